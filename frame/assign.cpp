@@ -1,0 +1,22 @@
+#include "assign.h"
+
+namespace {
+template <class V>
+void Send(VQ_VarParamProp* target, V value, int a, int b, int n) {
+  VQ_Value record(value, static_cast<unsigned int>(b), static_cast<unsigned int>(a), n);
+  target->Assign(&record);
+}
+}  // namespace
+
+void Assigner::val(int n, Target t, double x) { Send(t.p, x, m_a, m_b, n); }
+void Assigner::val(int n, Target t, int i) { Send(t.p, i, m_a, m_b, n); }
+void Assigner::val(int n, Target t, bool l) { Send(t.p, l, m_a, m_b, n); }
+void Assigner::val(int n, Target t, const char* text) { Send(t.p, text, m_a, m_b, n); }
+void Assigner::val(int n, Target t, VQ_SpecType s) { Send(t.p, s, m_a, m_b, n); }
+void Assigner::val(int n, Target t, const VQ_SetValue& s) { Send<const VQ_SetValue&>(t.p, s, m_a, m_b, n); }
+void Assigner::val(int n, Target t, const WVValue& s) { Send<const WVValue&>(t.p, s, m_a, m_b, n); }
+
+void Assigner::set(int n, VQ_Set& set, const WVValue& value) {
+  VQ_Value record(value, static_cast<unsigned int>(m_b), static_cast<unsigned int>(m_a), n);
+  m_self.InitialiseInternalIndexSet(set, &record, m_pass);
+}

@@ -1,0 +1,48 @@
+// Numbered assignment statements: each builds its record (value, b, a, n), hands it to the
+// receiver and lets it die, as the runtime expects.
+#pragma once
+#include "zqlexp.h"
+
+class Assigner {
+ public:
+  // The receiver of a value statement: a member, a handle's target or an attribute view.
+  struct Target {
+    Target(VQ_VarParamProp& r) : p(&r) {}
+    Target(VQ_VarParamProp&& r) : p(&r) {}
+    VQ_VarParamProp* p;
+  };
+
+  Assigner(VQ_Container& self, int a, int b) : m_self(self), m_a(a), m_b(b) {}
+
+  void val(int n, Target t, double x);
+  void val(int n, Target t, int i);
+  void val(int n, Target t, bool l);
+  void val(int n, Target t, const char* text);
+  void val(int n, Target t, VQ_SpecType s);
+  void val(int n, Target t, const VQ_SetValue& s);
+  void val(int n, Target t, const WVValue& s);
+  void spec(int n, VQ_Variable& v, VQ_SpecType s) { val(n, v.SPEC(), s); }
+
+  // An index-set statement: gives an internal index set its members for the current pass.
+  void set(int n, VQ_Set& set, const WVValue& value);
+
+  // The two-pass block: index-set statements with pass 0, the body once, the index-set
+  // statements again with pass 1.
+  template <class Head, class Body>
+  void TwoPass(Head&& head, Body&& body) {
+    m_pass = 0;
+    head();
+    body();
+    m_pass = 1;
+    head();
+  }
+
+  int a() const { return m_a; }
+  int b() const { return m_b; }
+  int pass() const { return m_pass; }
+
+ private:
+  VQ_Container& m_self;
+  int m_a, m_b;
+  int m_pass = 0;
+};

@@ -1,0 +1,165 @@
+// The frame every container class shares. A class names its base and lists its members once:
+//
+//   #define VQ_MYMODEL_MEMBERS(X)
+//     X(MEMBER, VQ_TEMPERATURE, T, "Temperature")
+//     X(INLET,  VQ_MATERIALPORT, IN_F, "Feed")
+//   class VQ_MYMODEL : public VQ_Frame<VQ_MYMODEL, VQ_GENERICMODEL> {
+//     VQ_CONTAINER(VQ_MYMODEL, "Model", "MYMODEL", VQ_MYMODEL_MEMBERS)
+//     void AssignValues(Assigner& A);
+//     void Eqns(EquationSink& s);
+//   };
+//
+// Declarations, registration (internal index sets moved before their array), copying and
+// SetDims all come from the list.
+#pragma once
+#include <type_traits>
+#include <vector>
+
+#include "alloc.h"
+#include "assign.h"
+#include "helpers.h"
+#include "sink.h"
+
+namespace vq_frame {
+
+// Registration in declaration order, with each internal index set moved right before its array.
+class Registrar {
+ public:
+  explicit Registrar(VQ_Container& owner) : m_owner(owner) {}
+  Registrar(const Registrar&) = delete;
+  Registrar& operator=(const Registrar&) = delete;
+
+  void add(VQ_Type& member, const char* name, const char* description, VQ_Direction direction,
+           const char* externalsMap = nullptr);
+  void indexSet(VQ_Set& set, const char* name, const void* array);
+  void commit();  // registers the rows with the runtime
+
+ private:
+  struct Row {
+    VQ_Type* member;
+    const char* name;
+    const char* description;
+    VQ_Direction direction;
+    const char* externalsMap;
+    const void* array;  // for an internal index set: the array it indexes
+  };
+  VQ_Container& m_owner;
+  std::vector<Row> m_rows;
+};
+
+// The common steps of SetUpEquations and JacPattern, once for all classes.
+using Script = void (*)(void* self, EquationSink& sink);
+int CountEquations(VQ_ModelType& model, int baseResult, int& groupBase, int& localEqnCount, Script script, void* self);
+int BuildEquations(VQ_ModelType& model, int baseCounter, int groupBase, int*& p, int*& q, int& localNZCount,
+                   Script script, void* self);
+
+}  // namespace vq_frame
+
+template <class Self, class Base>
+class VQ_Frame : public Base, public VQ_LibraryAllocation {
+ public:
+  using FrameBase = Base;
+  using VQ_LibraryAllocation::operator new;
+  using VQ_LibraryAllocation::operator delete;
+
+  VQ_Frame() : Base(false) {}
+  VQ_Frame(const VQ_Frame&) = delete;
+  VQ_Frame& operator=(const VQ_Frame&) = default;
+
+  void SetDims() override {
+    self().SetOwnDims();
+    Base::SetDims();
+  }
+
+  long ExecuteAssignments(int a, int b) override { return self().ExecuteAssignments0(a, b, 0); }
+
+  long ExecuteAssignments0(int a, int b, long status) {
+    static_assert(std::is_same_v<decltype(&Self::AssignValues), void (Self::*)(Assigner&)>,
+                  "every container class writes its own AssignValues");
+    status = Base::ExecuteAssignments(a - 1, b);
+    Assigner assigner(*this, a, b);
+    self().AssignValues(assigner);
+    return status;
+  }
+
+  int SetUpEquations() override {
+    static_assert(std::is_same_v<decltype(&Self::Eqns), void (Self::*)(EquationSink&)>,
+                  "every container class writes its own Eqns");
+    int r = Base::SetUpEquations();
+    if (r < 0) return r;
+    return vq_frame::CountEquations(*this, r, m_groupBase, m_localEqnCount, &Run, this);
+  }
+
+  int JacPattern(int*& p, int*& q, VQ_EquationType** eq) override {
+    this->ResetExpressions();
+    int counter = Base::JacPattern(p, q, eq);
+    if (counter < 0) return counter;
+    return vq_frame::BuildEquations(*this, counter, m_groupBase, p, q, m_localNZCount, &Run, this);
+  }
+
+  int Residuals(double*, int, int) override { return 0; }
+  int Jacobian(double*, int, int) override { return 0; }
+  const char* VQ_DefaultDESCRIPTION() const override { return Self::VQ_ContainerId(); }
+  bool ContainerDerivesFrom(const char* text) override {
+    if (text && WVValue::CompareCI(text, Self::VQ_ContainerId()) == 0) return true;
+    return Base::ContainerDerivesFrom(text);
+  }
+  std::string TypeName() const override { return Self::kClassName; }
+  Self& operator*() { return self(); }
+
+  int GroupBase() const { return m_groupBase; }
+  int LocalEqnCount() const { return m_localEqnCount; }
+  int LocalNZCount() const { return m_localNZCount; }
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+  static void Run(void* o, EquationSink& s) { static_cast<VQ_Frame*>(o)->self().Eqns(s); }
+
+  int m_groupBase = 0;
+  int m_localEqnCount = 0;
+  int m_localNZCount = 0;
+};
+
+// Rows of a member list: X(KIND, TYPE, NAME, ...). Kinds:
+//   MEMBER  a variable, parameter, set or sub-container held by value: X(MEMBER, TYPE, NAME, DESCRIPTION)
+//   INLET   an inlet port (direction 4); OUTLET an outlet port (direction 8)
+//   MAPPED  a sub-container whose externals are redirected: X(MAPPED, TYPE, NAME, DESCRIPTION, "EXT\0MEMBER\0")
+//   ISET    an internal index set, declared after its array: X(ISET, VQ_INTEGERSET, VQ_A_SET1, A)
+#define VQ_DECL_MEMBER(TYPE, NAME, ...) TYPE NAME{true};
+#define VQ_DECL_INLET VQ_DECL_MEMBER
+#define VQ_DECL_OUTLET VQ_DECL_MEMBER
+#define VQ_DECL_MAPPED VQ_DECL_MEMBER
+#define VQ_DECL_ISET VQ_DECL_MEMBER
+
+#define VQ_REG_MEMBER(TYPE, NAME, DESC) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_NONE);
+#define VQ_REG_INLET(TYPE, NAME, DESC) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_INLET);
+#define VQ_REG_OUTLET(TYPE, NAME, DESC) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_OUTLET);
+#define VQ_REG_MAPPED(TYPE, NAME, DESC, MAP) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_NONE, MAP);
+#define VQ_REG_ISET(TYPE, NAME, ARRAY) vq_registrar.indexSet(NAME, #NAME, &ARRAY);
+
+#define VQ_DIMS_MEMBER(...)
+#define VQ_DIMS_INLET(...)
+#define VQ_DIMS_OUTLET(...)
+#define VQ_DIMS_MAPPED(...)
+#define VQ_DIMS_ISET(...)
+
+#define VQ_DECLARE_ROW(KIND, TYPE, NAME, ...) VQ_DECL_##KIND(TYPE, NAME, __VA_ARGS__)
+#define VQ_REGISTER_ROW(KIND, TYPE, NAME, ...) VQ_REG_##KIND(TYPE, NAME, __VA_ARGS__)
+#define VQ_DIMS_ROW(KIND, TYPE, NAME, ...) VQ_DIMS_##KIND(TYPE, NAME, __VA_ARGS__)
+
+// The generated part of a container class. KIND is "Model", "Structure" or "Port".
+#define VQ_CONTAINER(CLASS, KIND, NAME, MEMBERS)                  \
+ public:                                                          \
+  static constexpr const char* kClassName = #CLASS;               \
+  static const char* VQ_ContainerId() { return KIND " " NAME "\tV8.8"; } \
+  MEMBERS(VQ_DECLARE_ROW)                                         \
+  explicit CLASS(bool flag = true) {                              \
+    if (flag) Construct();                                        \
+  }                                                               \
+  void Construct() {                                              \
+    FrameBase::Construct();                                       \
+    vq_frame::Registrar vq_registrar(*this);                      \
+    MEMBERS(VQ_REGISTER_ROW)                                      \
+    vq_registrar.commit();                                        \
+  }                                                               \
+  void SetOwnDims() { MEMBERS(VQ_DIMS_ROW) }

@@ -1,0 +1,60 @@
+#include "container.h"
+
+#include <algorithm>
+
+namespace vq_frame {
+
+void Registrar::add(VQ_Type& member, const char* name, const char* description, VQ_Direction direction,
+                    const char* externalsMap) {
+  m_rows.push_back({&member, name, description, direction, externalsMap, nullptr});
+}
+
+void Registrar::indexSet(VQ_Set& set, const char* name, const void* array) {
+  m_rows.push_back({&set, name, nullptr, VQ_DIR_NONE, nullptr, array});
+}
+
+void Registrar::commit() {
+  // Move every internal index set in front of its array; sets of one array keep their order.
+  std::vector<Row> ordered;
+  ordered.reserve(m_rows.size());
+  for (const Row& r : m_rows) {
+    if (r.array) continue;
+    for (const Row& s : m_rows)
+      if (s.array == r.member) ordered.push_back(s);
+    ordered.push_back(r);
+  }
+  for (const Row& r : m_rows)
+    if (r.array && std::none_of(m_rows.begin(), m_rows.end(), [&](const Row& a) { return a.member == r.array; }))
+      ordered.push_back(r);  // an index set whose array is not in the list keeps its place at the end
+  m_rows.clear();
+  for (const Row& r : ordered) {
+    VQ_Type& t = r.member->AddProperty(&m_owner, r.name, r.description, r.direction, false);
+    // Ports announce their kind; control ports and arrays of ports are not to be exported.
+    int kind = r.member->RegisteredPortKind();
+    if (kind >= 0) t.HostPortType(kind);
+    else if (kind == VQ_Type::kNotExported) t.UnsetIsToBeExported();
+    if (r.externalsMap) t.ExternalsMap(r.externalsMap);
+  }
+}
+
+int CountEquations(VQ_ModelType& model, int r, int& groupBase, int& localEqnCount, Script script, void* self) {
+  groupBase = VQ_ModelType::m_stLastGroup;
+  localEqnCount = 0;
+  CountingSink sink(model, groupBase, r);
+  script(self, sink);
+  if (sink.failed()) return -1;
+  localEqnCount = sink.counter() - r;
+  return model.SetLocalEqnCount(sink.counter());
+}
+
+int BuildEquations(VQ_ModelType& model, int counter, int groupBase, int*& p, int*& q, int& localNZCount, Script script,
+                   void* self) {
+  int* start = p;
+  BuildingSink sink(model, groupBase, counter, p, q);
+  script(self, sink);
+  localNZCount = static_cast<int>(p - start);
+  if (sink.failed()) return -1;
+  return sink.counter();
+}
+
+}  // namespace vq_frame

@@ -1,0 +1,37 @@
+#include "helpers.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+int ValueToInt(const WVValue& v) {
+  unsigned short type = v.ValueType();
+  if (type & WVValue::kSet) {
+    if (v.SetSize() <= 0) return 0;
+    if (type & 5) return StringToInt(v.String(0));
+    return v.Integer(0);
+  }
+  if (type == WVValue::kText) return StringToInt(v.String());
+  if (type == WVValue::kInteger) return v.Integer();
+  return 0;
+}
+
+int InSet(const char* text, const WVValue& set) { return set >= text; }
+int InSet(int i, const WVValue& set) { return set >= i; }
+int SizeOfSet(const WVValue& set) { return set.SetSize(); }
+
+int StringToInt(const char* text) { return text ? std::atoi(text) : 0; }
+
+int Not(bool x) { return x ? 0 : 1; }
+
+int DoubleToInt(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(x);
+}
+
+double min(double a, double b) { return a <= b ? a : b; }
+int max(int a, int b) { return a >= b ? a : b; }
+double max(double a, double b) { return a >= b ? a : b; }
+double square(double x) { return x * x; }

@@ -1,0 +1,15 @@
+// Small helpers that the statements of every container call.
+#pragma once
+#include "zqlexp.h"
+
+int ValueToInt(const WVValue& v);          // the leading integer of a value or of a set's first member
+int InSet(const char* text, const WVValue& set);
+int InSet(int i, const WVValue& set);
+int SizeOfSet(const WVValue& set);
+int StringToInt(const char* text);         // leading digits; 0 for none or null
+int Not(bool x);
+int DoubleToInt(double x);                 // toward zero, saturating; NaN gives 0
+double min(double a, double b);            // a when a <= b, else b
+int max(int a, int b);                     // a when a >= b, else b
+double max(double a, double b);
+double square(double x);

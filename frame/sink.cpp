@@ -1,0 +1,138 @@
+#include "sink.h"
+
+#include <memory>
+
+namespace {
+struct DropProc {
+  void operator()(ProcedureObject* p) const { p->Drop(); }
+};
+using ProcPtr = std::unique_ptr<ProcedureObject, DropProc>;
+}  // namespace
+
+void EquationSink::Fail(std::string message) {
+  if (m_error.empty()) {
+    m_error = std::move(message);
+    m_model.Error(m_error);
+  }
+}
+
+EquationSink::Cond& EquationSink::Top(const char* what) {
+  if (m_conds.empty()) {
+    Fail(std::string(what) + " without an open conditional equation");
+    static Cond none{0, "", 0, Expr(0)};
+    return none;
+  }
+  return m_conds.back();
+}
+
+// Counting --------------------------------------------------------------------------------------
+
+void CountingSink::eq(int g, const char*, const Expr& residual) {
+  m_model.SetGroupLimits(m_groupBase + g);
+  ++m_counter;
+  for (const Tok& t : residual.tokens()) {
+    if (t.kind == Tok::Var) m_model.AddNonZero(*t.var);
+    else if (t.kind == Tok::Iter) m_model.AddNonZero(*t.iter);
+  }
+}
+
+void CountingSink::If(const char* label, const Expr& condition) {
+  m_conds.push_back({m_counter, label, static_cast<int>(m_conds.size()) + 1, condition});
+}
+
+void CountingSink::Else() {
+  Cond& c = Top("Else");
+  if (c.firstBlock >= 0) return Fail(std::string("second Else in ") + c.label);
+  c.firstBlock = m_counter - c.first;
+  m_model.AddConditional();
+  m_counter = c.first;
+}
+
+void CountingSink::EndIf() {
+  if (m_conds.empty()) return Fail("EndIf without an open conditional equation");
+  if (m_conds.back().firstBlock < 0) Else();
+  Cond& c = m_conds.back();
+  int second = m_counter - c.first;
+  if (second != c.firstBlock)
+    Fail(std::string("the blocks of ") + c.label + " hold " + std::to_string(c.firstBlock) + " and " +
+         std::to_string(second) + " equations");
+  m_model.AddConditional();
+  m_counter = c.first + c.firstBlock;
+  m_conds.pop_back();
+}
+
+void CountingSink::call(int g, const char* name, int, int, const ProcedureMaker& maker, ArgList args) {
+  ProcPtr proc(maker.make(true, maker.mode, maker.list));
+  if (!proc) return Fail(std::string("no memory for the procedure object of ") + name);
+  args(*proc);
+  m_model.m_nonZeroTotal += proc->NZAndEqnContribution(&m_model, m_groupBase + g, m_counter);
+}
+
+void CountingSink::connect(int g, const char*, VQ_Container& stream, VQ_Container& from, VQ_Container& to) {
+  m_model.Connection(stream, from, to, m_groupBase + g, m_counter);
+}
+
+// Building --------------------------------------------------------------------------------------
+
+void BuildingSink::Send(const Expr& e, int index) {
+  for (const Tok& t : e.tokens()) {
+    switch (t.kind) {
+      case Tok::Op: m_model.AddOp(static_cast<EOp>(t.i), index); break;
+      case Tok::Var: m_model.AddTerm(*t.var, m_p, m_q, index); break;
+      case Tok::Int: m_model.AddTerm(t.i, index); break;
+      case Tok::Real: m_model.AddTerm(t.x, index); break;
+      case Tok::Text: m_model.AddTerm(t.text, index); break;
+      case Tok::Iter: m_model.AddTerm(*t.iter, m_p, m_q, index); break;
+    }
+  }
+}
+
+void BuildingSink::eq(int g, const char* name, const Expr& residual) {
+  if (residual.tokens().empty() || residual.tokens().front().kind != Tok::Op)
+    Fail(std::string("equation ") + name + " does not begin with an operator");
+  m_model.AddEquation(name, m_counter, m_groupBase + g);
+  Send(residual, m_counter - 1);
+}
+
+void BuildingSink::If(const char* label, const Expr& condition) {
+  m_conds.push_back({m_counter, label, static_cast<int>(m_conds.size()) + 1, condition});
+}
+
+void BuildingSink::Else() {
+  Cond& c = Top("Else");
+  if (c.firstBlock >= 0) return Fail(std::string("second Else in ") + c.label);
+  c.firstBlock = m_counter - c.first;
+  m_model.AddConditional();
+  m_model.AddCondExpress(c.first, c.label, c.level);
+  Send(c.condition, m_counter - 1);
+  m_model.EndCondExpress(m_counter - 1);
+  m_counter = c.first;
+}
+
+void BuildingSink::EndIf() {
+  if (m_conds.empty()) return Fail("EndIf without an open conditional equation");
+  if (m_conds.back().firstBlock < 0) Else();
+  Cond& c = m_conds.back();
+  int second = m_counter - c.first;
+  if (second != c.firstBlock)
+    Fail(std::string("the blocks of ") + c.label + " hold " + std::to_string(c.firstBlock) + " and " +
+         std::to_string(second) + " equations");
+  m_model.AddConditional();
+  m_counter = c.first + c.firstBlock;
+  m_conds.pop_back();
+}
+
+void BuildingSink::call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) {
+  ProcPtr proc(maker.make(false, maker.mode, maker.list));
+  if (!proc) return Fail(std::string("no memory for the procedure object of ") + name);
+  args(*proc);
+  proc->LastArgument();
+  args(*proc);
+  proc->LastArgument();
+  proc->CreateEquationsAndSetGroup(m_groupBase + g, id, m_p, m_q, m_counter, &m_model, name, flag);
+}
+
+void BuildingSink::connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) {
+  VQ_Connection* c = m_model.Connection(stream, from, to, m_groupBase + g);
+  c->AddEquations(&m_model, m_p, m_q, m_counter, name);
+}

@@ -1,0 +1,130 @@
+// One equation script per class runs against an EquationSink: the counting sink announces groups
+// and non-zeros (SetUpEquations), the building sink sends the token stream (JacPattern). The
+// script is written once, so the two passes cannot disagree.
+#pragma once
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "dsl.h"
+
+// What a script hands a procedure object for its arguments.
+class ProcedureArgs {
+ public:
+  virtual ~ProcedureArgs() = default;
+  virtual void Argument(VQ_VarParam& v) = 0;
+  virtual void Argument(int i) = 0;
+  virtual void Argument(double x) = 0;
+  virtual void Argument(const char* text) = 0;
+  virtual void Argument() = 0;  // opens an array argument
+  virtual void SetDimensionSize(int n) = 0;
+  virtual void Element(VQ_VarParam& v) = 0;
+};
+
+// The rest of what a container needs of a procedure object.
+class ProcedureObject : public ProcedureArgs {
+ public:
+  virtual void LastArgument() = 0;
+  virtual int NZAndEqnContribution(VQ_ModelType* model, int group, int& counter) = 0;
+  virtual void CreateEquationsAndSetGroup(int group, int id, int*& p, int*& q, int& counter, VQ_ModelType* model,
+                                          const char* name, int flag) = 0;
+  virtual void Drop() = 0;  // the caller is done with the object
+};
+
+// How a call statement makes its procedure object: the declaration class, the mode and the list.
+struct ProcedureMaker {
+  ProcedureObject* (*make)(bool flag, int mode, VQ_COMPONENTLISTNAME* list);
+  int mode;
+  VQ_COMPONENTLISTNAME* list;
+};
+
+template <class P>
+ProcedureMaker Proc(int mode) {
+  return {[](bool flag, int m, VQ_COMPONENTLISTNAME*) -> ProcedureObject* { return new P(flag, m); }, mode, nullptr};
+}
+
+// A procedure that takes a component list.
+template <class P>
+ProcedureMaker Proc(int mode, VQ_COMPONENTLISTNAME& list) {
+  return {[](bool flag, int m, VQ_COMPONENTLISTNAME* l) -> ProcedureObject* { return new P(flag, m, l); }, mode, &list};
+}
+
+// A non-owning reference to the script's argument list (a lambda).
+class ArgList {
+ public:
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, ArgList>)
+  ArgList(F&& f) : m_obj(&f), m_call([](void* o, ProcedureArgs& a) { (*static_cast<std::remove_reference_t<F>*>(o))(a); }) {}
+  void operator()(ProcedureArgs& a) const { m_call(m_obj, a); }
+
+ private:
+  void* m_obj;
+  void (*m_call)(void*, ProcedureArgs&);
+};
+
+class EquationSink {
+ public:
+  EquationSink(VQ_ModelType& model, int groupBase, int counter) : m_model(model), m_groupBase(groupBase), m_counter(counter) {}
+  virtual ~EquationSink() = default;
+
+  // An equation in group g (the top-level statement's number) under its label or "VQ_Eqn" name.
+  virtual void eq(int g, const char* name, const Expr& residual) = 0;
+  // A conditional equation: If, the first block, Else, the second block, EndIf. Both blocks must
+  // hold the same number of equations.
+  virtual void If(const char* label, const Expr& condition) = 0;
+  virtual void Else() = 0;
+  virtual void EndIf() = 0;
+  // A call of an external procedure; the argument list is registered by the same code in both passes.
+  virtual void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) = 0;
+  // A connection of two ports through an optional connection stream.
+  virtual void connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) = 0;
+
+  int counter() const { return m_counter; }
+  bool failed() const { return !m_error.empty(); }
+  const std::string& error() const { return m_error; }
+
+ protected:
+  void Fail(std::string message);
+  struct Cond {
+    int first;
+    const char* label;
+    int level;
+    Expr condition;
+    int firstBlock = -1;  // equations of the first block, once Else has been seen
+  };
+  Cond& Top(const char* what);
+
+  VQ_ModelType& m_model;
+  int m_groupBase;
+  int m_counter;
+  std::vector<Cond> m_conds;
+  std::string m_error;
+};
+
+class CountingSink final : public EquationSink {
+ public:
+  using EquationSink::EquationSink;
+  void eq(int g, const char* name, const Expr& residual) override;
+  void If(const char* label, const Expr& condition) override;
+  void Else() override;
+  void EndIf() override;
+  void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) override;
+  void connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) override;
+};
+
+class BuildingSink final : public EquationSink {
+ public:
+  BuildingSink(VQ_ModelType& model, int groupBase, int counter, int*& p, int*& q)
+      : EquationSink(model, groupBase, counter), m_p(p), m_q(q) {}
+  void eq(int g, const char* name, const Expr& residual) override;
+  void If(const char* label, const Expr& condition) override;
+  void Else() override;
+  void EndIf() override;
+  void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) override;
+  void connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) override;
+
+ private:
+  void Send(const Expr& e, int index);
+  int*& m_p;
+  int*& m_q;
+};

@@ -1,0 +1,20 @@
+// Stand-in standard model library: the host's variable types, one class per row of the table.
+#pragma once
+#include "corvane.h"
+
+// A variable type is a VQ_REALVARIABLE with its own defaults. The protected constructor lets a
+// library type that derives from one give defaults of its own.
+#define X(NAME, VALUE, LOWER, UPPER, UNIT)                                        \
+  class VQ_##NAME : public VQ_REALVARIABLE {                                      \
+   public:                                                                        \
+    static const VQ_VariableTypeInfo kInfo;                                       \
+    explicit VQ_##NAME(bool flag = true) : VQ_REALVARIABLE(kInfo, flag) {}       \
+                                                                                  \
+   protected:                                                                     \
+    VQ_##NAME(const VQ_VariableTypeInfo& info, bool flag) : VQ_REALVARIABLE(info, flag) {} \
+  };
+#include "kelbrin_types.def"
+#undef X
+
+// The table rows, for the driver and the tests.
+const VQ_VariableTypeInfo* const* KelbrinVariableTypes(int* count);

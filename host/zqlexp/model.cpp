@@ -1,0 +1,280 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include "vq_model.h"
+
+int VQ_OpArity(int code) {
+  switch (code) {
+    case EOP_END: return 0;
+    case EOP_TIME: return 0;
+    case EOP_TERM: case EOP_NEG: case EOP_SIN: case EOP_COS: case EOP_TANH: case EOP_SQRT: case EOP_EXP:
+    case EOP_LN: case EOP_LOG10: case EOP_ABS: case EOP_SQR:
+      return 1;
+    case EOP_AND: case EOP_OR: case EOP_EQ: case EOP_GT: case EOP_LT: case EOP_GE: case EOP_LE: case EOP_NE:
+    case EOP_ADD: case EOP_SUB: case EOP_MUL: case EOP_DIV: case EOP_POW: case EOP_DELAY: case EOP_MAX2:
+    case EOP_MIN2:
+      return 2;
+    case EOP_SIGMA: case EOP_PRODUCT: case EOP_MAXLIST: case EOP_MINLIST:
+      return -1;
+    default:
+      return -2;
+  }
+}
+
+VQ_ProcedureEquationType::VQ_ProcedureEquationType(VQ_ProcedureType* procedure, int element, int id, VQ_ModelTypeEx*,
+                                                   const char* name, int, int flag, const char* suffix)
+    : VQ_EquationType(name, suffix), m_procedure(procedure), m_element(element), m_id(id), m_flag(flag) {
+  if (m_procedure) m_procedure->AddRef();
+}
+
+VQ_ProcedureEquationType::~VQ_ProcedureEquationType() {
+  if (m_procedure) m_procedure->Release();
+}
+
+long VQ_Container::ExecuteAssignments(int, int) {
+  // Every container's chain ends here first, so the records that follow are this container's.
+  vq_runtime::SetAssigner(this);
+  return 0;
+}
+
+int VQ_Container::JacPattern(int*&, int*&, VQ_EquationType**) { return 0; }
+
+bool VQ_Container::ContainerDerivesFrom(const char*) { return false; }
+
+void VQ_Container::InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int pass) {
+  if (!value || value->kind() != VQ_Value::Set) throw std::invalid_argument("index set " + set.Name() + " needs a set value");
+  if (set.Owner() != this) throw std::logic_error("index set " + set.Name() + " is not a member of " + Name());
+  set.SetMembers(value->set());
+  vq_runtime::Record(set, "SET", *value, pass, true);
+}
+
+VQ_Type* VQ_Container::FindProperty(const char* name) const {
+  for (VQ_Type* t : m_properties)
+    if (WVValue::CompareCI(t->Name().c_str(), name) == 0) return t;
+  return nullptr;
+}
+
+VQ_Type& VQ_Container::ExternalsMap(const char* pairs) {
+  m_externalsMap = pairs;
+  return *this;
+}
+
+void VQ_Container::AddRegistered(VQ_Type* member) { m_properties.push_back(member); }
+
+namespace {
+class EmptyContainer final : public VQ_Container {
+ public:
+  const char* KindName() const override { return "container"; }
+  std::string TypeName() const override { return "_zqlexpEmptyContainer"; }
+};
+EmptyContainer g_empty;
+}  // namespace
+VQ_Container& _zqlexpEmptyContainer = g_empty;
+
+int VQ_ModelType::m_stLastGroup = 0;
+bool VQ_ModelType::m_trace = false;
+
+VQ_ModelType::~VQ_ModelType() { ClearBuild(); }
+
+void VQ_ModelType::ClearBuild() {
+  for (auto& e : m_equations) e.equation->Release();
+  for (auto& c : m_procCalls)
+    if (c.procedure) c.procedure->Release();
+  for (auto* c : m_connections) c->Release();
+  m_equations.clear();
+  m_procCalls.clear();
+  m_connections.clear();
+  m_tokens.clear();
+  m_texts.clear();
+  m_conditionals.clear();
+  m_open = Open::None;
+  m_buildConditionals = 0;
+}
+
+int VQ_ModelType::SetUpEquations() {
+  ResetCounting();
+  return 0;
+}
+
+void VQ_ModelType::ResetCounting() {
+  m_nonZeroTotal = 0;
+  m_countConditionals = 0;
+  m_countEvents.clear();
+  m_errors.clear();
+  m_building = false;
+}
+
+void VQ_ModelType::SetGroupLimits(int group) {
+  m_stLastGroup = std::max(m_stLastGroup, group);
+  if (m_trace) m_countEvents.push_back({VQ_CountEvent::Group, group, nullptr});
+}
+
+void VQ_ModelType::AddNonZero(VQ_VarParam& term) {
+  ++m_nonZeroTotal;
+  if (m_trace) m_countEvents.push_back({VQ_CountEvent::NonZero, 0, &term});
+}
+
+void VQ_ModelType::AddNonZero(VQ_SetIter& iterator) {
+  ++m_nonZeroTotal;
+  if (m_trace) m_countEvents.push_back({VQ_CountEvent::NonZeroIter, 0, &iterator});
+}
+
+void VQ_ModelType::AddConditional() {
+  if (m_building) {
+    ++m_buildConditionals;
+  } else {
+    ++m_countConditionals;
+    if (m_trace) m_countEvents.push_back({VQ_CountEvent::Conditional, 0, nullptr});
+  }
+}
+
+void VQ_ModelType::AddEquation(const char* name, int& counter, int group) {
+  auto* eq = new VQ_EquationType(name, nullptr);
+  if (!eq) throw std::bad_alloc();
+  AddEquation(eq, counter, group);
+}
+
+void VQ_ModelType::AddEquation(VQ_EquationType* equation, int& counter, int group) {
+  if (!equation) {
+    Error("AddEquation received no equation");
+    return;
+  }
+  equation->AddRef();
+  if (m_open == Open::Condition) Error("equation " + equation->Name() + " added inside an open condition");
+  equation->m_index = counter++;
+  equation->m_group = group;
+  m_equations.push_back({equation, m_tokens.size(), m_tokens.size()});
+  m_open = Open::Equation;
+}
+
+void VQ_ModelType::AddProcCall(VQ_ProcedureType* procedure, int group) {
+  if (procedure) procedure->AddRef();
+  m_procCalls.push_back({procedure, group});
+}
+
+VQ_Connection* VQ_ModelType::Connection(VQ_Container&, VQ_Container& from, VQ_Container& to, int group) {
+  auto* c = new VQ_Connection(from, to, group);
+  if (!c) throw std::bad_alloc();
+  c->AddRef();
+  m_connections.push_back(c);
+  return c;
+}
+
+VQ_Connection* VQ_ModelType::Connection(VQ_Container& stream, VQ_Container& from, VQ_Container& to, int group,
+                                        int& counter) {
+  VQ_Connection* c = Connection(stream, from, to, group);
+  counter += c->Count();
+  return c;
+}
+
+void VQ_ModelType::ResetExpressions() {
+  ClearBuild();
+  m_building = true;
+}
+
+void VQ_ModelType::Push(VQ_Token token, int index) {
+  if (m_open == Open::None) {
+    Error("token sent outside an equation or a condition");
+    return;
+  }
+  if (m_open == Open::Equation && index != m_equations.back().equation->Index())
+    Error("token index " + std::to_string(index) + " differs from equation " + m_equations.back().equation->Name() +
+          " at index " + std::to_string(m_equations.back().equation->Index()));
+  m_tokens.push_back(token);
+  if (m_open == Open::Equation) m_equations.back().end = m_tokens.size();
+  else m_conditionals.back().end = m_tokens.size();
+}
+
+void VQ_ModelType::AddOp(EOp code, int index) {
+  if (VQ_OpArity(code) == -2) Error("unknown operator code " + std::to_string(code));
+  VQ_Token t{VQ_Token::Op};
+  t.i = code;
+  Push(t, index);
+}
+
+void VQ_ModelType::AddTerm(const char* text, int index) {
+  VQ_Token t{VQ_Token::Text};
+  t.text = static_cast<unsigned int>(m_texts.size());
+  m_texts.emplace_back(text ? text : "");
+  Push(t, index);
+}
+
+void VQ_ModelType::AddTerm(double value, int index) {
+  VQ_Token t{VQ_Token::Real};
+  t.x = value;
+  Push(t, index);
+}
+
+void VQ_ModelType::AddTerm(int value, int index) {
+  VQ_Token t{VQ_Token::Int};
+  t.i = value;
+  Push(t, index);
+}
+
+bool VQ_ModelType::WritePattern(int*& p, int*& q, int row, int column) {
+  if (m_open != Open::Equation) return true;  // terms of a condition make no pattern entry
+  if (!p || !q || !m_pEnd || !m_qEnd || p >= m_pEnd || q >= m_qEnd) {
+    Error("pattern cursor past its end");
+    return false;
+  }
+  *p++ = row;
+  *q++ = column;
+  return true;
+}
+
+void VQ_ModelType::AddTerm(VQ_VarParam& term, int*& p, int*& q, int index) {
+  VQ_Token t{VQ_Token::Var};
+  t.p = &term;
+  Push(t, index);
+  WritePattern(p, q, index, static_cast<int>(term.Column()));
+}
+
+void VQ_ModelType::AddTerm(VQ_IntegerSetIter& iterator, int*& p, int*& q, int index) {
+  VQ_Token t{VQ_Token::Iter};
+  t.i = iterator.v();
+  t.text = static_cast<unsigned int>(m_texts.size());
+  m_texts.push_back(iterator.Name());
+  Push(t, index);
+  WritePattern(p, q, index, -1);
+}
+
+void VQ_ModelType::AddCondExpress(int first, const char* label, int level) {
+  if (m_open == Open::Condition) Error("condition opened inside another condition");
+  m_conditionals.push_back({first, label ? label : "", level, -1, m_tokens.size(), m_tokens.size()});
+  m_open = Open::Condition;
+}
+
+void VQ_ModelType::EndCondExpress(int index) {
+  if (m_open != Open::Condition) {
+    Error("EndCondExpress without an open condition");
+    return;
+  }
+  m_conditionals.back().endIndex = index;
+  m_open = Open::None;
+}
+
+void VQ_ModelType::AddProcExpression(VQ_ProcedureType* procedure, int element, int index, const char*) {
+  VQ_Token t{VQ_Token::Proc};
+  t.p = procedure;
+  t.i = element;
+  Push(t, index);
+}
+
+VQ_Connection::VQ_Connection(VQ_Container& from, VQ_Container& to, int group) : m_group(group) {
+  for (VQ_Type* t : from.Properties()) {
+    auto* a = dynamic_cast<VQ_Variable*>(t);
+    if (!a) continue;
+    auto* b = dynamic_cast<VQ_Variable*>(to.FindProperty(t->Name().c_str()));
+    if (b) m_pairs.emplace_back(a, b);
+  }
+}
+
+void VQ_Connection::AddEquations(VQ_ModelType* model, int*& p, int*& q, int& counter, const char* name) {
+  for (auto& [a, b] : m_pairs) {
+    model->AddEquation(name, counter, m_group);
+    int index = counter - 1;
+    model->AddOp(EOP_SUB, index);
+    model->AddTerm(*a, p, q, index);
+    model->AddTerm(*b, p, q, index);
+  }
+}

@@ -1,0 +1,275 @@
+#include "vq_values.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+const char* VQ_SpecName(VQ_SpecType s) {
+  switch (s) {
+    case VQ_SPEC_FREE: return "Free";
+    case VQ_SPEC_INITIAL: return "Initial";
+    case VQ_SPEC_FIXED: return "Fixed";
+    case VQ_SPEC_RATEINITIAL: return "RateInitial";
+  }
+  return "Unknown";
+}
+
+int WVValue::CompareCI(const char* a, const char* b) {
+  if (!a) a = "";
+  if (!b) b = "";
+  for (;; ++a, ++b) {
+    int ca = std::tolower(static_cast<unsigned char>(*a));
+    int cb = std::tolower(static_cast<unsigned char>(*b));
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (ca == 0) return 0;
+  }
+}
+
+int WVValue::SetSize() const {
+  if (!IsSet()) return 1;
+  return static_cast<int>(IsText() ? m_texts.size() : m_ints.size());
+}
+
+const char* WVValue::String(int i) const {
+  if (i < 0 || static_cast<std::size_t>(i) >= m_texts.size()) return nullptr;
+  return m_texts[static_cast<std::size_t>(i)].c_str();
+}
+
+int WVValue::Integer(int i) const {
+  if (i < 0 || static_cast<std::size_t>(i) >= m_ints.size()) return 0;
+  return m_ints[static_cast<std::size_t>(i)];
+}
+
+const char* WVValue::String() const { return m_texts.empty() ? "" : m_texts.front().c_str(); }
+int WVValue::Integer() const { return m_ints.empty() ? 0 : m_ints.front(); }
+
+void WVValue::Clear(int) {
+  m_type = kSet;
+  m_texts.clear();
+  m_ints.clear();
+}
+
+void WVValue::MakeSet(bool text) {
+  if (IsSet()) {
+    bool empty = m_texts.empty() && m_ints.empty();
+    if (empty) m_type = text ? kTextSet : kIntSet;
+    else if (IsText() != text) throw std::invalid_argument("set operation mixes texts and integers");
+    return;
+  }
+  // A single value becomes a one-member set before an operator changes it.
+  bool wasText = IsText();
+  if (wasText != text) throw std::invalid_argument("set operation mixes texts and integers");
+  m_type = text ? kTextSet : kIntSet;
+}
+
+long WVValue::FindText(const char* t) const {
+  for (std::size_t i = 0; i < m_texts.size(); ++i)
+    if (CompareCI(m_texts[i].c_str(), t) == 0) return static_cast<long>(i);
+  return -1;
+}
+
+void WVValue::AddText(const std::string& t) {
+  if (FindText(t.c_str()) < 0) m_texts.push_back(t);
+}
+
+void WVValue::AddInt(int i) {
+  for (int m : m_ints)
+    if (m == i) return;
+  m_ints.push_back(i);
+}
+
+WVValue& WVValue::operator+=(const WVValue& o) {
+  bool text = o.IsText();
+  if (o.IsSet() && o.SetSize() == 0) return *this;
+  MakeSet(text);
+  if (text) for (const auto& t : o.m_texts) AddText(t);
+  else for (int i : o.m_ints) AddInt(i);
+  return *this;
+}
+WVValue& WVValue::operator+=(const char* t) { MakeSet(true); AddText(t ? t : ""); return *this; }
+WVValue& WVValue::operator+=(int i) { MakeSet(false); AddInt(i); return *this; }
+
+WVValue& WVValue::operator-=(const WVValue& o) {
+  if (IsText()) {
+    for (const auto& t : o.m_texts) *this -= t.c_str();
+  } else {
+    for (int i : o.m_ints) *this -= i;
+  }
+  return *this;
+}
+WVValue& WVValue::operator-=(const char* t) {
+  long k = FindText(t ? t : "");
+  if (k >= 0) m_texts.erase(m_texts.begin() + k);
+  if (!IsSet()) m_type = kTextSet;
+  return *this;
+}
+WVValue& WVValue::operator-=(int i) {
+  for (auto it = m_ints.begin(); it != m_ints.end(); ++it)
+    if (*it == i) { m_ints.erase(it); break; }
+  if (!IsSet()) m_type = kIntSet;
+  return *this;
+}
+
+WVValue& WVValue::operator*=(const WVValue& o) {
+  if (IsText()) {
+    std::vector<std::string> keep;
+    for (const auto& t : m_texts)
+      if (o.FindText(t.c_str()) >= 0) keep.push_back(t);
+    m_texts.swap(keep);
+  } else {
+    std::vector<int> keep;
+    for (int i : m_ints)
+      if (o >= i) keep.push_back(i);
+    m_ints.swap(keep);
+  }
+  if (!IsSet()) m_type = IsText() ? kTextSet : kIntSet;
+  return *this;
+}
+
+int WVValue::operator==(const WVValue& o) const {
+  if (SetSize() != o.SetSize()) return 0;
+  if (SetSize() == 0) return 1;
+  if (IsText() != o.IsText()) return 0;
+  if (IsText()) {
+    for (const auto& t : m_texts)
+      if (o.FindText(t.c_str()) < 0) return 0;
+  } else {
+    for (int i : m_ints)
+      if (!(o >= i)) return 0;
+  }
+  return 1;
+}
+
+int WVValue::operator>=(const char* t) const { return FindText(t ? t : "") >= 0; }
+int WVValue::operator>=(int i) const {
+  for (int m : m_ints)
+    if (m == i) return 1;
+  return 0;
+}
+
+std::string WVValue::Display() const {
+  std::string out;
+  if (IsText()) {
+    for (std::size_t i = 0; i < m_texts.size(); ++i) {
+      if (i) out += ',';
+      out += m_texts[i];
+    }
+  } else {
+    for (std::size_t i = 0; i < m_ints.size(); ++i) {
+      if (i) out += ',';
+      out += std::to_string(m_ints[i]);
+    }
+  }
+  return out;
+}
+
+VQ_SetValue::VQ_SetValue(const char* text) : WVValue(kText) { m_texts.emplace_back(text ? text : ""); }
+VQ_SetValue::VQ_SetValue(int i) : WVValue(kInteger) { m_ints.push_back(i); }
+
+VQ_IntSetValue::VQ_IntSetValue(int low, int high) : WVValue(kIntSet) {
+  long long n = static_cast<long long>(high) - low + 1;
+  if (n <= 0) return;
+  if (n > kVQ_MaxSetMembers)
+    throw std::length_error("range " + std::to_string(low) + " to " + std::to_string(high) + " has too many members");
+  m_ints.reserve(static_cast<std::size_t>(n));
+  for (long long i = low; i <= high; ++i) m_ints.push_back(static_cast<int>(i));
+}
+
+VQ_IntSetValue::VQ_IntSetValue(const char* setText) : WVValue(kIntSet) {
+  for (int i : VQ_ParseIntSet(setText)) AddInt(i);
+}
+
+VQ_IntSetValue::VQ_IntSetValue(const WVValue& v) : WVValue(kIntSet) {
+  if (v.IsText() && v.SetSize() > 0) throw std::invalid_argument("integer set made from texts");
+  for (int i : v.Integers()) AddInt(i);
+}
+
+VQ_StrSetValue::VQ_StrSetValue(const char* setText) : WVValue(kTextSet) {
+  for (const auto& t : VQ_ParseTextSet(setText)) AddText(t);
+}
+
+VQ_StrSetValue::VQ_StrSetValue(const WVValue& v) : WVValue(kTextSet) {
+  if (!v.IsText() && v.SetSize() > 0 && !v.Integers().empty()) throw std::invalid_argument("text set made from integers");
+  for (const auto& t : v.Texts()) AddText(t);
+}
+
+namespace {
+// Splits a set text into its members; every member, the last one too, ends with a double quote.
+std::vector<std::string> SplitSetText(const char* text) {
+  std::vector<std::string> out;
+  if (!text) return out;
+  std::string cur;
+  const char* p = text;
+  for (; *p; ++p) {
+    if (*p == '"') {
+      out.push_back(cur);
+      cur.clear();
+      if (static_cast<long long>(out.size()) > kVQ_MaxSetMembers) throw std::length_error("set text has too many members");
+    } else {
+      cur += *p;
+    }
+  }
+  if (!cur.empty()) throw std::invalid_argument(std::string("set text member not closed by a double quote: ") + text);
+  return out;
+}
+
+int ParseInt(const std::string& s, const char* whole) {
+  const char* b = s.c_str();
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(b, &end, 10);
+  if (s.empty() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX || std::isspace(static_cast<unsigned char>(*b)))
+    throw std::invalid_argument(std::string("not an integer in set text: ") + whole);
+  return static_cast<int>(v);
+}
+}  // namespace
+
+std::vector<std::string> VQ_ParseTextSet(const char* text) { return SplitSetText(text); }
+
+std::vector<int> VQ_ParseIntSet(const char* text) {
+  std::vector<int> out;
+  bool havePrev = false;
+  int prev = 0;
+  for (const auto& m : SplitSetText(text)) {
+    if (!m.empty() && m[0] == ':') {
+      if (!havePrev) throw std::invalid_argument(std::string("range without a start in set text: ") + text);
+      int hi = ParseInt(m.substr(1), text);
+      if (hi < prev) throw std::invalid_argument(std::string("reversed range in set text: ") + text);
+      if (static_cast<long long>(out.size()) + hi - prev > kVQ_MaxSetMembers)
+        throw std::length_error(std::string("set text has too many members: ") + text);
+      for (long long i = static_cast<long long>(prev) + 1; i <= hi; ++i) out.push_back(static_cast<int>(i));
+      havePrev = false;  // a range closes; "1":3":5" is malformed
+    } else {
+      prev = ParseInt(m, text);
+      out.push_back(prev);
+      havePrev = true;
+    }
+  }
+  return out;
+}
+
+VQ_IntegerSetIter::VQ_IntegerSetIter(const WVValue& set, std::string name) : VQ_SetIter(std::move(name)) {
+  if (set.IsText() && set.SetSize() > 0) throw std::invalid_argument("integer iterator over a text set");
+  m_members = set.Integers();
+}
+
+VQ_StringSetIter::VQ_StringSetIter(const WVValue& set, std::string name) : VQ_SetIter(std::move(name)) {
+  if (!set.IsText() && !set.Integers().empty()) throw std::invalid_argument("text iterator over an integer set");
+  m_members = set.Texts();
+}
+
+std::string VQ_Value::Display() const {
+  char buf[64];
+  switch (m_kind) {
+    case Real: std::snprintf(buf, sizeof buf, "%.17g", m_real); return buf;
+    case Integer: return std::to_string(m_int);
+    case Logical: return m_bool ? "true" : "false";
+    case Text: return m_text ? m_text : "";
+    case Spec: return VQ_SpecName(m_spec);
+    case Set: return m_set->Display();
+  }
+  return "";
+}

@@ -1,0 +1,240 @@
+// Containers, the expression builder that records token streams, and the counting log.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "vq_object.h"
+
+// Operator codes of the token stream.
+enum EOp : int {
+  EOP_END = 0, EOP_TERM = 1, EOP_AND = 5, EOP_OR = 6, EOP_EQ = 8, EOP_GT = 9, EOP_LT = 10, EOP_GE = 11,
+  EOP_LE = 12, EOP_NE = 13, EOP_NEG = 15, EOP_ADD = 19, EOP_SUB = 20, EOP_MUL = 21, EOP_DIV = 22,
+  EOP_POW = 24, EOP_SIN = 26, EOP_COS = 27, EOP_TANH = 34, EOP_SQRT = 35, EOP_EXP = 36, EOP_LN = 37,
+  EOP_LOG10 = 38, EOP_ABS = 39, EOP_SQR = 40, EOP_SIGMA = 44, EOP_PRODUCT = 45, EOP_MAXLIST = 46,
+  EOP_MINLIST = 47, EOP_TIME = 55, EOP_DELAY = 57, EOP_MAX2 = 98, EOP_MIN2 = 99
+};
+int VQ_OpArity(int code);  // operands of a code; -1 for a list code, -2 for an unknown one
+
+class VQ_ModelType;
+class VQ_ModelTypeEx;
+
+// An equation as the host keeps it. The model that receives it with AddEquation owns it.
+class VQ_EquationType : public VQ_Unknown {
+ public:
+  VQ_EquationType(const char* name, const char* suffix) : m_name(name ? name : ""), m_suffix(suffix ? suffix : "") {}
+  const std::string& Name() const { return m_name; }
+  const std::string& Suffix() const { return m_suffix; }  // "" when none
+  int Index() const { return m_index; }
+  int Group() const { return m_group; }
+
+ private:
+  friend class VQ_ModelType;
+  std::string m_name, m_suffix;
+  int m_index = -1, m_group = 0;
+};
+
+// The host's procedure object base; the procedure template builds on it.
+class VQ_ProcedureType : public VQ_Unknown {
+ public:
+  virtual const char* ProcedureName() const = 0;
+  void SetMode(bool flag, int mode) { m_flag = flag; m_mode = mode; }
+  int Mode() const { return m_mode; }
+
+ private:
+  bool m_flag = false;
+  int m_mode = 0;
+};
+
+class VQ_ProcedureEquationType : public VQ_EquationType {
+ public:
+  VQ_ProcedureEquationType(VQ_ProcedureType* procedure, int element, int id, VQ_ModelTypeEx* model, const char* name,
+                           int counter, int flag, const char* suffix);
+  ~VQ_ProcedureEquationType() override;
+  VQ_ProcedureType* Procedure() const { return m_procedure; }
+  int Element() const { return m_element; }
+  int Id() const { return m_id; }
+  int Flag() const { return m_flag; }
+
+ private:
+  VQ_ProcedureType* m_procedure;
+  int m_element, m_id, m_flag;
+};
+
+// The expression builder that every container talks to in JacPattern.
+class VQ_ModelExtensions {
+ public:
+  virtual ~VQ_ModelExtensions() = default;
+  virtual void ResetExpressions() = 0;
+  virtual void AddOp(EOp code, int index) = 0;
+  virtual void AddTerm(const char* text, int index) = 0;
+  virtual void AddTerm(double value, int index) = 0;
+  virtual void AddTerm(int value, int index) = 0;
+  virtual void AddTerm(VQ_VarParam& term, int*& p, int*& q, int index) = 0;
+  virtual void AddTerm(VQ_IntegerSetIter& iterator, int*& p, int*& q, int index) = 0;
+  virtual void AddCondExpress(int first, const char* label, int level) = 0;
+  virtual void EndCondExpress(int index) = 0;
+  virtual void AddProcExpression(VQ_ProcedureType* procedure, int element, int index, const char* name) = 0;
+};
+
+// A container: a member that holds registered members of its own, and the life-cycle operations.
+class VQ_Container : public VQ_Type {
+ public:
+  VQ_Container() = default;
+  VQ_Container(const VQ_Container& o) : VQ_Type(o) {}
+  VQ_Container& operator=(const VQ_Container&) { return *this; }  // registrations stay with the object
+
+  virtual void SetDims() {}
+  virtual long ExecuteAssignments(int a, int b);
+  virtual int SetUpEquations() { return 0; }
+  virtual int JacPattern(int*& p, int*& q, VQ_EquationType** eq);
+  virtual int Residuals(double*, int, int) { return 0; }
+  virtual int Jacobian(double*, int, int) { return 0; }
+  virtual const char* VQ_DefaultDESCRIPTION() const { return ""; }
+  virtual bool ContainerDerivesFrom(const char* text);
+
+  void InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int pass);
+  VQ_Container& operator*() { return *this; }
+
+  const std::vector<VQ_Type*>& Properties() const { return m_properties; }
+  VQ_Type* FindProperty(const char* name) const;  // without regard to case
+  VQ_Type& ExternalsMap(const char* pairs) override;
+  const char* ExternalsMapText() const { return m_externalsMap; }
+  void AddRegistered(VQ_Type* member);
+
+ private:
+  std::vector<VQ_Type*> m_properties;
+  const char* m_externalsMap = nullptr;
+};
+
+// The runtime's empty container: the stream of a connection that names none.
+extern VQ_Container& _zqlexpEmptyContainer;
+
+class VQ_Connection;
+
+// One recorded token. Op and Int: i. Real: x. Var: p is the VQ_VarParam. Text: text is an index
+// into Texts(). Iter: i is the iterator's member and text the index of its set's name. Proc: p is
+// the procedure and i the element.
+struct VQ_Token {
+  enum Kind : unsigned char { Op, Var, Int, Real, Text, Iter, Proc } kind;
+  unsigned int text = 0;
+  int i = 0;
+  union {
+    double x;
+    const void* p;
+  };
+};
+
+struct VQ_RecordedEquation {
+  VQ_EquationType* equation;
+  std::size_t begin, end;  // tokens in VQ_ModelType::Tokens()
+};
+
+struct VQ_RecordedConditional {
+  int first;
+  std::string label;
+  int level;
+  int endIndex = -1;
+  std::size_t begin, end;
+};
+
+struct VQ_CountEvent {
+  enum Kind : unsigned char { Group, NonZero, NonZeroIter, Conditional } kind;
+  int group;
+  const void* object;
+};
+
+// The model base of the runtime: counting announcements, equations and the recorded stream.
+class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
+ public:
+  VQ_ModelType() = default;
+  VQ_ModelType(const VQ_ModelType& o) : VQ_Container(o), VQ_ModelExtensions() {}
+  VQ_ModelType& operator=(const VQ_ModelType&) { return *this; }
+  ~VQ_ModelType() override;
+
+  static int m_stLastGroup;  // largest group announced so far, simulation-wide
+  static bool m_trace;       // keep every counting announcement in CountEvents()
+
+  int SetUpEquations() override;  // the host base counts nothing; it clears the last count
+  virtual VQ_COMPONENTLISTNAME* ComponentListOf() { return nullptr; }  // the list the host gives
+
+  // Counting.
+  void SetGroupLimits(int group);
+  void AddNonZero(VQ_VarParam& term);
+  void AddNonZero(VQ_SetIter& iterator);
+  int SetLocalEqnCount(int n) { m_localCount = n; return n; }
+  void AddConditional();
+  int m_nonZeroTotal = 0;  // the host model's non-zero total
+
+  // Building.
+  void AddEquation(const char* name, int& counter, int group);
+  void AddEquation(VQ_EquationType* equation, int& counter, int group);
+  void AddProcCall(VQ_ProcedureType* procedure, int group);
+  VQ_Connection* Connection(VQ_Container& stream, VQ_Container& from, VQ_Container& to, int group);
+  VQ_Connection* Connection(VQ_Container& stream, VQ_Container& from, VQ_Container& to, int group, int& counter);
+
+  void ResetExpressions() override;
+  void AddOp(EOp code, int index) override;
+  void AddTerm(const char* text, int index) override;
+  void AddTerm(double value, int index) override;
+  void AddTerm(int value, int index) override;
+  void AddTerm(VQ_VarParam& term, int*& p, int*& q, int index) override;
+  void AddTerm(VQ_IntegerSetIter& iterator, int*& p, int*& q, int index) override;
+  void AddCondExpress(int first, const char* label, int level) override;
+  void EndCondExpress(int index) override;
+  void AddProcExpression(VQ_ProcedureType* procedure, int element, int index, const char* name) override;
+
+  // What the host side reads back: the stand-in's record of both passes.
+  void SetPatternLimits(const int* pEnd, const int* qEnd) { m_pEnd = pEnd; m_qEnd = qEnd; }
+  void ResetCounting();  // the host does this before it asks the container to count again
+  const std::vector<VQ_Token>& Tokens() const { return m_tokens; }
+  const std::string& Text(const VQ_Token& t) const { return m_texts[t.text]; }
+  const std::vector<VQ_RecordedEquation>& Equations() const { return m_equations; }
+  const std::vector<VQ_RecordedConditional>& Conditionals() const { return m_conditionals; }
+  const std::vector<VQ_CountEvent>& CountEvents() const { return m_countEvents; }
+  const std::vector<std::string>& Errors() const { return m_errors; }
+  struct ProcCall { VQ_ProcedureType* procedure; int group; };
+  const std::vector<ProcCall>& ProcCalls() const { return m_procCalls; }
+  int CountedConditionals() const { return m_countConditionals; }
+  int BuiltConditionals() const { return m_buildConditionals; }
+  int LocalEqnCount() const { return m_localCount; }
+  void Error(std::string message) { m_errors.push_back(std::move(message)); }
+
+ private:
+  void Push(VQ_Token token, int index);
+  bool WritePattern(int*& p, int*& q, int row, int column);
+  void ClearBuild();
+
+  std::vector<VQ_Token> m_tokens;
+  std::vector<std::string> m_texts;
+  std::vector<VQ_RecordedEquation> m_equations;
+  std::vector<VQ_RecordedConditional> m_conditionals;
+  std::vector<ProcCall> m_procCalls;
+  std::vector<VQ_Connection*> m_connections;
+  std::vector<VQ_CountEvent> m_countEvents;
+  std::vector<std::string> m_errors;
+  enum class Open { None, Equation, Condition } m_open = Open::None;
+  int m_localCount = 0;
+  int m_countConditionals = 0, m_buildConditionals = 0;
+  bool m_building = false;
+  const int* m_pEnd = nullptr;
+  const int* m_qEnd = nullptr;
+};
+
+class VQ_ModelTypeEx : public VQ_ModelType {};
+class VQ_ModelTypeEx2 : public VQ_ModelTypeEx {};
+class VQ_StructureType : public VQ_ModelType {};
+class VQ_StructureTypeEx : public VQ_StructureType {};
+class VQ_PortType : public VQ_ModelType {};
+class VQ_PortTypeEx : public VQ_PortType {};
+
+// Joins two ports: one equation per variable name that both ports register.
+class VQ_Connection : public VQ_Unknown {
+ public:
+  VQ_Connection(VQ_Container& from, VQ_Container& to, int group);
+  int Count() const { return static_cast<int>(m_pairs.size()); }
+  void AddEquations(VQ_ModelType* model, int*& p, int*& q, int& counter, const char* name);
+
+ private:
+  std::vector<std::pair<VQ_VarParam*, VQ_VarParam*>> m_pairs;
+  int m_group;
+};

@@ -1,0 +1,303 @@
+// Registered objects of the runtime: the member base, typed variables and parameters with their
+// attributes, sets and component lists.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "vq_alloc.h"
+#include "vq_runtime.h"
+#include "vq_values.h"
+
+class VQ_Container;
+
+enum VQ_Direction : int { VQ_DIR_NONE = 0, VQ_DIR_INLET = 4, VQ_DIR_OUTLET = 8 };
+enum VQ_AssignStatus : int { VQ_ASSIGN_OK = 0, VQ_ASSIGN_OVERRIDDEN = 1, VQ_ASSIGN_BADVALUE = 2 };
+
+// Anything that has a name inside an owner. Identity (owner, name) is never copied.
+class VQ_Containable : public VQ_Unknown {
+ public:
+  VQ_Containable() = default;
+  VQ_Containable(const VQ_Containable&) : VQ_Unknown() {}
+  VQ_Containable& operator=(const VQ_Containable&) { return *this; }
+
+  const std::string& Name() const { return m_name; }
+  const char* Description() const { return m_description; }
+  VQ_Direction Direction() const { return m_direction; }
+  VQ_Container* Owner() const { return m_owner; }
+  bool IsRegistered() const { return m_registered; }
+  std::string Path() const;  // names from the top container down, "." between them
+  int Depth() const;         // 0 for a container that nobody holds
+
+  // Gives the object its place; used by registration and by arrays for their elements.
+  void Place(VQ_Container* owner, std::string name, const char* description, VQ_Direction direction);
+
+ private:
+  std::string m_name;
+  const char* m_description = nullptr;
+  VQ_Container* m_owner = nullptr;
+  VQ_Direction m_direction = VQ_DIR_NONE;
+  bool m_registered = false;
+};
+
+// What receives an assignment record.
+class VQ_VarParamProp {
+ public:
+  virtual ~VQ_VarParamProp() = default;
+  virtual VQ_AssignStatus Assign(VQ_Value* value);
+};
+
+// A member as the runtime sees it: registered into an owner with AddProperty.
+class VQ_Type : public VQ_Containable, public VQ_VarParamProp {
+ public:
+  VQ_Type& AddProperty(VQ_Containable* owner, const char* name, const char* description, VQ_Direction direction, bool flag);
+  VQ_Type& HostPortType(int kind);
+  VQ_Type& UnsetIsToBeExported();
+  virtual VQ_Type& ExternalsMap(const char* pairs);
+  int PortKind() const { return m_portKind; }  // -1 when none was given
+
+  // What registration does after AddProperty: a port kind, kNotExported, or kNoPortKind.
+  static constexpr int kNoPortKind = -1;
+  static constexpr int kNotExported = -2;
+  virtual int RegisteredPortKind() const { return kNoPortKind; }
+  bool IsToBeExported() const { return m_exported; }
+
+  virtual const char* KindName() const = 0;   // "variable", "parameter", "set", "model" ...
+  virtual std::string TypeName() const = 0;   // the host or library type, "VQ_TEMPERATURE"
+
+ private:
+  signed char m_portKind = -1;
+  bool m_exported = true;
+};
+
+// Attribute of a member reached by an accessor (VALUE(), LOWER(), SPEC() ...): a view on the
+// member's storage that receives records under the precedence rules.
+template <class V>
+class VQ_AttrProp final : public VQ_VarParamProp {
+ public:
+  VQ_AttrProp(VQ_Type& owner, const char* attribute, V& value, VQ_Stamp& stamp, const WVValue* valid = nullptr)
+      : m_owner(owner), m_attribute(attribute), m_value(value), m_stamp(stamp), m_valid(valid) {}
+  VQ_AssignStatus Assign(VQ_Value* value) override;
+  const V& v() const { return m_value; }
+  const V& fv() const { return m_value; }
+
+ private:
+  VQ_Type& m_owner;
+  const char* m_attribute;
+  V& m_value;
+  VQ_Stamp& m_stamp;
+  const WVValue* m_valid;
+};
+
+using VQ_RealVarParamProp = VQ_AttrProp<double>;
+using VQ_IntVarParamProp = VQ_AttrProp<int>;
+using VQ_LogicalVarParamProp = VQ_AttrProp<bool>;
+using VQ_TextVarParamProp = VQ_AttrProp<std::string>;
+using VQ_SpecVarParamProp = VQ_AttrProp<VQ_SpecType>;
+using VQ_QRPFSpecVarParamProp = VQ_SpecVarParamProp;
+using VQ_SetVarParamProp = VQ_AttrProp<VQ_SetValue>;
+
+extern template class VQ_AttrProp<double>;
+extern template class VQ_AttrProp<int>;
+extern template class VQ_AttrProp<bool>;
+extern template class VQ_AttrProp<std::string>;
+extern template class VQ_AttrProp<VQ_SpecType>;
+extern template class VQ_AttrProp<VQ_SetValue>;
+
+// A term of an equation: a variable, a parameter or a time derivative. Each has a column of
+// its own, which the host writes into the Jacobian pattern.
+class VQ_VarParam : public VQ_Type {
+ public:
+  VQ_VarParam();
+  VQ_VarParam(const VQ_VarParam& o) : VQ_Type(o), m_column(NextColumn()) {}
+  VQ_VarParam& operator=(const VQ_VarParam&) { return *this; }
+  unsigned int Column() const { return m_column; }
+  virtual std::string ValueText() const = 0;
+
+ private:
+  static unsigned int NextColumn();
+  unsigned int m_column;
+};
+
+// Defaults of one host variable type: a row of the type table.
+struct VQ_VariableTypeInfo {
+  const char* name;
+  double value, lower, upper;
+  const char* unit;
+};
+extern const VQ_VariableTypeInfo kVQ_RealVariableInfo;
+
+class VQ_Variable;
+
+class VQ_Derivative final : public VQ_VarParam {
+ public:
+  explicit VQ_Derivative(VQ_Variable& of) : m_of(of) {}
+  VQ_Variable& Of() const { return m_of; }
+  const char* KindName() const override { return "derivative"; }
+  std::string TypeName() const override { return "VQ_Derivative"; }
+  std::string ValueText() const override { return ""; }
+
+ private:
+  VQ_Variable& m_of;
+};
+
+class VQ_Variable : public VQ_VarParam {
+ public:
+  VQ_Variable() = default;
+  VQ_Variable(const VQ_Variable& o);
+  VQ_Variable& operator=(const VQ_Variable& o);
+  ~VQ_Variable() override;
+  VQ_QRPFSpecVarParamProp SPEC() { return {*this, "SPEC", m_spec, m_specStamp}; }
+  VQ_Derivative& DERIVATIVE();  // made on first use, owned by the variable
+
+ private:
+  VQ_SpecType m_spec = VQ_SPEC_FREE;
+  VQ_Stamp m_specStamp;
+  VQ_Derivative* m_derivative = nullptr;
+};
+
+class VQ_REALVARIABLE : public VQ_Variable {
+ public:
+  explicit VQ_REALVARIABLE(bool flag = true) : VQ_REALVARIABLE(kVQ_RealVariableInfo, flag) {}
+  VQ_REALVARIABLE(const VQ_VariableTypeInfo& info, bool flag);
+
+  VQ_RealVarParamProp VALUE() { return {*this, "VALUE", m_value, m_stamps[0]}; }
+  VQ_RealVarParamProp LOWER() { return {*this, "LOWER", m_lower, m_stamps[1]}; }
+  VQ_RealVarParamProp UPPER() { return {*this, "UPPER", m_upper, m_stamps[2]}; }
+  VQ_RealVarParamProp SCALE() { return {*this, "SCALE", m_scale, m_stamps[3]}; }
+  VQ_LogicalVarParamProp RECORD() { return {*this, "RECORD", m_record, m_stamps[4]}; }
+  VQ_LogicalVarParamProp ISCONNECTED() { return {*this, "ISCONNECTED", m_connected, m_stamps[5]}; }
+  VQ_LogicalVarParamProp ISMATCHED() { return {*this, "ISMATCHED", m_matched, m_stamps[6]}; }
+  VQ_AssignStatus Assign(VQ_Value* value) override { return VALUE().Assign(value); }
+  double v() const { return m_value; }
+  double fv() const { return m_value; }
+  double Lower() const { return m_lower; }
+  double Upper() const { return m_upper; }
+
+  const char* KindName() const override { return "variable"; }
+  std::string TypeName() const override { return m_info->name; }
+  std::string ValueText() const override;
+  const VQ_VariableTypeInfo& Info() const { return *m_info; }
+
+ private:
+  const VQ_VariableTypeInfo* m_info;
+  double m_value, m_lower, m_upper, m_scale = 1.0;
+  bool m_record = false, m_connected = false, m_matched = false;
+  VQ_Stamp m_stamps[7];
+};
+
+// Parameters of the four value kinds share one template; the named host classes derive from it.
+template <class V>
+class VQ_ParameterOf : public VQ_VarParam {
+ public:
+  explicit VQ_ParameterOf(V initial = V()) : m_value(std::move(initial)) {}
+  VQ_AttrProp<V> VALUE() { return {*this, "VALUE", m_value, m_stamp, ValidList()}; }
+  VQ_AssignStatus Assign(VQ_Value* value) override { return VALUE().Assign(value); }
+  const V& v() const { return m_value; }
+  const V& fv() const { return m_value; }
+  const char* KindName() const override { return "parameter"; }
+
+ protected:
+  virtual const WVValue* ValidList() const { return nullptr; }
+  V m_value;
+  VQ_Stamp m_stamp;
+};
+
+class VQ_REALPARAMETER : public VQ_ParameterOf<double> {
+ public:
+  explicit VQ_REALPARAMETER(bool flag = true, double initial = 0.0) : VQ_ParameterOf<double>(initial) { (void)flag; }
+  std::string TypeName() const override { return "VQ_REALPARAMETER"; }
+  std::string ValueText() const override;
+};
+
+class VQ_INTEGERPARAMETER : public VQ_ParameterOf<int> {
+ public:
+  explicit VQ_INTEGERPARAMETER(bool flag = true, int initial = 0) : VQ_ParameterOf<int>(initial) { (void)flag; }
+  std::string TypeName() const override { return "VQ_INTEGERPARAMETER"; }
+  std::string ValueText() const override { return std::to_string(m_value); }
+};
+
+class VQ_LOGICALPARAMETER : public VQ_ParameterOf<bool> {
+ public:
+  explicit VQ_LOGICALPARAMETER(bool flag = true, bool initial = false) : VQ_ParameterOf<bool>(initial) { (void)flag; }
+  std::string TypeName() const override { return "VQ_LOGICALPARAMETER"; }
+  std::string ValueText() const override { return m_value ? "true" : "false"; }
+};
+
+// A text parameter with an optional list of valid values; a value outside a non-empty list is refused.
+class VQ_STRINGPARAMETER : public VQ_ParameterOf<std::string> {
+ public:
+  explicit VQ_STRINGPARAMETER(bool flag = true, const char* initial = "") : VQ_ParameterOf<std::string>(initial ? initial : "") {
+    (void)flag;
+  }
+  VQ_SetVarParamProp VALID() { return {*this, "VALID", m_valid, m_validStamp}; }
+  const char* v() const { return m_value.c_str(); }
+  const char* fv() const { return m_value.c_str(); }
+  const VQ_SetValue& ValidValues() const { return m_valid; }
+  std::string TypeName() const override { return "VQ_STRINGPARAMETER"; }
+  std::string ValueText() const override { return m_value; }
+
+ protected:
+  const WVValue* ValidList() const override { return m_valid.SetSize() > 0 ? &m_valid : nullptr; }
+  VQ_SetValue m_valid{WVValue::kTextSet};
+  VQ_Stamp m_validStamp;
+};
+
+// A set member: integer or text, its value assigned like any other.
+class VQ_Set : public VQ_Type {
+ public:
+  VQ_SetVarParamProp VALUE() { return {*this, "VALUE", m_value, m_stamp}; }
+  VQ_AssignStatus Assign(VQ_Value* value) override;
+  const VQ_SetValue& v() const { return m_value; }
+  const VQ_SetValue& fv() const { return m_value; }
+  bool IsTextSet() const { return m_text; }
+  const char* KindName() const override { return "set"; }
+  std::string TypeName() const override { return m_text ? "VQ_STRINGSET" : "VQ_INTEGERSET"; }
+
+  // Replaces the members (used by the runtime for internal index sets and component lists).
+  void SetMembers(const WVValue& value);
+
+ protected:
+  explicit VQ_Set(bool text) : m_value(text ? WVValue::kTextSet : WVValue::kIntSet), m_text(text) {}
+  VQ_SetValue m_value;
+  VQ_Stamp m_stamp;
+  bool m_text;
+};
+
+class VQ_INTEGERSET : public VQ_Set {
+ public:
+  explicit VQ_INTEGERSET(bool flag = true) : VQ_Set(false) { (void)flag; }
+};
+
+class VQ_STRINGSET : public VQ_Set {
+ public:
+  explicit VQ_STRINGSET(bool flag = true) : VQ_Set(true) { (void)flag; }
+};
+
+// A component list: its name, its ordered components and its options ("SITES", "SEGMENTS" ...).
+class VQ_ComponentListOption {
+ public:
+  explicit VQ_ComponentListOption(const WVValue& v) : m_value(v) {}
+  const WVValue& v() const { return m_value; }
+
+ private:
+  const WVValue& m_value;
+};
+
+class VQ_COMPONENTLISTNAME : public VQ_Type {
+ public:
+  explicit VQ_COMPONENTLISTNAME(bool flag = true) { (void)flag; }
+  VQ_STRINGPARAMETER& v() { return m_name; }
+  operator VQ_STRINGSET&() { return m_components; }
+  VQ_STRINGSET& Components() { return m_components; }
+  VQ_ComponentListOption Option(const char* name) const;  // a missing option reads as empty
+  void SetOption(const std::string& name, const WVValue& value);
+  void SetComponents(const std::vector<std::string>& names);
+  const char* KindName() const override { return "componentlist"; }
+  std::string TypeName() const override { return "VQ_COMPONENTLISTNAME"; }
+
+ private:
+  VQ_STRINGPARAMETER m_name;
+  VQ_STRINGSET m_components;
+  std::map<std::string, VQ_SetValue> m_options;  // keys in upper case
+};

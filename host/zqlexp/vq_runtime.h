@@ -1,0 +1,52 @@
+// Simulation-wide state of the stand-in runtime: who is assigning, precedence of values, and the
+// assignment log that tests and the driver read.
+#pragma once
+#include <climits>
+#include <string>
+#include <vector>
+
+class VQ_Container;
+class VQ_Type;
+class VQ_Value;
+
+// Who set a value, and in which assignment round. A lower depth wins: the user (-1) beats a
+// holder, which beats the sub-model's own default; a claim from an older round has lapsed.
+struct VQ_Stamp {
+  static constexpr short kUnset = SHRT_MAX;
+  static constexpr short kUser = -1;
+  short depth = kUnset;
+  unsigned short round = 0;
+};
+
+struct VQ_AssignmentRecord {
+  std::string model;      // path of the container that sent the record ("" for a top container)
+  int n = 0;              // statement number
+  unsigned int a = 0, b = 0;
+  std::string target;     // path of the receiving member
+  std::string attribute;  // VALUE, LOWER, UPPER, SCALE, SPEC, RECORD, VALID, or "SET" for an index set
+  std::string value;
+  int pass = -1;          // 0 or 1 for index-set statements, -1 otherwise
+  bool accepted = true;
+};
+
+namespace vq_runtime {
+void BeginRound();                    // starts an assignment round: older claims lapse
+unsigned short Round();
+void SetAssigner(VQ_Container* c);    // the container whose own statements arrive from now on
+VQ_Container* Assigner();
+bool Claim(VQ_Stamp& stamp);          // may the current sender set a value stamped so? updates the stamp
+
+// Values set while a VQ_UserAssignment lives are the user's and survive every record.
+class VQ_UserAssignment {
+ public:
+  VQ_UserAssignment();
+  ~VQ_UserAssignment();
+  VQ_UserAssignment(const VQ_UserAssignment&) = delete;
+  VQ_UserAssignment& operator=(const VQ_UserAssignment&) = delete;
+};
+
+void SetLogging(bool on);
+bool Logging();
+std::vector<VQ_AssignmentRecord>& Log();
+void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, bool accepted);
+}  // namespace vq_runtime

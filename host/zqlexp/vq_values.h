@@ -1,0 +1,177 @@
+// Values of the runtime: set values, set texts, iterators and the assignment record.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A variable's specification. The library sends 1, 2, 4 and 8 and only ever tests for 4.
+enum VQ_SpecType : int { VQ_SPEC_FREE = 1, VQ_SPEC_INITIAL = 2, VQ_SPEC_FIXED = 4, VQ_SPEC_RATEINITIAL = 8 };
+const char* VQ_SpecName(VQ_SpecType s);
+
+// Largest number of members a set may get from a range or a set text: a larger one is refused.
+constexpr long long kVQ_MaxSetMembers = 10'000'000;
+
+// A single value or a set of texts or integers. Type flags: 8 set, 1|4 texts, 2 integer.
+// Members keep insertion order; text membership ignores letter case.
+class WVValue {
+ public:
+  enum : unsigned short { kText = 5, kInteger = 2, kSet = 8, kTextSet = 13, kIntSet = 10 };
+
+  explicit WVValue(unsigned short type = kSet) : m_type(type) {}
+  virtual ~WVValue() = default;
+  WVValue(const WVValue&) = default;
+  WVValue& operator=(const WVValue&) = default;
+
+  unsigned short ValueType() const { return m_type; }
+  bool IsSet() const { return (m_type & kSet) != 0; }
+  bool IsText() const { return (m_type & 5) != 0; }
+  int SetSize() const;
+  const char* String(int i) const;  // member i of a text set, null when there is none
+  int Integer(int i) const;         // member i of an integer set, 0 when there is none
+  const char* String() const;       // a single text
+  int Integer() const;              // a single integer
+  void Clear(int);
+
+  WVValue& operator+=(const WVValue& other);
+  WVValue& operator+=(const char* text);
+  WVValue& operator+=(int i);
+  WVValue& operator-=(const WVValue& other);
+  WVValue& operator-=(const char* text);
+  WVValue& operator-=(int i);
+  WVValue& operator*=(const WVValue& other);
+  int operator==(const WVValue& other) const;
+  int operator!=(const WVValue& other) const { return !(*this == other); }
+  int operator>=(const char* text) const;  // membership
+  int operator>=(int i) const;
+
+  static int CompareCI(const char* a, const char* b);  // 0 when equal without regard to case
+
+  const std::vector<std::string>& Texts() const { return m_texts; }
+  const std::vector<int>& Integers() const { return m_ints; }
+  std::string Display() const;  // members joined by commas, for logs and the driver
+
+ protected:
+  void MakeSet(bool text);
+  void AddText(const std::string& t);
+  void AddInt(int i);
+  long FindText(const char* t) const;
+
+  unsigned short m_type;
+  std::vector<std::string> m_texts;
+  std::vector<int> m_ints;
+};
+
+class VQ_SetValue : public WVValue {
+ public:
+  explicit VQ_SetValue(unsigned short type = kSet) : WVValue(type) {}
+  explicit VQ_SetValue(const char* text);  // one text
+  explicit VQ_SetValue(int i);             // one integer
+  VQ_SetValue(const WVValue& v) : WVValue(v) {}
+};
+
+class VQ_IntSetValue : public WVValue {
+ public:
+  VQ_IntSetValue(int low, int high);  // empty when high < low
+  explicit VQ_IntSetValue(const char* setText);
+  explicit VQ_IntSetValue(const WVValue& v);
+};
+
+class VQ_StrSetValue : public WVValue {
+ public:
+  explicit VQ_StrSetValue(const char* setText);
+  explicit VQ_StrSetValue(const WVValue& v);
+};
+
+// Set texts: every member followed by one double quote; in integer sets ":N" closes a range
+// from the member before it. Malformed texts throw std::invalid_argument.
+std::vector<std::string> VQ_ParseTextSet(const char* text);
+std::vector<int> VQ_ParseIntSet(const char* text);
+
+// Iterators copy their set: the value they were built from may die before the first Next().
+class VQ_SetIter {
+ public:
+  virtual ~VQ_SetIter() = default;
+  bool Next() { return ++m_pos < Elements(); }
+  void Reset() { m_pos = -1; }
+  virtual int Elements() const = 0;
+  const std::string& Name() const { return m_name; }  // the set it runs over, when known
+
+ protected:
+  explicit VQ_SetIter(std::string name) : m_name(std::move(name)) {}
+  int m_pos = -1;
+  std::string m_name;
+};
+
+class VQ_IntegerSetIter : public VQ_SetIter {
+ public:
+  explicit VQ_IntegerSetIter(const WVValue& set, std::string name = "");
+  int Elements() const override { return static_cast<int>(m_members.size()); }
+  int v() const { return m_members.at(static_cast<std::size_t>(m_pos)); }
+  int fv() const { return v(); }
+
+ private:
+  std::vector<int> m_members;
+};
+
+class VQ_StringSetIter : public VQ_SetIter {
+ public:
+  explicit VQ_StringSetIter(const WVValue& set, std::string name = "");
+  int Elements() const override { return static_cast<int>(m_members.size()); }
+  const char* v() const { return m_members.at(static_cast<std::size_t>(m_pos)).c_str(); }
+  const char* fv() const { return v(); }
+
+ private:
+  std::vector<std::string> m_members;
+};
+
+// Two texts joined, alive as long as the temporary.
+class VQ_Concat {
+ public:
+  VQ_Concat(const char* a, const char* b) : m_text(std::string(a ? a : "") + (b ? b : "")) {}
+  operator const char*() const { return m_text.c_str(); }
+
+ private:
+  std::string m_text;
+};
+
+// The record of one assignment: (value, b, a, n). It refers to its value; receivers copy.
+class VQ_Value {
+ public:
+  enum Kind : unsigned char { Real, Integer, Logical, Text, Spec, Set };
+
+  VQ_Value(double x, unsigned int b, unsigned int a, int n) : m_kind(Real), m_real(x), m_b(b), m_a(a), m_n(n) {}
+  VQ_Value(int i, unsigned int b, unsigned int a, int n) : m_kind(Integer), m_int(i), m_b(b), m_a(a), m_n(n) {}
+  VQ_Value(bool l, unsigned int b, unsigned int a, int n) : m_kind(Logical), m_bool(l), m_b(b), m_a(a), m_n(n) {}
+  VQ_Value(const char* t, unsigned int b, unsigned int a, int n) : m_kind(Text), m_text(t), m_b(b), m_a(a), m_n(n) {}
+  VQ_Value(VQ_SpecType s, unsigned int b, unsigned int a, int n) : m_kind(Spec), m_spec(s), m_b(b), m_a(a), m_n(n) {}
+  VQ_Value(const VQ_SetValue& s, unsigned int b, unsigned int a, int n) : m_kind(Set), m_set(&s), m_b(b), m_a(a), m_n(n) {}
+  VQ_Value(const WVValue& s, unsigned int b, unsigned int a, int n) : m_kind(Set), m_set(&s), m_b(b), m_a(a), m_n(n) {}
+  ~VQ_Value() = default;
+  VQ_Value(const VQ_Value&) = delete;
+  VQ_Value& operator=(const VQ_Value&) = delete;
+
+  Kind kind() const { return m_kind; }
+  double real() const { return m_real; }
+  int integer() const { return m_int; }
+  bool logical() const { return m_bool; }
+  const char* text() const { return m_text; }
+  VQ_SpecType spec() const { return m_spec; }
+  const WVValue& set() const { return *m_set; }
+  unsigned int b() const { return m_b; }
+  unsigned int a() const { return m_a; }
+  int n() const { return m_n; }
+  std::string Display() const;  // the value as text, for logs
+
+ private:
+  Kind m_kind;
+  union {
+    double m_real;
+    int m_int;
+    bool m_bool;
+    const char* m_text;
+    VQ_SpecType m_spec;
+    const WVValue* m_set;
+  };
+  unsigned int m_b, m_a;
+  int m_n;
+};

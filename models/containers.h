@@ -1,0 +1,2 @@
+// Headers of the exported containers, one line per row of registry.def.
+#pragma once
