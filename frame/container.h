@@ -56,11 +56,12 @@ int BuildEquations(VQ_ModelType& model, int baseCounter, int groupBase, int*& p,
 }  // namespace vq_frame
 
 template <class Self, class Base>
-class VQ_Frame : public Base, public VQ_LibraryAllocation {
+class VQ_Frame : public Base {
  public:
   using FrameBase = Base;
-  using VQ_LibraryAllocation::operator new;
-  using VQ_LibraryAllocation::operator delete;
+  // Containers live on the runtime's heap: the host deletes what the factory made.
+  static void* operator new(std::size_t n) noexcept { return MyAllocate(static_cast<unsigned int>(n)); }
+  static void operator delete(void* p) noexcept { MyFree(p); }
 
   VQ_Frame() : Base(false) {}
   VQ_Frame(const VQ_Frame&) = delete;

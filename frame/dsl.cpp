@@ -58,6 +58,7 @@ Expr Text(const char* literal) {
 Expr Iter(VQ_IntegerSetIter& it) {
   Tok t{Tok::Iter};
   t.iter = &it;
+  t.i = it.v();  // the member now: a list item is sent after its loop has moved on
   return Expr::token(t);
 }
 

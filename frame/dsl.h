@@ -9,7 +9,7 @@
 
 struct Tok {
   enum Kind : unsigned char { Op, Var, Int, Real, Text, Iter } kind;
-  int i = 0;  // operator code or integer
+  int i = 0;  // operator code, integer, or the loop member of an Iter token
   union {
     double x;
     VQ_VarParam* var;

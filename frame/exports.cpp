@@ -8,15 +8,13 @@
 #include "models/registry.def"
 #undef X
 
-const char* const* TarvosContainerNames(int* count) {
-  static const char* const names[] = {
+static const char* const kNames[] = {
 #define X(NAME, CLASS) #NAME,
 #include "models/registry.def"
 #undef X
-      nullptr};
-  if (count) *count = static_cast<int>(sizeof names / sizeof names[0]) - 1;
-  return names;
-}
+    nullptr};
+
+const char* const* TarvosContainerNames(int* count) { return vq_frame::CountedNames(kNames, count); }
 
 namespace {
 // The host reads this text as the library's XML content; Linux has no resource section, so it is

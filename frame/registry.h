@@ -12,6 +12,14 @@ VQ_Container* Create() {
   obj->AddRef();
   return obj;
 }
+
+// A null-ended list of names and its length.
+inline const char* const* CountedNames(const char* const* names, int* count) {
+  int n = 0;
+  while (names[n]) ++n;
+  if (count) *count = n;
+  return names;
+}
 }  // namespace vq_frame
 
 #define VQ_EXPORT extern "C" __attribute__((visibility("default")))

@@ -3,6 +3,13 @@
 #include <memory>
 
 namespace {
+// The host reads a loop-index term from an iterator standing on the member the term was made at.
+VQ_IntegerSetIter AtMember(const Tok& t) {
+  VQ_IntegerSetIter it(VQ_SetValue(t.i), t.iter->Name());
+  it.Next();
+  return it;
+}
+
 struct DropProc {
   void operator()(ProcedureObject* p) const { p->Drop(); }
 };
@@ -32,7 +39,10 @@ void CountingSink::eq(int g, const char*, const Expr& residual) {
   ++m_counter;
   for (const Tok& t : residual.tokens()) {
     if (t.kind == Tok::Var) m_model.AddNonZero(*t.var);
-    else if (t.kind == Tok::Iter) m_model.AddNonZero(*t.iter);
+    else if (t.kind == Tok::Iter) {
+      VQ_IntegerSetIter it = AtMember(t);
+      m_model.AddNonZero(it);
+    }
   }
 }
 
@@ -82,7 +92,11 @@ void BuildingSink::Send(const Expr& e, int index) {
       case Tok::Int: m_model.AddTerm(t.i, index); break;
       case Tok::Real: m_model.AddTerm(t.x, index); break;
       case Tok::Text: m_model.AddTerm(t.text, index); break;
-      case Tok::Iter: m_model.AddTerm(*t.iter, m_p, m_q, index); break;
+      case Tok::Iter: {
+        VQ_IntegerSetIter it = AtMember(t);
+        m_model.AddTerm(it, m_p, m_q, index);
+        break;
+      }
     }
   }
 }

@@ -164,6 +164,7 @@ VQ_Connection* VQ_ModelType::Connection(VQ_Container& stream, VQ_Container& from
                                         int& counter) {
   VQ_Connection* c = Connection(stream, from, to, group);
   counter += c->Count();
+  m_nonZeroTotal += 2 * c->Count();  // each equation of a connection has its two terms
   return c;
 }
 

@@ -17,6 +17,15 @@ const char* VQ_SpecName(VQ_SpecType s) {
   return "Unknown";
 }
 
+std::string VQ_RealText(double x) {
+  char buf[40];
+  for (int precision = 15; precision <= 17; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*g", precision, x);
+    if (std::strtod(buf, nullptr) == x) break;
+  }
+  return buf;
+}
+
 int WVValue::CompareCI(const char* a, const char* b) {
   if (!a) a = "";
   if (!b) b = "";
@@ -262,9 +271,8 @@ VQ_StringSetIter::VQ_StringSetIter(const WVValue& set, std::string name) : VQ_Se
 }
 
 std::string VQ_Value::Display() const {
-  char buf[64];
   switch (m_kind) {
-    case Real: std::snprintf(buf, sizeof buf, "%.17g", m_real); return buf;
+    case Real: return VQ_RealText(m_real);
     case Integer: return std::to_string(m_int);
     case Logical: return m_bool ? "true" : "false";
     case Text: return m_text ? m_text : "";

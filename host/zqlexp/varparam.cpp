@@ -142,17 +142,9 @@ const VQ_VariableTypeInfo kVQ_RealVariableInfo{"VQ_REALVARIABLE", 0.0, -1e35, 1e
 VQ_REALVARIABLE::VQ_REALVARIABLE(const VQ_VariableTypeInfo& info, bool)
     : m_info(&info), m_value(info.value), m_lower(info.lower), m_upper(info.upper) {}
 
-std::string VQ_REALVARIABLE::ValueText() const {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", m_value);
-  return buf;
-}
+std::string VQ_REALVARIABLE::ValueText() const { return VQ_RealText(m_value); }
 
-std::string VQ_REALPARAMETER::ValueText() const {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", m_value);
-  return buf;
-}
+std::string VQ_REALPARAMETER::ValueText() const { return VQ_RealText(m_value); }
 
 VQ_AssignStatus VQ_Set::Assign(VQ_Value* value) {
   if (!value) return VQ_ASSIGN_BADVALUE;

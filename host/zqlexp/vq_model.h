@@ -96,6 +96,8 @@ class VQ_Container : public VQ_Type {
   VQ_Container& operator*() { return *this; }
 
   const std::vector<VQ_Type*>& Properties() const { return m_properties; }
+  void Children(std::vector<VQ_Type*>& out) const override { out.insert(out.end(), m_properties.begin(), m_properties.end()); }
+  VQ_Type* Child(const char* name) const override { return FindProperty(name); }
   VQ_Type* FindProperty(const char* name) const;  // without regard to case
   VQ_Type& ExternalsMap(const char* pairs) override;
   const char* ExternalsMapText() const { return m_externalsMap; }

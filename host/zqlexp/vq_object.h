@@ -65,6 +65,11 @@ class VQ_Type : public VQ_Containable, public VQ_VarParamProp {
   virtual const char* KindName() const = 0;   // "variable", "parameter", "set", "model" ...
   virtual std::string TypeName() const = 0;   // the host or library type, "VQ_TEMPERATURE"
 
+  // The host's walk over what an object holds: registered members, array elements.
+  virtual void Children(std::vector<VQ_Type*>&) const {}
+  virtual VQ_Type* Child(const char*) const { return nullptr; }  // a member by name, without regard to case
+  virtual VQ_Type* FindElement(const std::vector<std::string>&) const { return nullptr; }  // an array element
+
  private:
   signed char m_portKind = -1;
   bool m_exported = true;

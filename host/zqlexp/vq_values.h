@@ -8,6 +8,9 @@
 enum VQ_SpecType : int { VQ_SPEC_FREE = 1, VQ_SPEC_INITIAL = 2, VQ_SPEC_FIXED = 4, VQ_SPEC_RATEINITIAL = 8 };
 const char* VQ_SpecName(VQ_SpecType s);
 
+// The shortest text that reads back as the same double.
+std::string VQ_RealText(double x);
+
 // Largest number of members a set may get from a range or a set text: a larger one is refused.
 constexpr long long kVQ_MaxSetMembers = 10'000'000;
 
