@@ -1,1 +1,227 @@
 #include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "support.h"
+
+namespace {
+
+class Equations : public ::testing::Test {
+ protected:
+  void SetUp() override { m_live = vq_alloc::LiveBlocks(); }
+  void TearDown() override { EXPECT_EQ(vq_alloc::LiveBlocks(), m_live) << "a block leaked"; }
+  long m_live = 0;
+};
+
+TEST_F(Equations, MassFluxIsTheTwentyOneTokensOfTheOrificeRelation) {
+  VQ_FIXBASE b;
+  Driven d = Drive(b);
+  const VQ_RecordedEquation* e = FindEquation(b, "MassFlux");
+  ASSERT_NE(e, nullptr);
+  std::vector<T> expected = {Op(20),          Op(22),      Op(21), Var(b.FLUX), Op(20),    Int(1),
+                             Op(21),          Var(b.AREA_RATIO),   Var(b.AREA_RATIO),      Op(21),
+                             Real(2.0),       Var(b.MW),   Op(22), Op(21),      Op(22),    Var(b.PDROPC),
+                             Var(b.UCF8),     Var(b.RHO),  Op(19), Var(b.FLUX), Var(b.EPS)};
+  EXPECT_EQ(Tokens(b, e->begin, e->end), expected);
+  EXPECT_EQ(e->equation->Index(), 1);  // after the procedure's one output
+  EXPECT_EQ(e->equation->Group(), b.GroupBase() + 2);
+  EXPECT_TRUE(b.Errors().empty()) << b.Errors().front();
+  EXPECT_EQ(d.counted, d.built);
+}
+
+TEST_F(Equations, ProcedureCallAddsOneEquationPerOutputWithItsSuffix) {
+  VQ_FIXBASE b;
+  Drive(b);
+  const VQ_RecordedEquation* e = FindEquation(b, "DP_Limited");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->equation->Suffix(), "[1]");
+  EXPECT_EQ(e->equation->Index(), 0);
+  EXPECT_EQ(e->equation->Group(), b.GroupBase() + 1);
+  ASSERT_EQ(b.ProcCalls().size(), 1u);
+  EXPECT_EQ(b.ProcCalls()[0].group, b.GroupBase() + 1);
+}
+
+TEST_F(Equations, SpecialFormsAndLiterals) {
+  VQ_FIXDERIVED d;
+  Drive(d);
+  struct Case {
+    const char* name;
+    int nth;
+    std::vector<T> tokens;
+  } cases[] = {
+      {"VQ_Eqn3", 0, {Op(19), Real(-18.0), Var(d.MW)}},
+      {"VQ_Eqn7", 0, {Op(20), Var(d.K), Op(98), Real(1.00001), Op(22), Var(d.ETA), Var(d.ETA_CRIT)}},
+      {"VQ_Eqn8", 0, {Op(20), Var(d.ETA_CRIT), Op(24), Op(22), Int(2), Op(19), Int(1), Var(d.K), Op(22), Var(d.K),
+                      Op(19), Real(-1.0), Var(d.K)}},
+      {"CriticalFlag", 0, {Op(19), Real(-1.0), Var(d.CRITICAL_FLOW)}},
+      {"CriticalFlag", 1, {Op(1), Var(d.CRITICAL_FLOW)}},
+      {"Holdup", 0, {Op(19), Op(20), Op(21), Var(d.M.DERIVATIVE()), Int(3600), Op(20), Var(d.IN_F.T),
+                     Var(d.OUT_P.T), Op(57), Var(d.M), Op(55)}},
+      {"fon0", 0, {Op(20), Var(d.IN_F.T), Var(d.OUT_P.T)}},
+      {"fon0", 1, {Op(20), Var(d.IN_F.P), Var(d.OUT_P.P)}},
+  };
+  for (const auto& c : cases) {
+    const VQ_RecordedEquation* e = FindEquation(d, c.name, c.nth);
+    ASSERT_NE(e, nullptr) << c.name;
+    EXPECT_EQ(Tokens(d, e->begin, e->end), c.tokens) << c.name << " #" << c.nth;
+  }
+}
+
+TEST_F(Equations, ConditionalEquationReusesTheIndicesOfItsFirstBlock) {
+  VQ_FIXDERIVED d;
+  Drive(d);
+  ASSERT_EQ(d.Conditionals().size(), 1u);
+  const VQ_RecordedConditional& c = d.Conditionals()[0];
+  const VQ_RecordedEquation* first = FindEquation(d, "Pressurefactor", 0);
+  const VQ_RecordedEquation* second = FindEquation(d, "Pressurefactor", 1);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(c.label, "VQ_If1");
+  EXPECT_EQ(c.level, 1);
+  EXPECT_EQ(c.first, first->equation->Index());
+  EXPECT_EQ(second->equation->Index(), first->equation->Index());
+  EXPECT_EQ(FindEquation(d, "CriticalFlag", 1)->equation->Index(), first->equation->Index() + 1);
+  EXPECT_EQ(c.endIndex, first->equation->Index() + 1);
+  EXPECT_EQ(Tokens(d, c.begin, c.end), (std::vector<T>{Op(12), Var(d.ETA_A), Var(d.ETA_CRIT)}));
+  EXPECT_EQ(FindEquation(d, "Holdup")->equation->Index(), first->equation->Index() + 2);
+  EXPECT_EQ(d.CountedConditionals(), 2);
+  EXPECT_EQ(d.BuiltConditionals(), 2);
+  for (const char* n : {"Pressurefactor", "CriticalFlag"})
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(FindEquation(d, n, k)->equation->Group(), d.GroupBase() + 3);
+}
+
+TEST_F(Equations, ListsAndLoopsFollowTheirSets) {
+  VQ_FIXDERIVED d;
+  Drive(d);
+  const VQ_RecordedEquation* sigma = FindEquation(d, "VQ_Eqn5");
+  ASSERT_NE(sigma, nullptr);
+  std::vector<T> items = {Op(20), Var(d.RHO), Op(44)};
+  for (int i = 1; i <= 3; ++i)
+    for (T t : {Op(21), T{VQ_Token::Iter, i}, Var(d.RHO)}) items.push_back(t);
+  items.push_back(Op(0));
+  EXPECT_EQ(Tokens(d, sigma->begin, sigma->end), items);
+  for (int i = 0; i < 4; ++i) {
+    const VQ_RecordedEquation* e = FindEquation(d, "VQ_Eqn14", i);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(Tokens(d, e->begin, e->end), (std::vector<T>{Op(20), Var(d.M), T{VQ_Token::Iter, i + 1}}));
+    EXPECT_EQ(e->equation->Group(), d.GroupBase() + 5);
+  }
+  EXPECT_EQ(FindEquation(d, "VQ_Eqn14", 4), nullptr);
+}
+
+TEST_F(Equations, EmptySetsSendNothingAndKeepLaterGroups) {
+  VQ_FIXDERIVED d;
+  {
+    vq_runtime::VQ_UserAssignment user;
+    VQ_Value none(VQ_SetValue(static_cast<unsigned short>(8)), 0u, 0u, 0);
+    d.POINTS.Assign(&none);
+    d.SEGMENTS.Assign(&none);
+  }
+  Driven r = Drive(d);
+  const VQ_RecordedEquation* sigma = FindEquation(d, "VQ_Eqn5");
+  ASSERT_NE(sigma, nullptr);
+  EXPECT_EQ(Tokens(d, sigma->begin, sigma->end), (std::vector<T>{Op(20), Var(d.RHO), Op(44), Op(0)}));
+  EXPECT_EQ(FindEquation(d, "VQ_Eqn14"), nullptr);
+  EXPECT_EQ(FindEquation(d, "fon0")->equation->Group(), d.GroupBase() + 6);
+  EXPECT_EQ(r.counted, r.built);
+}
+
+TEST_F(Equations, DecisionsOnParametersSendOnlyTheChosenBranch) {
+  for (const char* mode : {"Local-Flow", "LOCAL-FLOW", "Global"}) {
+    VQ_FIXBASE b;
+    {
+      vq_runtime::VQ_UserAssignment user;
+      VQ_Value v(mode, 0u, 0u, 0);
+      b.MODE.Assign(&v);
+    }
+    Drive(b);
+    bool local = WVValue::CompareCI(mode, "Local-Flow") == 0;
+    EXPECT_EQ(FindEquation(b, "VQ_Eqn3") != nullptr, local) << mode;
+    EXPECT_EQ(FindEquation(b, "VQ_Eqn4") != nullptr, !local) << mode;
+    EXPECT_EQ(FindEquation(b, local ? "VQ_Eqn3" : "VQ_Eqn4")->equation->Group(), b.GroupBase() + 3);
+  }
+}
+
+// What ties the two passes: the same groups in the same order, one non-zero announced per term
+// sent outside conditions, and as many pattern entries as non-zeros.
+TEST_F(Equations, CountingAndBuildingAgree) {
+  VQ_FIXDERIVED d;
+  Driven r = Drive(d);
+  ASSERT_TRUE(d.Errors().empty()) << d.Errors().front();
+  EXPECT_EQ(r.counted, r.built);
+  EXPECT_EQ(r.counted, static_cast<int>(d.Equations().size()) - 2);  // the second block reuses two indices
+  std::vector<int> countedGroups, builtGroups;
+  std::vector<const void*> countedTerms, builtTerms;  // null stands for a loop-index term
+  for (const auto& ev : d.CountEvents()) {
+    if (ev.kind == VQ_CountEvent::Group) countedGroups.push_back(ev.group);
+    if (ev.kind == VQ_CountEvent::NonZero) countedTerms.push_back(ev.object);
+    if (ev.kind == VQ_CountEvent::NonZeroIter) countedTerms.push_back(nullptr);
+  }
+  int own = 0;
+  for (const auto& e : d.Equations()) {
+    const std::string& suffix = e.equation->Suffix();
+    bool procedure = !suffix.empty();
+    // A procedure announces its group once per call, at its first output element.
+    if (!procedure || suffix == "[1]" || suffix.rfind("[1_1]", 0) == 0) builtGroups.push_back(e.equation->Group());
+    for (std::size_t k = e.begin; k < e.end; ++k) {
+      const VQ_Token& t = d.Tokens()[k];
+      bool term = t.kind == VQ_Token::Var || t.kind == VQ_Token::Iter;
+      if (term && e.equation->Index() >= 4) ++own;
+      if (term && !procedure) builtTerms.push_back(t.kind == VQ_Token::Var ? t.p : nullptr);
+    }
+  }
+  EXPECT_EQ(countedGroups, builtGroups);
+  EXPECT_EQ(countedTerms, builtTerms);
+  EXPECT_EQ(static_cast<int>(r.rows.size()), d.m_nonZeroTotal);
+  EXPECT_EQ(d.LocalNZCount(), own);
+  for (int row : r.rows) EXPECT_GE(row, 0);
+}
+
+TEST_F(Equations, GroupsAndCountersRunOnFromTheBase) {
+  VQ_ModelType::m_stLastGroup = 100;
+  VQ_FIXDERIVED d;
+  Drive(d);
+  const VQ_RecordedEquation* baseFirst = FindEquation(d, "DP_Limited");
+  const VQ_RecordedEquation* ownFirst = FindEquation(d, "VQ_Eqn7");
+  ASSERT_TRUE(baseFirst && ownFirst);
+  EXPECT_EQ(baseFirst->equation->Group(), 101);
+  EXPECT_EQ(d.GroupBase(), 104);  // the base's groups 1 to 4 were announced first
+  EXPECT_EQ(ownFirst->equation->Group(), 105);
+  EXPECT_EQ(ownFirst->equation->Index(), 4);  // the base made four equations
+  EXPECT_EQ(d.LocalEqnCount(), 11);
+}
+
+TEST_F(Equations, UnbalancedConditionalIsReportedByBothPasses) {
+  VQ_FIXDERIVED d;
+  {
+    vq_runtime::VQ_UserAssignment user;
+    VQ_Value yes(true, 0u, 0u, 0);
+    d.UNBALANCED.Assign(&yes);
+  }
+  Driven r = Drive(d);
+  EXPECT_EQ(r.counted, -1);
+  EXPECT_EQ(r.built, -1);
+  ASSERT_FALSE(d.Errors().empty());
+  EXPECT_NE(d.Errors().front().find("VQ_If7"), std::string::npos) << d.Errors().front();
+  // The derived class returned its base's failure at once: nothing of its own was counted or sent.
+  EXPECT_EQ(d.LocalEqnCount(), 0);
+  EXPECT_EQ(FindEquation(d, "VQ_Eqn7"), nullptr);
+}
+
+TEST_F(Equations, PatternCursorStopsAtItsEnd) {
+  VQ_FIXBASE b;
+  b.SetDims();
+  vq_runtime::BeginRound();
+  b.ExecuteAssignments(1, 0);
+  b.SetUpEquations();
+  std::vector<int> rows(4, -7), columns(4, -7);
+  int* p = rows.data();
+  int* q = columns.data();
+  b.SetPatternLimits(rows.data() + 3, columns.data() + 3);
+  b.JacPattern(p, q, nullptr);
+  EXPECT_EQ(p, rows.data() + 3);
+  EXPECT_EQ(rows[3], -7);
+  EXPECT_EQ(columns[3], -7);
+  ASSERT_FALSE(b.Errors().empty());
+  EXPECT_EQ(b.Errors().front(), "pattern cursor past its end");
+}
+
+}  // namespace

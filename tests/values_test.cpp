@@ -1,1 +1,161 @@
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+#include "alloc.h"
+#include "helpers.h"
+#include "zqlexp.h"
+
+namespace {
+
+TEST(SetText, GoodTextsGiveTheirMembers) {
+  EXPECT_EQ(VQ_ParseTextSet("Connected\"Disconnected\""), (std::vector<std::string>{"Connected", "Disconnected"}));
+  EXPECT_EQ(VQ_ParseTextSet("\""), (std::vector<std::string>{""}));
+  EXPECT_TRUE(VQ_ParseTextSet(nullptr).empty());
+  EXPECT_TRUE(VQ_ParseTextSet("").empty());
+  struct Case {
+    const char* text;
+    std::vector<int> members;
+  } cases[] = {
+      {"1\":3\"", {1, 2, 3}}, {"0\"7\"", {0, 7}}, {"1\"", {1}}, {"-2\":0\"5\"", {-2, -1, 0, 5}}, {"4\":4\"", {4}}};
+  for (const auto& c : cases) EXPECT_EQ(VQ_ParseIntSet(c.text), c.members) << c.text;
+}
+
+TEST(SetText, MalformedTextsAreRejected) {
+  const char* bad[] = {":3\"", "1\":x\"", "a\"", "3\":1\"", "1\":3\":5\"", "1\"2", "1 \"", "99999999999\""};
+  for (const char* t : bad) EXPECT_THROW(VQ_ParseIntSet(t), std::invalid_argument) << t;
+  EXPECT_THROW(VQ_ParseTextSet("open\"unclosed"), std::invalid_argument);
+}
+
+TEST(SetText, SizesAreCappedAndComputedWide) {
+  EXPECT_THROW(VQ_ParseIntSet("0\":2147483647\""), std::length_error);
+  EXPECT_THROW(VQ_IntSetValue(INT_MIN, INT_MAX), std::length_error);
+  EXPECT_EQ(VQ_IntSetValue(0, INT_MIN).SetSize(), 0);  // the empty range unions start from
+  EXPECT_EQ(VQ_IntSetValue(1, 0).SetSize(), 0);
+}
+
+TEST(SetValues, TextMembershipIgnoresCaseAndKeepsOrder) {
+  VQ_StrSetValue s("Water\"Ethanol\"");
+  EXPECT_TRUE(s >= "WATER");
+  EXPECT_FALSE(s >= "Methanol");
+  s += "water";  // already a member
+  s += "Methanol";
+  EXPECT_EQ(s.Display(), "Water,Ethanol,Methanol");
+  s -= "ETHANOL";
+  EXPECT_EQ(s.Display(), "Water,Methanol");
+  s *= VQ_StrSetValue("methanol\"Propanol\"");
+  EXPECT_EQ(s.Display(), "Methanol");
+  EXPECT_TRUE(VQ_StrSetValue("a\"b\"") == VQ_StrSetValue("B\"A\""));
+  EXPECT_TRUE(VQ_StrSetValue("a\"") != VQ_StrSetValue("a\"b\""));
+}
+
+TEST(SetValues, UnionOfSingleValuesStartsFromTheEmptySet) {
+  VQ_SetValue result(static_cast<unsigned short>(8));
+  result = VQ_SetValue("SSA");
+  result += VQ_SetValue("SSB");
+  result -= "";
+  EXPECT_EQ(result.ValueType() & 8, 8);
+  EXPECT_EQ(result.Display(), "SSA,SSB");
+  VQ_IntSetValue ints(0, INT_MIN);
+  ints += VQ_IntSetValue("2\":3\"");
+  EXPECT_EQ(ints.Display(), "2,3");
+  EXPECT_THROW(ints += "text", std::invalid_argument);
+}
+
+TEST(SetValues, IteratorsKeepTheirOwnCopy) {
+  auto* value = new VQ_IntSetValue(3, 5);
+  VQ_IntegerSetIter it(*value);
+  delete value;
+  std::vector<int> seen;
+  while (it.Next()) seen.push_back(it.v());
+  EXPECT_EQ(seen, (std::vector<int>{3, 4, 5}));
+  VQ_StringSetIter none(VQ_StrSetValue(nullptr));
+  EXPECT_FALSE(none.Next());
+}
+
+TEST(CompareCI, EqualityWithoutRegardToCase) {
+  EXPECT_EQ(WVValue::CompareCI("Yes", "YES"), 0);
+  EXPECT_EQ(WVValue::CompareCI("yes", "Yes"), 0);
+  EXPECT_NE(WVValue::CompareCI("Yes", "No"), 0);
+  EXPECT_NE(WVValue::CompareCI("Yes", "Yess"), 0);
+  EXPECT_EQ(WVValue::CompareCI(nullptr, ""), 0);
+}
+
+TEST(Helpers, ValueToInt) {
+  VQ_StrSetValue texts("3\"7\"");
+  VQ_IntSetValue ints("9\"4\"");
+  struct Case {
+    const WVValue& v;
+    int expected;
+  } cases[] = {{VQ_SetValue(static_cast<unsigned short>(8)), 0},       {texts, 3},
+               {ints, 9},                 {VQ_SetValue("12abc"), 12},
+               {VQ_SetValue(42), 42},     {VQ_StrSetValue(nullptr), 0},
+               {VQ_SetValue("x"), 0}};
+  for (const auto& c : cases) EXPECT_EQ(ValueToInt(c.v), c.expected) << c.v.Display();
+}
+
+TEST(Helpers, NumbersAndTexts) {
+  struct Case {
+    double x;
+    int expected;
+  } toInt[] = {{2.7, 2}, {-2.7, -2}, {0.0, 0}, {NAN, 0}, {1e300, INT_MAX}, {-1e300, INT_MIN}, {INFINITY, INT_MAX}};
+  for (const auto& c : toInt) EXPECT_EQ(DoubleToInt(c.x), c.expected) << c.x;
+
+  EXPECT_EQ(StringToInt(nullptr), 0);
+  EXPECT_EQ(StringToInt("20.1"), 20);
+  EXPECT_EQ(StringToInt("13.2"), 13);
+  EXPECT_EQ(StringToInt("v2"), 0);
+  EXPECT_EQ(max(StringToInt("10.2"), StringToInt("11.1")), 11);
+  EXPECT_EQ(Not(true), 0);
+  EXPECT_EQ(Not(false), 1);
+  EXPECT_TRUE(std::isnan(min(1.0, NAN)));
+  EXPECT_EQ(min(NAN, 1.0), 1.0);
+  EXPECT_TRUE(std::isnan(max(1.0, NAN)));
+  EXPECT_EQ(max(NAN, 1.0), 1.0);
+  EXPECT_EQ(min(-1.0, 2.0), -1.0);
+  EXPECT_EQ(max(-1.0, 2.0), 2.0);
+  EXPECT_EQ(square(-3.0), 9.0);
+  EXPECT_EQ(InSet("water", VQ_StrSetValue("Water\"")), 1);
+  EXPECT_EQ(InSet(2, VQ_IntSetValue(1, 3)), 1);
+  EXPECT_EQ(InSet(4, VQ_IntSetValue(1, 3)), 0);
+  EXPECT_EQ(SizeOfSet(VQ_StrSetValue("a\"b\"")), 2);
+}
+
+TEST(Allocation, FailsTheNthBlockAndCountsLiveOnes) {
+  long live = vq_alloc::LiveBlocks();
+  void* a = MyAllocate(8);
+  EXPECT_EQ(vq_alloc::LiveBlocks(), live + 1);
+  vq_alloc::FailAllocationAfter(2);
+  void* b = MyAllocate(8);
+  EXPECT_NE(b, nullptr);
+  EXPECT_EQ(MyAllocate(8), nullptr);
+  void* c = MyAllocate(8);  // only the one call fails
+  EXPECT_NE(c, nullptr);
+  MyFree(a);
+  MyFree(b);
+  MyFree(c);
+  MyFree(nullptr);
+  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
+}
+
+TEST(Allocation, SharedBufferIsFreedByItsLastHolder) {
+  long live = vq_alloc::LiveBlocks();
+  auto* rep = new RefCountedBufferRep;
+  rep->m_data = static_cast<char*>(MyAllocate(16));
+  rep->m_refs = 2;
+  {
+    RefCountedBuffer first(rep), second(rep);
+    EXPECT_EQ(first.ReleaseRep(), 1);
+    EXPECT_EQ(vq_alloc::LiveBlocks(), live + 2);
+    EXPECT_EQ(first.ReleaseRep(), 0);  // a second release of one holder counts nothing
+    EXPECT_EQ(vq_alloc::LiveBlocks(), live + 2);
+    EXPECT_EQ(second.ReleaseRep(), 0);
+    EXPECT_EQ(vq_alloc::LiveBlocks(), live);
+  }
+  EXPECT_EQ(RefCountedBuffer().ReleaseRep(), 0);
+  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
+}
+
+}  // namespace

@@ -163,8 +163,7 @@ VQ_Connection* VQ_ModelType::Connection(VQ_Container&, VQ_Container& from, VQ_Co
 VQ_Connection* VQ_ModelType::Connection(VQ_Container& stream, VQ_Container& from, VQ_Container& to, int group,
                                         int& counter) {
   VQ_Connection* c = Connection(stream, from, to, group);
-  counter += c->Count();
-  m_nonZeroTotal += 2 * c->Count();  // each equation of a connection has its two terms
+  c->Count(this, counter);
   return c;
 }
 
@@ -267,6 +266,15 @@ VQ_Connection::VQ_Connection(VQ_Container& from, VQ_Container& to, int group) : 
     if (!a) continue;
     auto* b = dynamic_cast<VQ_Variable*>(to.FindProperty(t->Name().c_str()));
     if (b) m_pairs.emplace_back(a, b);
+  }
+}
+
+void VQ_Connection::Count(VQ_ModelType* model, int& counter) {
+  for (auto& [a, b] : m_pairs) {
+    model->SetGroupLimits(m_group);
+    ++counter;
+    model->AddNonZero(*a);
+    model->AddNonZero(*b);
   }
 }
 

@@ -234,6 +234,7 @@ class VQ_Connection : public VQ_Unknown {
  public:
   VQ_Connection(VQ_Container& from, VQ_Container& to, int group);
   int Count() const { return static_cast<int>(m_pairs.size()); }
+  void Count(VQ_ModelType* model, int& counter);  // announces its equations as the model counts
   void AddEquations(VQ_ModelType* model, int*& p, int*& q, int& counter, const char* name);
 
  private:

@@ -1,0 +1,76 @@
+// Drives a container as the host does, for the tests: dims, assignments, counting with the
+// counting log kept, building into a bounded pattern.
+#pragma once
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "zqlexp.h"
+
+struct Driven {
+  int counted = 0;
+  int built = 0;
+  std::vector<int> rows, columns;  // the pattern the host received
+};
+
+inline Driven Drive(VQ_ModelType& m, int a = 1, int b = 0) {
+  Driven d;
+  VQ_ModelType::m_trace = true;
+  m.SetDims();
+  vq_runtime::BeginRound();
+  m.ExecuteAssignments(a, b);
+  d.counted = m.SetUpEquations();
+  std::size_t n = static_cast<std::size_t>(std::max(m.m_nonZeroTotal, 0));
+  d.rows.assign(n + 1, -7);  // one sentinel past the end
+  d.columns.assign(n + 1, -7);
+  int* p = d.rows.data();
+  int* q = d.columns.data();
+  m.SetPatternLimits(d.rows.data() + n, d.columns.data() + n);
+  d.built = m.JacPattern(p, q, nullptr);
+  d.rows.pop_back();
+  d.columns.pop_back();
+  return d;
+}
+
+// The tokens of one recorded equation or condition, in a form tests compare against.
+struct T {
+  VQ_Token::Kind kind;
+  int i = 0;
+  double x = 0;
+  const void* p = nullptr;
+  bool operator==(const T& o) const {
+    return kind == o.kind && i == o.i && x == o.x && p == o.p;
+  }
+};
+inline std::ostream& operator<<(std::ostream& o, const T& t) {
+  static const char* const kinds[] = {"op", "var", "int", "real", "text", "iter", "proc"};
+  o << kinds[t.kind] << ":";
+  if (t.kind == VQ_Token::Real) return o << t.x;
+  if (t.kind == VQ_Token::Var) return o << static_cast<const VQ_VarParam*>(t.p)->Path();
+  return o << t.i;
+}
+
+inline T Op(int code) { return {VQ_Token::Op, code}; }
+inline T Int(int i) { return {VQ_Token::Int, i}; }
+inline T Real(double x) { return {VQ_Token::Real, 0, x}; }
+inline T Var(const VQ_VarParam& v) { return {VQ_Token::Var, 0, 0, &v}; }
+
+inline std::vector<T> Tokens(const VQ_ModelType& m, std::size_t begin, std::size_t end) {
+  std::vector<T> out;
+  for (std::size_t k = begin; k < end; ++k) {
+    const VQ_Token& t = m.Tokens()[k];
+    T x{t.kind, t.i};
+    if (t.kind == VQ_Token::Real) x.x = t.x;
+    if (t.kind == VQ_Token::Var || t.kind == VQ_Token::Proc) x.p = t.p;
+    if (t.kind == VQ_Token::Text || t.kind == VQ_Token::Iter) x.i = t.kind == VQ_Token::Iter ? t.i : 0;
+    out.push_back(x);
+  }
+  return out;
+}
+
+inline const VQ_RecordedEquation* FindEquation(const VQ_ModelType& m, const std::string& name, int nth = 0) {
+  for (const auto& e : m.Equations())
+    if (e.equation->Name() == name && nth-- == 0) return &e;
+  return nullptr;
+}
