@@ -111,7 +111,8 @@ TEST_F(Equations, EmptySetsSendNothingAndKeepLaterGroups) {
   VQ_FIXDERIVED d;
   {
     vq_runtime::VQ_UserAssignment user;
-    VQ_Value none(VQ_SetValue(static_cast<unsigned short>(8)), 0u, 0u, 0);
+    VQ_SetValue empty(static_cast<unsigned short>(8));
+    VQ_Value none(empty, 0u, 0u, 0);
     d.POINTS.Assign(&none);
     d.SEGMENTS.Assign(&none);
   }

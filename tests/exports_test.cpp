@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -93,7 +94,10 @@ struct Result {
 };
 
 Result RunDriver(const std::string& args) {
-  std::string out = ::testing::TempDir() + "tarvos_out.txt", err = ::testing::TempDir() + "tarvos_err.txt";
+  // ctest runs tests in parallel processes: every call writes files of its own.
+  static int calls = 0;
+  std::string stem = ::testing::TempDir() + "tarvos_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
+  std::string out = stem + ".out", err = stem + ".err";
   std::string cmd = std::string(TARVOS_DRIVER) + " " + args + " >" + out + " 2>" + err;
   int raw = std::system(cmd.c_str());
   auto slurp = [](const std::string& f) {
@@ -102,7 +106,10 @@ Result RunDriver(const std::string& args) {
     s << in.rdbuf();
     return s.str();
   };
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+  Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  return r;
 }
 
 const std::string kFixture = std::string("--library ") + TARVOS_FIXTURE_LIBRARY;

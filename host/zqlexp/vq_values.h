@@ -149,6 +149,9 @@ class VQ_Value {
   VQ_Value(VQ_SpecType s, unsigned int b, unsigned int a, int n) : m_kind(Spec), m_spec(s), m_b(b), m_a(a), m_n(n) {}
   VQ_Value(const VQ_SetValue& s, unsigned int b, unsigned int a, int n) : m_kind(Set), m_set(&s), m_b(b), m_a(a), m_n(n) {}
   VQ_Value(const WVValue& s, unsigned int b, unsigned int a, int n) : m_kind(Set), m_set(&s), m_b(b), m_a(a), m_n(n) {}
+  // A record only refers to its set: one made from a temporary would outlive it.
+  VQ_Value(VQ_SetValue&&, unsigned int, unsigned int, int) = delete;
+  VQ_Value(WVValue&&, unsigned int, unsigned int, int) = delete;
   ~VQ_Value() = default;
   VQ_Value(const VQ_Value&) = delete;
   VQ_Value& operator=(const VQ_Value&) = delete;
