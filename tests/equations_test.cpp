@@ -14,7 +14,7 @@ class Equations : public ::testing::Test {
 
 TEST_F(Equations, MassFluxIsTheTwentyOneTokensOfTheOrificeRelation) {
   VQ_FIXBASE b;
-  Driven d = Drive(b);
+  DriveResult d = Drive(b);
   const VQ_RecordedEquation* e = FindEquation(b, "MassFlux");
   ASSERT_NE(e, nullptr);
   std::vector<T> expected = {Op(20),          Op(22),      Op(21), Var(b.FLUX), Op(20),    Int(1),
@@ -116,7 +116,7 @@ TEST_F(Equations, EmptySetsSendNothingAndKeepLaterGroups) {
     d.POINTS.Assign(&none);
     d.SEGMENTS.Assign(&none);
   }
-  Driven r = Drive(d);
+  DriveResult r = Drive(d);
   const VQ_RecordedEquation* sigma = FindEquation(d, "VQ_Eqn5");
   ASSERT_NE(sigma, nullptr);
   EXPECT_EQ(Tokens(d, sigma->begin, sigma->end), (std::vector<T>{Op(20), Var(d.RHO), Op(44), Op(0)}));
@@ -141,39 +141,19 @@ TEST_F(Equations, DecisionsOnParametersSendOnlyTheChosenBranch) {
   }
 }
 
-// What ties the two passes: the same groups in the same order, one non-zero announced per term
-// sent outside conditions, and as many pattern entries as non-zeros.
 TEST_F(Equations, CountingAndBuildingAgree) {
   VQ_FIXDERIVED d;
-  Driven r = Drive(d);
-  ASSERT_TRUE(d.Errors().empty()) << d.Errors().front();
+  DriveResult r = Drive(d);
   EXPECT_EQ(r.counted, r.built);
   EXPECT_EQ(r.counted, static_cast<int>(d.Equations().size()) - 2);  // the second block reuses two indices
-  std::vector<int> countedGroups, builtGroups;
-  std::vector<const void*> countedTerms, builtTerms;  // null stands for a loop-index term
-  for (const auto& ev : d.CountEvents()) {
-    if (ev.kind == VQ_CountEvent::Group) countedGroups.push_back(ev.group);
-    if (ev.kind == VQ_CountEvent::NonZero) countedTerms.push_back(ev.object);
-    if (ev.kind == VQ_CountEvent::NonZeroIter) countedTerms.push_back(nullptr);
-  }
-  int own = 0;
-  for (const auto& e : d.Equations()) {
-    const std::string& suffix = e.equation->Suffix();
-    bool procedure = !suffix.empty();
-    // A procedure announces its group once per call, at its first output element.
-    if (!procedure || suffix == "[1]" || suffix.rfind("[1_1]", 0) == 0) builtGroups.push_back(e.equation->Group());
-    for (std::size_t k = e.begin; k < e.end; ++k) {
-      const VQ_Token& t = d.Tokens()[k];
-      bool term = t.kind == VQ_Token::Var || t.kind == VQ_Token::Iter;
-      if (term && e.equation->Index() >= 4) ++own;
-      if (term && !procedure) builtTerms.push_back(t.kind == VQ_Token::Var ? t.p : nullptr);
-    }
-  }
-  EXPECT_EQ(countedGroups, builtGroups);
-  EXPECT_EQ(countedTerms, builtTerms);
-  EXPECT_EQ(static_cast<int>(r.rows.size()), d.m_nonZeroTotal);
-  EXPECT_EQ(d.LocalNZCount(), own);
+  EXPECT_EQ(Disagreements(d, r.rows.size()), std::vector<std::string>{});
   for (int row : r.rows) EXPECT_GE(row, 0);
+  // The class's own entries: every term of the equations after the base's four.
+  int own = 0;
+  for (const auto& e : d.Equations())
+    for (std::size_t k = e.begin; k < e.end && e.equation->Index() >= 4; ++k)
+      own += d.Tokens()[k].kind == VQ_Token::Var || d.Tokens()[k].kind == VQ_Token::Iter;
+  EXPECT_EQ(d.LocalNZCount(), own);
 }
 
 TEST_F(Equations, GroupsAndCountersRunOnFromTheBase) {
@@ -197,7 +177,7 @@ TEST_F(Equations, UnbalancedConditionalIsReportedByBothPasses) {
     VQ_Value yes(true, 0u, 0u, 0);
     d.UNBALANCED.Assign(&yes);
   }
-  Driven r = Drive(d);
+  DriveResult r = Drive(d);
   EXPECT_EQ(r.counted, -1);
   EXPECT_EQ(r.built, -1);
   ASSERT_FALSE(d.Errors().empty());

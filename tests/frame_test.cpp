@@ -131,7 +131,7 @@ TEST_F(Frame, BookkeepingStartsAtZeroAndRecordsOwnCounts) {
   EXPECT_EQ(d.LocalEqnCount(), 0);
   EXPECT_EQ(d.LocalNZCount(), 0);
   VQ_FIXORDER empty;
-  Driven e = Drive(empty);
+  DriveResult e = Drive(empty);
   EXPECT_EQ(e.counted, 0);
   EXPECT_EQ(e.built, 0);
   EXPECT_EQ(empty.LocalEqnCount(), 0);

@@ -8,14 +8,14 @@
 
 #include "zqlexp.h"
 
-struct Driven {
+struct DriveResult {
   int counted = 0;
   int built = 0;
   std::vector<int> rows, columns;  // the pattern the host received
 };
 
-inline Driven Drive(VQ_ModelType& m, int a = 1, int b = 0) {
-  Driven d;
+inline DriveResult Drive(VQ_ModelType& m, int a = 1, int b = 0) {
+  DriveResult d;
   VQ_ModelType::m_trace = true;
   m.SetDims();
   vq_runtime::BeginRound();
@@ -66,6 +66,38 @@ inline std::vector<T> Tokens(const VQ_ModelType& m, std::size_t begin, std::size
     if (t.kind == VQ_Token::Text || t.kind == VQ_Token::Iter) x.i = t.kind == VQ_Token::Iter ? t.i : 0;
     out.push_back(x);
   }
+  return out;
+}
+
+// What ties the two passes of one model: the same groups in the same order (a procedure announces
+// its group once, at its first output), one non-zero announced per term sent outside conditions,
+// and one pattern entry per non-zero. Needs VQ_ModelType::m_trace during the counting.
+inline std::vector<std::string> Disagreements(const VQ_ModelType& m, std::size_t patternEntries) {
+  std::vector<std::string> out;
+  std::vector<int> countedGroups, builtGroups;
+  std::vector<const void*> countedTerms, builtTerms;  // null stands for a loop-index term
+  for (const auto& ev : m.CountEvents()) {
+    if (ev.kind == VQ_CountEvent::Group) countedGroups.push_back(ev.group);
+    if (ev.kind == VQ_CountEvent::NonZero) countedTerms.push_back(ev.object);
+    if (ev.kind == VQ_CountEvent::NonZeroIter) countedTerms.push_back(nullptr);
+  }
+  for (const auto& e : m.Equations()) {
+    const std::string& suffix = e.equation->Suffix();
+    bool procedure = !suffix.empty();
+    if (!procedure || suffix == "[1]" || suffix.rfind("[1_1]", 0) == 0) builtGroups.push_back(e.equation->Group());
+    if (procedure) continue;  // a procedure counts its own terms
+    for (std::size_t k = e.begin; k < e.end; ++k) {
+      const VQ_Token& t = m.Tokens()[k];
+      if (t.kind == VQ_Token::Var) builtTerms.push_back(t.p);
+      if (t.kind == VQ_Token::Iter) builtTerms.push_back(nullptr);
+    }
+  }
+  if (countedGroups != builtGroups) out.push_back("groups differ between counting and building");
+  if (countedTerms != builtTerms) out.push_back("terms differ between counting and building");
+  if (static_cast<std::size_t>(m.m_nonZeroTotal) != patternEntries)
+    out.push_back("counted " + std::to_string(m.m_nonZeroTotal) + " non-zeros, wrote " + std::to_string(patternEntries));
+  if (m.CountedConditionals() != m.BuiltConditionals()) out.push_back("conditional blocks differ");
+  for (const auto& e : m.Errors()) out.push_back(e);
   return out;
 }
 

@@ -248,7 +248,9 @@ void HostRun::Run() {
     int* p = m_patterns[i].data();
     int* q = p + n + 1;
     d.model->SetPatternLimits(p + n, q + n);
+    int* start = p;
     d.built = d.model->JacPattern(p, q, nullptr);
+    d.patternEntries = p - start;
   }
 }
 

@@ -44,6 +44,7 @@ struct Driven {
   VQ_ModelType* model;
   int counted = 0;
   int built = 0;
+  long patternEntries = 0;  // how far JacPattern moved the first pattern cursor
 };
 
 class HostRun {

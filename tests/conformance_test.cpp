@@ -1,0 +1,66 @@
+// Every exported container, over a table of option settings, driven as the host drives it:
+// counting and building agree, every pattern entry is counted, and nothing leaks.
+#include <gtest/gtest.h>
+
+#include "host.h"
+#include "support.h"
+
+namespace {
+
+struct Setting {
+  const char* container;
+  std::vector<std::pair<std::string, std::string>> sets;  // PATH, VALUE as the user gives them
+};
+
+// Option settings beyond each container's defaults. Every exported container also runs with its
+// defaults alone; containers join the table as they land.
+const Setting kSettings[] = {
+    {"FIXBASE", {{"MODE", "Global"}}},
+    {"FIXDERIVED", {{"TAIL", "No"}, {"SEGMENTS", ""}}},
+    {"FIXDERIVED", {{"POINTS", "7"}, {"FLUX.SPEC", "Fixed"}}},
+};
+
+std::vector<Setting> Runs(const ModelLibrary& lib) {
+  std::vector<Setting> runs;
+  for (const auto& name : lib.ContainerNames()) {
+    runs.push_back({nullptr, {}});
+    runs.back().sets.push_back({"", name});  // the container with its defaults
+    for (const auto& s : kSettings)
+      if (name == s.container) {
+        runs.push_back(s);
+        runs.back().sets.insert(runs.back().sets.begin(), {"", name});
+      }
+  }
+  return runs;
+}
+
+void Conform(const char* library) {
+  ModelLibrary lib(library);
+  VQ_ModelType::m_trace = true;
+  for (const Setting& run : Runs(lib)) {
+    const std::string& name = run.sets.front().second;
+    std::string label = name;
+    RunOptions options;
+    for (std::size_t k = 1; k < run.sets.size(); ++k) {
+      options.settings.push_back({run.sets[k].first, run.sets[k].second});
+      label += " " + run.sets[k].first + "=" + run.sets[k].second;
+    }
+    long live = vq_alloc::LiveBlocks();
+    {
+      HostRun host(lib.Create(name), std::move(options));
+      host.Run();
+      EXPECT_EQ(host.Errors(), std::vector<std::string>{}) << label;
+      for (const auto& d : host.Containers()) {
+        EXPECT_EQ(d.counted, d.built) << label << " " << d.model->Path();
+        EXPECT_EQ(Disagreements(*d.model, static_cast<std::size_t>(d.patternEntries)), std::vector<std::string>{})
+            << label << " " << d.model->Path();
+      }
+    }
+    EXPECT_EQ(vq_alloc::LiveBlocks(), live) << label << ": a block leaked";
+  }
+}
+
+TEST(Conformance, FixtureContainers) { Conform(TARVOS_FIXTURE_LIBRARY); }
+TEST(Conformance, LibraryContainers) { Conform(TARVOS_LIBRARY); }
+
+}  // namespace
