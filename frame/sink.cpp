@@ -23,13 +23,31 @@ void EquationSink::Fail(std::string message) {
   }
 }
 
-EquationSink::Cond& EquationSink::Top(const char* what) {
-  if (m_conds.empty()) {
-    Fail(std::string(what) + " without an open conditional equation");
-    static Cond none{0, "", 0, Expr(0)};
-    return none;
-  }
-  return m_conds.back();
+void EquationSink::If(const char* label, const Expr& condition) {
+  m_conds.push_back({m_counter, label, static_cast<int>(m_conds.size()) + 1, condition});
+}
+
+void EquationSink::Else() {
+  if (m_conds.empty()) return Fail("Else without an open conditional equation");
+  Cond& c = m_conds.back();
+  if (c.firstBlock >= 0) return Fail(std::string("second Else in ") + c.label);
+  c.firstBlock = m_counter - c.first;
+  m_model.AddConditional();
+  SendCondition(c);
+  m_counter = c.first;
+}
+
+void EquationSink::EndIf() {
+  if (m_conds.empty()) return Fail("EndIf without an open conditional equation");
+  if (m_conds.back().firstBlock < 0) Else();
+  Cond& c = m_conds.back();
+  int second = m_counter - c.first;
+  if (second != c.firstBlock)
+    Fail(std::string("the blocks of ") + c.label + " hold " + std::to_string(c.firstBlock) + " and " +
+         std::to_string(second) + " equations");
+  m_model.AddConditional();
+  m_counter = c.first + c.firstBlock;  // both passes go on from the same place, even after a mismatch
+  m_conds.pop_back();
 }
 
 // Counting --------------------------------------------------------------------------------------
@@ -44,31 +62,6 @@ void CountingSink::eq(int g, const char*, const Expr& residual) {
       m_model.AddNonZero(it);
     }
   }
-}
-
-void CountingSink::If(const char* label, const Expr& condition) {
-  m_conds.push_back({m_counter, label, static_cast<int>(m_conds.size()) + 1, condition});
-}
-
-void CountingSink::Else() {
-  Cond& c = Top("Else");
-  if (c.firstBlock >= 0) return Fail(std::string("second Else in ") + c.label);
-  c.firstBlock = m_counter - c.first;
-  m_model.AddConditional();
-  m_counter = c.first;
-}
-
-void CountingSink::EndIf() {
-  if (m_conds.empty()) return Fail("EndIf without an open conditional equation");
-  if (m_conds.back().firstBlock < 0) Else();
-  Cond& c = m_conds.back();
-  int second = m_counter - c.first;
-  if (second != c.firstBlock)
-    Fail(std::string("the blocks of ") + c.label + " hold " + std::to_string(c.firstBlock) + " and " +
-         std::to_string(second) + " equations");
-  m_model.AddConditional();
-  m_counter = c.first + c.firstBlock;
-  m_conds.pop_back();
 }
 
 void CountingSink::call(int g, const char* name, int, int, const ProcedureMaker& maker, ArgList args) {
@@ -108,32 +101,10 @@ void BuildingSink::eq(int g, const char* name, const Expr& residual) {
   Send(residual, m_counter - 1);
 }
 
-void BuildingSink::If(const char* label, const Expr& condition) {
-  m_conds.push_back({m_counter, label, static_cast<int>(m_conds.size()) + 1, condition});
-}
-
-void BuildingSink::Else() {
-  Cond& c = Top("Else");
-  if (c.firstBlock >= 0) return Fail(std::string("second Else in ") + c.label);
-  c.firstBlock = m_counter - c.first;
-  m_model.AddConditional();
+void BuildingSink::SendCondition(const Cond& c) {
   m_model.AddCondExpress(c.first, c.label, c.level);
   Send(c.condition, m_counter - 1);
   m_model.EndCondExpress(m_counter - 1);
-  m_counter = c.first;
-}
-
-void BuildingSink::EndIf() {
-  if (m_conds.empty()) return Fail("EndIf without an open conditional equation");
-  if (m_conds.back().firstBlock < 0) Else();
-  Cond& c = m_conds.back();
-  int second = m_counter - c.first;
-  if (second != c.firstBlock)
-    Fail(std::string("the blocks of ") + c.label + " hold " + std::to_string(c.firstBlock) + " and " +
-         std::to_string(second) + " equations");
-  m_model.AddConditional();
-  m_counter = c.first + c.firstBlock;
-  m_conds.pop_back();
 }
 
 void BuildingSink::call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) {

@@ -71,9 +71,9 @@ class EquationSink {
   virtual void eq(int g, const char* name, const Expr& residual) = 0;
   // A conditional equation: If, the first block, Else, the second block, EndIf. Both blocks must
   // hold the same number of equations.
-  virtual void If(const char* label, const Expr& condition) = 0;
-  virtual void Else() = 0;
-  virtual void EndIf() = 0;
+  void If(const char* label, const Expr& condition);
+  void Else();
+  void EndIf();
   // A call of an external procedure; the argument list is registered by the same code in both passes.
   virtual void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) = 0;
   // A connection of two ports through an optional connection stream.
@@ -92,7 +92,7 @@ class EquationSink {
     Expr condition;
     int firstBlock = -1;  // equations of the first block, once Else has been seen
   };
-  Cond& Top(const char* what);
+  virtual void SendCondition(const Cond&) {}  // between the blocks: the builder sends the condition
 
   VQ_ModelType& m_model;
   int m_groupBase;
@@ -105,9 +105,6 @@ class CountingSink final : public EquationSink {
  public:
   using EquationSink::EquationSink;
   void eq(int g, const char* name, const Expr& residual) override;
-  void If(const char* label, const Expr& condition) override;
-  void Else() override;
-  void EndIf() override;
   void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) override;
   void connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) override;
 };
@@ -117,13 +114,11 @@ class BuildingSink final : public EquationSink {
   BuildingSink(VQ_ModelType& model, int groupBase, int counter, int*& p, int*& q)
       : EquationSink(model, groupBase, counter), m_p(p), m_q(q) {}
   void eq(int g, const char* name, const Expr& residual) override;
-  void If(const char* label, const Expr& condition) override;
-  void Else() override;
-  void EndIf() override;
   void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) override;
   void connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) override;
 
  private:
+  void SendCondition(const Cond& c) override;
   void Send(const Expr& e, int index);
   int*& m_p;
   int*& m_q;

@@ -5,12 +5,7 @@
 
 namespace {
 
-class Equations : public ::testing::Test {
- protected:
-  void SetUp() override { m_live = vq_alloc::LiveBlocks(); }
-  void TearDown() override { EXPECT_EQ(vq_alloc::LiveBlocks(), m_live) << "a block leaked"; }
-  long m_live = 0;
-};
+using Equations = LeakCheck;
 
 TEST_F(Equations, MassFluxIsTheTwentyOneTokensOfTheOrificeRelation) {
   VQ_FIXBASE b;

@@ -11,12 +11,7 @@ std::vector<std::string> Names(const VQ_Container& c) {
   return out;
 }
 
-class Frame : public ::testing::Test {
- protected:
-  void SetUp() override { m_live = vq_alloc::LiveBlocks(); }
-  void TearDown() override { EXPECT_EQ(vq_alloc::LiveBlocks(), m_live) << "a block leaked"; }
-  long m_live = 0;
-};
+using Frame = LeakCheck;
 
 TEST_F(Frame, RegistrationFollowsTheMemberListBaseFirst) {
   VQ_FIXBASE base;

@@ -6,7 +6,17 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "zqlexp.h"
+
+// Every test of a suite on this base checks that it returned every block it took.
+class LeakCheck : public ::testing::Test {
+ protected:
+  void SetUp() override { m_live = vq_alloc::LiveBlocks(); }
+  void TearDown() override { EXPECT_EQ(vq_alloc::LiveBlocks(), m_live) << "a block leaked"; }
+  long m_live = 0;
+};
 
 struct DriveResult {
   int counted = 0;
