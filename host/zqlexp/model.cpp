@@ -45,7 +45,7 @@ void VQ_Container::InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int 
   if (!value || value->kind() != VQ_Value::Set) throw std::invalid_argument("index set " + set.Name() + " needs a set value");
   if (set.Owner() != this) throw std::logic_error("index set " + set.Name() + " is not a member of " + Name());
   set.SetMembers(value->set());
-  vq_runtime::Record(set, "SET", *value, pass, true);
+  vq_runtime::Record(set, "SET", *value, pass, VQ_ASSIGN_OK);
 }
 
 VQ_Type* VQ_Container::FindProperty(const char* name) const {

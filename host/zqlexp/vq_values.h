@@ -149,6 +149,12 @@ class VQ_Value {
   VQ_Value(VQ_SpecType s, unsigned int b, unsigned int a, int n) : m_kind(Spec), m_spec(s), m_b(b), m_a(a), m_n(n) {}
   VQ_Value(const VQ_SetValue& s, unsigned int b, unsigned int a, int n) : m_kind(Set), m_set(&s), m_b(b), m_a(a), m_n(n) {}
   VQ_Value(const WVValue& s, unsigned int b, unsigned int a, int n) : m_kind(Set), m_set(&s), m_b(b), m_a(a), m_n(n) {}
+  // A default value, outside any assignment statement.
+  VQ_Value(double x, unsigned int) : VQ_Value(x, 0u, 0u, 0) {}
+  VQ_Value(int i, unsigned int) : VQ_Value(i, 0u, 0u, 0) {}
+  VQ_Value(bool l, unsigned int) : VQ_Value(l, 0u, 0u, 0) {}
+  VQ_Value(const char* t, unsigned int) : VQ_Value(t, 0u, 0u, 0) {}
+  VQ_Value(const VQ_SetValue& s, unsigned int) : VQ_Value(s, 0u, 0u, 0) {}
   ~VQ_Value() = default;
   VQ_Value(const VQ_Value&) = delete;
   VQ_Value& operator=(const VQ_Value&) = delete;
