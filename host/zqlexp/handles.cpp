@@ -143,9 +143,12 @@ void VQ_VirtualBase::SetVirtual(VQ_Type* object) {
 VQ_VirtualBase* VQ_VirtualBase::AddProperty(VQ_Containable* owner, const char* name, const char* description,
                                             VQ_Direction direction, bool flag) {
   VQ_Type::AddProperty(owner, name, description, direction, flag);
-  // The deriving container registers nothing it bound: the bound member takes the virtual's place.
-  if (m_bound && !m_bound->IsRegistered()) m_bound->Place(Owner(), Name(), description, direction);
   return this;
+}
+
+void VQ_VirtualBase::Registered() {
+  // The deriving container registers nothing it bound: the bound member takes the virtual's place.
+  if (m_bound && !m_bound->IsRegistered()) m_bound->Place(Owner(), Name(), Description(), Direction());
 }
 
 VQ_Type* VQ_VirtualBase::VirtualLink() {

@@ -43,6 +43,7 @@ VQ_Type& VQ_Type::AddProperty(VQ_Containable* owner, const char* name, const cha
   if (container->FindProperty(name)) throw std::logic_error(std::string("AddProperty: two members named ") + name);
   Place(container, name, description, direction);
   container->AddRegistered(this);
+  Registered();
   return *this;
 }
 

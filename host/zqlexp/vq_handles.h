@@ -103,6 +103,7 @@ class VQ_VirtualBase : public VQ_STRINGPARAMETER {
   virtual VQ_Type* NewDefaultVirtual() = 0;
   virtual const char* VirtualBaseType() = 0;
 
+  void Registered() override;  // a bound object takes the virtual's place
   const char* KindName() const override { return "virtual"; }
   std::string TypeName() const override { return VQ_Demangle(typeid(*this)); }
   VQ_Type* Resolved() override { return VirtualLink(); }

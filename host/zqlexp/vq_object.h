@@ -80,6 +80,8 @@ class VQ_Type : public VQ_Containable, public VQ_VarParamProp {
   virtual void Children(std::vector<VQ_Type*>&) const {}
   virtual VQ_Type* Child(const char*) const { return nullptr; }  // a member by name, without regard to case
   virtual VQ_Type* FindElement(const std::vector<std::string>&) const { return nullptr; }  // an array element
+  // Called once the member has its place in its owner.
+  virtual void Registered() {}
   // What a member stands for: a handle answers its target, every other member itself.
   virtual VQ_Type* Resolved() { return this; }
 

@@ -72,14 +72,14 @@ class VQ_SetValue : public WVValue {
   VQ_SetValue(const WVValue& v) : WVValue(v) {}
 };
 
-class VQ_IntSetValue : public WVValue {
+class VQ_IntSetValue : public VQ_SetValue {
  public:
   VQ_IntSetValue(int low, int high);  // empty when high < low
   explicit VQ_IntSetValue(const char* setText);
   explicit VQ_IntSetValue(const WVValue& v);
 };
 
-class VQ_StrSetValue : public WVValue {
+class VQ_StrSetValue : public VQ_SetValue {
  public:
   explicit VQ_StrSetValue(const char* setText);
   explicit VQ_StrSetValue(const WVValue& v);
