@@ -50,7 +50,7 @@ class Registrar {
 
 // The member list's own invariant: global-parameter handles first, then external handles, each
 // group in the order of their names compared in lower case, then every other member.
-enum class RowKind { MEMBER, INLET, OUTLET, MAPPED, ISET, GLOBAL, EXTERNAL, VIRTUAL, STRUCTREF, ARRAY, INARRAY, OUTARRAY, MAPPEDARRAY, END };
+enum class RowKind { MEMBER, INLET, OUTLET, MAPPED, ISET, GLOBAL, EXTERNAL, VIRTUAL, STRUCTREF, ARRAY, INARRAY, OUTARRAY, MAPPEDARRAY, BOUND, END };
 struct RowInfo {
   RowKind kind;
   const char* name;
@@ -154,7 +154,8 @@ class VQ_Frame : public Base {
   int m_localNZCount = 0;
 };
 
-// Rows of a member list: X(KIND, TYPE, NAME, ...). Kinds:
+// Rows of a member list: X(KIND, TYPE, NAME, ...); a list whose members include one named X
+// takes another parameter name (ROW). Kinds:
 //   GLOBAL    a global-parameter handle over TYPE: X(GLOBAL, VQ_REALPARAMETER, UCF8, DESCRIPTION)
 //   EXTERNAL  an external handle over TYPE: X(EXTERNAL, VQ_STRINGSET, IDSET)
 //   MEMBER    a variable, parameter, set or sub-container held by value: X(MEMBER, TYPE, NAME, DESCRIPTION)
@@ -170,6 +171,8 @@ class VQ_Frame : public Base {
 //   VIRTUAL   a virtual member over TYPE, with the sets of the array behind it if it is one:
 //             X(VIRTUAL, VQ_ARRAY_I<VQ_REALPARAMETER>, VALUE, DESCRIPTION, VQ_VALUE_SET1)
 //   STRUCTREF a global structure reference over the structure TYPE: X(STRUCTREF, VQ_ZNGLOBAL, ZN, DESCRIPTION)
+//   BOUND     a member that the class binds to a virtual member of its base in BindVirtuals(); the
+//             base registers it under the virtual's name: X(BOUND, VQ_REALPARAMETER, MYLENGTH)
 // Global and external rows come first, each group sorted by name compared in lower case; the
 // class does not compile otherwise.
 #define VQ_DECL_MEMBER(TYPE, NAME, ...) TYPE NAME{true};
@@ -185,6 +188,7 @@ class VQ_Frame : public Base {
 #define VQ_DECL_INARRAY VQ_DECL_ARRAY
 #define VQ_DECL_OUTARRAY VQ_DECL_ARRAY
 #define VQ_DECL_MAPPEDARRAY VQ_DECL_ARRAY
+#define VQ_DECL_BOUND(TYPE, NAME, ...) TYPE NAME{};
 
 #define VQ_REG_MEMBER(TYPE, NAME, DESC) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_NONE);
 #define VQ_REG_INLET(TYPE, NAME, DESC) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_INLET);
@@ -199,6 +203,7 @@ class VQ_Frame : public Base {
 #define VQ_REG_INARRAY(TYPE, NAME, DESC, ...) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_INLET);
 #define VQ_REG_OUTARRAY(TYPE, NAME, DESC, ...) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_OUTLET);
 #define VQ_REG_MAPPEDARRAY(TYPE, NAME, DESC, MAP, ...) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_NONE, MAP);
+#define VQ_REG_BOUND(...)
 
 #define VQ_DIMS_MEMBER(...)
 #define VQ_DIMS_INLET(...)
@@ -213,6 +218,7 @@ class VQ_Frame : public Base {
 #define VQ_DIMS_INARRAY VQ_DIMS_ARRAY
 #define VQ_DIMS_OUTARRAY VQ_DIMS_ARRAY
 #define VQ_DIMS_MAPPEDARRAY(TYPE, NAME, DESC, MAP, ...) (*NAME).SetDim(__VA_ARGS__);
+#define VQ_DIMS_BOUND(...)
 
 #define VQ_DECLARE_ROW(KIND, TYPE, NAME, ...) VQ_DECL_##KIND(TYPE, NAME, __VA_ARGS__)
 #define VQ_REGISTER_ROW(KIND, TYPE, NAME, ...) VQ_REG_##KIND(TYPE, NAME, __VA_ARGS__)

@@ -122,7 +122,16 @@ VQ_Type* VQ_ExternalBase::Child(const char* name) const {
   return const_cast<VQ_ExternalBase*>(this)->LinkedType()->Child(name);
 }
 
+void VQ_ExternalBase::Children(std::vector<VQ_Type*>& out) const {
+  if (m_default) out.push_back(m_default);
+}
+
 // Virtual ---------------------------------------------------------------------------------------
+
+void VQ_VirtualBase::Children(std::vector<VQ_Type*>& out) const {
+  if (m_bound) out.push_back(m_bound);
+  else if (m_default) out.push_back(m_default);
+}
 
 VQ_VirtualBase::VQ_VirtualBase(VQ_Type* bound) : VQ_STRINGPARAMETER(false), m_bound(bound) {}
 

@@ -55,6 +55,7 @@ class VQ_ExternalBase : public VQ_Type {
   std::string TypeName() const override { return VQ_Demangle(typeid(*this)); }
   VQ_Type* Resolved() override { return LinkedType(); }
   VQ_Type* Child(const char* name) const override;
+  void Children(std::vector<VQ_Type*>& out) const override;  // the default object, which the host drives
 
  protected:
   virtual VQ_Type* NewDefaultExternal() = 0;
@@ -104,6 +105,7 @@ class VQ_VirtualBase : public VQ_STRINGPARAMETER {
   virtual const char* VirtualBaseType() = 0;
 
   void Registered() override;  // a bound object takes the virtual's place
+  void Children(std::vector<VQ_Type*>& out) const override;  // the object it stands for, once there
   const char* KindName() const override { return "virtual"; }
   std::string TypeName() const override { return VQ_Demangle(typeid(*this)); }
   VQ_Type* Resolved() override { return VirtualLink(); }
