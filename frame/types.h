@@ -65,6 +65,23 @@ constexpr bool SetTextHas(const char* t, const char* member) {
   return false;
 }
 
+// The default of one attribute of one type: built on the first call, the same object after.
+enum DefaultOf { kValueDefault, kLowerDefault, kUpperDefault, kQuantityDefault, kUnitDefault };
+
+template <class Type, DefaultOf Attribute, class V>
+VQ_Value* KeptDefault(V value) {
+  static VQ_Value Default(value, 0u);
+  return &Default;
+}
+
+// A valid list: its set, built once from the set text, and the default made from that set.
+template <class Type, class SetValue>
+VQ_Value* KeptValidList(const char* text) {
+  static const SetValue Value(text);
+  static VQ_Value Default(Value, 0u);
+  return &Default;
+}
+
 }  // namespace vq_frame
 
 // Text option: a default and the list of valid texts. A list of null is the empty set, for the
@@ -78,17 +95,12 @@ class VQ_TextOption : public VQ_STRINGPARAMETER {
   Self& operator*() { return static_cast<Self&>(*this); }
   VQ_Value* VQ_DefaultVALUE() const override {
     if constexpr (Self::kDefault != nullptr) {
-      static VQ_Value Default(Self::kDefault, 0u);
-      return &Default;
+      return vq_frame::KeptDefault<Self, vq_frame::kValueDefault>(Self::kDefault);
     } else {
       return VQ_STRINGPARAMETER::VQ_DefaultVALUE();
     }
   }
-  VQ_Value* VQ_DefaultVALID() const override {
-    static const VQ_StrSetValue Value(Self::kValid);
-    static VQ_Value Default(Value, 0u);
-    return &Default;
-  }
+  VQ_Value* VQ_DefaultVALID() const override { return vq_frame::KeptValidList<Self, VQ_StrSetValue>(Self::kValid); }
   std::string TypeName() const override { return Self::kClassName; }
 };
 
@@ -122,17 +134,12 @@ class VQ_IntegerOption : public VQ_INTEGERPARAMETER {
   }
   VQ_Value* VQ_DefaultVALUE() const override {
     if constexpr (Self::kHasDefault) {
-      static VQ_Value Default(Self::kDefault, 0u);
-      return &Default;
+      return vq_frame::KeptDefault<Self, vq_frame::kValueDefault>(Self::kDefault);
     } else {
       return VQ_INTEGERPARAMETER::VQ_DefaultVALUE();
     }
   }
-  virtual VQ_Value* VQ_DefaultVALID() const {
-    static const VQ_IntSetValue Value(Self::kValid);
-    static VQ_Value Default(Value, 0u);
-    return &Default;
-  }
+  virtual VQ_Value* VQ_DefaultVALID() const { return vq_frame::KeptValidList<Self, VQ_IntSetValue>(Self::kValid); }
   std::string TypeName() const override { return Self::kClassName; }
 };
 
@@ -144,14 +151,8 @@ class VQ_IntegerLowerType : public VQ_INTEGERPARAMETER {
     if (flag) InitializeSystemAttributes();
   }
   Self& operator*() { return static_cast<Self&>(*this); }
-  VQ_Value* VQ_DefaultVALUE() const override {
-    static VQ_Value Default(Self::kDefault, 0u);
-    return &Default;
-  }
-  VQ_Value* VQ_DefaultLOWER() const override {
-    static VQ_Value Default(Self::kLower, 0u);
-    return &Default;
-  }
+  VQ_Value* VQ_DefaultVALUE() const override { return vq_frame::KeptDefault<Self, vq_frame::kValueDefault>(Self::kDefault); }
+  VQ_Value* VQ_DefaultLOWER() const override { return vq_frame::KeptDefault<Self, vq_frame::kLowerDefault>(Self::kLower); }
   std::string TypeName() const override { return Self::kClassName; }
 };
 
@@ -163,10 +164,7 @@ class VQ_LogicalType : public VQ_LOGICALPARAMETER {
     if (flag) InitializeSystemAttributes();
   }
   Self& operator*() { return static_cast<Self&>(*this); }
-  VQ_Value* VQ_DefaultVALUE() const override {
-    static VQ_Value Default(Self::kDefault, 0u);
-    return &Default;
-  }
+  VQ_Value* VQ_DefaultVALUE() const override { return vq_frame::KeptDefault<Self, vq_frame::kValueDefault>(Self::kDefault); }
   std::string TypeName() const override { return Self::kClassName; }
 };
 
@@ -181,26 +179,11 @@ class VQ_RealParameterType : public VQ_REALPARAMETER {
   Self& operator*() { return static_cast<Self&>(*this); }
   int VQ_PQCol() const override { return Self::kCol; }
   int VQ_PQRow() const override { return Self::kRow; }
-  VQ_Value* VQ_DefaultVALUE() const override {
-    static VQ_Value Default(Self::kValue, 0u);
-    return &Default;
-  }
-  VQ_Value* VQ_DefaultLOWER() const override {
-    static VQ_Value Default(Self::kLower, 0u);
-    return &Default;
-  }
-  VQ_Value* VQ_DefaultPHYSICALQUANTITY() const override {
-    static VQ_Value Default(Self::kQuantity, 0u);
-    return &Default;
-  }
-  VQ_Value* VQ_DefaultBASEUOMNAME() const override {
-    static VQ_Value Default(Self::kUnit, 0u);
-    return &Default;
-  }
-  VQ_Value* VQ_DefaultUPPER() const override {
-    static VQ_Value Default(Self::kUpper, 0u);
-    return &Default;
-  }
+  VQ_Value* VQ_DefaultVALUE() const override { return vq_frame::KeptDefault<Self, vq_frame::kValueDefault>(Self::kValue); }
+  VQ_Value* VQ_DefaultLOWER() const override { return vq_frame::KeptDefault<Self, vq_frame::kLowerDefault>(Self::kLower); }
+  VQ_Value* VQ_DefaultPHYSICALQUANTITY() const override { return vq_frame::KeptDefault<Self, vq_frame::kQuantityDefault>(Self::kQuantity); }
+  VQ_Value* VQ_DefaultBASEUOMNAME() const override { return vq_frame::KeptDefault<Self, vq_frame::kUnitDefault>(Self::kUnit); }
+  VQ_Value* VQ_DefaultUPPER() const override { return vq_frame::KeptDefault<Self, vq_frame::kUpperDefault>(Self::kUpper); }
   std::string TypeName() const override { return Self::kClassName; }
 };
 
@@ -212,14 +195,8 @@ class VQ_RealVariableType : public Base {
     if (flag) this->InitializeSystemAttributes();
   }
   Self& operator*() { return static_cast<Self&>(*this); }
-  VQ_Value* VQ_DefaultVALUE() const override {
-    static VQ_Value Default(Self::kValue, 0u);
-    return &Default;
-  }
-  VQ_Value* VQ_DefaultLOWER() const override {
-    static VQ_Value Default(Self::kLower, 0u);
-    return &Default;
-  }
+  VQ_Value* VQ_DefaultVALUE() const override { return vq_frame::KeptDefault<Self, vq_frame::kValueDefault>(Self::kValue); }
+  VQ_Value* VQ_DefaultLOWER() const override { return vq_frame::KeptDefault<Self, vq_frame::kLowerDefault>(Self::kLower); }
   std::string TypeName() const override { return Self::kClassName; }
 };
 
