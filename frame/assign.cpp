@@ -16,6 +16,8 @@ void Assigner::val(int n, Target t, VQ_SpecType s) { Send(t.p, s, m_a, m_b, n); 
 void Assigner::val(int n, Target t, const VQ_SetValue& s) { Send<const VQ_SetValue&>(t.p, s, m_a, m_b, n); }
 void Assigner::val(int n, Target t, const WVValue& s) { Send<const WVValue&>(t.p, s, m_a, m_b, n); }
 
+void Assigner::name(int n, VQ_StructureType& target, const char* text) { Send(&target, text, m_a, m_b, n); }
+
 void Assigner::set(int n, VQ_Set& set, const WVValue& value) {
   VQ_Value record(value, static_cast<unsigned int>(m_b), static_cast<unsigned int>(m_a), n);
   m_self.InitialiseInternalIndexSet(set, &record, m_pass);

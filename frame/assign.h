@@ -23,6 +23,10 @@ class Assigner {
   void val(int n, Target t, const WVValue& s);
   void spec(int n, VQ_Variable& v, VQ_SpecType s) { val(n, v.SPEC(), s); }
 
+  // A structure-name statement: names the structure that a reference reaches, as a holder hands
+  // its own structure on to a sub-model: A.name(n, *SUB.ZN, (*ZN).v().v()).
+  void name(int n, VQ_StructureType& target, const char* text);
+
   // An index-set statement: gives an internal index set its members for the current pass.
   void set(int n, VQ_Set& set, const WVValue& value);
 

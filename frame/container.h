@@ -19,6 +19,7 @@
 #include "assign.h"
 #include "helpers.h"
 #include "sink.h"
+#include "types.h"
 
 namespace vq_frame {
 
@@ -47,6 +48,36 @@ class Registrar {
   std::vector<Row> m_rows;
 };
 
+// The member list's own invariant: global-parameter handles first, then external handles, each
+// group in the order of their names compared in lower case, then every other member.
+enum class RowKind { MEMBER, INLET, OUTLET, MAPPED, ISET, GLOBAL, EXTERNAL, VIRTUAL, STRUCTREF, ARRAY, INARRAY, OUTARRAY, MAPPEDARRAY, BOUND, END };
+struct RowInfo {
+  RowKind kind;
+  const char* name;
+};
+
+constexpr int CompareNamesLower(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    int ca = LowerChar(*a), cb = LowerChar(*b);
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (ca == 0) return 0;
+  }
+}
+
+constexpr bool HandlesFirstAndSorted(const RowInfo* rows) {
+  int group = 0;  // 0 globals, 1 externals, 2 the rest
+  const char* prev = nullptr;
+  for (const RowInfo* r = rows; r->kind != RowKind::END; ++r) {
+    int g = r->kind == RowKind::GLOBAL ? 0 : (r->kind == RowKind::EXTERNAL ? 1 : 2);
+    if (g < group) return false;
+    if (g != group) prev = nullptr;
+    group = g;
+    if (g < 2 && prev && CompareNamesLower(prev, r->name) >= 0) return false;
+    prev = r->name;
+  }
+  return true;
+}
+
 // The common steps of SetUpEquations and JacPattern, once for all classes.
 using Script = void (*)(void* self, EquationSink& sink);
 int CountEquations(VQ_ModelType& model, int baseResult, int& groupBase, int& localEqnCount, Script script, void* self);
@@ -64,6 +95,8 @@ class VQ_Frame : public Base {
   static void operator delete(void* p) noexcept { MyFree(p); }
 
   VQ_Frame() : Base(false) {}
+  // A class that binds virtual members of its base does it here, before the base registers them.
+  void BindVirtuals() {}
   VQ_Frame(const VQ_Frame&) = delete;
   VQ_Frame& operator=(const VQ_Frame&) = default;
 
@@ -121,32 +154,76 @@ class VQ_Frame : public Base {
   int m_localNZCount = 0;
 };
 
-// Rows of a member list: X(KIND, TYPE, NAME, ...). Kinds:
-//   MEMBER  a variable, parameter, set or sub-container held by value: X(MEMBER, TYPE, NAME, DESCRIPTION)
-//   INLET   an inlet port (direction 4); OUTLET an outlet port (direction 8)
-//   MAPPED  a sub-container whose externals are redirected: X(MAPPED, TYPE, NAME, DESCRIPTION, "EXT\0MEMBER\0")
-//   ISET    an internal index set, declared after its array: X(ISET, VQ_INTEGERSET, VQ_A_SET1, A)
+// Rows of a member list: X(KIND, TYPE, NAME, ...); a list whose members include one named X
+// takes another parameter name (ROW). Kinds:
+//   GLOBAL    a global-parameter handle over TYPE: X(GLOBAL, VQ_REALPARAMETER, UCF8, DESCRIPTION)
+//   EXTERNAL  an external handle over TYPE: X(EXTERNAL, VQ_STRINGSET, IDSET)
+//   MEMBER    a variable, parameter, set or sub-container held by value: X(MEMBER, TYPE, NAME, DESCRIPTION)
+//   INLET     an inlet port (direction 4); OUTLET an outlet port (direction 8)
+//   MAPPED    a sub-container whose externals are redirected: X(MAPPED, TYPE, NAME, DESCRIPTION, "EXT\0MEMBER\0")
+//   ISET      an internal index set, declared after its array: X(ISET, VQ_INTEGERSET, VQ_A_SET1, A)
+//   ARRAY     an array and the sets of its indices, first index first:
+//             X(ARRAY, VQ_ARRAY_IS<VQ_MOLEFRACTION>, XS, DESCRIPTION, VQ_XS_SET1, ComponentList())
+//             (a type with a comma in it takes a using-declaration first)
+//   INARRAY, OUTARRAY  an array of inlet or outlet ports, like ARRAY
+//   MAPPEDARRAY  an array of sub-containers whose externals are redirected:
+//             X(MAPPEDARRAY, TYPE, NAME, DESCRIPTION, "EXT\0MEMBER\0", sets...)
+//   VIRTUAL   a virtual member over TYPE, with the sets of the array behind it if it is one:
+//             X(VIRTUAL, VQ_ARRAY_I<VQ_REALPARAMETER>, VALUE, DESCRIPTION, VQ_VALUE_SET1)
+//   STRUCTREF a global structure reference over the structure TYPE: X(STRUCTREF, VQ_ZNGLOBAL, ZN, DESCRIPTION)
+//   BOUND     a member that the class binds to a virtual member of its base in BindVirtuals(); the
+//             base registers it under the virtual's name: X(BOUND, VQ_REALPARAMETER, MYLENGTH)
+// Global and external rows come first, each group sorted by name compared in lower case; the
+// class does not compile otherwise.
 #define VQ_DECL_MEMBER(TYPE, NAME, ...) TYPE NAME{true};
 #define VQ_DECL_INLET VQ_DECL_MEMBER
 #define VQ_DECL_OUTLET VQ_DECL_MEMBER
 #define VQ_DECL_MAPPED VQ_DECL_MEMBER
 #define VQ_DECL_ISET VQ_DECL_MEMBER
+#define VQ_DECL_GLOBAL(TYPE, NAME, ...) VQ_Global<TYPE> NAME;
+#define VQ_DECL_EXTERNAL(TYPE, NAME, ...) VQ_External<TYPE> NAME;
+#define VQ_DECL_VIRTUAL(TYPE, NAME, ...) VQ_Virtual<TYPE> NAME;
+#define VQ_DECL_STRUCTREF(TYPE, NAME, ...) VQ_GLOBALSTRUCTUREREFNAME<TYPE> NAME;
+#define VQ_DECL_ARRAY(TYPE, NAME, ...) TYPE NAME;
+#define VQ_DECL_INARRAY VQ_DECL_ARRAY
+#define VQ_DECL_OUTARRAY VQ_DECL_ARRAY
+#define VQ_DECL_MAPPEDARRAY VQ_DECL_ARRAY
+#define VQ_DECL_BOUND(TYPE, NAME, ...) TYPE NAME{};
 
 #define VQ_REG_MEMBER(TYPE, NAME, DESC) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_NONE);
 #define VQ_REG_INLET(TYPE, NAME, DESC) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_INLET);
 #define VQ_REG_OUTLET(TYPE, NAME, DESC) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_OUTLET);
 #define VQ_REG_MAPPED(TYPE, NAME, DESC, MAP) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_NONE, MAP);
 #define VQ_REG_ISET(TYPE, NAME, ARRAY) vq_registrar.indexSet(NAME, #NAME, &ARRAY);
+#define VQ_REG_GLOBAL(TYPE, NAME, DESC) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_NONE);
+#define VQ_REG_EXTERNAL(TYPE, NAME, ...) vq_registrar.add(NAME, #NAME, nullptr, VQ_DIR_NONE);
+#define VQ_REG_VIRTUAL(TYPE, NAME, DESC, ...) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_NONE);
+#define VQ_REG_STRUCTREF VQ_REG_VIRTUAL
+#define VQ_REG_ARRAY(TYPE, NAME, DESC, ...) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_NONE);
+#define VQ_REG_INARRAY(TYPE, NAME, DESC, ...) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_INLET);
+#define VQ_REG_OUTARRAY(TYPE, NAME, DESC, ...) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_OUTLET);
+#define VQ_REG_MAPPEDARRAY(TYPE, NAME, DESC, MAP, ...) vq_registrar.add(NAME, #NAME, DESC, VQ_DIR_NONE, MAP);
+#define VQ_REG_BOUND(...)
 
 #define VQ_DIMS_MEMBER(...)
 #define VQ_DIMS_INLET(...)
 #define VQ_DIMS_OUTLET(...)
 #define VQ_DIMS_MAPPED(...)
 #define VQ_DIMS_ISET(...)
+#define VQ_DIMS_GLOBAL(...)
+#define VQ_DIMS_EXTERNAL(...)
+#define VQ_DIMS_STRUCTREF(...)
+#define VQ_DIMS_VIRTUAL(TYPE, NAME, DESC, ...) __VA_OPT__((*NAME).SetDim(__VA_ARGS__);)
+#define VQ_DIMS_ARRAY(TYPE, NAME, DESC, ...) (*NAME).SetDim(__VA_ARGS__);
+#define VQ_DIMS_INARRAY VQ_DIMS_ARRAY
+#define VQ_DIMS_OUTARRAY VQ_DIMS_ARRAY
+#define VQ_DIMS_MAPPEDARRAY(TYPE, NAME, DESC, MAP, ...) (*NAME).SetDim(__VA_ARGS__);
+#define VQ_DIMS_BOUND(...)
 
 #define VQ_DECLARE_ROW(KIND, TYPE, NAME, ...) VQ_DECL_##KIND(TYPE, NAME, __VA_ARGS__)
 #define VQ_REGISTER_ROW(KIND, TYPE, NAME, ...) VQ_REG_##KIND(TYPE, NAME, __VA_ARGS__)
 #define VQ_DIMS_ROW(KIND, TYPE, NAME, ...) VQ_DIMS_##KIND(TYPE, NAME, __VA_ARGS__)
+#define VQ_INFO_ROW(KIND, TYPE, NAME, ...) {vq_frame::RowKind::KIND, #NAME},
 
 // The generated part of a container class. KIND is "Model", "Structure" or "Port".
 #define VQ_CONTAINER(CLASS, KIND, NAME, MEMBERS)                  \
@@ -154,10 +231,15 @@ class VQ_Frame : public Base {
   static constexpr const char* kClassName = #CLASS;               \
   static const char* VQ_ContainerId() { return KIND " " NAME "\tV8.8"; } \
   MEMBERS(VQ_DECLARE_ROW)                                         \
+  static constexpr vq_frame::RowInfo kMemberRows[] = {            \
+      MEMBERS(VQ_INFO_ROW){vq_frame::RowKind::END, ""}};          \
+  static_assert(vq_frame::HandlesFirstAndSorted(kMemberRows),     \
+                #CLASS ": globals, then externals, each sorted by name"); \
   explicit CLASS(bool flag = true) {                              \
     if (flag) Construct();                                        \
   }                                                               \
   void Construct() {                                              \
+    BindVirtuals();                                               \
     FrameBase::Construct();                                       \
     vq_frame::Registrar vq_registrar(*this);                      \
     MEMBERS(VQ_REGISTER_ROW)                                      \

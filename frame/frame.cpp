@@ -40,9 +40,10 @@ void Registrar::commit() {
 int CountEquations(VQ_ModelType& model, int r, int& groupBase, int& localEqnCount, Script script, void* self) {
   groupBase = VQ_ModelType::m_stLastGroup;
   localEqnCount = 0;
+  std::size_t errors = model.Errors().size();
   CountingSink sink(model, groupBase, r);
   script(self, sink);
-  if (sink.failed()) return -1;
+  if (sink.failed() || model.Errors().size() > errors) return -1;
   localEqnCount = sink.counter() - r;
   return model.SetLocalEqnCount(sink.counter());
 }
@@ -50,10 +51,11 @@ int CountEquations(VQ_ModelType& model, int r, int& groupBase, int& localEqnCoun
 int BuildEquations(VQ_ModelType& model, int counter, int groupBase, int*& p, int*& q, int& localNZCount, Script script,
                    void* self) {
   int* start = p;
+  std::size_t errors = model.Errors().size();
   BuildingSink sink(model, groupBase, counter, p, q);
   script(self, sink);
   localNZCount = static_cast<int>(p - start);
-  if (sink.failed()) return -1;
+  if (sink.failed() || model.Errors().size() > errors) return -1;
   return sink.counter();
 }
 

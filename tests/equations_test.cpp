@@ -5,7 +5,7 @@
 
 namespace {
 
-using Equations = LeakCheck;
+using Equations = LeakGuarded;
 
 TEST_F(Equations, MassFluxIsTheTwentyOneTokensOfTheOrificeRelation) {
   VQ_FIXBASE b;

@@ -59,7 +59,7 @@ TEST(Exports, EveryRegisteredContainerHasItsFourExports) {
   ASSERT_NE(names, nullptr);
   int n = 0;
   const char* const* list = names(&n);
-  ASSERT_EQ(n, 3);
+  ASSERT_EQ(n, 9);
   for (int i = 0; i < n; ++i) {
     std::string name = list[i];
     auto* factory = lib.Get<VQ_Container*()>((name + "Factory").c_str());
@@ -117,7 +117,7 @@ const std::string kFixture = std::string("--library ") + TARVOS_FIXTURE_LIBRARY;
 TEST(Driver, ListsTheRegistry) {
   Result r = RunDriver(kFixture + " list");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "FIXBASE\nFIXDERIVED\nFIXORDER\n");
+  EXPECT_EQ(r.out, "FIXBASE\nFIXDERIVED\nFIXORDER\nFIXSUB\nFIXHOLDER\nFIXSTRUCT\nFIXREADER\nFIXDOMAIN\nFIXDOMAINB\n");
 }
 
 TEST(Driver, RunPrintsTheContractJson) {
@@ -128,8 +128,13 @@ TEST(Driver, RunPrintsTheContractJson) {
     EXPECT_TRUE(j.contains(key)) << key;
   EXPECT_EQ(j["container"], "FIXDERIVED");
   EXPECT_EQ(j["identity"], "Model FIXDERIVED\tV8.8");
-  EXPECT_EQ(j["members"][2], (nlohmann::json{{"name", "PDROPC"}, {"kind", "variable"}, {"type", "VQ_PRESS_DROP"},
-                                             {"description", "Limited pressure drop"}, {"direction", 0}}));
+  const auto& member = j["members"][2];
+  EXPECT_EQ(member["name"], "PDROPC");
+  EXPECT_EQ(member["kind"], "variable");
+  EXPECT_EQ(member["type"], "VQ_PRESS_DROP");
+  EXPECT_EQ(member["description"], "Limited pressure drop");
+  EXPECT_EQ(member["direction"], 0);
+  EXPECT_EQ(j["members"][3]["description"], nullptr);
   const nlohmann::json* massflux = nullptr;
   bool sawDer = false, sawProc = false;
   for (const auto& e : j["equations"]) {

@@ -11,7 +11,7 @@ std::vector<std::string> Names(const VQ_Container& c) {
   return out;
 }
 
-using Frame = LeakCheck;
+using Frame = LeakGuarded;
 
 TEST_F(Frame, RegistrationFollowsTheMemberListBaseFirst) {
   VQ_FIXBASE base;

@@ -10,13 +10,37 @@
 
 #include "zqlexp.h"
 
-// Every test of a suite on this base checks that it returned every block it took.
-class LeakCheck : public ::testing::Test {
+// A test that must give back every block it takes from the runtime's allocator, the globals and
+// structures of its simulation included.
+class LeakGuarded : public ::testing::Test {
  protected:
-  void SetUp() override { m_live = vq_alloc::LiveBlocks(); }
-  void TearDown() override { EXPECT_EQ(vq_alloc::LiveBlocks(), m_live) << "a block leaked"; }
+  void SetUp() override {
+    vq_runtime::ResetSimulation();
+    m_live = vq_alloc::LiveBlocks();
+  }
+  void TearDown() override {
+    vq_runtime::ResetSimulation();
+    EXPECT_EQ(vq_alloc::LiveBlocks(), m_live) << "blocks leaked";
+  }
   long m_live = 0;
 };
+
+// Runs a container's assignments the way the host does: one round, then the sub-models it holds.
+inline void AssignAll(VQ_Container& top) {
+  vq_runtime::BeginRound();
+  std::vector<VQ_Type*> stack{&top};
+  while (!stack.empty()) {
+    VQ_Type* t = stack.back();
+    stack.pop_back();
+    if (auto* c = dynamic_cast<VQ_Container*>(t)) {
+      c->SetDims();
+      c->ExecuteAssignments(1, 0);
+    }
+    std::vector<VQ_Type*> children;
+    t->Children(children);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+  }
+}
 
 struct DriveResult {
   int counted = 0;

@@ -1,5 +1,6 @@
 // Stand-in system model library: the container bases the generated classes derive from.
 #pragma once
+#include "vq_arrays.h"
 #include "zqlexp.h"
 
 // One host base: it registers nothing of its own, counts and builds nothing, and answers the
@@ -8,6 +9,7 @@
   class NAME : public CHAIN {                                                                  \
    public:                                                                                     \
     explicit NAME(bool flag = true) { if (flag) Construct(); }                                 \
+    static const char* VQ_ContainerId() { return ID; }                                         \
     void Construct() {}                                                                        \
     bool ContainerDerivesFrom(const char* text) override {                                     \
       return text && WVValue::CompareCI(text, ID) == 0;                                        \

@@ -45,7 +45,7 @@ void VQ_Container::InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int 
   if (!value || value->kind() != VQ_Value::Set) throw std::invalid_argument("index set " + set.Name() + " needs a set value");
   if (set.Owner() != this) throw std::logic_error("index set " + set.Name() + " is not a member of " + Name());
   set.SetMembers(value->set());
-  vq_runtime::Record(set, "SET", *value, pass, true);
+  vq_runtime::Record(set, "SET", *value, pass, VQ_ASSIGN_OK);
 }
 
 VQ_Type* VQ_Container::FindProperty(const char* name) const {
@@ -109,7 +109,20 @@ void VQ_ModelType::SetGroupLimits(int group) {
   if (m_trace) m_countEvents.push_back({VQ_CountEvent::Group, group, nullptr});
 }
 
+namespace {
+// A term must be a member that exists: an array's stand-in for a missing element, or an element
+// the array has dropped, names the member and index in the error.
+bool Exists(VQ_ModelType& model, VQ_VarParam& term) {
+  auto* d = dynamic_cast<VQ_Derivative*>(&term);
+  const VQ_Containable& subject = d ? static_cast<const VQ_Containable&>(d->Of()) : term;
+  if (!subject.IsAbsent()) return true;
+  model.Error("an equation uses " + subject.Path() + ", which does not exist");
+  return false;
+}
+}  // namespace
+
 void VQ_ModelType::AddNonZero(VQ_VarParam& term) {
+  Exists(*this, term);
   ++m_nonZeroTotal;
   if (m_trace) m_countEvents.push_back({VQ_CountEvent::NonZero, 0, &term});
 }
@@ -223,6 +236,7 @@ bool VQ_ModelType::WritePattern(int*& p, int*& q, int row, int column) {
 }
 
 void VQ_ModelType::AddTerm(VQ_VarParam& term, int*& p, int*& q, int index) {
+  Exists(*this, term);
   VQ_Token t{VQ_Token::Var};
   t.p = &term;
   Push(t, index);

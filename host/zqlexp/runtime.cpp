@@ -1,5 +1,7 @@
 #include "vq_runtime.h"
 
+#include "vq_object.h"
+
 #include "vq_model.h"
 #include "vq_values.h"
 
@@ -48,7 +50,9 @@ void SetLogging(bool on) { g_logging = on; }
 bool Logging() { return g_logging; }
 std::vector<VQ_AssignmentRecord>& Log() { return g_log; }
 
-void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, bool accepted) {
+void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status) {
+  static const char* const kNotes[] = {"", "a value of higher precedence stands", "not a valid value",
+                                       "no such element"};
   if (!g_logging) return;
   VQ_AssignmentRecord r;
   r.model = g_user > 0 ? "(user)" : (g_assigner ? g_assigner->Path() : "");
@@ -59,7 +63,8 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
   r.attribute = attribute;
   r.value = v.Display();
   r.pass = pass;
-  r.accepted = accepted;
+  r.accepted = status == 0;
+  if (status > 0 && status < 4) r.note = kNotes[status];
   g_log.push_back(std::move(r));
 }
 }  // namespace vq_runtime

@@ -178,7 +178,7 @@ std::string WVValue::Display() const {
 VQ_SetValue::VQ_SetValue(const char* text) : WVValue(kText) { m_texts.emplace_back(text ? text : ""); }
 VQ_SetValue::VQ_SetValue(int i) : WVValue(kInteger) { m_ints.push_back(i); }
 
-VQ_IntSetValue::VQ_IntSetValue(int low, int high) : WVValue(kIntSet) {
+VQ_IntSetValue::VQ_IntSetValue(int low, int high) : VQ_SetValue(kIntSet) {
   long long n = static_cast<long long>(high) - low + 1;
   if (n <= 0) return;
   if (n > kVQ_MaxSetMembers)
@@ -187,20 +187,20 @@ VQ_IntSetValue::VQ_IntSetValue(int low, int high) : WVValue(kIntSet) {
   for (long long i = low; i <= high; ++i) m_ints.push_back(static_cast<int>(i));
 }
 
-VQ_IntSetValue::VQ_IntSetValue(const char* setText) : WVValue(kIntSet) {
+VQ_IntSetValue::VQ_IntSetValue(const char* setText) : VQ_SetValue(kIntSet) {
   for (int i : VQ_ParseIntSet(setText)) AddInt(i);
 }
 
-VQ_IntSetValue::VQ_IntSetValue(const WVValue& v) : WVValue(kIntSet) {
+VQ_IntSetValue::VQ_IntSetValue(const WVValue& v) : VQ_SetValue(kIntSet) {
   if (v.IsText() && v.SetSize() > 0) throw std::invalid_argument("integer set made from texts");
   for (int i : v.Integers()) AddInt(i);
 }
 
-VQ_StrSetValue::VQ_StrSetValue(const char* setText) : WVValue(kTextSet) {
+VQ_StrSetValue::VQ_StrSetValue(const char* setText) : VQ_SetValue(kTextSet) {
   for (const auto& t : VQ_ParseTextSet(setText)) AddText(t);
 }
 
-VQ_StrSetValue::VQ_StrSetValue(const WVValue& v) : WVValue(kTextSet) {
+VQ_StrSetValue::VQ_StrSetValue(const WVValue& v) : VQ_SetValue(kTextSet) {
   if (!v.IsText() && v.SetSize() > 0 && !v.Integers().empty()) throw std::invalid_argument("text set made from integers");
   for (const auto& t : v.Texts()) AddText(t);
 }

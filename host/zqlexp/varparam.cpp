@@ -7,7 +7,7 @@
 #include "vq_object.h"
 
 std::string VQ_Containable::Path() const {
-  if (!m_owner) return "";
+  if (!m_owner) return m_name;  // a top container has no name; a global has its own
   std::string up = m_owner->Path();
   return up.empty() ? m_name : up + "." + m_name;
 }
@@ -16,6 +16,12 @@ int VQ_Containable::Depth() const {
   int d = 0;
   for (const VQ_Containable* c = m_owner; c; c = c->m_owner) ++d;
   return d;
+}
+
+bool VQ_Containable::IsAbsent() const {
+  for (const VQ_Containable* c = this; c; c = c->m_owner)
+    if (c->m_detached) return true;
+  return false;
 }
 
 void VQ_Containable::Place(VQ_Container* owner, std::string name, const char* description, VQ_Direction direction) {
@@ -37,6 +43,7 @@ VQ_Type& VQ_Type::AddProperty(VQ_Containable* owner, const char* name, const cha
   if (container->FindProperty(name)) throw std::logic_error(std::string("AddProperty: two members named ") + name);
   Place(container, name, description, direction);
   container->AddRegistered(this);
+  Registered();
   return *this;
 }
 
@@ -92,6 +99,14 @@ bool Convert(const VQ_Value& v, VQ_SetValue& out) {
 template <class V>
 bool Valid(const V&, const WVValue*) { return true; }
 bool Valid(const std::string& s, const WVValue* valid) { return !valid || (*valid >= s.c_str()); }
+bool Valid(const int& i, const WVValue* valid) { return !valid || (*valid >= i); }
+
+// Takes a type's default into an attribute; a default of the wrong kind is the type's error.
+template <class V>
+void TakeDefault(const VQ_Value* d, V& into, const char* type, const char* attribute) {
+  if (d && !Convert(*d, into))
+    throw std::logic_error(std::string("default ") + attribute + " of " + type + " is of the wrong kind");
+}
 }  // namespace
 
 template <class V>
@@ -99,10 +114,12 @@ VQ_AssignStatus VQ_AttrProp<V>::Assign(VQ_Value* value) {
   if (!value) return VQ_ASSIGN_BADVALUE;
   V converted{};
   VQ_AssignStatus status = VQ_ASSIGN_OK;
-  if (!Convert(*value, converted) || !Valid(converted, m_valid)) status = VQ_ASSIGN_BADVALUE;
+  if (m_owner.IsAbsent()) status = VQ_ASSIGN_NOELEMENT;
+  else if (!Convert(*value, converted) || !Valid(converted, m_checker ? m_checker->ValidList() : nullptr))
+    status = VQ_ASSIGN_BADVALUE;
   else if (!vq_runtime::Claim(m_stamp)) status = VQ_ASSIGN_OVERRIDDEN;
   else m_value = std::move(converted);
-  vq_runtime::Record(m_owner, m_attribute, *value, -1, status == VQ_ASSIGN_OK);
+  vq_runtime::Record(m_owner, m_attribute, *value, -1, status);
   return status;
 }
 
@@ -113,12 +130,85 @@ template class VQ_AttrProp<std::string>;
 template class VQ_AttrProp<VQ_SpecType>;
 template class VQ_AttrProp<VQ_SetValue>;
 
+// Attributes ------------------------------------------------------------------------------------
+
+struct VQ_VarParam::Extra {
+  std::string name;
+  VQ_SetValue value;
+  VQ_Stamp stamp;
+  VQ_SetVarParamProp view;
+  Extra(VQ_Type& owner, const char* n, const WVValue& v)
+      : name(n), value(v), view(owner, name.c_str(), value, stamp) {}
+};
+
 VQ_VarParam::VQ_VarParam() : m_column(NextColumn()) {}
+
+VQ_VarParam::~VQ_VarParam() {
+  for (auto& v : m_views) delete v.second;
+  for (Extra* e : m_extras) delete e;
+}
 
 unsigned int VQ_VarParam::NextColumn() {
   static unsigned int next = 0;
   return next++;
 }
+
+const char* const* VQ_VarParam::AttributeNames() const {
+  static const char* const none[] = {nullptr};
+  return none;
+}
+
+VQ_VarParamProp* VQ_VarParam::NewAttribute(const char*) { return nullptr; }
+
+VQ_VarParamProp* VQ_VarParam::FindProperty(const char* name) {
+  if (!name) return nullptr;
+  for (auto& v : m_views)
+    if (WVValue::CompareCI(v.first.c_str(), name) == 0) return v.second;
+  for (Extra* e : m_extras)
+    if (WVValue::CompareCI(e->name.c_str(), name) == 0) return &e->view;
+  for (const char* const* n = AttributeNames(); *n; ++n) {
+    if (WVValue::CompareCI(*n, name) != 0) continue;
+    VQ_VarParamProp* view = NewAttribute(*n);
+    if (view) m_views.emplace_back(*n, view);
+    return view;
+  }
+  return nullptr;
+}
+
+VQ_VarParamProp* VQ_VarParam::FindPropertyById(int id) {
+  const char* const* names = AttributeNames();
+  for (int k = 1; names[k - 1]; ++k)
+    if (k == id) return FindProperty(names[k - 1]);
+  return nullptr;
+}
+
+void VQ_VarParam::PropertyNameToId(const char* name, int& id) {
+  const char* const* names = AttributeNames();
+  for (int k = 1; names[k - 1]; ++k)
+    if (name && WVValue::CompareCI(names[k - 1], name) == 0) {
+      id += k;
+      return;
+    }
+  id = -1;
+}
+
+VQ_SetVarParamProp& VQ_VarParam::GetProperty(const char* name, VQ_Value* byDefault, int) {
+  for (Extra* e : m_extras)
+    if (WVValue::CompareCI(e->name.c_str(), name) == 0) return e->view;
+  if (byDefault && byDefault->kind() != VQ_Value::Set)
+    throw std::logic_error(std::string("the default of attribute ") + name + " must be a set");
+  static const VQ_SetValue empty;
+  m_extras.push_back(new Extra(*this, name, byDefault ? byDefault->set() : empty));
+  return m_extras.back()->view;
+}
+
+const VQ_SetValue* VQ_VarParam::ExtraSet(const char* name) const {
+  for (const Extra* e : m_extras)
+    if (WVValue::CompareCI(e->name.c_str(), name) == 0) return &e->value;
+  return nullptr;
+}
+
+// Variables -------------------------------------------------------------------------------------
 
 VQ_Variable::VQ_Variable(const VQ_Variable& o) : VQ_VarParam(o), m_spec(o.m_spec) {}
 
@@ -139,33 +229,192 @@ VQ_Derivative& VQ_Variable::DERIVATIVE() {
 
 const VQ_VariableTypeInfo kVQ_RealVariableInfo{"VQ_REALVARIABLE", 0.0, -1e35, 1e35, ""};
 
-VQ_REALVARIABLE::VQ_REALVARIABLE(const VQ_VariableTypeInfo& info, bool)
-    : m_info(&info), m_value(info.value), m_lower(info.lower), m_upper(info.upper) {}
+VQ_REALVARIABLE::VQ_REALVARIABLE(const VQ_VariableTypeInfo& info, bool flag)
+    : m_info(&info), m_value(info.value), m_lower(info.lower), m_upper(info.upper) {
+  if (flag) InitializeSystemAttributes();
+}
+
+void VQ_REALVARIABLE::InitializeSystemAttributes() {
+  TakeDefault(VQ_DefaultVALUE(), m_value, m_info->name, "VALUE");
+  TakeDefault(VQ_DefaultLOWER(), m_lower, m_info->name, "LOWER");
+  TakeDefault(VQ_DefaultUPPER(), m_upper, m_info->name, "UPPER");
+  MarkInitialised();
+}
+
+const char* const* VQ_REALVARIABLE::AttributeNames() const {
+  static const char* const names[] = {"VALUE", "LOWER", "UPPER", "SCALE", "SPEC", "RECORD", nullptr};
+  return names;
+}
+
+VQ_VarParamProp* VQ_REALVARIABLE::NewAttribute(const char* name) {
+  std::string n = name;
+  if (n == "VALUE") return new VQ_RealVarParamProp(VALUE());
+  if (n == "LOWER") return new VQ_RealVarParamProp(LOWER());
+  if (n == "UPPER") return new VQ_RealVarParamProp(UPPER());
+  if (n == "SCALE") return new VQ_RealVarParamProp(SCALE());
+  if (n == "SPEC") return new VQ_SpecVarParamProp(SPEC());
+  if (n == "RECORD") return new VQ_LogicalVarParamProp(RECORD());
+  return nullptr;
+}
 
 std::string VQ_REALVARIABLE::ValueText() const { return VQ_RealText(m_value); }
 
+// Parameters ------------------------------------------------------------------------------------
+
+VQ_REALPARAMETER::VQ_REALPARAMETER(bool flag, double initial) : VQ_ParameterOf<double>(initial) {
+  if (flag) InitializeSystemAttributes();
+}
+
+void VQ_REALPARAMETER::InitializeSystemAttributes() {
+  std::string type = TypeName();
+  TakeDefault(VQ_DefaultVALUE(), m_value, type.c_str(), "VALUE");
+  TakeDefault(VQ_DefaultLOWER(), m_lower, type.c_str(), "LOWER");
+  TakeDefault(VQ_DefaultPHYSICALQUANTITY(), m_quantity, type.c_str(), "PHYSICALQUANTITY");
+  TakeDefault(VQ_DefaultBASEUOMNAME(), m_unit, type.c_str(), "BASEUOMNAME");
+  TakeDefault(VQ_DefaultUPPER(), m_upper, type.c_str(), "UPPER");
+  MarkInitialised();
+}
+
+const char* const* VQ_REALPARAMETER::AttributeNames() const {
+  static const char* const names[] = {"VALUE", "LOWER", "UPPER", "PHYSICALQUANTITY", "BASEUOMNAME", nullptr};
+  return names;
+}
+
+VQ_VarParamProp* VQ_REALPARAMETER::NewAttribute(const char* name) {
+  std::string n = name;
+  if (n == "VALUE") return new VQ_RealVarParamProp(VALUE());
+  if (n == "LOWER") return new VQ_RealVarParamProp(LOWER());
+  if (n == "UPPER") return new VQ_RealVarParamProp(UPPER());
+  if (n == "PHYSICALQUANTITY") return new VQ_TextVarParamProp(PHYSICALQUANTITY());
+  if (n == "BASEUOMNAME") return new VQ_TextVarParamProp(BASEUOMNAME());
+  return nullptr;
+}
+
 std::string VQ_REALPARAMETER::ValueText() const { return VQ_RealText(m_value); }
+
+VQ_INTEGERPARAMETER::VQ_INTEGERPARAMETER(bool flag, int initial) : VQ_ParameterOf<int>(initial) {
+  if (flag) InitializeSystemAttributes();
+}
+
+void VQ_INTEGERPARAMETER::InitializeSystemAttributes() {
+  std::string type = TypeName();
+  TakeDefault(VQ_DefaultVALUE(), m_value, type.c_str(), "VALUE");
+  TakeDefault(VQ_DefaultLOWER(), m_lower, type.c_str(), "LOWER");
+  TakeDefault(VQ_DefaultUPPER(), m_upper, type.c_str(), "UPPER");
+  MarkInitialised();
+}
+
+const WVValue* VQ_INTEGERPARAMETER::ValidList() const {
+  const VQ_SetValue* valid = ExtraSet("VALID");
+  return valid && valid->SetSize() > 0 ? valid : nullptr;
+}
+
+const char* const* VQ_INTEGERPARAMETER::AttributeNames() const {
+  static const char* const names[] = {"VALUE", "LOWER", "UPPER", nullptr};
+  return names;
+}
+
+VQ_VarParamProp* VQ_INTEGERPARAMETER::NewAttribute(const char* name) {
+  std::string n = name;
+  if (n == "VALUE") return new VQ_IntVarParamProp(VALUE());
+  if (n == "LOWER") return new VQ_IntVarParamProp(LOWER());
+  if (n == "UPPER") return new VQ_IntVarParamProp(UPPER());
+  return nullptr;
+}
+
+VQ_LOGICALPARAMETER::VQ_LOGICALPARAMETER(bool flag, bool initial) : VQ_ParameterOf<bool>(initial) {
+  if (flag) InitializeSystemAttributes();
+}
+
+void VQ_LOGICALPARAMETER::InitializeSystemAttributes() {
+  TakeDefault(VQ_DefaultVALUE(), m_value, TypeName().c_str(), "VALUE");
+  MarkInitialised();
+}
+
+const char* const* VQ_LOGICALPARAMETER::AttributeNames() const {
+  static const char* const names[] = {"VALUE", nullptr};
+  return names;
+}
+
+VQ_VarParamProp* VQ_LOGICALPARAMETER::NewAttribute(const char* name) {
+  return std::string(name) == "VALUE" ? new VQ_LogicalVarParamProp(VALUE()) : nullptr;
+}
+
+VQ_STRINGPARAMETER::VQ_STRINGPARAMETER(bool flag, const char* initial)
+    : VQ_ParameterOf<std::string>(initial ? initial : "") {
+  if (flag) InitializeSystemAttributes();
+}
+
+void VQ_STRINGPARAMETER::InitializeSystemAttributes() {
+  std::string type = TypeName();
+  TakeDefault(VQ_DefaultVALUE(), m_value, type.c_str(), "VALUE");
+  TakeDefault(VQ_DefaultVALID(), m_valid, type.c_str(), "VALID");
+  MarkInitialised();
+}
+
+const char* const* VQ_STRINGPARAMETER::AttributeNames() const {
+  static const char* const names[] = {"VALUE", "VALID", nullptr};
+  return names;
+}
+
+VQ_VarParamProp* VQ_STRINGPARAMETER::NewAttribute(const char* name) {
+  std::string n = name;
+  if (n == "VALUE") return new VQ_TextVarParamProp(VALUE());
+  if (n == "VALID") return new VQ_SetVarParamProp(VALID());
+  return nullptr;
+}
+
+// Sets ------------------------------------------------------------------------------------------
+
+VQ_Set::VQ_Set(const VQ_Set& o) : VQ_Type(o), m_value(o.m_value), m_text(o.m_text) {}
+
+VQ_Set& VQ_Set::operator=(const VQ_Set& o) {
+  if (this != &o) SetMembers(o.m_value);
+  return *this;
+}
+
+VQ_Set::~VQ_Set() {
+  // An array may outlive the set it was bound to (an internal set is declared after its array).
+  std::vector<VQ_SetObserver*> observers;
+  observers.swap(m_observers);
+  for (VQ_SetObserver* o : observers) o->SetGone(*this);
+}
+
+void VQ_Set::AddObserver(VQ_SetObserver* o) {
+  for (VQ_SetObserver* x : m_observers)
+    if (x == o) return;
+  m_observers.push_back(o);
+}
+
+void VQ_Set::RemoveObserver(VQ_SetObserver* o) {
+  for (auto it = m_observers.begin(); it != m_observers.end(); ++it)
+    if (*it == o) {
+      m_observers.erase(it);
+      return;
+    }
+}
 
 VQ_AssignStatus VQ_Set::Assign(VQ_Value* value) {
   if (!value) return VQ_ASSIGN_BADVALUE;
   VQ_AssignStatus status = VQ_ASSIGN_OK;
   if (value->kind() != VQ_Value::Set) status = VQ_ASSIGN_BADVALUE;
   else if (value->set().SetSize() > 0 && value->set().IsText() != m_text) status = VQ_ASSIGN_BADVALUE;
+  else if (IsAbsent()) status = VQ_ASSIGN_NOELEMENT;
   else if (!vq_runtime::Claim(m_stamp)) status = VQ_ASSIGN_OVERRIDDEN;
   else SetMembers(value->set());
-  vq_runtime::Record(*this, "VALUE", *value, -1, status == VQ_ASSIGN_OK);
+  vq_runtime::Record(*this, "VALUE", *value, -1, status);
   return status;
 }
 
 void VQ_Set::SetMembers(const WVValue& value) {
   if (value.SetSize() > 0 && value.IsText() != m_text)
     throw std::invalid_argument("set " + Name() + " takes " + (m_text ? "texts" : "integers"));
-  m_value = VQ_SetValue(value);
-  if (!m_value.IsSet()) {  // a single value becomes a set of one
-    VQ_SetValue s(m_text ? WVValue::kTextSet : WVValue::kIntSet);
-    s += value;
-    m_value = s;
-  }
+  VQ_SetValue next(m_text ? WVValue::kTextSet : WVValue::kIntSet);
+  next += value;  // a single value becomes a set of one; duplicates go
+  m_value = next;
+  // Observers may remove themselves while they are told.
+  std::vector<VQ_SetObserver*> observers = m_observers;
+  for (VQ_SetObserver* o : observers) o->SetChanged(*this);
 }
 
 namespace {

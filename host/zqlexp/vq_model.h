@@ -224,7 +224,22 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
 
 class VQ_ModelTypeEx : public VQ_ModelType {};
 class VQ_ModelTypeEx2 : public VQ_ModelTypeEx {};
-class VQ_StructureType : public VQ_ModelType {};
+class VQ_GlobalStructureRefBase;
+
+// A structure: a data block that the simulation holds under a name of its own and that models
+// reach through structure references.
+class VQ_StructureType : public VQ_ModelType {
+ public:
+  VQ_STRINGPARAMETER& v() { return m_instance; }  // the instance's name
+  // A record assigned to a structure reached through a reference names the structure of that
+  // reference: this is how a holder hands its structure on to a sub-model.
+  VQ_AssignStatus Assign(VQ_Value* value) override;
+  void SeenThrough(VQ_GlobalStructureRefBase* reference) { m_via = reference; }
+
+ private:
+  VQ_STRINGPARAMETER m_instance{false};
+  VQ_GlobalStructureRefBase* m_via = nullptr;
+};
 class VQ_StructureTypeEx : public VQ_StructureType {};
 class VQ_PortType : public VQ_ModelType {};
 class VQ_PortTypeEx : public VQ_PortType {};

@@ -1,6 +1,7 @@
 // Registered objects of the runtime: the member base, typed variables and parameters with their
 // attributes, sets and component lists.
 #pragma once
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@
 class VQ_Container;
 
 enum VQ_Direction : int { VQ_DIR_NONE = 0, VQ_DIR_INLET = 4, VQ_DIR_OUTLET = 8 };
-enum VQ_AssignStatus : int { VQ_ASSIGN_OK = 0, VQ_ASSIGN_OVERRIDDEN = 1, VQ_ASSIGN_BADVALUE = 2 };
+enum VQ_AssignStatus : int { VQ_ASSIGN_OK = 0, VQ_ASSIGN_OVERRIDDEN = 1, VQ_ASSIGN_BADVALUE = 2, VQ_ASSIGN_NOELEMENT = 3 };
+using VQ_HostPortType = int;
 
 // Anything that has a name inside an owner. Identity (owner, name) is never copied.
 class VQ_Containable : public VQ_Unknown {
@@ -31,6 +33,13 @@ class VQ_Containable : public VQ_Unknown {
 
   // Gives the object its place; used by registration and by arrays for their elements.
   void Place(VQ_Container* owner, std::string name, const char* description, VQ_Direction direction);
+  void SetDirection(VQ_Direction d) { m_direction = d; }
+
+  // An element that an array dropped, or the stand-in an array hands out for an element that does
+  // not exist: what is assigned to it (or to anything inside it) is refused, and an equation that
+  // uses it fails.
+  void MarkDetached() { m_detached = true; }
+  bool IsAbsent() const;
 
  private:
   std::string m_name;
@@ -38,6 +47,7 @@ class VQ_Containable : public VQ_Unknown {
   VQ_Container* m_owner = nullptr;
   VQ_Direction m_direction = VQ_DIR_NONE;
   bool m_registered = false;
+  bool m_detached = false;
 };
 
 // What receives an assignment record.
@@ -64,24 +74,32 @@ class VQ_Type : public VQ_Containable, public VQ_VarParamProp {
 
   virtual const char* KindName() const = 0;   // "variable", "parameter", "set", "model" ...
   virtual std::string TypeName() const = 0;   // the host or library type, "VQ_TEMPERATURE"
+  static const char* VQ_ContainerId() { return "Type"; }
 
   // The host's walk over what an object holds: registered members, array elements.
   virtual void Children(std::vector<VQ_Type*>&) const {}
   virtual VQ_Type* Child(const char*) const { return nullptr; }  // a member by name, without regard to case
   virtual VQ_Type* FindElement(const std::vector<std::string>&) const { return nullptr; }  // an array element
+  // Called once the member has its place in its owner.
+  virtual void Registered() {}
+  // What a member stands for: a handle answers its target, every other member itself.
+  virtual VQ_Type* Resolved() { return this; }
 
  private:
   signed char m_portKind = -1;
   bool m_exported = true;
 };
 
+class VQ_VarParam;
+
 // Attribute of a member reached by an accessor (VALUE(), LOWER(), SPEC() ...): a view on the
-// member's storage that receives records under the precedence rules.
+// member's storage that receives records under the precedence rules. A view that checks values
+// asks its member for the valid list at each assignment, so a list assigned later takes effect.
 template <class V>
 class VQ_AttrProp final : public VQ_VarParamProp {
  public:
-  VQ_AttrProp(VQ_Type& owner, const char* attribute, V& value, VQ_Stamp& stamp, const WVValue* valid = nullptr)
-      : m_owner(owner), m_attribute(attribute), m_value(value), m_stamp(stamp), m_valid(valid) {}
+  VQ_AttrProp(VQ_Type& owner, const char* attribute, V& value, VQ_Stamp& stamp, const VQ_VarParam* checker = nullptr)
+      : m_owner(owner), m_attribute(attribute), m_value(value), m_stamp(stamp), m_checker(checker) {}
   VQ_AssignStatus Assign(VQ_Value* value) override;
   const V& v() const { return m_value; }
   const V& fv() const { return m_value; }
@@ -91,7 +109,7 @@ class VQ_AttrProp final : public VQ_VarParamProp {
   const char* m_attribute;
   V& m_value;
   VQ_Stamp& m_stamp;
-  const WVValue* m_valid;
+  const VQ_VarParam* m_checker;
 };
 
 using VQ_RealVarParamProp = VQ_AttrProp<double>;
@@ -111,17 +129,41 @@ extern template class VQ_AttrProp<VQ_SetValue>;
 
 // A term of an equation: a variable, a parameter or a time derivative. Each has a column of
 // its own, which the host writes into the Jacobian pattern.
+//
+// Attributes (VALUE, LOWER, VALID ...) are found by name, without regard to case, and by number,
+// counted from 1 in the class's list. A type's own defaults come from its VQ_Default... operations,
+// which InitializeSystemAttributes reads: a type calls it from its own constructor, once the
+// type's overrides are in force.
 class VQ_VarParam : public VQ_Type {
  public:
   VQ_VarParam();
   VQ_VarParam(const VQ_VarParam& o) : VQ_Type(o), m_column(NextColumn()) {}
   VQ_VarParam& operator=(const VQ_VarParam&) { return *this; }
+  ~VQ_VarParam() override;
   unsigned int Column() const { return m_column; }
   virtual std::string ValueText() const = 0;
+  bool AttributesInitialised() const { return m_initialised; }
+
+  virtual VQ_VarParamProp* FindProperty(const char* name);  // null when the class has no such attribute
+  virtual VQ_VarParamProp* FindPropertyById(int id);
+  virtual void PropertyNameToId(const char* name, int& id);  // adds the attribute's number; -1 when unknown
+  virtual const WVValue* ValidList() const { return nullptr; }  // values the VALUE attribute accepts
+
+ protected:
+  virtual const char* const* AttributeNames() const;       // null-ended, in number order
+  virtual VQ_VarParamProp* NewAttribute(const char* name);  // a view on one of them, made once per object
+  // An attribute that the class itself does not have; the value given is its default.
+  VQ_SetVarParamProp& GetProperty(const char* name, VQ_Value* byDefault, int);
+  const VQ_SetValue* ExtraSet(const char* name) const;  // such an attribute's value, or null
+  void MarkInitialised() { m_initialised = true; }
 
  private:
+  struct Extra;
   static unsigned int NextColumn();
   unsigned int m_column;
+  bool m_initialised = false;
+  std::vector<std::pair<std::string, VQ_VarParamProp*>> m_views;  // owned
+  std::vector<Extra*> m_extras;                                   // owned
 };
 
 // Defaults of one host variable type: a row of the type table.
@@ -161,10 +203,13 @@ class VQ_Variable : public VQ_VarParam {
   VQ_Derivative* m_derivative = nullptr;
 };
 
+// The type table's row gives every variable its value and bounds; a type of the model library
+// that derives from a host type gives its own through the default operations.
 class VQ_REALVARIABLE : public VQ_Variable {
  public:
   explicit VQ_REALVARIABLE(bool flag = true) : VQ_REALVARIABLE(kVQ_RealVariableInfo, flag) {}
   VQ_REALVARIABLE(const VQ_VariableTypeInfo& info, bool flag);
+  static const char* VQ_ContainerId() { return "RealVariable"; }
 
   VQ_RealVarParamProp VALUE() { return {*this, "VALUE", m_value, m_stamps[0]}; }
   VQ_RealVarParamProp LOWER() { return {*this, "LOWER", m_lower, m_stamps[1]}; }
@@ -179,10 +224,19 @@ class VQ_REALVARIABLE : public VQ_Variable {
   double Lower() const { return m_lower; }
   double Upper() const { return m_upper; }
 
+  virtual VQ_Value* VQ_DefaultVALUE() const { return nullptr; }
+  virtual VQ_Value* VQ_DefaultLOWER() const { return nullptr; }
+  virtual VQ_Value* VQ_DefaultUPPER() const { return nullptr; }
+  void InitializeSystemAttributes();
+
   const char* KindName() const override { return "variable"; }
   std::string TypeName() const override { return m_info->name; }
   std::string ValueText() const override;
   const VQ_VariableTypeInfo& Info() const { return *m_info; }
+
+ protected:
+  const char* const* AttributeNames() const override;
+  VQ_VarParamProp* NewAttribute(const char* name) override;
 
  private:
   const VQ_VariableTypeInfo* m_info;
@@ -196,61 +250,135 @@ template <class V>
 class VQ_ParameterOf : public VQ_VarParam {
  public:
   explicit VQ_ParameterOf(V initial = V()) : m_value(std::move(initial)) {}
-  VQ_AttrProp<V> VALUE() { return {*this, "VALUE", m_value, m_stamp, ValidList()}; }
+  VQ_AttrProp<V> VALUE() { return {*this, "VALUE", m_value, m_stamp, this}; }
   VQ_AssignStatus Assign(VQ_Value* value) override { return VALUE().Assign(value); }
   const V& v() const { return m_value; }
   const V& fv() const { return m_value; }
   const char* KindName() const override { return "parameter"; }
+  virtual VQ_Value* VQ_DefaultVALUE() const { return nullptr; }
 
  protected:
-  virtual const WVValue* ValidList() const { return nullptr; }
   V m_value;
   VQ_Stamp m_stamp;
 };
 
 class VQ_REALPARAMETER : public VQ_ParameterOf<double> {
  public:
-  explicit VQ_REALPARAMETER(bool flag = true, double initial = 0.0) : VQ_ParameterOf<double>(initial) { (void)flag; }
+  explicit VQ_REALPARAMETER(bool flag = true, double initial = 0.0);
+  static const char* VQ_ContainerId() { return "RealParameter"; }
+  VQ_RealVarParamProp LOWER() { return {*this, "LOWER", m_lower, m_stamps[0]}; }
+  VQ_RealVarParamProp UPPER() { return {*this, "UPPER", m_upper, m_stamps[1]}; }
+  VQ_TextVarParamProp PHYSICALQUANTITY() { return {*this, "PHYSICALQUANTITY", m_quantity, m_stamps[2]}; }
+  VQ_TextVarParamProp BASEUOMNAME() { return {*this, "BASEUOMNAME", m_unit, m_stamps[3]}; }
+  double Lower() const { return m_lower; }
+  double Upper() const { return m_upper; }
+  const std::string& Quantity() const { return m_quantity; }
+  const std::string& Unit() const { return m_unit; }
+
+  // Where the quantity and its base unit stand in the host's table of quantities and units.
+  virtual int VQ_PQCol() const { return 0; }
+  virtual int VQ_PQRow() const { return 0; }
+  virtual VQ_Value* VQ_DefaultLOWER() const { return nullptr; }
+  virtual VQ_Value* VQ_DefaultPHYSICALQUANTITY() const { return nullptr; }
+  virtual VQ_Value* VQ_DefaultBASEUOMNAME() const { return nullptr; }
+  virtual VQ_Value* VQ_DefaultUPPER() const { return nullptr; }
+  void InitializeSystemAttributes();
+
   std::string TypeName() const override { return "VQ_REALPARAMETER"; }
   std::string ValueText() const override;
+
+ protected:
+  const char* const* AttributeNames() const override;
+  VQ_VarParamProp* NewAttribute(const char* name) override;
+
+ private:
+  double m_lower = -1e35, m_upper = 1e35;
+  std::string m_quantity, m_unit;
+  VQ_Stamp m_stamps[4];
 };
 
 class VQ_INTEGERPARAMETER : public VQ_ParameterOf<int> {
  public:
-  explicit VQ_INTEGERPARAMETER(bool flag = true, int initial = 0) : VQ_ParameterOf<int>(initial) { (void)flag; }
+  explicit VQ_INTEGERPARAMETER(bool flag = true, int initial = 0);
+  static const char* VQ_ContainerId() { return "IntegerParameter"; }
+  VQ_IntVarParamProp LOWER() { return {*this, "LOWER", m_lower, m_stamps[0]}; }
+  VQ_IntVarParamProp UPPER() { return {*this, "UPPER", m_upper, m_stamps[1]}; }
+  int Lower() const { return m_lower; }
+  int Upper() const { return m_upper; }
+  virtual VQ_Value* VQ_DefaultLOWER() const { return nullptr; }
+  virtual VQ_Value* VQ_DefaultUPPER() const { return nullptr; }
+  void InitializeSystemAttributes();
+  // An integer option of the model library adds a VALID attribute; the host then holds the
+  // value to it.
+  const WVValue* ValidList() const override;
+
   std::string TypeName() const override { return "VQ_INTEGERPARAMETER"; }
   std::string ValueText() const override { return std::to_string(m_value); }
+
+ protected:
+  const char* const* AttributeNames() const override;
+  VQ_VarParamProp* NewAttribute(const char* name) override;
+
+ private:
+  int m_lower = INT_MIN, m_upper = INT_MAX;
+  VQ_Stamp m_stamps[2];
 };
 
 class VQ_LOGICALPARAMETER : public VQ_ParameterOf<bool> {
  public:
-  explicit VQ_LOGICALPARAMETER(bool flag = true, bool initial = false) : VQ_ParameterOf<bool>(initial) { (void)flag; }
+  explicit VQ_LOGICALPARAMETER(bool flag = true, bool initial = false);
+  static const char* VQ_ContainerId() { return "LogicalParameter"; }
+  void InitializeSystemAttributes();
   std::string TypeName() const override { return "VQ_LOGICALPARAMETER"; }
   std::string ValueText() const override { return m_value ? "true" : "false"; }
+
+ protected:
+  const char* const* AttributeNames() const override;
+  VQ_VarParamProp* NewAttribute(const char* name) override;
 };
 
 // A text parameter with an optional list of valid values; a value outside a non-empty list is refused.
 class VQ_STRINGPARAMETER : public VQ_ParameterOf<std::string> {
  public:
-  explicit VQ_STRINGPARAMETER(bool flag = true, const char* initial = "") : VQ_ParameterOf<std::string>(initial ? initial : "") {
-    (void)flag;
-  }
+  explicit VQ_STRINGPARAMETER(bool flag = true, const char* initial = "");
+  static const char* VQ_ContainerId() { return "StringParameter"; }
   VQ_SetVarParamProp VALID() { return {*this, "VALID", m_valid, m_validStamp}; }
   const char* v() const { return m_value.c_str(); }
   const char* fv() const { return m_value.c_str(); }
   const VQ_SetValue& ValidValues() const { return m_valid; }
+  const VQ_SetValue& VQ_VALIDValue() const { return m_valid; }
+  virtual VQ_Value* VQ_DefaultVALID() const { return nullptr; }
+  void InitializeSystemAttributes();
+  const WVValue* ValidList() const override { return m_valid.SetSize() > 0 ? &m_valid : nullptr; }
   std::string TypeName() const override { return "VQ_STRINGPARAMETER"; }
   std::string ValueText() const override { return m_value; }
 
  protected:
-  const WVValue* ValidList() const override { return m_valid.SetSize() > 0 ? &m_valid : nullptr; }
+  const char* const* AttributeNames() const override;
+  VQ_VarParamProp* NewAttribute(const char* name) override;
   VQ_SetValue m_valid{WVValue::kTextSet};
   VQ_Stamp m_validStamp;
+};
+
+class VQ_Set;
+
+// What is bound to a set and must follow its members at once: the arrays indexed by it.
+class VQ_SetObserver {
+ public:
+  virtual void SetChanged(VQ_Set& set) = 0;
+  virtual void SetGone(VQ_Set& set) = 0;
+
+ protected:
+  ~VQ_SetObserver() = default;
 };
 
 // A set member: integer or text, its value assigned like any other.
 class VQ_Set : public VQ_Type {
  public:
+  VQ_Set(const VQ_Set& o);
+  VQ_Set& operator=(const VQ_Set& o);
+  ~VQ_Set() override;
+
   VQ_SetVarParamProp VALUE() { return {*this, "VALUE", m_value, m_stamp}; }
   VQ_AssignStatus Assign(VQ_Value* value) override;
   const VQ_SetValue& v() const { return m_value; }
@@ -259,24 +387,32 @@ class VQ_Set : public VQ_Type {
   const char* KindName() const override { return "set"; }
   std::string TypeName() const override { return m_text ? "VQ_STRINGSET" : "VQ_INTEGERSET"; }
 
-  // Replaces the members (used by the runtime for internal index sets and component lists).
+  // Replaces the members: the one place a set's value changes, so the arrays bound to the set
+  // create and drop their elements here.
   void SetMembers(const WVValue& value);
+  void AddObserver(VQ_SetObserver* o);
+  void RemoveObserver(VQ_SetObserver* o);
 
  protected:
   explicit VQ_Set(bool text) : m_value(text ? WVValue::kTextSet : WVValue::kIntSet), m_text(text) {}
   VQ_SetValue m_value;
   VQ_Stamp m_stamp;
   bool m_text;
+
+ private:
+  std::vector<VQ_SetObserver*> m_observers;
 };
 
 class VQ_INTEGERSET : public VQ_Set {
  public:
   explicit VQ_INTEGERSET(bool flag = true) : VQ_Set(false) { (void)flag; }
+  static const char* VQ_ContainerId() { return "IntegerSet"; }
 };
 
 class VQ_STRINGSET : public VQ_Set {
  public:
   explicit VQ_STRINGSET(bool flag = true) : VQ_Set(true) { (void)flag; }
+  static const char* VQ_ContainerId() { return "StringSet"; }
 };
 
 // A component list: its name, its ordered components and its options ("SITES", "SEGMENTS" ...).

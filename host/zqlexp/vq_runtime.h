@@ -27,6 +27,7 @@ struct VQ_AssignmentRecord {
   std::string value;
   int pass = -1;          // 0 or 1 for index-set statements, -1 otherwise
   bool accepted = true;
+  std::string note;       // why a record was not taken
 };
 
 namespace vq_runtime {
@@ -48,5 +49,5 @@ class VQ_UserAssignment {
 void SetLogging(bool on);
 bool Logging();
 std::vector<VQ_AssignmentRecord>& Log();
-void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, bool accepted);
+void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status);
 }  // namespace vq_runtime

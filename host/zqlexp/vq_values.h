@@ -72,14 +72,14 @@ class VQ_SetValue : public WVValue {
   VQ_SetValue(const WVValue& v) : WVValue(v) {}
 };
 
-class VQ_IntSetValue : public WVValue {
+class VQ_IntSetValue : public VQ_SetValue {
  public:
   VQ_IntSetValue(int low, int high);  // empty when high < low
   explicit VQ_IntSetValue(const char* setText);
   explicit VQ_IntSetValue(const WVValue& v);
 };
 
-class VQ_StrSetValue : public WVValue {
+class VQ_StrSetValue : public VQ_SetValue {
  public:
   explicit VQ_StrSetValue(const char* setText);
   explicit VQ_StrSetValue(const WVValue& v);
@@ -152,6 +152,12 @@ class VQ_Value {
   // A record only refers to its set: one made from a temporary would outlive it.
   VQ_Value(VQ_SetValue&&, unsigned int, unsigned int, int) = delete;
   VQ_Value(WVValue&&, unsigned int, unsigned int, int) = delete;
+  // A default value, outside any assignment statement.
+  VQ_Value(double x, unsigned int) : VQ_Value(x, 0u, 0u, 0) {}
+  VQ_Value(int i, unsigned int) : VQ_Value(i, 0u, 0u, 0) {}
+  VQ_Value(bool l, unsigned int) : VQ_Value(l, 0u, 0u, 0) {}
+  VQ_Value(const char* t, unsigned int) : VQ_Value(t, 0u, 0u, 0) {}
+  VQ_Value(const VQ_SetValue& s, unsigned int) : VQ_Value(s, 0u, 0u, 0) {}
   ~VQ_Value() = default;
   VQ_Value(const VQ_Value&) = delete;
   VQ_Value& operator=(const VQ_Value&) = delete;

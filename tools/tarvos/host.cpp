@@ -103,7 +103,10 @@ HostRun::HostRun(VQ_Container* top, RunOptions options) : m_top(dynamic_cast<VQ_
   }
 }
 
-HostRun::~HostRun() { m_top->Release(); }
+HostRun::~HostRun() {
+  m_top->Release();
+  vq_runtime::ResetSimulation();  // the globals and structures of this run go with it
+}
 
 // Holder first, then what it holds, depth first in registration order.
 void HostRun::Collect() {
@@ -145,7 +148,9 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
     }
     VQ_Type* next = cur->Child(name.c_str());
     if (!next) throw UsageError("unknown member " + name + " in " + path);
+    next = next->Resolved();  // a handle stands for its target
     if (!indices.empty()) {
+      if (!dynamic_cast<VQ_Matrix*>(next)) throw UsageError(name + " in " + path + " is no array");
       VQ_Type* element = next->FindElement(indices);
       if (!element) {
         missingElement = true;
@@ -223,13 +228,23 @@ void HostRun::Run() {
   for (int round = 0; round < kMaxRounds; ++round) {
     vq_runtime::BeginRound();
     pending = ApplySettings();
-    std::size_t before = m_driven.size();
-    std::vector<VQ_ModelType*> seen;
-    for (auto& d : m_driven) seen.push_back(d.model);
-    for (std::size_t i = 0; i < m_driven.size(); ++i) m_driven[i].model->ExecuteAssignments(1, 0);
+    // A holder's assignments may drop a sub-model that comes later in the walk: hold every one
+    // that lives on its own (array elements; a member held by value lives with its holder) for
+    // the round, and skip those that are gone.
+    std::vector<VQ_ModelType*> seen, held;
+    for (auto& d : m_driven) {
+      seen.push_back(d.model);
+      if (d.model->RefCount() > 0) {
+        d.model->AddRef();
+        held.push_back(d.model);
+      }
+    }
+    for (VQ_ModelType* m : seen)
+      if (!m->IsAbsent()) m->ExecuteAssignments(1, 0);
     Collect();
-    bool same = m_driven.size() == before;
+    bool same = m_driven.size() == seen.size();
     for (std::size_t i = 0; same && i < m_driven.size(); ++i) same = m_driven[i].model == seen[i];
+    for (VQ_ModelType* m : held) m->Release();
     if (!same)
       for (auto& d : m_driven) d.model->SetDims();
     if (same && !pending) break;

@@ -108,6 +108,45 @@ class Infix {
   std::size_t m_pos, m_end;
 };
 
+std::vector<VQ_Type*> ChildrenOf(const VQ_Type& t) {
+  std::vector<VQ_Type*> out;
+  t.Children(out);
+  return out;
+}
+
+// What a member holds, for the tree: an array its elements, a container or a dummy structure
+// behind a reference its members.
+const char* NestedKey(const VQ_Type& t) { return dynamic_cast<const VQ_Matrix*>(&t) ? "elements" : "members"; }
+
+// The value shown beside a member: its own, or its global's.
+const VQ_VarParam* ValueOf(VQ_Type& t) {
+  if (auto* g = dynamic_cast<VQ_GlobalBase*>(&t)) return dynamic_cast<const VQ_VarParam*>(g->Resolved());
+  if (dynamic_cast<VQ_VirtualBase*>(&t)) return nullptr;  // its object is shown beneath it
+  return dynamic_cast<const VQ_VarParam*>(&t);
+}
+
+json MemberJson(VQ_Type& t) {
+  json m = {{"name", t.Name()},
+            {"kind", t.KindName()},
+            {"type", t.TypeName()},
+            {"description", t.Description() ? json(t.Description()) : json(nullptr)},
+            {"direction", static_cast<int>(t.Direction())}};
+  if (const VQ_VarParam* v = ValueOf(t)) m["value"] = v->ValueText();
+  json nested = json::array();
+  for (VQ_Type* c : ChildrenOf(t)) nested.push_back(MemberJson(*c));
+  if (!nested.empty()) m[NestedKey(t)] = nested;
+  return m;
+}
+
+void PrintMember(std::ostream& out, VQ_Type& t, int indent) {
+  out << std::string(static_cast<std::size_t>(indent), ' ') << t.Name() << "  " << t.KindName() << " " << t.TypeName();
+  if (t.Direction() != VQ_DIR_NONE) out << (t.Direction() == VQ_DIR_INLET ? "  inlet" : "  outlet");
+  if (const VQ_VarParam* v = ValueOf(t)) out << "  = " << v->ValueText();
+  if (t.Description()) out << "  \"" << t.Description() << "\"";
+  out << "\n";
+  for (VQ_Type* c : ChildrenOf(t)) PrintMember(out, *c, indent + 2);
+}
+
 }  // namespace
 
 json RunToJson(const std::string& container, const HostRun& run) {
@@ -116,13 +155,7 @@ json RunToJson(const std::string& container, const HostRun& run) {
   j["container"] = container;
   j["identity"] = top.VQ_DefaultDESCRIPTION();
   json members = json::array();
-  for (VQ_Type* t : top.Properties()) {
-    members.push_back({{"name", t->Name()},
-                       {"kind", t->KindName()},
-                       {"type", t->TypeName()},
-                       {"description", t->Description() ? json(t->Description()) : json(nullptr)},
-                       {"direction", static_cast<int>(t->Direction())}});
-  }
+  for (VQ_Type* t : top.Properties()) members.push_back(MemberJson(*t));
   j["members"] = members;
   json assignments = json::array();
   for (const auto& r : vq_runtime::Log()) {
@@ -131,7 +164,9 @@ json RunToJson(const std::string& container, const HostRun& run) {
                            {"target", r.target},
                            {"attribute", r.attribute},
                            {"value", r.value},
-                           {"pass", r.pass < 0 ? json(nullptr) : json(r.pass)}});
+                           {"pass", r.pass < 0 ? json(nullptr) : json(r.pass)},
+                           {"accepted", r.accepted},
+                           {"note", r.note.empty() ? json(nullptr) : json(r.note)}});
   }
   j["assignments"] = assignments;
   json equations = json::array(), conditionals = json::array();
@@ -162,20 +197,14 @@ json RunToJson(const std::string& container, const HostRun& run) {
 void PrintRun(std::ostream& out, const std::string& container, const HostRun& run) {
   VQ_ModelType& top = run.Top();
   out << container << ": " << top.VQ_DefaultDESCRIPTION() << "\n\nMembers\n";
-  for (VQ_Type* t : top.Properties()) {
-    out << "  " << t->Name() << "  " << t->KindName() << " " << t->TypeName();
-    if (t->Direction() != VQ_DIR_NONE) out << (t->Direction() == VQ_DIR_INLET ? "  inlet" : "  outlet");
-    if (auto* v = dynamic_cast<VQ_VarParam*>(t)) out << "  = " << v->ValueText();
-    if (t->Description()) out << "  \"" << t->Description() << "\"";
-    out << "\n";
-  }
+  for (VQ_Type* t : top.Properties()) PrintMember(out, *t, 2);
   out << "\nAssignments\n";
   for (const auto& r : vq_runtime::Log()) {
     out << "  " << (r.model.empty() ? "" : r.model + ": ") << r.n << "  " << r.target;
     if (r.attribute != "VALUE") out << "." << r.attribute;
     out << " := " << r.value;
     if (r.pass >= 0) out << "  (pass " << r.pass << ")";
-    if (!r.accepted) out << "  (not taken)";
+    if (!r.accepted) out << "  (not taken: " << r.note << ")";
     out << "\n";
   }
   out << "\nEquations\n";

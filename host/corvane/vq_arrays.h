@@ -1,0 +1,120 @@
+// Arrays of every index form and the multiport, as templates: the host library and the model
+// library each compile the instances over their own classes.
+#pragma once
+#include <type_traits>
+
+#include "zqlexp.h"
+
+// The bases of several indices; one letter per index, I over an integer set, S over a text set.
+class VQ_BASE_II : public VQ_IndexedBase<int, int> {};
+class VQ_BASE_IS : public VQ_IndexedBase<int, const char*> {};
+class VQ_BASE_SI : public VQ_IndexedBase<const char*, int> {};
+class VQ_BASE_SS : public VQ_IndexedBase<const char*, const char*> {};
+class VQ_BASE_III : public VQ_IndexedBase<int, int, int> {};
+class VQ_BASE_ISS : public VQ_IndexedBase<int, const char*, const char*> {};
+class VQ_BASE_SII : public VQ_IndexedBase<const char*, int, int> {};
+class VQ_BASE_SIS : public VQ_IndexedBase<const char*, int, const char*> {};
+class VQ_BASE_SSS : public VQ_IndexedBase<const char*, const char*, const char*> {};
+class VQ_BASE_SISS : public VQ_IndexedBase<const char*, int, const char*, const char*> {};
+
+// What every form adds to its base: typed access to an element, handed out as R (a structure
+// reference's element is handed out as the structure it names), and the element factory.
+template <class Self, class Base, class E, class R, class... Ix>
+class VQ_ArrayOf : public Base {
+  static_assert(std::is_base_of_v<VQ_Type, E>, "an array holds runtime objects");
+  static_assert(std::is_same_v<E, R> || std::is_convertible_v<E&, R&>, "an element must be handed out as R");
+
+ public:
+  VQ_ArrayOf() = default;
+  VQ_ArrayOf(const VQ_ArrayOf& o) : Base(o) {}
+  VQ_ArrayOf& operator=(const VQ_ArrayOf& o) {
+    Base::operator=(o);
+    return *this;
+  }
+
+  Self& operator*() { return static_cast<Self&>(*this); }
+  Self& v() { return static_cast<Self&>(*this); }
+  // A missing element is handed out as a detached stand-in named after it: assignments to it are
+  // refused and recorded, equations that use it fail, and nothing reads through a null reference.
+  R& operator()(Ix... ix) {
+    E& e = static_cast<E&>(this->At(ix...));
+    if constexpr (std::is_same_v<E, R>) return e;
+    else return static_cast<R&>(e);
+  }
+  VQ_Type* NewElement() override { return VQ_NewDefault<E>(); }
+  // An array of ports is registered as not to be exported.
+  int RegisteredPortKind() const override {
+    return std::is_base_of_v<VQ_PortType, E> ? VQ_Type::kNotExported : VQ_Type::kNoPortKind;
+  }
+
+ protected:
+  void AssignElement(VQ_Type& to, const VQ_Type& from) override {
+    if constexpr (std::is_copy_assignable_v<E>) static_cast<E&>(to) = static_cast<const E&>(from);
+  }
+};
+
+#define VQ_ARRAY_FORM(NAME, BASE, ...)                                                   \
+  template <class E, class R = E>                                                       \
+  class NAME : public VQ_ArrayOf<NAME<E, R>, BASE, E, R, __VA_ARGS__> {};
+VQ_ARRAY_FORM(VQ_ARRAY_I, VQ_BASE_I, int)
+VQ_ARRAY_FORM(VQ_ARRAY_S, VQ_BASE_S, const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_II, VQ_BASE_II, int, int)
+VQ_ARRAY_FORM(VQ_ARRAY_IS, VQ_BASE_IS, int, const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_SI, VQ_BASE_SI, const char*, int)
+VQ_ARRAY_FORM(VQ_ARRAY_SS, VQ_BASE_SS, const char*, const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_III, VQ_BASE_III, int, int, int)
+VQ_ARRAY_FORM(VQ_ARRAY_ISS, VQ_BASE_ISS, int, const char*, const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_SII, VQ_BASE_SII, const char*, int, int)
+VQ_ARRAY_FORM(VQ_ARRAY_SIS, VQ_BASE_SIS, const char*, int, const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_SSS, VQ_BASE_SSS, const char*, const char*, const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_SISS, VQ_BASE_SISS, const char*, int, const char*, const char*)
+#undef VQ_ARRAY_FORM
+
+// A multiport over the port type T: one connection port per connection name, in CONNECTION.
+template <class T>
+class VQ_MULTIPORT : public VQ_MULTIPORT_BaseType {
+  static_assert(std::is_base_of_v<VQ_PortType, T>, "a multiport gathers ports");
+
+ public:
+  VQ_MULTIPORT() {
+    CONNECTION.AddProperty(this, "CONNECTION", "Active Multiport connections", VQ_DIR_NONE, false);
+    CONNECTION.SetDim(ConnectionSet());
+  }
+  ~VQ_MULTIPORT() override = default;
+  VQ_MULTIPORT<T>& operator=(const VQ_MULTIPORT<T>& o) {
+    VQ_MULTIPORT_BaseType::operator=(o);
+    CONNECTION = o.CONNECTION;
+    return *this;
+  }
+  VQ_MULTIPORT<T>& operator*() { return *this; }
+
+  // The multiport itself is port number 0; the connection ports follow.
+  int PortCount(bool) const override { return CONNECTION.PortCount(false) + 1; }
+  VQ_Type* GetPort(int& index, bool) override {
+    --index;
+    if (index < 0) return this;
+    return CONNECTION.GetPort(index, false);
+  }
+  VQ_PortType* CreateConnectionPort(const char* name, unsigned int mode) override {
+    CONNECTION.SetDirection(Direction());
+    if (IsToBeExported()) CONNECTION.HostPortType(HostPortType());
+    else CONNECTION.UnsetIsToBeExported();
+    VQ_StrSetValue names(ConnectionSet().v());
+    names += name;
+    VQ_SetValue value(names);
+    VQ_Value record(value, mode);
+    ConnectionSet().Assign(&record);
+    return FindConnectionPort(name);
+  }
+  // Null for a name that is no connection.
+  VQ_PortType* FindConnectionPort(const char* name) override { return static_cast<T*>(CONNECTION.Find(name)); }
+
+  VQ_ARRAY_S<T> CONNECTION;
+};
+
+// The generated multiport classes over one port type add nothing to the template.
+#define VQ_MULTIPORT_CLASS(NAME, PORT)                       \
+  class NAME : public VQ_MULTIPORT<PORT> {                   \
+   public:                                                   \
+    NAME& operator*() { return *this; }                      \
+  }

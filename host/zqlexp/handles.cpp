@@ -1,0 +1,295 @@
+#include <cstring>
+#include <stdexcept>
+
+#include "vq_handles.h"
+
+// Simulation-wide objects ----------------------------------------------------------------------
+
+namespace vq_runtime {
+namespace {
+std::vector<VQ_Type*> g_globals;  // one reference each
+std::vector<std::pair<std::string, VQ_StructureType*>> g_structures;
+unsigned int g_generation = 1;
+}  // namespace
+
+VQ_Type* FindGlobal(const char* name) {
+  for (VQ_Type* g : g_globals)
+    if (WVValue::CompareCI(g->Name().c_str(), name) == 0) return g;
+  return nullptr;
+}
+
+void AddGlobal(VQ_Type& global) {
+  if (FindGlobal(global.Name().c_str())) throw std::logic_error("a second global named " + global.Name());
+  global.AddRef();
+  g_globals.push_back(&global);
+}
+
+std::vector<VQ_Type*> Globals() { return g_globals; }
+
+void RegisterStructure(const char* name, VQ_StructureType& structure) {
+  if (!name || !*name) throw std::invalid_argument("a structure instance needs a name");
+  if (FindStructure(name)) throw std::logic_error(std::string("a second structure named ") + name);
+  structure.AddRef();
+  // The instance's name is what a model hands on to its sub-models.
+  {
+    VQ_UserAssignment runtime;  // the runtime names the instance; no record may rename it
+    VQ_Value record(name, 0u, 0u, 0);
+    structure.v().VALUE().Assign(&record);
+  }
+  g_structures.emplace_back(name, &structure);
+}
+
+VQ_StructureType* FindStructure(const char* name) {
+  for (auto& [n, s] : g_structures)
+    if (WVValue::CompareCI(n.c_str(), name) == 0) return s;
+  return nullptr;
+}
+
+void ResetSimulation() {
+  std::vector<VQ_Type*> globals;
+  globals.swap(g_globals);
+  for (VQ_Type* g : globals) g->Release();
+  std::vector<std::pair<std::string, VQ_StructureType*>> structures;
+  structures.swap(g_structures);
+  for (auto& s : structures) s.second->Release();
+  ++g_generation;
+}
+
+unsigned int SimulationGeneration() { return g_generation; }
+}  // namespace vq_runtime
+
+namespace {
+// The member an external stands for: the name itself, unless the holder's map redirects it.
+// The map is pairs of NUL-ended names, ended by an empty name.
+std::string MappedName(const char* pairs, const std::string& name) {
+  for (const char* p = pairs; p && *p;) {
+    const char* from = p;
+    p += std::strlen(p) + 1;
+    const char* to = p;
+    if (!*to) throw std::invalid_argument(std::string("externals map entry ") + from + " names no member");
+    p += std::strlen(p) + 1;
+    if (WVValue::CompareCI(from, name.c_str()) == 0) return to;
+  }
+  return name;
+}
+
+std::string Where(const VQ_Container& c) { return c.Path().empty() ? c.TypeName() : c.Path(); }
+}  // namespace
+
+// External --------------------------------------------------------------------------------------
+
+VQ_ExternalBase::VQ_ExternalBase(VQ_Containable* link) : m_link(dynamic_cast<VQ_Type*>(link)) {}
+
+VQ_ExternalBase::VQ_ExternalBase(const VQ_ExternalBase& o) : VQ_Type(o) {}
+
+VQ_ExternalBase::~VQ_ExternalBase() {
+  if (m_default) m_default->Release();
+}
+
+VQ_ExternalBase* VQ_ExternalBase::AddProperty(VQ_Containable* owner, const char* name, const char* description,
+                                              VQ_Direction direction, bool flag) {
+  VQ_Type::AddProperty(owner, name, description, direction, flag);
+  return this;
+}
+
+VQ_Containable* VQ_ExternalBase::ExternalLink() { return LinkedType(); }
+
+VQ_Type* VQ_ExternalBase::LinkedType() {
+  if (m_link) return m_link;
+  VQ_Container* owner = Owner();
+  if (!owner) throw std::logic_error("external " + Name() + " is used before its container registers it");
+  VQ_Container* holder = owner->Owner();
+  if (!holder) {
+    VQ_Type* d = NewDefaultExternal();
+    if (!d) throw std::bad_alloc();
+    d->AddRef();
+    d->Place(owner, Name(), nullptr, VQ_DIR_NONE);
+    m_default = m_link = d;
+    return d;
+  }
+  std::string name = MappedName(owner->ExternalsMapText(), Name());
+  VQ_Type* member = holder->FindProperty(name.c_str());
+  if (!member) throw std::logic_error("external " + Path() + ": " + Where(*holder) + " has no member " + name);
+  VQ_Type* target = member->Resolved();
+  if (!target || !Accepts(target))
+    throw std::logic_error("external " + Path() + " is a " + TypeName() + ", but " + member->Path() + " is a " +
+                           (target ? target->TypeName() : std::string("nothing")));
+  m_link = target;
+  return target;
+}
+
+VQ_Type* VQ_ExternalBase::Child(const char* name) const {
+  return const_cast<VQ_ExternalBase*>(this)->LinkedType()->Child(name);
+}
+
+void VQ_ExternalBase::Children(std::vector<VQ_Type*>& out) const {
+  if (m_default) out.push_back(m_default);
+}
+
+// Virtual ---------------------------------------------------------------------------------------
+
+void VQ_VirtualBase::Children(std::vector<VQ_Type*>& out) const {
+  if (m_bound) out.push_back(m_bound);
+  else if (m_default) out.push_back(m_default);
+}
+
+VQ_VirtualBase::VQ_VirtualBase(VQ_Type* bound) : VQ_STRINGPARAMETER(false), m_bound(bound) {}
+
+VQ_VirtualBase& VQ_VirtualBase::operator=(const VQ_VirtualBase& o) {
+  VQ_STRINGPARAMETER::operator=(o);
+  return *this;
+}
+
+VQ_VirtualBase::~VQ_VirtualBase() {
+  if (m_default) m_default->Release();
+}
+
+void VQ_VirtualBase::SetVirtual(VQ_Type* object) {
+  if (!object) throw std::invalid_argument("SetVirtual on " + Name() + " with no object");
+  m_bound = object;
+}
+
+VQ_VirtualBase* VQ_VirtualBase::AddProperty(VQ_Containable* owner, const char* name, const char* description,
+                                            VQ_Direction direction, bool flag) {
+  VQ_Type::AddProperty(owner, name, description, direction, flag);
+  return this;
+}
+
+void VQ_VirtualBase::Registered() {
+  // The deriving container registers nothing it bound: the bound member takes the virtual's place.
+  if (m_bound && !m_bound->IsRegistered()) m_bound->Place(Owner(), Name(), Description(), Direction());
+}
+
+VQ_Type* VQ_VirtualBase::VirtualLink() {
+  if (m_bound) return m_bound;
+  if (!m_default) {
+    VQ_Type* d = NewDefaultVirtual();
+    if (!d) throw std::bad_alloc();
+    d->AddRef();
+    if (Owner()) d->Place(Owner(), Name(), Description(), Direction());
+    m_default = d;
+  }
+  return m_default;
+}
+
+// Global ----------------------------------------------------------------------------------------
+
+VQ_GlobalBase::VQ_GlobalBase(VQ_Containable*) {}
+
+VQ_GlobalBase* VQ_GlobalBase::AddProperty(VQ_Containable* owner, const char* name, const char* description,
+                                          VQ_Direction direction, bool flag) {
+  VQ_Type::AddProperty(owner, name, description, direction, flag);
+  return this;
+}
+
+VQ_Containable* VQ_GlobalBase::GlobalLink() { return Resolved(); }
+
+VQ_Type* VQ_GlobalBase::Resolved() {
+  unsigned int generation = vq_runtime::SimulationGeneration();
+  if (m_link && m_generation == generation) return m_link;
+  if (!IsRegistered()) throw std::logic_error("global " + Name() + " is used before its container registers it");
+  VQ_Type* g = vq_runtime::FindGlobal(Name().c_str());
+  if (!g) {
+    g = NewDefaultGlobal();
+    if (!g) throw std::bad_alloc();
+    g->Place(nullptr, Name(), Description(), VQ_DIR_NONE);
+    vq_runtime::AddGlobal(*g);
+  } else if (!Accepts(g)) {
+    throw std::logic_error("global " + Name() + " is a " + g->TypeName() + " in this simulation, but " + Owner()->Path() +
+                           " holds it as " + TypeName());
+  }
+  m_link = g;
+  m_generation = generation;
+  return g;
+}
+
+VQ_Type* VQ_GlobalBase::Child(const char* name) const { return const_cast<VQ_GlobalBase*>(this)->Resolved()->Child(name); }
+
+// Structure reference ---------------------------------------------------------------------------
+
+VQ_AssignStatus VQ_StructureType::Assign(VQ_Value* value) {
+  VQ_GlobalStructureRefBase* via = m_via;
+  m_via = nullptr;
+  if (!via) return VQ_ASSIGN_BADVALUE;
+  return via->VALUE().Assign(value);
+}
+
+VQ_GlobalStructureRefBase::VQ_GlobalStructureRefBase(VQ_ModelType*) : VQ_STRINGPARAMETER(false) {}
+
+VQ_GlobalStructureRefBase& VQ_GlobalStructureRefBase::operator=(const VQ_GlobalStructureRefBase& o) {
+  VQ_STRINGPARAMETER::operator=(o);
+  return *this;
+}
+
+VQ_GlobalStructureRefBase::~VQ_GlobalStructureRefBase() {
+  if (m_last && m_last != m_dummy && vq_runtime::FindStructure(v()) == m_last) m_last->SeenThrough(nullptr);
+  if (m_dummy) m_dummy->Release();
+}
+
+VQ_GlobalStructureRefBase* VQ_GlobalStructureRefBase::AddProperty(VQ_Containable* owner, const char* name,
+                                                                  const char* description, VQ_Direction direction,
+                                                                  bool flag) {
+  VQ_Type::AddProperty(owner, name, description, direction, flag);
+  return this;
+}
+
+VQ_ModelType* VQ_GlobalStructureRefBase::Dereference() {
+  VQ_StructureType* s = nullptr;
+  if (*v()) {
+    s = vq_runtime::FindStructure(v());
+    if (s && !CheckCompatibleStructureType(s))
+      throw std::logic_error("structure reference " + Path() + " names " + v() + ", a " + s->TypeName() +
+                             ", which is not the structure it takes (" + TypeName() + ")");
+  }
+  if (!s) {
+    if (!m_dummy) {
+      VQ_ModelType* d = CreateDummyInstance();
+      if (!d) throw std::bad_alloc();
+      auto* structure = dynamic_cast<VQ_StructureType*>(d);
+      if (!structure) {
+        delete d;
+        throw std::logic_error("structure reference " + Path() + " made a dummy that is no structure");
+      }
+      structure->AddRef();
+      if (Owner()) structure->Place(Owner(), Name(), nullptr, VQ_DIR_NONE);
+      m_dummy = structure;
+    }
+    s = m_dummy;
+  }
+  s->SeenThrough(this);
+  m_last = s;
+  return s;
+}
+
+void VQ_GlobalStructureRefBase::Children(std::vector<VQ_Type*>& out) const {
+  if (m_dummy) out.push_back(m_dummy);
+}
+
+VQ_Type* VQ_GlobalStructureRefBase::Child(const char* name) const {
+  return const_cast<VQ_GlobalStructureRefBase*>(this)->Dereference()->Child(name);
+}
+
+// Multiport -------------------------------------------------------------------------------------
+
+VQ_AssignStatus VQ_ConnectionSet::Assign(VQ_Value* value) {
+  if (!value || value->kind() != VQ_Value::Set) return VQ_ASSIGN_BADVALUE;
+  SetMembers(value->set());
+  vq_runtime::Record(*this, "VALUE", *value, -1, VQ_ASSIGN_OK);
+  return VQ_ASSIGN_OK;
+}
+
+VQ_MULTIPORT_BaseType::VQ_MULTIPORT_BaseType() {
+  m_connections.AddProperty(this, "ConnectionSet", "Names of the connections", VQ_DIR_NONE, false);
+}
+
+VQ_PortType* VQ_MULTIPORT_BaseType::Connect(const char* name, unsigned int mode) {
+  if (!name || !*name) throw std::invalid_argument("a connection of " + Path() + " needs a name");
+  if (m_connections.v() >= name) return FindConnectionPort(name);
+  return CreateConnectionPort(name, mode);
+}
+
+void VQ_MULTIPORT_BaseType::Disconnect(const char* name) {
+  VQ_StrSetValue next(m_connections.v());
+  next -= name;
+  m_connections.SetMembers(next);
+}

@@ -1,0 +1,258 @@
+// Handles through which a container reaches objects it does not own: externals bound by name,
+// virtual members bound by a deriving container, simulation-wide globals, named structures and
+// multiports. The bases hold the state and do the binding; the templates add the typed access
+// and the factories through which the runtime makes a T without knowing T.
+#pragma once
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "vq_matrix.h"
+
+class VQ_GlobalStructureRefBase;
+
+// Simulation-wide objects of the runtime: globals shared by name and structures named by
+// references. Names are compared without regard to case.
+namespace vq_runtime {
+VQ_Type* FindGlobal(const char* name);
+void AddGlobal(VQ_Type& global);           // under its name; the table takes a reference
+std::vector<VQ_Type*> Globals();           // in the order they were made
+void RegisterStructure(const char* name, VQ_StructureType& structure);  // takes a reference
+VQ_StructureType* FindStructure(const char* name);
+// Ends the simulation: releases every global and registered structure. Handles find new ones
+// on their next use.
+void ResetSimulation();
+unsigned int SimulationGeneration();
+}  // namespace vq_runtime
+
+// Makes a T as the handles' factories do: T(true) where T takes the construct flag, else T().
+// Null when the allocator has nothing; a throwing constructor gives its storage back.
+template <class T>
+T* VQ_NewDefault() {
+  if constexpr (std::is_constructible_v<T, bool>) return new T(true);
+  else return new T();
+}
+
+// External ------------------------------------------------------------------------------------
+
+// Bound on first use: to the member of the same name (or the name the holder's externals map
+// gives) of the container that holds the declaring one. A container that nobody holds gets a
+// default object of the handle's type, so that it can run alone.
+class VQ_ExternalBase : public VQ_Type {
+ public:
+  explicit VQ_ExternalBase(VQ_Containable* link = nullptr);
+  VQ_ExternalBase(const VQ_ExternalBase& o);
+  VQ_ExternalBase& operator=(const VQ_ExternalBase&) { return *this; }  // a binding is never copied
+  ~VQ_ExternalBase() override;
+
+  VQ_ExternalBase* AddProperty(VQ_Containable* owner, const char* name, const char* description, VQ_Direction direction,
+                               bool flag);
+  VQ_Containable* ExternalLink();
+  bool IsBound() const { return m_link != nullptr; }
+  virtual const char* ExternalTypeName() = 0;
+
+  const char* KindName() const override { return "external"; }
+  std::string TypeName() const override { return VQ_Demangle(typeid(*this)); }
+  VQ_Type* Resolved() override { return LinkedType(); }
+  VQ_Type* Child(const char* name) const override;
+  void Children(std::vector<VQ_Type*>& out) const override;  // the default object, which the host drives
+
+ protected:
+  virtual VQ_Type* NewDefaultExternal() = 0;
+  virtual bool Accepts(VQ_Type* object) const = 0;
+
+ private:
+  VQ_Type* LinkedType();
+  VQ_Type* m_link = nullptr;
+  VQ_Type* m_default = nullptr;  // owned
+};
+
+template <class T>
+class VQ_External : public VQ_ExternalBase {
+ public:
+  VQ_External() : VQ_ExternalBase(nullptr) {}
+  VQ_External(const VQ_External<T>& o) : VQ_ExternalBase(o) {}
+  ~VQ_External() override = default;
+  VQ_External<T>& operator=(const VQ_External<T>& o) {
+    VQ_ExternalBase::operator=(o);
+    return *this;
+  }
+  T& operator*() { return *static_cast<T*>(static_cast<VQ_Type*>(ExternalLink())); }
+  const char* ExternalTypeName() override { return T::VQ_ContainerId(); }
+
+ protected:
+  VQ_Type* NewDefaultExternal() override { return VQ_NewDefault<T>(); }
+  bool Accepts(VQ_Type* object) const override { return dynamic_cast<T*>(object) != nullptr; }
+};
+
+// Virtual -------------------------------------------------------------------------------------
+
+// A member that a deriving container may bind to one of its own members; unbound, it stands for
+// a default object that the handle makes on first use, owns and frees.
+class VQ_VirtualBase : public VQ_STRINGPARAMETER {
+ public:
+  explicit VQ_VirtualBase(VQ_Type* bound = nullptr);
+  VQ_VirtualBase(const VQ_VirtualBase&) = delete;
+  VQ_VirtualBase& operator=(const VQ_VirtualBase& o);  // the text value; the binding stays
+  ~VQ_VirtualBase() override;
+
+  void SetVirtual(VQ_Type* object);
+  VQ_Type* VirtualLink();
+  bool IsBound() const { return m_bound != nullptr; }
+  VQ_VirtualBase* AddProperty(VQ_Containable* owner, const char* name, const char* description, VQ_Direction direction,
+                              bool flag);
+  virtual VQ_Type* NewDefaultVirtual() = 0;
+  virtual const char* VirtualBaseType() = 0;
+
+  void Registered() override;  // a bound object takes the virtual's place
+  void Children(std::vector<VQ_Type*>& out) const override;  // the object it stands for, once there
+  const char* KindName() const override { return "virtual"; }
+  std::string TypeName() const override { return VQ_Demangle(typeid(*this)); }
+  VQ_Type* Resolved() override { return VirtualLink(); }
+
+ private:
+  VQ_Type* m_bound = nullptr;
+  VQ_Type* m_default = nullptr;  // owned
+};
+
+template <class T>
+class VQ_Virtual : public VQ_VirtualBase {
+ public:
+  VQ_Virtual() : VQ_VirtualBase(nullptr) { VQ_STRINGPARAMETER::InitializeSystemAttributes(); }
+  ~VQ_Virtual() override = default;
+  VQ_Virtual<T>& operator=(const VQ_Virtual<T>& o) {
+    VQ_VirtualBase::operator=(o);
+    return *this;
+  }
+  T& operator*() { return *static_cast<T*>(VirtualLink()); }
+  VQ_Type* NewDefaultVirtual() override { return VQ_NewDefault<T>(); }
+  const char* VirtualBaseType() override { return T::VQ_ContainerId(); }
+};
+
+// Global --------------------------------------------------------------------------------------
+
+// Linked by its registered name to the simulation's one global of that name, made from the
+// first handle that asks for it.
+class VQ_GlobalBase : public VQ_Type {
+ public:
+  explicit VQ_GlobalBase(VQ_Containable* link = nullptr);
+  VQ_GlobalBase(const VQ_GlobalBase&) = delete;
+  VQ_GlobalBase& operator=(const VQ_GlobalBase&) { return *this; }
+  ~VQ_GlobalBase() override = default;
+
+  VQ_GlobalBase* AddProperty(VQ_Containable* owner, const char* name, const char* description, VQ_Direction direction,
+                             bool flag);
+  VQ_Containable* GlobalLink();
+  virtual VQ_Type* NewDefaultGlobal() = 0;
+
+  const char* KindName() const override { return "global"; }
+  std::string TypeName() const override { return VQ_Demangle(typeid(*this)); }
+  VQ_Type* Resolved() override;
+  VQ_Type* Child(const char* name) const override;
+
+ protected:
+  virtual bool Accepts(VQ_Type* object) const = 0;
+
+ private:
+  VQ_Type* m_link = nullptr;
+  unsigned int m_generation = 0;
+};
+
+template <class T>
+class VQ_Global : public VQ_GlobalBase {
+ public:
+  VQ_Global() : VQ_GlobalBase(nullptr) {}
+  ~VQ_Global() override = default;
+  VQ_Global<T>& operator=(const VQ_Global<T>& o) {
+    VQ_GlobalBase::operator=(o);
+    return *this;
+  }
+  T& operator*() { return *static_cast<T*>(static_cast<VQ_Type*>(GlobalLink())); }
+  T* NewDefaultGlobal() override { return VQ_NewDefault<T>(); }
+
+ protected:
+  bool Accepts(VQ_Type* object) const override { return dynamic_cast<T*>(object) != nullptr; }
+};
+
+// Structure reference -------------------------------------------------------------------------
+
+// A text parameter naming a structure instance. A name that the simulation does not know (or no
+// name) stands for a dummy instance that the reference makes on first use, owns and frees.
+class VQ_GlobalStructureRefBase : public VQ_STRINGPARAMETER {
+ public:
+  explicit VQ_GlobalStructureRefBase(VQ_ModelType* instance = nullptr);
+  VQ_GlobalStructureRefBase(const VQ_GlobalStructureRefBase&) = delete;
+  VQ_GlobalStructureRefBase& operator=(const VQ_GlobalStructureRefBase& o);  // the name
+  ~VQ_GlobalStructureRefBase() override;
+
+  VQ_GlobalStructureRefBase* AddProperty(VQ_Containable* owner, const char* name, const char* description,
+                                         VQ_Direction direction, bool flag);
+  VQ_ModelType* Dereference();
+  bool HasDummy() const { return m_dummy != nullptr; }
+  virtual VQ_ModelType* CreateDummyInstance() = 0;
+  virtual bool CheckCompatibleStructureType(VQ_ModelType* candidate) = 0;
+
+  const char* KindName() const override { return "structref"; }
+  std::string TypeName() const override { return VQ_Demangle(typeid(*this)); }
+  void Children(std::vector<VQ_Type*>& out) const override;  // the dummy, once made: the host drives it
+  VQ_Type* Child(const char* name) const override;
+
+ private:
+  VQ_StructureType* m_dummy = nullptr;  // owned
+  VQ_StructureType* m_last = nullptr;   // the structure last reached, which may carry an Assign back
+};
+
+template <class T>
+class VQ_GLOBALSTRUCTUREREFNAME : public VQ_GlobalStructureRefBase {
+ public:
+  VQ_GLOBALSTRUCTUREREFNAME() : VQ_GlobalStructureRefBase(nullptr) {}
+  ~VQ_GLOBALSTRUCTUREREFNAME() override = default;
+  VQ_GLOBALSTRUCTUREREFNAME<T>& operator=(const VQ_GLOBALSTRUCTUREREFNAME<T>& o) {
+    VQ_GlobalStructureRefBase::operator=(o);
+    return *this;
+  }
+  operator T&() { return *static_cast<T*>(Dereference()); }
+  T& operator*() { return *static_cast<T*>(Dereference()); }
+  VQ_ModelType* CreateDummyInstance() override { return VQ_NewDefault<T>(); }
+  bool CheckCompatibleStructureType(VQ_ModelType* candidate) override {
+    return candidate && candidate->ContainerDerivesFrom(T::VQ_ContainerId());
+  }
+};
+
+// Multiport -----------------------------------------------------------------------------------
+
+// The set of connection names of a multiport. Connections are the runtime's structure, not
+// values: they take no part in the precedence of assignments.
+class VQ_ConnectionSet final : public VQ_STRINGSET {
+ public:
+  VQ_AssignStatus Assign(VQ_Value* value) override;
+};
+
+class VQ_MULTIPORT_BaseType : public VQ_PortType {
+ public:
+  VQ_MULTIPORT_BaseType();
+  VQ_MULTIPORT_BaseType(const VQ_MULTIPORT_BaseType&) = delete;
+  VQ_MULTIPORT_BaseType& operator=(const VQ_MULTIPORT_BaseType&) { return *this; }
+  static const char* VQ_ContainerId() { return "MultiPort"; }
+
+  VQ_STRINGSET& ConnectionSet() { return m_connections; }
+  bool IsAMultiport() const { return true; }
+  // The runtime's connecting: a new name makes a connection port; a known one is left alone.
+  VQ_PortType* Connect(const char* name, unsigned int mode = 0);
+  void Disconnect(const char* name);
+
+  virtual int PortCount(bool flag) const = 0;
+  virtual VQ_Type* GetPort(int& index, bool flag) = 0;
+  virtual VQ_PortType* CreateConnectionPort(const char* name, unsigned int mode) = 0;
+  virtual VQ_PortType* FindConnectionPort(const char* name) = 0;
+
+  using VQ_Type::HostPortType;
+  int HostPortType() const { return PortKind(); }
+  const char* VQ_DefaultDESCRIPTION() const override { return VQ_ContainerId(); }
+  bool ContainerDerivesFrom(const char* text) override { return WVValue::CompareCI(text, VQ_ContainerId()) == 0; }
+  const char* KindName() const override { return "multiport"; }
+  std::string TypeName() const override { return VQ_Demangle(typeid(*this)); }
+
+ private:
+  VQ_ConnectionSet m_connections;
+};

@@ -1,0 +1,133 @@
+// The array base of the runtime: an array binds each index to a set and keeps one element per
+// combination of the sets' members, made and dropped as the sets change.
+#pragma once
+#include <map>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "vq_model.h"
+
+// The readable name of a class, for the host's displays.
+std::string VQ_Demangle(const std::type_info& type);
+
+// Largest number of elements one array may hold; a larger product of its sets is refused.
+constexpr long long kVQ_MaxArrayElements = 1'000'000;
+
+// One index value of an element. A text index is matched without regard to case.
+struct VQ_IndexRef {
+  bool text;
+  int i;
+  const char* s;
+};
+
+class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
+ public:
+  VQ_Matrix() = default;
+  VQ_Matrix(const VQ_Matrix& o);  // binds no set and holds no element: identity stays with the object
+  VQ_Matrix& operator=(const VQ_Matrix& o);
+  ~VQ_Matrix() override;
+  static const char* VQ_ContainerId() { return "Matrix"; }
+
+  // The element factory; the base takes what it returns.
+  virtual VQ_Type* NewElement() = 0;
+
+  int Rank() const { return static_cast<int>(m_textIndex.size()); }
+  bool IsBound() const { return !m_sets.empty(); }
+  VQ_Set* IndexSet(int k) const { return k >= 0 && k < static_cast<int>(m_sets.size()) ? m_sets[k] : nullptr; }
+  const std::vector<VQ_Type*>& Elements() const { return m_order; }  // first index slowest, in set order
+  int Size() const { return static_cast<int>(m_order.size()); }
+
+  // Port operations of an array of ports, as a multiport uses them.
+  int PortCount(bool) const { return Size(); }
+  VQ_Type* GetPort(int& index, bool);  // counts index down over the elements
+
+  const char* KindName() const override { return "array"; }
+  std::string TypeName() const override;
+  void Children(std::vector<VQ_Type*>& out) const override { out.insert(out.end(), m_order.begin(), m_order.end()); }
+  VQ_Type* FindElement(const std::vector<std::string>& indices) const override;
+  VQ_Type& ExternalsMap(const char* pairs) override;  // handed on to every element
+
+ protected:
+  // The index kinds of the form, first index first; set once by the form's constructor.
+  explicit VQ_Matrix(std::vector<bool> textIndex) : m_textIndex(std::move(textIndex)) {}
+  void Bind(VQ_Set* const* sets, int n);
+  VQ_Type* Lookup(const VQ_IndexRef* keys) const;
+  // The element for these index values, or a detached stand-in that names the missing element.
+  VQ_Type& ElementOrAbsent(const VQ_IndexRef* keys);
+  // Copies one element's value into another of the same class (the array's assignment).
+  virtual void AssignElement(VQ_Type& to, const VQ_Type& from) = 0;
+
+ private:
+  // Keys compare text indices without regard to case; a lookup compares the caller's index values
+  // in place, without building a key.
+  struct Part {
+    bool text;
+    int i;
+    std::string s;
+  };
+  using Key = std::vector<Part>;
+  struct Probe {
+    const VQ_IndexRef* refs;
+    std::size_t n;
+  };
+  struct Less {
+    using is_transparent = void;
+    bool operator()(const Key& a, const Key& b) const;
+    bool operator()(const Key& a, const Probe& b) const;
+    bool operator()(const Probe& a, const Key& b) const;
+  };
+  Key MakeKey(const VQ_IndexRef* keys) const;
+  std::string ElementName(const VQ_IndexRef* keys) const;
+  VQ_Type* Adopt(VQ_Type* element, const VQ_IndexRef* keys, bool absent);
+  void Resync();
+  void Unbind();
+  void SetChanged(VQ_Set&) override { Resync(); }
+  void SetGone(VQ_Set& set) override;
+
+  std::vector<bool> m_textIndex;
+  std::vector<VQ_Set*> m_sets;
+  std::vector<VQ_Type*> m_order;                  // owned, one reference each
+  std::map<Key, VQ_Type*, Less> m_byKey;
+  std::map<Key, VQ_Type*, Less> m_absent;         // owned stand-ins for missing elements
+  const char* m_externalsMap = nullptr;
+};
+
+// The runtime's forms of one index, and the pattern of every form: one C++ type per index (int
+// for an integer set, const char* for a text set).
+template <class... Ix>
+class VQ_IndexedBase : public VQ_Matrix {
+  static_assert(((std::is_same_v<Ix, int> || std::is_same_v<Ix, const char*>) && ...));
+
+ public:
+  static constexpr int kRank = sizeof...(Ix);
+  VQ_IndexedBase() : VQ_Matrix({std::is_same_v<Ix, const char*>...}) {}
+  VQ_IndexedBase(const VQ_IndexedBase& o) : VQ_Matrix(o) {}
+  VQ_IndexedBase& operator=(const VQ_IndexedBase& o) {
+    VQ_Matrix::operator=(o);
+    return *this;
+  }
+
+  void SetDim(std::conditional_t<true, VQ_Set, Ix>&... sets) {
+    VQ_Set* s[] = {&sets...};
+    Bind(s, kRank);
+  }
+  VQ_Type* Find(Ix... ix) const {
+    VQ_IndexRef k[] = {Ref(ix)...};
+    return Lookup(k);
+  }
+
+ protected:
+  VQ_Type& At(Ix... ix) {
+    VQ_IndexRef k[] = {Ref(ix)...};
+    return ElementOrAbsent(k);
+  }
+
+ private:
+  static VQ_IndexRef Ref(int i) { return {false, i, nullptr}; }
+  static VQ_IndexRef Ref(const char* s) { return {true, 0, s ? s : ""}; }
+};
+
+class VQ_BASE_I : public VQ_IndexedBase<int> {};
+class VQ_BASE_S : public VQ_IndexedBase<const char*> {};

@@ -1,0 +1,82 @@
+// The driver on arrays, sub-model elements and handles: --set paths, the member tree, errors.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+};
+
+Result Drive(const std::string& args) {
+  std::string cmd = std::string(TARVOS_DRIVER) + " --library " + TARVOS_FIXTURE_LIBRARY + " run " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return {-1, ""};
+  std::string out;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+const nlohmann::json* Member(const nlohmann::json& list, const std::string& name) {
+  for (const auto& m : list)
+    if (m["name"] == name) return &m;
+  return nullptr;
+}
+
+TEST(DriverArrays, SetsReachElementsAndSubModelsAndTheTreeShowsThem) {
+  Result r = Drive("FIXHOLDER --json --set METHOD=beta --set 'SUBB(1).MW=50' --set 'SF(LEG)=0.1' --set EPS=2e-5");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto j = nlohmann::json::parse(r.out);
+  const auto* subb = Member(j["members"], "SUBB");
+  ASSERT_NE(subb, nullptr);
+  ASSERT_EQ((*subb)["elements"].size(), 1u);
+  const auto& element = (*subb)["elements"][0];
+  EXPECT_EQ(element["name"], "SUBB(1)");
+  const auto* mw = Member(element["members"], "MW");
+  ASSERT_NE(mw, nullptr);
+  EXPECT_EQ((*mw)["value"], "50");  // the user's value beat the holder's 46 and the model's 18
+  EXPECT_EQ(Member(j["members"], "SUBA")->count("elements"), 0u);
+  const auto* sf = Member(j["members"], "SF");
+  EXPECT_EQ((*sf)["elements"][0]["value"], "0.1");
+  EXPECT_EQ((*Member(j["members"], "EPS"))["value"], "2e-05");
+  bool refused = false;
+  for (const auto& a : j["assignments"])
+    if (a["target"] == "SUBB(1).MW" && a["value"] == "46") refused = a["accepted"] == false;
+  EXPECT_TRUE(refused);
+  bool subEquation = false;
+  for (const auto& e : j["equations"]) subEquation |= e["model"] == "SUBB(1)";
+  EXPECT_TRUE(subEquation);
+}
+
+TEST(DriverArrays, BadPathsAndValuesAreOneLineErrors) {
+  struct Case {
+    const char* args;
+    const char* message;
+  };
+  for (const Case& c : {Case{"FIXHOLDER --set 'SUBB(1).MW=5'", "no such element: SUBB(1).MW"},
+                        Case{"FIXHOLDER --set 'T(x)=5'", "no such element: T(x)"},
+                        Case{"FIXHOLDER --set 'N(1)=5'", "is no array"},
+                        Case{"FIXHOLDER --set BASIS=5", "cannot set BASIS"},
+                        Case{"FIXHOLDER --set METHOD=Gamma", "not a valid value of METHOD"}}) {
+    Result r = Drive(c.args);
+    EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
+
+TEST(DriverArrays, AContainerRunsAloneWithDefaultsForItsExternals) {
+  Result r = Drive("FIXSUB");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("(MW - (SCALE * UCF8)) = 0"), std::string::npos) << r.out;
+  Result s = Drive("FIXREADER --set ZN.NCAT=3");
+  EXPECT_EQ(s.status, 0) << s.out;
+  EXPECT_NE(s.out.find("K(3)"), std::string::npos) << s.out;
+}
+
+}  // namespace

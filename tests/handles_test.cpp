@@ -1,0 +1,247 @@
+// External, virtual and global handles, structure references and multiports, bound and unbound.
+#include <cstring>
+
+#include "fixture.h"
+#include "handles_fixture.h"
+#include "support.h"
+
+namespace {
+
+class Handles : public LeakGuarded {};
+
+TEST_F(Handles, ExternalBindsToTheHoldersMemberOfTheSameNameOrTheMappedOne) {
+  VQ_FIXHOLDER h;
+  h.SetDims();
+  h.ExecuteAssignments(1, 0);  // makes SUBA(1) and fills COMPS
+  VQ_FIXSUB& sub = (*h.SUBA)(1);
+  EXPECT_EQ(&*sub.COMPS, &h.COMPS);     // same name
+  EXPECT_EQ(&*sub.SCALE, &h.SCALE_H);   // through the holder's externals map
+  // A value assigned through the handle is the holder's.
+  VQ_Value v(2.5, 0u);
+  (*sub.SCALE).Assign(&v);
+  EXPECT_EQ(h.SCALE_H.v(), 2.5);
+  // The sub-model's array is indexed by the holder's set.
+  sub.SetDims();
+  EXPECT_EQ((*sub.X).Size(), 2);
+  EXPECT_EQ(std::string((*sub.X)("b").Path()), "SUBA(1).X(B)");
+}
+
+TEST_F(Handles, ExternalOfAContainerRunAloneIsADefaultObjectOwnedByTheHandle) {
+  long before = vq_alloc::LiveBlocks();
+  {
+    VQ_FIXSUB alone;
+    EXPECT_FALSE(alone.SCALE.IsBound());
+    VQ_REALPARAMETER& scale = *alone.SCALE;
+    EXPECT_TRUE(alone.SCALE.IsBound());
+    EXPECT_EQ(&*alone.SCALE, &scale);  // made once
+    EXPECT_EQ(scale.Path(), "SCALE");
+    EXPECT_EQ((*alone.COMPS).v().SetSize(), 0);  // an empty set
+  }
+  EXPECT_EQ(vq_alloc::LiveBlocks(), before);
+}
+
+// A holder that registers no member of the sub-model's external's name, and one whose member of
+// that name has another type.
+#define VQ_FIXBADHOLDER_MEMBERS(ROW)                              \
+  ROW(MEMBER, VQ_INTEGERPARAMETER, SCALE, nullptr)                \
+  ROW(MEMBER, VQ_FIXSUB, SUB, nullptr)
+class VQ_FIXBADHOLDER : public VQ_Frame<VQ_FIXBADHOLDER, VQ_GENERICMODEL> {
+  VQ_CONTAINER(VQ_FIXBADHOLDER, "Model", "FIXBADHOLDER", VQ_FIXBADHOLDER_MEMBERS)
+  void AssignValues(Assigner&) {}
+  void Eqns(EquationSink&) {}
+};
+
+TEST_F(Handles, ExternalThatCannotBeBoundIsAClearError) {
+  VQ_FIXBADHOLDER h;
+  try {
+    *h.SUB.COMPS;
+    FAIL() << "an external with nothing behind it was dereferenced";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("SUB.COMPS"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("no member COMPS"), std::string::npos) << e.what();
+  }
+  try {
+    *h.SUB.SCALE;
+    FAIL() << "an external was bound to a member of another type";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("SUB.SCALE"), std::string::npos) << e.what();
+  }
+  VQ_External<VQ_STRINGSET> unregistered;
+  EXPECT_THROW(*unregistered, std::logic_error);
+}
+
+TEST_F(Handles, TypeNamesOfHandlesOverLibraryAndRuntimeClasses) {
+  VQ_External<VQ_FIXSTRUCT> s;
+  EXPECT_STREQ(s.ExternalTypeName(), "Structure FIXSTRUCT\tV8.8");
+  VQ_Virtual<VQ_FIXSUB> m;
+  EXPECT_STREQ(m.VirtualBaseType(), "Model FIXSUB\tV8.8");
+  // Over an array or a parameter type, only the kind of runtime object.
+  VQ_External<VQ_ARRAY_S<VQ_GELCORRELATION>> a;
+  VQ_External<VQ_ARRAY_I<VQ_VALIDSTRING>> b;
+  EXPECT_STREQ(a.ExternalTypeName(), b.ExternalTypeName());
+  EXPECT_STREQ(a.ExternalTypeName(), VQ_Matrix::VQ_ContainerId());
+  VQ_Virtual<VQ_GELCORRELATION> g;
+  EXPECT_STREQ(g.VirtualBaseType(), VQ_STRINGPARAMETER::VQ_ContainerId());
+}
+
+TEST_F(Handles, VirtualStandsForTheDerivingContainersMemberWhenBound) {
+  VQ_FIXDOMAINB d;
+  EXPECT_EQ(&*d.LENGTH, &d.MYLENGTH);
+  EXPECT_EQ(&*d.VALUE, &d.MYVALUE);
+  EXPECT_EQ(d.MYLENGTH.Path(), "LENGTH");  // the base registered it under the virtual's name
+  AssignAll(d);
+  EXPECT_EQ(d.MYLENGTH.v(), 5.0);
+  ASSERT_EQ(d.MYVALUE.Size(), 3);
+  EXPECT_EQ(d.MYVALUE(2).v(), 1.0);
+  // The derived class registered none of its own members.
+  EXPECT_EQ(d.Properties().size(), 3u);
+}
+
+TEST_F(Handles, UnboundVirtualMakesItsDefaultObjectOnceAndFreesIt) {
+  long before = vq_alloc::LiveBlocks();
+  {
+    VQ_FIXDOMAIN d;
+    EXPECT_FALSE(d.VALUE.IsBound());
+    AssignAll(d);  // SetDims binds the default array to the internal set
+    VQ_ARRAY_I<VQ_REALPARAMETER>& values = *d.VALUE;
+    EXPECT_EQ(&values, &*d.VALUE);
+    EXPECT_EQ(values.Size(), 3);
+    EXPECT_EQ(values(3).v(), 1.5);
+    EXPECT_EQ((*d.LENGTH).v(), 5.0);
+  }
+  EXPECT_EQ(vq_alloc::LiveBlocks(), before);
+}
+
+TEST_F(Handles, NewDefaultVirtualGivesNullWhenMemoryRunsOut) {
+  VQ_Virtual<VQ_FIXSUB> v;
+  vq_alloc::FailAllocationAfter(1);
+  EXPECT_EQ(v.NewDefaultVirtual(), nullptr);
+  VQ_Type* made = v.NewDefaultVirtual();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(static_cast<VQ_FIXSUB*>(made)->Properties().size(), 6u);  // constructed with its flag set
+  delete made;
+}
+
+TEST_F(Handles, GlobalsAreSharedByNameAcrossContainersWithoutRegardToCase) {
+  VQ_FIXHOLDER h;
+  VQ_FIXSUB s;
+  EXPECT_EQ(&*h.EPS, &*s.EPS);
+  EXPECT_EQ(vq_runtime::FindGlobal("eps"), &*h.EPS);
+  EXPECT_EQ((*h.EPS).Path(), "EPS");
+  s.ExecuteAssignments(1, 0);
+  EXPECT_EQ((*h.EPS).v(), 1e-05);
+  // A new simulation makes new globals; handles find them on their next use.
+  vq_runtime::ResetSimulation();
+  EXPECT_EQ(vq_runtime::FindGlobal("EPS"), nullptr);
+  EXPECT_EQ((*h.EPS).v(), 0.0);
+  EXPECT_EQ(&*h.EPS, &*s.EPS);
+}
+
+#define VQ_FIXINTGLOBAL_MEMBERS(ROW) ROW(GLOBAL, VQ_INTEGERPARAMETER, ucf8, nullptr)
+class VQ_FIXINTGLOBAL : public VQ_Frame<VQ_FIXINTGLOBAL, VQ_GENERICMODEL> {
+  VQ_CONTAINER(VQ_FIXINTGLOBAL, "Model", "FIXINTGLOBAL", VQ_FIXINTGLOBAL_MEMBERS)
+  void AssignValues(Assigner&) {}
+  void Eqns(EquationSink&) {}
+};
+
+TEST_F(Handles, GlobalOfOneNameHeldAsAnotherTypeIsAClearError) {
+  VQ_FIXSUB s;
+  *s.UCF8;
+  VQ_FIXINTGLOBAL other;
+  EXPECT_THROW(*other.ucf8, std::logic_error);
+}
+
+TEST_F(Handles, StructureReferenceNamesARegisteredInstanceOrADummy) {
+  auto* zn = new VQ_FIXSTRUCT(true);
+  vq_runtime::RegisterStructure("ZN1", *zn);
+  auto* other = new VQ_FIXSTRUCT2(true);
+  vq_runtime::RegisterStructure("FR1", *other);
+
+  VQ_FIXREADER r;
+  EXPECT_FALSE(r.ZN.HasDummy());
+  VQ_FIXSTRUCT& dummy = *r.ZN;  // no name: a dummy, made once
+  EXPECT_TRUE(r.ZN.HasDummy());
+  EXPECT_NE(&dummy, zn);
+  EXPECT_EQ(&*r.ZN, &dummy);
+  EXPECT_EQ(dummy.Properties().size(), 3u);  // its Construct ran
+
+  VQ_Value name("zn1", 0u);
+  r.ZN.VALUE().Assign(&name);
+  EXPECT_EQ(&*r.ZN, zn);
+  EXPECT_EQ(&static_cast<VQ_FIXSTRUCT&>(r.ZN), zn);
+  VQ_Value unknown("nowhere", 0u);
+  r.ZN.VALUE().Assign(&unknown);
+  EXPECT_EQ(&*r.ZN, &dummy);
+
+  EXPECT_TRUE(r.ZN.CheckCompatibleStructureType(zn));
+  EXPECT_FALSE(r.ZN.CheckCompatibleStructureType(other));
+  VQ_Value wrong("FR1", 0u);
+  r.ZN.VALUE().Assign(&wrong);
+  EXPECT_THROW(*r.ZN, std::logic_error);
+}
+
+TEST_F(Handles, HolderHandsItsStructureOnToItsSubModel) {
+  auto* zn = new VQ_FIXSTRUCT(true);
+  vq_runtime::RegisterStructure("ZN1", *zn);
+  vq_runtime::SetLogging(true);
+  VQ_FIXREADER r;
+  {
+    vq_runtime::VQ_UserAssignment user;
+    VQ_Value name("ZN1", 0u);
+    r.ZN.VALUE().Assign(&name);
+  }
+  AssignAll(r);
+  zn->SetDims();
+  zn->ExecuteAssignments(1, 0);
+  EXPECT_STREQ(r.SUB.ZN.v(), "ZN1");
+  EXPECT_EQ(&*r.SUB.ZN, zn);
+  bool handed = false;
+  for (const auto& rec : vq_runtime::Log())
+    if (rec.target == "SUB.ZN" && rec.n == 1 && rec.value == "ZN1") handed = true;
+  EXPECT_TRUE(handed);
+  vq_runtime::SetLogging(false);
+  // The sub-model's equations run over the structure's set.
+  r.SUB.SetDims();
+  EXPECT_EQ(r.SUB.SetUpEquations(), 2);
+}
+
+TEST_F(Handles, MultiportMakesOneConnectionPortPerName) {
+  VQ_MULTIPORT<VQ_FIXPORT> mp;
+  EXPECT_EQ(mp.PortCount(true), 1);
+  int index = 0;
+  EXPECT_EQ(mp.GetPort(index, true), &mp);
+  EXPECT_EQ(index, -1);
+
+  VQ_PortType* s1 = mp.CreateConnectionPort("S1", 0);
+  ASSERT_NE(s1, nullptr);
+  EXPECT_EQ(mp.FindConnectionPort("s1"), s1);
+  VQ_PortType* s2 = mp.Connect("S2");
+  EXPECT_EQ(s2, mp.FindConnectionPort("S2"));
+  EXPECT_EQ(mp.Connect("s2"), s2);  // a known name adds nothing
+  EXPECT_EQ(mp.PortCount(false), 3);
+  index = 2;
+  EXPECT_EQ(mp.GetPort(index, false), mp.FindConnectionPort("S2"));
+  EXPECT_EQ(s1->Path(), "CONNECTION(S1)");
+  EXPECT_EQ(static_cast<VQ_FIXPORT*>(s1)->T.Path(), "CONNECTION(S1).T");
+
+  mp.Disconnect("S1");
+  EXPECT_EQ(mp.FindConnectionPort("S1"), nullptr);
+  EXPECT_EQ(mp.PortCount(false), 2);
+}
+
+TEST_F(Handles, MultiportGivesItsConnectionArrayItsDirectionAndExportState) {
+  VQ_FIXDERIVED holder;  // any container to hold the multiport
+  VQ_MULTIPORT<VQ_FIXPORT> in;
+  in.AddProperty(&holder, "FEEDS", nullptr, VQ_DIR_INLET, false);
+  in.HostPortType(0);
+  in.CreateConnectionPort("A", 0);
+  EXPECT_EQ(in.CONNECTION.Direction(), VQ_DIR_INLET);
+  EXPECT_EQ(in.CONNECTION.PortKind(), 0);
+  EXPECT_EQ(in.FindConnectionPort("A")->Direction(), VQ_DIR_INLET);
+  VQ_MULTIPORT<VQ_FIXPORT> hidden;
+  hidden.UnsetIsToBeExported();
+  hidden.CreateConnectionPort("B", 0);
+  EXPECT_FALSE(hidden.CONNECTION.IsToBeExported());
+}
+
+}  // namespace
