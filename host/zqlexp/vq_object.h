@@ -32,6 +32,9 @@ class VQ_Containable : public VQ_Unknown {
   // Gives the object its place; used by registration and by arrays for their elements.
   void Place(VQ_Container* owner, std::string name, const char* description, VQ_Direction direction);
 
+  // Whether the solver moves this object's value: a variable that is not fixed.
+  virtual bool IsSolverVariable() const { return false; }
+
  private:
   std::string m_name;
   const char* m_description = nullptr;
@@ -119,6 +122,16 @@ class VQ_VarParam : public VQ_Type {
   unsigned int Column() const { return m_column; }
   virtual std::string ValueText() const = 0;
 
+  // The current value as a procedure call reads and writes it, outside the assignment rounds.
+  virtual double Real() const { return 0.0; }
+  virtual int Integer() const;
+  virtual const char* String() const { return nullptr; }
+  virtual void SetCurrentValue(double) {}
+  virtual void SetCurrentValue(const char*) {}
+  virtual bool IsDefaultAssignment() const { return false; }  // nobody has assigned the value yet
+  virtual double VQ_LOWERValue() const;
+  virtual double VQ_UPPERValue() const;
+
  private:
   static unsigned int NextColumn();
   unsigned int m_column;
@@ -154,6 +167,8 @@ class VQ_Variable : public VQ_VarParam {
   ~VQ_Variable() override;
   VQ_QRPFSpecVarParamProp SPEC() { return {*this, "SPEC", m_spec, m_specStamp}; }
   VQ_Derivative& DERIVATIVE();  // made on first use, owned by the variable
+  VQ_SpecType Spec() const { return m_spec; }
+  bool IsSolverVariable() const override { return m_spec != VQ_SPEC_FIXED; }
 
  private:
   VQ_SpecType m_spec = VQ_SPEC_FREE;
@@ -178,6 +193,11 @@ class VQ_REALVARIABLE : public VQ_Variable {
   double fv() const { return m_value; }
   double Lower() const { return m_lower; }
   double Upper() const { return m_upper; }
+  double Real() const override { return m_value; }
+  void SetCurrentValue(double x) override { m_value = x; }
+  bool IsDefaultAssignment() const override { return m_stamps[0].depth == VQ_Stamp::kUnset; }
+  double VQ_LOWERValue() const override { return m_lower; }
+  double VQ_UPPERValue() const override { return m_upper; }
 
   const char* KindName() const override { return "variable"; }
   std::string TypeName() const override { return m_info->name; }
@@ -201,6 +221,7 @@ class VQ_ParameterOf : public VQ_VarParam {
   const V& v() const { return m_value; }
   const V& fv() const { return m_value; }
   const char* KindName() const override { return "parameter"; }
+  bool IsDefaultAssignment() const override { return m_stamp.depth == VQ_Stamp::kUnset; }
 
  protected:
   virtual const WVValue* ValidList() const { return nullptr; }
@@ -213,6 +234,8 @@ class VQ_REALPARAMETER : public VQ_ParameterOf<double> {
   explicit VQ_REALPARAMETER(bool flag = true, double initial = 0.0) : VQ_ParameterOf<double>(initial) { (void)flag; }
   std::string TypeName() const override { return "VQ_REALPARAMETER"; }
   std::string ValueText() const override;
+  double Real() const override { return m_value; }
+  void SetCurrentValue(double x) override { m_value = x; }
 };
 
 class VQ_INTEGERPARAMETER : public VQ_ParameterOf<int> {
@@ -220,6 +243,9 @@ class VQ_INTEGERPARAMETER : public VQ_ParameterOf<int> {
   explicit VQ_INTEGERPARAMETER(bool flag = true, int initial = 0) : VQ_ParameterOf<int>(initial) { (void)flag; }
   std::string TypeName() const override { return "VQ_INTEGERPARAMETER"; }
   std::string ValueText() const override { return std::to_string(m_value); }
+  double Real() const override { return m_value; }
+  int Integer() const override { return m_value; }
+  void SetCurrentValue(double x) override;  // kept only when x is a whole number in range
 };
 
 class VQ_LOGICALPARAMETER : public VQ_ParameterOf<bool> {
@@ -241,6 +267,8 @@ class VQ_STRINGPARAMETER : public VQ_ParameterOf<std::string> {
   const VQ_SetValue& ValidValues() const { return m_valid; }
   std::string TypeName() const override { return "VQ_STRINGPARAMETER"; }
   std::string ValueText() const override { return m_value; }
+  const char* String() const override { return m_value.c_str(); }
+  void SetCurrentValue(const char* text) override { m_value = text ? text : ""; }
 
  protected:
   const WVValue* ValidList() const override { return m_valid.SetSize() > 0 ? &m_valid : nullptr; }
@@ -301,7 +329,17 @@ class VQ_COMPONENTLISTNAME : public VQ_Type {
   const char* KindName() const override { return "componentlist"; }
   std::string TypeName() const override { return "VQ_COMPONENTLISTNAME"; }
 
+  // A procedure call on this list's components is bracketed by these two.
+  void BeginPropertiesCall() { ++m_openCalls; }
+  void EndPropertiesCall() {
+    --m_openCalls;
+    ++m_calls;
+  }
+  int PropertiesCalls() const { return m_calls; }  // bracketed calls completed
+  int OpenPropertiesCalls() const { return m_openCalls; }
+
  private:
+  int m_openCalls = 0, m_calls = 0;
   VQ_STRINGPARAMETER m_name;
   VQ_STRINGSET m_components;
   std::map<std::string, VQ_SetValue> m_options;  // keys in upper case

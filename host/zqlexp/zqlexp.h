@@ -3,5 +3,6 @@
 #include "vq_alloc.h"
 #include "vq_model.h"
 #include "vq_object.h"
+#include "vq_procedure.h"
 #include "vq_runtime.h"
 #include "vq_values.h"
