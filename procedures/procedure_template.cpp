@@ -36,8 +36,8 @@ Step FiniteDifferenceStep(double x, double lower, double upper) {
     s = {-h, x - h};
     if (outside(s.to)) s = upper - x >= x - lower ? Step{upper - x, upper} : Step{lower - x, lower};
   }
-  // Bounds that pin the value leave no step to divide by.
-  if (!std::isfinite(s.h) || s.h == 0.0 || s.to == x) return {0.0, x};
+  // Bounds that pin the value, or a value that is no number, leave no step to divide by.
+  if (!std::isfinite(s.h) || !std::isfinite(s.to) || s.h == 0.0 || s.to == x) return {0.0, x};
   return s;
 }
 
@@ -457,7 +457,7 @@ void VQ_ProcedureBody::ForEachInputColumn(F&& f) const {
 int VQ_ProcedureBody::Residuals(double* r, int& i) {
   const int rc = CallFn(Residual, true);
   if (rc < 0) {
-    i += m_nOutputValues;
+    i += m_nOutputElements;
     return rc;
   }
   const double* out = Outputs();
@@ -467,7 +467,7 @@ int VQ_ProcedureBody::Residuals(double* r, int& i) {
 
 int VQ_ProcedureBody::Jacobian(double* J, int& i) {
   if (Status() < 0 || !m_bBound) {
-    i += m_nOutputValues * (m_nSolverVarInputs + 1);
+    i += m_nOutputElements * (m_nSolverVarInputs + 1);
     return Status() < 0 ? Status() : VQ_PROC_NOT_BOUND;
   }
   const bool haveArray = AllocateDerivatives();

@@ -95,9 +95,9 @@ int Resolve(const char* library, const char* entry, DLLFunction& out) {
   void* symbol = dlsym(handle, entry);
   if (!symbol) return VQ_PROC_NO_ENTRY;
   // A library that declares no level serves level 1.
-  const void* level = dlsym(handle, "WV55IF_Compatibility");
+  auto level = reinterpret_cast<int (*)()>(dlsym(handle, "ProcedureLibraryLevel"));
   out.entry = reinterpret_cast<VQ_ProcedureEntry>(symbol);
-  out.level = level ? *static_cast<const int*>(level) : 1;
+  out.level = level ? level() : 1;
   return 0;
 }
 

@@ -4,7 +4,8 @@
 // derivatives by input column.
 #define ROUTINE extern "C" __attribute__((visibility("default"))) void
 
-extern "C" __attribute__((visibility("default"))) const int WV55IF_Compatibility = 2;
+// The compatibility level the library serves.
+extern "C" __attribute__((visibility("default"))) int ProcedureLibraryLevel() { return 2; }
 
 namespace {
 constexpr int kWithDerivatives = 4;
