@@ -19,6 +19,18 @@ long Product(const int* sizes, int d) {
   return n;
 }
 
+// A value nobody assigned yet is assigned through the record, so it stops being a default;
+// any other is set as the current value.
+template <class T>
+void SetValue(VQ_VarParam& v, T x, VQ_Value& record) {
+  if (v.IsDefaultAssignment()) {
+    record.ResetValue(x);
+    v.Assign(&record);
+  } else {
+    v.SetCurrentValue(x);
+  }
+}
+
 bool KindMatches(int type, int kind) {
   switch (type) {
     case 2: case 3: return kind == 2;
@@ -360,24 +372,6 @@ void VQ_ProcedureBody::InitializeCStrings() {
       char* slot = slots + k * kTextSize;
       std::memcpy(pointers + k * sizeof slot, &slot, sizeof slot);
     }
-  }
-}
-
-void VQ_ProcedureBody::SetValue(VQ_VarParam& v, double x, VQ_Value& record) {
-  if (v.IsDefaultAssignment()) {
-    record.ResetValue(x);
-    v.Assign(&record);
-  } else {
-    v.SetCurrentValue(x);
-  }
-}
-
-void VQ_ProcedureBody::SetValue(VQ_VarParam& v, const char* text, VQ_Value& record) {
-  if (v.IsDefaultAssignment()) {
-    record.ResetValue(text);
-    v.Assign(&record);
-  } else {
-    v.SetCurrentValue(text);
   }
 }
 

@@ -146,8 +146,6 @@ class VQ_ProcedureBody : public VQ_ProcedureType_F, public ProcedureObject {
   bool RegistrationComplete() const;
   void Reject() { Fail(VQ_PROC_BAD_REGISTRATION); }
   bool Store(int index, VQ_VarParam& v, bool solver);
-  void SetValue(VQ_VarParam& v, double x, VQ_Value& record);
-  void SetValue(VQ_VarParam& v, const char* text, VQ_Value& record);
   int FiniteDifferences(int result);
   void CopyDerivatives(double* J, int& i) const;
   double* Word(int i) const { return m_pdBuffer + GetOffset(i); }

@@ -1,6 +1,7 @@
 // Procedure objects at evaluation time: the call of the routine in a procedure library loaded for
 // real, write-back of changed inputs, residuals, own derivatives, finite differences and failures.
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -150,6 +151,49 @@ TEST_F(ProcedureCall, TextInputsAreCutToTheirSlotAndCompared) {
   EXPECT_EQ(std::string(TestProcsLastText()), longText.substr(0, 40));
 }
 
+// A text array is handed over as pointers of the machine's size, each to its own 40-byte slot.
+TEST_F(ProcedureCall, TextArrayPointsAtItsSlots) {
+  VQ_STRINGPARAMETER texts[3];
+  texts[0].SetCurrentValue("a");
+  texts[1].SetCurrentValue("bb");
+  texts[2].SetCurrentValue(std::string(45, 'c').c_str());
+  VQ_REALVARIABLE y;
+  Held<TextArray> p(Bind<TextArray>([&](ProcedureArgs& a) {
+    a.Argument();
+    a.SetDimensionSize(3);
+    for (auto& t : texts) a.Element(t);
+    a.Argument(y);
+  }));
+  int rc = -99;
+  Residual(*p, &rc);
+  ASSERT_EQ(rc, 0);
+  const auto* buffer = reinterpret_cast<const unsigned char*>(p->Buffer());
+  const char* slots = reinterpret_cast<const char*>(buffer + 3 * sizeof(char*));
+  for (int k = 0; k < 3; ++k) {
+    const char* pointer;
+    std::memcpy(&pointer, buffer + k * sizeof pointer, sizeof pointer);
+    EXPECT_EQ(pointer, slots + 40 * k);
+  }
+  EXPECT_EQ(std::string(slots + 40, strnlen(slots + 40, 40)), "bb");
+  EXPECT_EQ(std::string(slots + 80, 40), std::string(40, 'c'));  // cut to its slot
+}
+
+// Whether an input is a solver variable is settled when it is registered: the equations, the
+// Jacobian rows and the finite differences keep to it when the variable is fixed later.
+TEST_F(ProcedureCall, SolverVariablesAreThoseOfRegistration) {
+  VQ_REALVARIABLE x0, x1, x2, y0, y1;
+  Set(x0, 1.0), Set(x1, 2.0), Set(x2, 3.0);
+  Fixed(x2);
+  Held<Lin> p(Bind<Lin>([&](ProcedureArgs& a) { a.Argument(x0); a.Argument(x1); a.Argument(x2); a.Argument(y0); a.Argument(y1); }));
+  Fixed(x1);  // after registration
+  Owner o;
+  ASSERT_EQ(p->CreateEquationsAndSetGroup(1, 1, o.p, o.q, o.counter, &o.model, "L", 0), 0);
+  std::vector<double> J = JacobianOf(*p, 6);
+  EXPECT_NEAR(J[1], -1.0, 1e-6);
+  EXPECT_NEAR(J[2], -2.0, 1e-6);  // x1 still has its column
+  EXPECT_EQ(o.PatternEntries(), 6);
+}
+
 TEST_F(ProcedureCall, ComponentListBracketsEachCall) {
   VQ_REALVARIABLE x, y;
   VQ_COMPONENTLISTNAME list;
@@ -207,11 +251,12 @@ TEST_F(ProcedureCall, ChangedInputsAreWrittenBack) {
 TEST_F(ProcedureCall, PerturbedCallsWriteNothingBack) {
   VQ_REALVARIABLE a, b, c, y;
   Set(a, 0.0), Set(b, 5.0), Set(c, 7.0);
+  Fixed(c);  // b is the last input perturbed
   Held<Changer> p(Bind<Changer>([&](ProcedureArgs& x) { x.Argument(a); x.Argument(b); x.Argument(c); x.Argument(y); }));
   int rc = -99;
   Residual(*p, &rc);
   ASSERT_EQ(a.v(), 10.0);
-  std::vector<double> J = JacobianOf(*p, 4, &rc);
+  std::vector<double> J = JacobianOf(*p, 3, &rc);
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(a.v(), 10.0);  // perturbing b made the routine move a, which stays where it was
   EXPECT_EQ(b.v(), 5.0);
@@ -353,14 +398,17 @@ TEST_F(ProcedureCall, LoadFailures) {
 
 TEST_F(ProcedureCall, AFailedCallIsMadeAgain) {
   VQ_REALVARIABLE a, b, c, y;
-  Set(a, 1.0), Set(b, 200.0), Set(c, 2.0), Set(y, 0.0);
+  Set(a, 1.0), Set(b, 1.0), Set(c, 2.0), Set(y, 0.0);
   Held<Failing> p(Bind<Failing>([&](ProcedureArgs& x) { x.Argument(a); x.Argument(b); x.Argument(c); x.Argument(y); }));
   int rc = 0;
+  Residual(*p, &rc);
+  EXPECT_EQ(rc, 0);
+  Set(b, 200.0);
   EXPECT_EQ(Residual(*p, &rc), 42.0);  // nothing written
   EXPECT_EQ(rc, VQ_PROC_ROUTINE_FAILED);
-  Residual(*p, &rc);  // same inputs, called again
+  Residual(*p, &rc);  // same inputs, called again rather than reading the failed call's outputs
   EXPECT_EQ(rc, VQ_PROC_ROUTINE_FAILED);
-  EXPECT_EQ(TestProcsCalls(), 2);
+  EXPECT_EQ(TestProcsCalls(), 3);
   JacobianOf(*p, 4, &rc);
   EXPECT_EQ(rc, VQ_PROC_ROUTINE_FAILED);
 
