@@ -113,6 +113,18 @@ TEST_F(ProcedureCall, PreAndPostCallsAndAlwaysCalledClasses) {
   }
 }
 
+TEST_F(ProcedureCall, AClassWithoutInputsIsAlwaysCalled) {
+  VQ_REALVARIABLE y;
+  Set(y, 2.0);
+  Held<NoInputs> p(Bind<NoInputs>([&](ProcedureArgs& a) { a.Argument(y); }));
+  int rc = -99;
+  EXPECT_EQ(Residual(*p, &rc), 2.0);
+  EXPECT_EQ(Residual(*p, &rc), 2.0);
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(TestProcsCalls(), 2);
+  EXPECT_EQ(JacobianOf(*p, 1), std::vector<double>{1.0});
+}
+
 TEST_F(ProcedureCall, ArrayOutputsAndAnIntegerConstant) {
   VQ_REALVARIABLE x, s, v[3];
   Set(x, 2.0);

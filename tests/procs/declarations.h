@@ -54,6 +54,13 @@ class Lin : public VQ_ProcedureTemplate<Lin, 3, 2, 0, F, 2> {
   static constexpr bool bIsVar[] = {true, true, true};
 };
 
+// The linear routine without inputs: nothing can tell it that a call is not needed.
+class NoInputs : public VQ_ProcedureTemplate<NoInputs, 0, 1, 0, F, 1> {
+  TEST_DECLARATION(NoInputs, "WV55IF_tlin")
+  static constexpr unsigned char iTypes[] = {4};
+  static constexpr unsigned char nDims[] = {0};
+};
+
 // The linear routine over one real input, working on a component list.
 class Listed : public VQ_ProcedureTemplate<Listed, 1, 1, 0, F, 1> {
  public:
