@@ -13,12 +13,6 @@ constexpr int kTextSize = ConstProcValue::kTextSize;
 constexpr long kMaxElements = 1L << 24;
 constexpr long kMaxWords = 1L << 26;
 
-long Product(const int* sizes, int d) {
-  long n = 1;
-  for (int k = 0; k < d; ++k) n *= sizes[k];
-  return n;
-}
-
 // A value nobody assigned yet is assigned through the record, so it stops being a default;
 // any other is set as the current value.
 template <class T>
@@ -215,7 +209,7 @@ int VQ_ProcedureBody::CreateEquationsAndSetGroup(int group, int id, int*& p, int
   VQ_VarParam** output = m_ppElements + m_nInputElements;
   for (int i = m_traits.nin; i < m_traits.nin + m_traits.nout; ++i) {
     const int k = i - m_traits.nin + 1, d = m_traits.dimensions(i);
-    const long n = Product(sizes, d);
+    const long n = ElementCount(d, sizes);
     sizes += d;
     for (long l = 1; l <= n; ++l) {
       if (d > 0) std::snprintf(suffix, sizeof suffix, "[%d_%ld]", k, l);
@@ -331,31 +325,27 @@ bool VQ_ProcedureBody::PackVal(double v) {
 
 bool VQ_ProcedureBody::PackVal(const char* text) { return PackStr(Word(m_iCurrentArg++), text); }
 
-bool VQ_ProcedureBody::PackVarInteger() {
+bool VQ_ProcedureBody::PackArray(ArrayPacker pack) {
   const int d = m_traits.dimensions(m_iCurrentArg);
-  if (d == 0) return PackVal((*m_ppNextElement++)->Integer());
-  PackIntegerArray(Word(m_iCurrentArg++), d, m_aDimSizes + m_iDimCursor);
+  (this->*pack)(Word(m_iCurrentArg++), d, m_aDimSizes + m_iDimCursor);
   m_iDimCursor += d;
   return m_bCallNeeded;
+}
+
+bool VQ_ProcedureBody::PackVarInteger() {
+  if (m_traits.dimensions(m_iCurrentArg) > 0) return PackArray(&VQ_ProcedureType::PackIntegerArray);
+  return PackVal((*m_ppNextElement++)->Integer());
 }
 
 bool VQ_ProcedureBody::PackVarReal() {
-  const int d = m_traits.dimensions(m_iCurrentArg);
-  if (d == 0) return PackVal((*m_ppNextElement++)->Real());
-  PackRealArray(Word(m_iCurrentArg++), d, m_aDimSizes + m_iDimCursor);
-  m_iDimCursor += d;
-  return m_bCallNeeded;
+  if (m_traits.dimensions(m_iCurrentArg) > 0) return PackArray(&VQ_ProcedureType::PackRealArray);
+  return PackVal((*m_ppNextElement++)->Real());
 }
 
 bool VQ_ProcedureBody::PackVarString() {
-  const int d = m_traits.dimensions(m_iCurrentArg);
-  if (d == 0) {
-    const char* text = (*m_ppNextElement++)->String();
-    return PackVal(text ? text : "");
-  }
-  PackStringArray(Word(m_iCurrentArg++), d, m_aDimSizes + m_iDimCursor);
-  m_iDimCursor += d;
-  return m_bCallNeeded;
+  if (m_traits.dimensions(m_iCurrentArg) > 0) return PackArray(&VQ_ProcedureType::PackStringArray);
+  const char* text = (*m_ppNextElement++)->String();
+  return PackVal(text ? text : "");
 }
 
 void VQ_ProcedureBody::InitializeCStrings() {
@@ -363,7 +353,7 @@ void VQ_ProcedureBody::InitializeCStrings() {
   const int* sizes = m_aDimSizes;
   for (int i = 0; i < m_traits.nin; ++i) {
     const int d = m_traits.dimensions(i);
-    const long n = Product(sizes, d);
+    const long n = ElementCount(d, sizes);
     sizes += d;
     if (d == 0 || m_traits.type(i) != 5) continue;
     auto* pointers = reinterpret_cast<unsigned char*>(Word(i));
@@ -383,7 +373,7 @@ void VQ_ProcedureBody::UnpackInputVars() {
   for (int i = 0; i < m_traits.nin; ++i) {
     m_iCurrentArg = i;
     const int d = m_traits.dimensions(i), type = m_traits.type(i);
-    const long n = Product(m_aDimSizes + m_iDimCursor, d);
+    const long n = ElementCount(d, m_aDimSizes + m_iDimCursor);
     m_iDimCursor += d;
     if (!m_abByReference[i]) continue;
     if (!m_traits.isVariableInput(i)) {
@@ -438,7 +428,7 @@ void VQ_ProcedureBody::ForEachInputColumn(F&& f) const {
   const int* sizes = m_aDimSizes;
   for (int j = 0; j < m_traits.nin; ++j) {
     const int d = m_traits.dimensions(j);
-    const long n = Product(sizes, d);
+    const long n = ElementCount(d, sizes);
     sizes += d;
     if (!m_abByReference[j]) {
       f(column++, -1);

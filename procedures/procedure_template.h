@@ -146,6 +146,8 @@ class VQ_ProcedureBody : public VQ_ProcedureType_F, public ProcedureObject {
   bool RegistrationComplete() const;
   void Reject() { Fail(VQ_PROC_BAD_REGISTRATION); }
   bool Store(int index, VQ_VarParam& v, bool solver);
+  using ArrayPacker = bool (VQ_ProcedureType::*)(double*, int, const int*);
+  bool PackArray(ArrayPacker pack);  // the array argument in hand, from the element cursor on
   int FiniteDifferences(int result);
   void CopyDerivatives(double* J, int& i) const;
   double* Word(int i) const { return m_pdBuffer + GetOffset(i); }

@@ -11,13 +11,6 @@ VQ_IncrementalUpdate* g_controller = nullptr;
 
 constexpr int kIntegerSize = 4, kRealSize = 8, kTextSize = ConstProcValue::kTextSize;
 
-// The product of `dims` sizes; 0 for a negative size, which registration never records.
-long Elements(int dims, const int* sizes) {
-  long n = 1;
-  for (int d = 0; d < dims; ++d) n = sizes[d] < 0 ? 0 : n * sizes[d];
-  return n;
-}
-
 // A text as its slot holds it: cut to the slot, the rest NUL.
 void FillSlot(char (&slot)[kTextSize], const char* text) {
   std::memset(slot, 0, sizeof slot);
@@ -66,6 +59,12 @@ int VQ_ProcedureType::TypeSize(int code) const {
     case 5: return kTextSize;
     default: return 0;
   }
+}
+
+long VQ_ProcedureType::ElementCount(int dims, const int* sizes) {
+  long n = 1;
+  for (int d = 0; d < dims; ++d) n = sizes[d] < 0 ? 0 : n * sizes[d];
+  return n;
 }
 
 int VQ_ProcedureType::PointerWords(int n) {
@@ -117,7 +116,7 @@ bool VQ_ProcedureType::AllocateDerivatives() {
 }
 
 bool VQ_ProcedureType::PackRealArray(double* dest, int dims, const int* sizes) {
-  long n = Elements(dims, sizes);
+  long n = ElementCount(dims, sizes);
   for (long k = 0; k < n; ++k) {
     double v = (*m_ppNextElement++)->Real();
     if (v != dest[k]) {
@@ -129,7 +128,7 @@ bool VQ_ProcedureType::PackRealArray(double* dest, int dims, const int* sizes) {
 }
 
 bool VQ_ProcedureType::PackIntegerArray(double* dest, int dims, const int* sizes) {
-  long n = Elements(dims, sizes);
+  long n = ElementCount(dims, sizes);
   auto* bytes = reinterpret_cast<unsigned char*>(dest);
   for (long k = 0; k < n; ++k) {
     std::int32_t v = (*m_ppNextElement++)->Integer(), old;
@@ -143,7 +142,7 @@ bool VQ_ProcedureType::PackIntegerArray(double* dest, int dims, const int* sizes
 }
 
 bool VQ_ProcedureType::PackStringArray(double* dest, int dims, const int* sizes) {
-  long n = Elements(dims, sizes);
+  long n = ElementCount(dims, sizes);
   // The slots follow the text pointers, which the template points at them once the buffer exists.
   auto* slots = reinterpret_cast<char*>(dest + (IsFortran() ? 0 : PointerWords(static_cast<int>(n))));
   for (long k = 0; k < n; ++k) {

@@ -124,6 +124,7 @@ class VQ_ProcedureType : public VQ_Unknown {
   bool PackStringArray(double* dest, int dims, const int* sizes);
   bool PackStr(double* dest, const char* text);
   static int PointerWords(int n);  // words of n text pointers, at the machine's pointer size
+  static long ElementCount(int dims, const int* sizes);  // elements of an array of these sizes
 
   int EnsureCompatibleDLLLoaded(int compat);
   VQ_ProcedureEntry GetProcedureAddress(const DLLFunction* f) const { return f ? f->entry : nullptr; }
