@@ -167,7 +167,6 @@ class VQ_Variable : public VQ_VarParam {
   ~VQ_Variable() override;
   VQ_QRPFSpecVarParamProp SPEC() { return {*this, "SPEC", m_spec, m_specStamp}; }
   VQ_Derivative& DERIVATIVE();  // made on first use, owned by the variable
-  VQ_SpecType Spec() const { return m_spec; }
   bool IsSolverVariable() const override { return m_spec != VQ_SPEC_FIXED; }
 
  private:
