@@ -68,7 +68,9 @@ void CountingSink::call(int g, const char* name, int, int, const ProcedureMaker&
   ProcPtr proc(maker.make(true, maker.mode, maker.list));
   if (!proc) return Fail(std::string("no memory for the procedure object of ") + name);
   args(*proc);
-  m_model.m_nonZeroTotal += proc->NZAndEqnContribution(&m_model, m_groupBase + g, m_counter);
+  int nonZeros = proc->NZAndEqnContribution(&m_model, m_groupBase + g, m_counter);
+  if (nonZeros < 0) return Fail(std::string("the arguments of procedure call ") + name + " do not fit its declaration");
+  m_model.m_nonZeroTotal += nonZeros;
 }
 
 void CountingSink::connect(int g, const char*, VQ_Container& stream, VQ_Container& from, VQ_Container& to) {
@@ -114,7 +116,8 @@ void BuildingSink::call(int g, const char* name, int id, int flag, const Procedu
   proc->LastArgument();
   args(*proc);
   proc->LastArgument();
-  proc->CreateEquationsAndSetGroup(m_groupBase + g, id, m_p, m_q, m_counter, &m_model, name, flag);
+  if (proc->CreateEquationsAndSetGroup(m_groupBase + g, id, m_p, m_q, m_counter, &m_model, name, flag) < 0)
+    Fail(std::string("procedure call ") + name + " could not be built");
 }
 
 void BuildingSink::connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) {

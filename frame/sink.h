@@ -21,13 +21,14 @@ class ProcedureArgs {
   virtual void Element(VQ_VarParam& v) = 0;
 };
 
-// The rest of what a container needs of a procedure object.
+// The rest of what a container needs of a procedure object. The owner is a model or a structure;
+// a negative result means the call's arguments did not fit its declaration.
 class ProcedureObject : public ProcedureArgs {
  public:
   virtual void LastArgument() = 0;
-  virtual int NZAndEqnContribution(VQ_ModelType* model, int group, int& counter) = 0;
-  virtual void CreateEquationsAndSetGroup(int group, int id, int*& p, int*& q, int& counter, VQ_ModelType* model,
-                                          const char* name, int flag) = 0;
+  virtual int NZAndEqnContribution(VQ_ModelType* owner, int group, int& counter) = 0;
+  virtual int CreateEquationsAndSetGroup(int group, int id, int*& p, int*& q, int& counter, VQ_ModelType* owner,
+                                         const char* name, int flag) = 0;
   virtual void Drop() = 0;  // the caller is done with the object
 };
 

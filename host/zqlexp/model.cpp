@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "vq_model.h"
+#include "vq_procedure.h"
 
 int VQ_OpArity(int code) {
   switch (code) {
@@ -21,7 +22,7 @@ int VQ_OpArity(int code) {
   }
 }
 
-VQ_ProcedureEquationType::VQ_ProcedureEquationType(VQ_ProcedureType* procedure, int element, int id, VQ_ModelTypeEx*,
+VQ_ProcedureEquationType::VQ_ProcedureEquationType(VQ_ProcedureType* procedure, int element, int id, VQ_Containable*,
                                                    const char* name, int, int flag, const char* suffix)
     : VQ_EquationType(name, suffix), m_procedure(procedure), m_element(element), m_id(id), m_flag(flag) {
   if (m_procedure) m_procedure->AddRef();

@@ -148,6 +148,23 @@ VQ_VarParam::~VQ_VarParam() {
   for (Extra* e : m_extras) delete e;
 }
 
+int VQ_VarParam::Integer() const {
+  // Toward zero, and held inside the integer range; a value that is not a number reads as 0.
+  double x = Real();
+  if (std::isnan(x)) return 0;
+  if (x >= 2147483647.0) return 2147483647;
+  if (x <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(x);
+}
+
+// A term without bounds of its own lets a step go anywhere.
+double VQ_VarParam::VQ_LOWERValue() const { return -HUGE_VAL; }
+double VQ_VarParam::VQ_UPPERValue() const { return HUGE_VAL; }
+
+void VQ_INTEGERPARAMETER::SetCurrentValue(double x) {
+  if (std::isfinite(x) && std::trunc(x) == x && std::fabs(x) <= 2147483647.0) m_value = static_cast<int>(x);
+}
+
 unsigned int VQ_VarParam::NextColumn() {
   static unsigned int next = 0;
   return next++;

@@ -33,21 +33,12 @@ class VQ_EquationType : public VQ_Unknown {
   int m_index = -1, m_group = 0;
 };
 
-// The host's procedure object base; the procedure template builds on it.
-class VQ_ProcedureType : public VQ_Unknown {
- public:
-  virtual const char* ProcedureName() const = 0;
-  void SetMode(bool flag, int mode) { m_flag = flag; m_mode = mode; }
-  int Mode() const { return m_mode; }
-
- private:
-  bool m_flag = false;
-  int m_mode = 0;
-};
+class VQ_ProcedureType;
 
 class VQ_ProcedureEquationType : public VQ_EquationType {
  public:
-  VQ_ProcedureEquationType(VQ_ProcedureType* procedure, int element, int id, VQ_ModelTypeEx* model, const char* name,
+  // The equation of one output element of a procedure call; it holds a reference to the procedure.
+  VQ_ProcedureEquationType(VQ_ProcedureType* procedure, int element, int id, VQ_Containable* owner, const char* name,
                            int counter, int flag, const char* suffix);
   ~VQ_ProcedureEquationType() override;
   VQ_ProcedureType* Procedure() const { return m_procedure; }

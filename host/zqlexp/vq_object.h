@@ -41,6 +41,9 @@ class VQ_Containable : public VQ_Unknown {
   void MarkDetached() { m_detached = true; }
   bool IsAbsent() const;
 
+  // Whether the solver moves this object's value: a variable that is not fixed.
+  virtual bool IsSolverVariable() const { return false; }
+
  private:
   std::string m_name;
   const char* m_description = nullptr;
@@ -149,6 +152,16 @@ class VQ_VarParam : public VQ_Type {
   virtual void PropertyNameToId(const char* name, int& id);  // adds the attribute's number; -1 when unknown
   virtual const WVValue* ValidList() const { return nullptr; }  // values the VALUE attribute accepts
 
+  // The current value as a procedure call reads and writes it, outside the assignment rounds.
+  virtual double Real() const { return 0.0; }
+  virtual int Integer() const;
+  virtual const char* String() const { return nullptr; }
+  virtual void SetCurrentValue(double) {}
+  virtual void SetCurrentValue(const char*) {}
+  virtual bool IsDefaultAssignment() const { return false; }  // nobody has assigned the value yet
+  virtual double VQ_LOWERValue() const;
+  virtual double VQ_UPPERValue() const;
+
  protected:
   virtual const char* const* AttributeNames() const;       // null-ended, in number order
   virtual VQ_VarParamProp* NewAttribute(const char* name);  // a view on one of them, made once per object
@@ -156,6 +169,7 @@ class VQ_VarParam : public VQ_Type {
   VQ_SetVarParamProp& GetProperty(const char* name, VQ_Value* byDefault, int);
   const VQ_SetValue* ExtraSet(const char* name) const;  // such an attribute's value, or null
   void MarkInitialised() { m_initialised = true; }
+
 
  private:
   struct Extra;
@@ -196,6 +210,7 @@ class VQ_Variable : public VQ_VarParam {
   ~VQ_Variable() override;
   VQ_QRPFSpecVarParamProp SPEC() { return {*this, "SPEC", m_spec, m_specStamp}; }
   VQ_Derivative& DERIVATIVE();  // made on first use, owned by the variable
+  bool IsSolverVariable() const override { return m_spec != VQ_SPEC_FIXED; }
 
  private:
   VQ_SpecType m_spec = VQ_SPEC_FREE;
@@ -223,6 +238,11 @@ class VQ_REALVARIABLE : public VQ_Variable {
   double fv() const { return m_value; }
   double Lower() const { return m_lower; }
   double Upper() const { return m_upper; }
+  double Real() const override { return m_value; }
+  void SetCurrentValue(double x) override { m_value = x; }
+  bool IsDefaultAssignment() const override { return m_stamps[0].depth == VQ_Stamp::kUnset; }
+  double VQ_LOWERValue() const override { return m_lower; }
+  double VQ_UPPERValue() const override { return m_upper; }
 
   virtual VQ_Value* VQ_DefaultVALUE() const { return nullptr; }
   virtual VQ_Value* VQ_DefaultLOWER() const { return nullptr; }
@@ -256,6 +276,7 @@ class VQ_ParameterOf : public VQ_VarParam {
   const V& fv() const { return m_value; }
   const char* KindName() const override { return "parameter"; }
   virtual VQ_Value* VQ_DefaultVALUE() const { return nullptr; }
+  bool IsDefaultAssignment() const override { return m_stamp.depth == VQ_Stamp::kUnset; }
 
  protected:
   V m_value;
@@ -284,6 +305,8 @@ class VQ_REALPARAMETER : public VQ_ParameterOf<double> {
   virtual VQ_Value* VQ_DefaultUPPER() const { return nullptr; }
   void InitializeSystemAttributes();
 
+  double Real() const override { return m_value; }
+  void SetCurrentValue(double x) override { m_value = x; }
   std::string TypeName() const override { return "VQ_REALPARAMETER"; }
   std::string ValueText() const override;
 
@@ -312,6 +335,9 @@ class VQ_INTEGERPARAMETER : public VQ_ParameterOf<int> {
   // value to it.
   const WVValue* ValidList() const override;
 
+  double Real() const override { return m_value; }
+  int Integer() const override { return m_value; }
+  void SetCurrentValue(double x) override;  // kept only when x is a whole number in range
   std::string TypeName() const override { return "VQ_INTEGERPARAMETER"; }
   std::string ValueText() const override { return std::to_string(m_value); }
 
@@ -352,6 +378,8 @@ class VQ_STRINGPARAMETER : public VQ_ParameterOf<std::string> {
   const WVValue* ValidList() const override { return m_valid.SetSize() > 0 ? &m_valid : nullptr; }
   std::string TypeName() const override { return "VQ_STRINGPARAMETER"; }
   std::string ValueText() const override { return m_value; }
+  const char* String() const override { return m_value.c_str(); }
+  void SetCurrentValue(const char* text) override { m_value = text ? text : ""; }
 
  protected:
   const char* const* AttributeNames() const override;
@@ -437,7 +465,17 @@ class VQ_COMPONENTLISTNAME : public VQ_Type {
   const char* KindName() const override { return "componentlist"; }
   std::string TypeName() const override { return "VQ_COMPONENTLISTNAME"; }
 
+  // A procedure call on this list's components is bracketed by these two.
+  void BeginPropertiesCall() { ++m_openCalls; }
+  void EndPropertiesCall() {
+    --m_openCalls;
+    ++m_calls;
+  }
+  int PropertiesCalls() const { return m_calls; }  // bracketed calls completed
+  int OpenPropertiesCalls() const { return m_openCalls; }
+
  private:
+  int m_openCalls = 0, m_calls = 0;
   VQ_STRINGPARAMETER m_name;
   VQ_STRINGSET m_components;
   std::map<std::string, VQ_SetValue> m_options;  // keys in upper case

@@ -174,6 +174,16 @@ class VQ_Value {
   int n() const { return m_n; }
   std::string Display() const;  // the value as text, for logs
 
+  // One record reused for many values (a procedure writing its inputs back).
+  void ResetValue(double x) {
+    m_kind = Real;
+    m_real = x;
+  }
+  void ResetValue(const char* t) {
+    m_kind = Text;
+    m_text = t;
+  }
+
  private:
   Kind m_kind;
   union {

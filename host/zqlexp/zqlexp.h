@@ -5,5 +5,6 @@
 #include "vq_matrix.h"
 #include "vq_model.h"
 #include "vq_object.h"
+#include "vq_procedure.h"
 #include "vq_runtime.h"
 #include "vq_values.h"
