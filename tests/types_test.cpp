@@ -153,4 +153,21 @@ TEST_F(Types, LocalLogicalIntegerAndVariableTypes) {
   EXPECT_EQ(unset.v(), VQ_VOLUME::kInfo.value);
 }
 
+TEST_F(Types, HostOptionTypesHoldTheirDefaultAndList) {
+  VQ_YESNO yes;
+  VQ_VALIDPHASETYPE phases;
+  VQ_HEADTYPE head;
+  EXPECT_STREQ(yes.v(), "Yes");
+  EXPECT_STREQ(phases.v(), "Vapor-Liquid");
+  EXPECT_STREQ(head.v(), "Elliptical");
+  EXPECT_EQ(yes.TypeName(), "VQ_YESNO");
+  VQ_Value maybe("Maybe", 0u), no("NO", 0u), water("vapor-liquid-freewater", 0u);
+  EXPECT_EQ(yes.Assign(&maybe), VQ_ASSIGN_BADVALUE);
+  EXPECT_STREQ(yes.v(), "Yes");
+  EXPECT_EQ(yes.Assign(&no), VQ_ASSIGN_OK);  // valid without regard to case
+  EXPECT_EQ(phases.Assign(&water), VQ_ASSIGN_OK);
+  VQ_YESNO unset(false);
+  EXPECT_STREQ(unset.v(), "");
+}
+
 }  // namespace

@@ -4,6 +4,20 @@
 #include "kelbrin_types.def"
 #undef X
 
+// Each option type's defaults are built once and handed out as the same objects.
+#define X(NAME, DEFAULT, VALID)                                 \
+  VQ_Value* VQ_##NAME::VQ_DefaultVALUE() const {                \
+    static VQ_Value value(kDefault, 0u);                        \
+    return &value;                                              \
+  }                                                             \
+  VQ_Value* VQ_##NAME::VQ_DefaultVALID() const {                \
+    static const VQ_StrSetValue valid(kValid);                  \
+    static VQ_Value value(valid, 0u);                           \
+    return &value;                                              \
+  }
+#include "kelbrin_options.def"
+#undef X
+
 const VQ_VariableTypeInfo* const* KelbrinVariableTypes(int* count) {
   static const VQ_VariableTypeInfo* const rows[] = {
 #define X(NAME, VALUE, LOWER, UPPER, UNIT) &VQ_##NAME::kInfo,

@@ -16,5 +16,21 @@
 #include "kelbrin_types.def"
 #undef X
 
+// An option type is a VQ_STRINGPARAMETER with its own default and valid list.
+#define X(NAME, DEFAULT, VALID)                                                  \
+  class VQ_##NAME : public VQ_STRINGPARAMETER {                                  \
+   public:                                                                       \
+    static constexpr const char* kDefault = DEFAULT;                             \
+    static constexpr const char* kValid = VALID;                                 \
+    explicit VQ_##NAME(bool flag = true) : VQ_STRINGPARAMETER(false) {           \
+      if (flag) InitializeSystemAttributes();                                    \
+    }                                                                            \
+    VQ_Value* VQ_DefaultVALUE() const override;                                  \
+    VQ_Value* VQ_DefaultVALID() const override;                                  \
+    std::string TypeName() const override { return "VQ_" #NAME; }               \
+  };
+#include "kelbrin_options.def"
+#undef X
+
 // The table rows, for the driver and the tests.
 const VQ_VariableTypeInfo* const* KelbrinVariableTypes(int* count);
