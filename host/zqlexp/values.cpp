@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <unordered_set>
 
 const char* VQ_SpecName(VQ_SpecType s) {
   switch (s) {
@@ -84,6 +85,25 @@ void WVValue::AddText(const std::string& t) {
   if (FindText(t.c_str()) < 0) m_texts.push_back(t);
 }
 
+// Many members at once: one pass with a hash of what is there, so a large set text or union
+// costs linear time instead of one scan per member.
+void WVValue::AddInts(const std::vector<int>& more) {
+  std::unordered_set<int> seen(m_ints.begin(), m_ints.end());
+  for (int i : more)
+    if (seen.insert(i).second) m_ints.push_back(i);
+}
+
+void WVValue::AddTexts(const std::vector<std::string>& more) {
+  auto lower = [](std::string t) {
+    for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  std::unordered_set<std::string> seen;
+  for (const auto& t : m_texts) seen.insert(lower(t));
+  for (const auto& t : more)
+    if (seen.insert(lower(t)).second) m_texts.push_back(t);
+}
+
 void WVValue::AddInt(int i) {
   for (int m : m_ints)
     if (m == i) return;
@@ -94,8 +114,8 @@ WVValue& WVValue::operator+=(const WVValue& o) {
   bool text = o.IsText();
   if (o.IsSet() && o.SetSize() == 0) return *this;
   MakeSet(text);
-  if (text) for (const auto& t : o.m_texts) AddText(t);
-  else for (int i : o.m_ints) AddInt(i);
+  if (text) AddTexts(o.m_texts);
+  else AddInts(o.m_ints);
   return *this;
 }
 WVValue& WVValue::operator+=(const char* t) { MakeSet(true); AddText(t ? t : ""); return *this; }
@@ -188,21 +208,21 @@ VQ_IntSetValue::VQ_IntSetValue(int low, int high) : VQ_SetValue(kIntSet) {
 }
 
 VQ_IntSetValue::VQ_IntSetValue(const char* setText) : VQ_SetValue(kIntSet) {
-  for (int i : VQ_ParseIntSet(setText)) AddInt(i);
+  AddInts(VQ_ParseIntSet(setText));
 }
 
 VQ_IntSetValue::VQ_IntSetValue(const WVValue& v) : VQ_SetValue(kIntSet) {
   if (v.IsText() && v.SetSize() > 0) throw std::invalid_argument("integer set made from texts");
-  for (int i : v.Integers()) AddInt(i);
+  AddInts(v.Integers());
 }
 
 VQ_StrSetValue::VQ_StrSetValue(const char* setText) : VQ_SetValue(kTextSet) {
-  for (const auto& t : VQ_ParseTextSet(setText)) AddText(t);
+  AddTexts(VQ_ParseTextSet(setText));
 }
 
 VQ_StrSetValue::VQ_StrSetValue(const WVValue& v) : VQ_SetValue(kTextSet) {
   if (!v.IsText() && v.SetSize() > 0 && !v.Integers().empty()) throw std::invalid_argument("text set made from integers");
-  for (const auto& t : v.Texts()) AddText(t);
+  AddTexts(v.Texts());
 }
 
 namespace {

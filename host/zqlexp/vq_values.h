@@ -57,6 +57,8 @@ class WVValue {
   void MakeSet(bool text);
   void AddText(const std::string& t);
   void AddInt(int i);
+  void AddInts(const std::vector<int>& more);
+  void AddTexts(const std::vector<std::string>& more);
   long FindText(const char* t) const;
 
   unsigned short m_type;

@@ -191,13 +191,16 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
     send(sp->VALUE(), v.c_str());
     if (status == VQ_ASSIGN_BADVALUE) throw UsageError("\"" + v + "\" is not a valid value of " + s.path);
   } else if (auto* set = dynamic_cast<VQ_Set*>(&target)) {
-    VQ_SetValue value(set->IsTextSet() ? WVValue::kTextSet : WVValue::kIntSet);
+    // The members go in as one set text, which the runtime reads in one pass.
+    std::string text;
     if (!v.empty())
       for (const auto& m : Split(v, ',')) {
-        if (set->IsTextSet()) value += m.c_str();
-        else value += ParseInt(s.path, m);
+        if (m.find('"') != std::string::npos) throw UsageError(s.path + ": a member may not hold a double quote");
+        text += set->IsTextSet() ? m : std::to_string(ParseInt(s.path, m));
+        text += '"';
       }
-    send(set->VALUE(), static_cast<const VQ_SetValue&>(value));
+    if (set->IsTextSet()) send(set->VALUE(), static_cast<const WVValue&>(VQ_StrSetValue(text.c_str())));
+    else send(set->VALUE(), static_cast<const WVValue&>(VQ_IntSetValue(text.c_str())));
   } else {
     throw UsageError(s.path + " is a " + target.KindName() + ", which takes no value");
   }
