@@ -21,7 +21,7 @@ void VQ_PSV_SUBCOOLED::Eqns(EquationSink& s) {
   using relief::kLiquid, relief::kLiquid1, relief::kLiquid2;
   const bool vl = relief::Is(VALIDPHASES, "Vapor-Liquid"), vll = relief::Is(VALIDPHASES, "Vapor-Liquid-Liquid");
   const bool plain = relief::Is(POLYMERPROP, "No"), polymer = relief::Is(POLYMERPROP, "Yes");
-  // The polymer procedure's calls come last, in group 13; the mix of two liquids needs neither.
+  // Plain liquids take their heat capacities here, a polymer feed's come from the calls of group 13.
   if (vl) {
     if (plain) relief::LiquidHeatCapacity(s, *this, 1, kLiquid, 242912936, false);
   } else if (vll) {
@@ -31,9 +31,7 @@ void VQ_PSV_SUBCOOLED::Eqns(EquationSink& s) {
     }
     relief::MixedLiquidHeatCapacity(s, *this, 1);
   }
-  s.eq(2, "InletLiqMassHeatCap", CP_L0 - CP_L0_MOL / MWL);
-  s.eq(3, "SpecificVolume_liq", -1.0 + V_L0 * RHOL * MWL);
-  s.eq(4, "SpecificVolume_vap", -1.0 + V_V0 * RHOV * MWV);
+  relief::SpecificVolumes(s, *this, 2);
   s.eq(5, "OmegaEqn",
        OMEGA * V_L0 - 0.001 * (CP_L0 * (T + *UCF12) *
                                (P_SAT * *BAR_TO_N_M2 * sq((V_V0 - V_L0) / (*GJ_TO_KJ * (HV / MWV - HL / MWL))))));

@@ -51,9 +51,7 @@ void VQ_PSV_SW::Eqns(EquationSink& s) {
     }
     relief::MixedLiquidHeatCapacity(s, *this, 4);
   }
-  s.eq(5, "InletLiqMassHeatCap", CP_L0 - CP_L0_MOL / MWL);
-  s.eq(6, "SpecificVolume_liq", -1.0 + V_L0 * RHOL * MWL);
-  s.eq(7, "SpecificVolume_vap", -1.0 + V_V0 * RHOV * MWV);
+  relief::SpecificVolumes(s, *this, 5);
   s.eq(8, "MassGasFraction", X0 - E0 * V_L0 / ((1 - E0) * V_V0 + E0 * V_L0));
   // The inlet vapour pressure from the phase factors of the phases present.
   if (vo) s.eq(9, "VQ_Eqn13", P_T0 - P);
@@ -75,14 +73,7 @@ void VQ_PSV_SW::Eqns(EquationSink& s) {
               1.5 * (OMIGA * ETA_S)));
   // K - 1 held at 1.0e-5 or above keeps the vapour's exponent finite.
   s.eq(18, "CriticalPresFactor_vap", ETA_CRIT_VAP - pow(2 / (1 + K), K / Max(-1.0 + K, 1.0e-5)));
-  // Choked flow when the exit pressure ratio lies below the critical one.
-  s.If("VQ_If9", Cmp(EOP_LE, ETA_A, ETA_CRIT));
-  s.eq(19, "Pressurefactor", ETA - ETA_CRIT);
-  s.eq(19, "CriticalFlag", Fix(CRITICAL_FLOW, 1.0));
-  s.Else();
-  s.eq(19, "Pressurefactor", ETA - ETA_A);
-  s.eq(19, "CriticalFlag", Zero(CRITICAL_FLOW));
-  s.EndIf();
+  relief::ChokedFlow(s, *this, 19, "VQ_If9");
   // The regime: liquid below the liquid bound, vapour above 1.001 (no liquid left), else two-phase.
   s.If("VQ_If10", Cmp(EOP_LT, ETA_S, ETA_SMIN));
   s.eq(20, "VQ_Eqn29", ETA_CRIT - ETA_CRIT_LIQ);

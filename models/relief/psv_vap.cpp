@@ -22,14 +22,7 @@ void VQ_PSV_VAP::Eqns(EquationSink& s) {
   s.eq(3, "VQ_Eqn3", K - Max(1.00001, CP_V / CV_V));
   s.eq(4, "CriticalPresFactor", ETA_CRIT - pow(2 / (1 + K), K / (-1.0 + K)));
   s.eq(5, "CriticalPressure", P_CRIT - P * ETA_CRIT);
-  // Choked flow when the exit pressure ratio lies below the critical one.
-  s.If("VQ_If1", Cmp(EOP_LE, ETA_A, ETA_CRIT));
-  s.eq(6, "Pressurefactor", ETA - ETA_CRIT);
-  s.eq(6, "CriticalFlag", Fix(CRITICAL_FLOW, 1.0));
-  s.Else();
-  s.eq(6, "Pressurefactor", ETA - ETA_A);
-  s.eq(6, "CriticalFlag", Zero(CRITICAL_FLOW));
-  s.EndIf();
+  relief::ChokedFlow(s, *this, 6, "VQ_If1");
   s.eq(7, "FlowFunction", PSI_SQ - K / (-1.0 + K) * (pow(ETA, 2 / K) - pow(ETA, (1 + K) / K)));
   // FLUX times |FLUX + EPS| stands for the square, so the flux keeps its sign.
   s.eq(8, "MassFlux", FLUX * abs(FLUX + *EPS) * (1 - AREA_RATIO * AREA_RATIO) / (2.0 * MW) * *UCF8 - PSI_SQ * P * RHO);

@@ -69,4 +69,25 @@ void MixedLiquidHeatCapacity(EquationSink& s, M& m, int g) {
   s.eq(g, "InletLiqMolarHeatCap2p", m.CP_L0_MOL - (m.BETA * m.CP_L0_MOL1 + (1 - m.BETA) * m.CP_L0_MOL2));
 }
 
+// The liquid's mass heat capacity and the phases' specific volumes, in groups g to g + 2.
+template <class M>
+void SpecificVolumes(EquationSink& s, M& m, int g) {
+  s.eq(g, "InletLiqMassHeatCap", m.CP_L0 - m.CP_L0_MOL / m.MWL);
+  s.eq(g + 1, "SpecificVolume_liq", -1.0 + m.V_L0 * m.RHOL * m.MWL);
+  s.eq(g + 2, "SpecificVolume_vap", -1.0 + m.V_V0 * m.RHOV * m.MWV);
+}
+
+// Choked flow when the exit pressure ratio lies below the critical one: the flow functions are
+// then taken at the critical ratio and the flag is 1; otherwise at the exit ratio, flag 0.
+template <class M>
+void ChokedFlow(EquationSink& s, M& m, int g, const char* label) {
+  s.If(label, Cmp(EOP_LE, m.ETA_A, m.ETA_CRIT));
+  s.eq(g, "Pressurefactor", m.ETA - m.ETA_CRIT);
+  s.eq(g, "CriticalFlag", Fix(m.CRITICAL_FLOW, 1.0));
+  s.Else();
+  s.eq(g, "Pressurefactor", m.ETA - m.ETA_A);
+  s.eq(g, "CriticalFlag", Zero(m.CRITICAL_FLOW));
+  s.EndIf();
+}
+
 }  // namespace relief
