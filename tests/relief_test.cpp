@@ -1,6 +1,7 @@
 // The relief-flow models driven as the host drives them: every equation, option by option, against
 // its formula; the counts of equations and non-zeros; the conditional blocks; the assignments; and
 // what the driver shows of them.
+#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -304,6 +305,25 @@ struct Case {
 
 std::vector<std::pair<std::string, std::string>> Options(const char* phases, const char* polymer) {
   return {{"VALIDPHASES", phases}, {"POLYMERPROP", polymer}, {"SEGMENTS", "STY,BD"}};
+}
+
+TEST_F(Relief, FactoriesMakeTheModelsWithTheirIdentityAndMembers) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"PSV_SIMPLE", 10}, {"PSV_VAP", 20}, {"PSV_SUBCOOLED", 45}, {"PSV_SW", 70}};
+  for (const auto& [name, members] : cases) {
+    SCOPED_TRACE(name);
+    VQ_Container* c = m_lib.Create(name);
+    ASSERT_NE(c, nullptr);
+    const std::string id = std::string("Model ") + name + "\tV8.8";
+    std::string lower = id;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(c->VQ_DefaultDESCRIPTION(), id);
+    EXPECT_TRUE(c->ContainerDerivesFrom(lower.c_str()));
+    EXPECT_TRUE(c->ContainerDerivesFrom("Model GENERICMODEL"));
+    EXPECT_FALSE(c->ContainerDerivesFrom("Model PSV_BASE\tV8.8"));
+    EXPECT_EQ(c->Properties().size(), members);
+    c->Release();
+  }
 }
 
 TEST_F(Relief, EquationsCountsAndBlocksUnderEachOptionSetting) {
