@@ -1,6 +1,7 @@
-// What the relief-flow models share: option tests, the even start of a composition, and the calls
-// of the host's heat-capacity procedures over the model's component list. The call helpers read
-// the members by the names every relief-flow model gives them (T, P, Y, X, X1, X2, CP_V ...).
+// What the relief-flow models share: option tests, the even start of a composition, the calls of
+// the host's heat-capacity procedures over the model's component list, and the statements that
+// several models write alike. The templates read the members by the names every relief-flow model
+// gives them (T, P, Y, X, X1, X2, CP_V, ETA ...).
 #pragma once
 #include "kelbrin.h"
 #include "kelbrin_procedures.h"
