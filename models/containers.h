@@ -1,2 +1,6 @@
 // Headers of the exported containers, one line per row of registry.def.
 #pragma once
+#include "models/relief/psv_simple.h"
+#include "models/relief/psv_subcooled.h"
+#include "models/relief/psv_sw.h"
+#include "models/relief/psv_vap.h"
