@@ -17,26 +17,9 @@ using namespace notation;
 #undef X
 }  // namespace vq_catalogue::rows
 
-#define X(NAME, LIB, ENTRY, NIN, NOUT, NDIM, COMPAT, OWN, ALWAYS, LIST, PRE, POST, TYPES, DIMS, VARS)                      \
-  static_assert(vq_catalogue::Holds(vq_catalogue::rows::NAME##_types, (NIN) + (NOUT)),                                   \
-                #NAME ": iTypes has one code per argument");                                                            \
-  static_assert(vq_catalogue::Holds(vq_catalogue::rows::NAME##_dims, (NIN) + (NOUT)),                                    \
-                #NAME ": nDims has one count per argument");                                                            \
-  static_assert(vq_catalogue::Holds(vq_catalogue::rows::NAME##_vars, (NIN)), #NAME ": bIsVar has one flag per input");  \
-  static_assert(vq_catalogue::Sum(vq_catalogue::rows::NAME##_dims) == (NDIM), #NAME ": NDIM is the sum of nDims");      \
-  static_assert(vq_catalogue::CodesIn(vq_catalogue::rows::NAME##_types, 0, (NIN), {2, 4, 5}),                           \
-                #NAME ": an input is an integer, a real or a text");                                                    \
-  static_assert(vq_catalogue::CodesIn(vq_catalogue::rows::NAME##_types, (NIN), (NIN) + (NOUT), {4}),                    \
-                #NAME ": every output is real");                                                                        \
-  static_assert(vq_catalogue::CodesIn(vq_catalogue::rows::NAME##_dims, 0, (NIN) + (NOUT), {0, 1, 2}),                   \
-                #NAME ": an argument is a scalar, a vector or a matrix");                                               \
-  static_assert(vq_catalogue::CodesIn(vq_catalogue::rows::NAME##_vars, 0, (NIN), {0, 1}), #NAME ": bIsVar holds 0 or 1"); \
-  static_assert(vq_catalogue::TextsScalar(vq_catalogue::rows::NAME##_types, vq_catalogue::rows::NAME##_dims,             \
-                                          (NIN) + (NOUT)),                                                              \
-                #NAME ": a text argument is a scalar");                                                                 \
-  static_assert((NOUT) >= 1 && ((COMPAT) == 1 || (COMPAT) == 2), #NAME ": at least one output, level 1 or 2");          \
-  static_assert(vq_catalogue::WellFormedEntry(ENTRY), #NAME ": the entry point is WV55IF_ and a stem");                 \
-  static_assert(vq_catalogue::KnownLibrary(LIB), #NAME ": the procedure library is Kelbrin, Tarvos or tarvos");
+#define X(NAME, LIB, ENTRY, NIN, NOUT, NDIM, COMPAT, OWN, ALWAYS, LIST, PRE, POST, TYPES, DIMS, VARS)              \
+  VQ_CATALOGUE_CHECK(NAME, LIB, ENTRY, NIN, NOUT, NDIM, COMPAT, vq_catalogue::rows::NAME##_types,                \
+                     vq_catalogue::rows::NAME##_dims, vq_catalogue::rows::NAME##_vars)
 #include "catalogue.def"
 #undef X
 
