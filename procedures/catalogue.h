@@ -1,7 +1,7 @@
 // The library's procedure declarations, made from the rows of catalogue.def: each row becomes a
 // class VQProc_<NAME> on the procedure template with the row's names, argument tables and hooks.
-// The rows are checked as they compile, so a list of the wrong length, a dimension count that
-// does not add up to NDIM or an output that is not real stops the build.
+// catalogue.cpp checks the rows as the library compiles, so a list of the wrong length, a
+// dimension count that does not add up to NDIM or an output that is not real stops the build.
 #pragma once
 #include <array>
 
@@ -17,11 +17,6 @@ using namespace notation;
 #undef X
 }  // namespace vq_catalogue::rows
 
-#define X(NAME, LIB, ENTRY, NIN, NOUT, NDIM, COMPAT, OWN, ALWAYS, LIST, PRE, POST, TYPES, DIMS, VARS)              \
-  VQ_CATALOGUE_CHECK(NAME, LIB, ENTRY, NIN, NOUT, NDIM, COMPAT, vq_catalogue::rows::NAME##_types,                \
-                     vq_catalogue::rows::NAME##_dims, vq_catalogue::rows::NAME##_vars)
-#include "catalogue.def"
-#undef X
 
 // What each yes/no column of a row adds to its class.
 #define VQ_CATALOGUE_MAKE_no(CLASS) \
@@ -66,26 +61,3 @@ using namespace notation;
   };
 #include "catalogue.def"
 #undef X
-
-namespace vq_catalogue {
-// Each row's names, for the checks over the whole table.
-struct Names {
-  const char* procedure;
-  const char* library;
-  const char* entry;
-};
-inline constexpr Names kNames[] = {
-#define X(NAME, LIB, ENTRY, ...) {"VQProc_" #NAME, LIB, ENTRY},
-#include "catalogue.def"
-#undef X
-};
-
-// No two rows name the same entry point: a repeated name is a row copied without its own.
-constexpr bool EntriesDistinct() {
-  for (const Names& a : kNames)
-    for (const Names& b : kNames)
-      if (&a != &b && SameText(a.entry, b.entry)) return false;
-  return true;
-}
-static_assert(EntriesDistinct(), "two procedure declarations name the same entry point");
-}  // namespace vq_catalogue

@@ -238,6 +238,86 @@ TEST_F(Catalogue, EveryDeclarationIsCountedBoundAndCalledAsItsRowSays) {
   }
 }
 
+// The division as the containers call it: one equation under the call's name with the suffix [1],
+// its terms the quotient and then dividend and divisor.
+TEST_F(Catalogue, DivisionGivesOneEquationWithItsTerms) {
+  VQ_REALVARIABLE lf1, lf, beta;
+  Args args = [&](ProcedureArgs& a) { a.Argument(lf1); a.Argument(lf); a.Argument(beta); };
+  Owner o;
+  int counter = 0;
+  VQProc_PDIVIDE counting(true, 20);
+  args(counting);
+  EXPECT_EQ(counting.NZAndEqnContribution(&o.model, 1, counter), 3);
+  EXPECT_EQ(counter, 1);
+  Held<VQProc_PDIVIDE> p(Bind<VQProc_PDIVIDE>(args));
+  ASSERT_EQ(p->CreateEquationsAndSetGroup(1, 83, o.p, o.q, o.counter, &o.model, "VQ_Eqn83", 0), 0);
+  ASSERT_EQ(o.model.Equations().size(), 1u);
+  const auto& rec = o.model.Equations()[0];
+  auto* eq = static_cast<VQ_ProcedureEquationType*>(rec.equation);
+  EXPECT_EQ(eq->Name(), "VQ_Eqn83");
+  EXPECT_EQ(eq->Suffix(), "[1]");
+  EXPECT_EQ(eq->Element(), 1);
+  std::vector<const void*> terms;
+  for (std::size_t t = rec.begin + 1; t < rec.end; ++t) terms.push_back(o.model.Tokens()[t].p);
+  EXPECT_EQ(terms, (std::vector<const void*>{&beta, &lf1, &lf}));
+  ASSERT_EQ(o.model.ProcCalls().size(), 1u);
+  EXPECT_EQ(o.model.ProcCalls()[0].procedure, static_cast<VQ_ProcedureType*>(p.get()));
+}
+
+// Literals that callers pass as constants: they reach the routine at their words but make no
+// element, no term and nothing to write back.
+TEST_F(Catalogue, LiteralArgumentsAsCallersPassThem) {
+  VQ_REALVARIABLE flow, vl, v, fraction, overflow, qEps;
+  VQ_REALPARAMETER start, fMax, heel, lower, upper;
+  flow.SetCurrentValue(7.0);
+  start.SetCurrentValue(2.5);
+  struct Case {
+    const char* name;
+    std::function<VQ_ProcedureBody*(const Args&)> bind;
+    Args args;
+    int outputs, nonZeros;
+    std::vector<double> words;  // the input words, the integer one read as its value
+    int integerWord;            // -1: none
+  } cases[] = {
+      {"coolant ramp", [](const Args& a) { return Bind<VQProc_PRAMP>(a); },
+       [&](ProcedureArgs& a) { a.Argument(flow); a.Argument(0.0); a.Argument(start); a.Argument(0.0); a.Argument(1.0); a.Argument(qEps); },
+       1, 2, {7.0, 0.0, 2.5, 0.0, 1.0}, -1},
+      {"overflow", [](const Args& a) { return Bind<VQProc_PCHAIRX>(a); },
+       [&](ProcedureArgs& a) {
+         a.Argument(1.0);
+         a.Argument(vl);
+         a.Argument(fMax);
+         a.Argument(heel);
+         a.Argument(v);
+         a.Argument(lower);
+         a.Argument(upper);
+         a.Argument(1);
+         a.Argument(fraction);
+         a.Argument(overflow);
+       },
+       2, 6, {1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0}, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProcsReset();
+    Owner o;
+    Held<VQ_ProcedureBody> p(c.bind(c.args));
+    ASSERT_EQ(p->CreateEquationsAndSetGroup(1, 1, o.p, o.q, o.counter, &o.model, "E", 0), 0);
+    EXPECT_EQ(o.counter, c.outputs);
+    EXPECT_EQ(o.PatternEntries(), c.nonZeros);
+    std::vector<double> r(static_cast<std::size_t>(c.outputs));
+    int i = 0;
+    ASSERT_GE(p->Residuals(r.data(), i), 0);
+    std::vector<double> words = LastCall().inputWords;
+    if (c.integerWord >= 0) {  // an integer's value is in the first four bytes of its word
+      int n;
+      std::memcpy(&n, &words[static_cast<std::size_t>(c.integerWord)], sizeof n);
+      words[static_cast<std::size_t>(c.integerWord)] = n;
+    }
+    EXPECT_EQ(words, c.words);
+  }
+}
+
 // A declaration that works on a component list: one equation per component, the call bracketed
 // by the list; with no components, no equation and no procedure call for the owner.
 TEST_F(Catalogue, MolarEnthalpyOverTheComponentList) {
