@@ -149,6 +149,8 @@ inline constexpr PumpCurveSite kPumpCurves[] = {
 
 // The user reaction-rate routine of a stirred tank (the user-reaction model in its "TNKRX" mode)
 // or of a tubular-reactor element: chosen by DOFLASH, then by VALIDPHASES; group base + 1, mode 50.
+// The tube takes two liquids as the tank does, so that every fluid phase option gives its rates
+// their equations.
 struct UserRateSite {
   bool flash;        // the DOFLASH the row needs; with true, VALIDPHASES is not read
   Texts validPhases;
@@ -171,7 +173,7 @@ inline constexpr UserRateSite kTubularRates[] = {
     {true, {}, MakeProcedure<VQProc_PTBXUSR>, {}, "VQ_Eqn1", 239477792, 0},
     {false, {"Vapor-Only"}, MakeProcedure<VQProc_PTBXUSR1>, {}, "VQ_Eqn2", 239478624, 1},
     {false, {"Liquid-Only"}, MakeProcedure<VQProc_PTBXUSR1>, {}, "VQ_Eqn3", 239478752, 2},
-    {false, {"Liquid-FreeWater"}, MakeProcedure<VQProc_PTBXUSR2>, {"X1", "X2"}, "VQ_Eqn4", 239479072, 3},
+    {false, {"Liquid-FreeWater", "Liquid-Liquid"}, MakeProcedure<VQProc_PTBXUSR2>, {"X1", "X2"}, "VQ_Eqn4", 239479072, 3},
     {false, {"Vapor-Liquid"}, MakeProcedure<VQProc_PTBXUSR2>, {"Y", "X"}, "VQ_Eqn5", 239477664, 4},
     {false, {"Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"}, MakeProcedure<VQProc_PTBXUSR3>, {"Y", "X1", "X2"}, "VQ_Eqn6", 239479456, 5},
 };

@@ -152,7 +152,8 @@ TEST(UserRates, FlashThenPhasesChooseTheRoutine) {
       {"tube, flash", kTubularRates, true, "Liquid-Only", Makes<VQProc_PTBXUSR>, "VQ_Eqn1", {}, 0},
       {"tube, liquid", kTubularRates, false, "liquid-only", Makes<VQProc_PTBXUSR1>, "VQ_Eqn3", {}, 2},
       {"tube, free water", kTubularRates, false, "Liquid-FreeWater", Makes<VQProc_PTBXUSR2>, "VQ_Eqn4", {"X1", "X2"}, 3},
-      {"tube, two liquids", kTubularRates, false, "Liquid-Liquid", nullptr, nullptr, {}, 0},
+      {"tube, two liquids", kTubularRates, false, "Liquid-Liquid", Makes<VQProc_PTBXUSR2>, "VQ_Eqn4", {"X1", "X2"}, 3},
+      {"tube, solid", kTubularRates, false, "Solid-Only", nullptr, nullptr, {}, 0},
       {"tube, three phases", kTubularRates, false, "Vapor-Liquid-FreeWater", Makes<VQProc_PTBXUSR3>, "VQ_Eqn6", {"Y", "X1", "X2"}, 5},
   };
   for (const Case& c : cases) {
