@@ -1,2 +1,3 @@
 // Headers of the exported containers, one line per row of registry.def.
 #pragma once
+#include "relief/bbh.h"
