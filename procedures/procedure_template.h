@@ -5,7 +5,7 @@
 //    public:
 //     VQProc_PDIVIDE(bool mode, int n) { SetMode(mode, n); }
 //     const char* ProcedureName() const override { return "WV55IF_spdivi"; }
-//     const char* DLLName() const override { return "Tarvos"; }
+//     const char* DLLName() const override { return "Kelbrin"; }
 //     static constexpr unsigned char iTypes[] = {4, 4, 4};  // 2 integer, 4 real, 5 text
 //     static constexpr unsigned char nDims[] = {0, 0, 0};   // dimensions of each argument
 //     static constexpr bool bIsVar[] = {true, true};        // inputs that a call may write back
@@ -15,6 +15,7 @@
 // Everything that does not depend on the template arguments lives in VQ_ProcedureBody, compiled once.
 #pragma once
 #include <cstddef>
+#include <iterator>
 #include <type_traits>
 
 #include "sink.h"
@@ -46,15 +47,16 @@ Step FiniteDifferenceStep(double x, double lower, double upper);
 // The Jacobian entry -d/h for an output change d, held to +-kSaturation for small steps.
 double FiniteDifferenceEntry(double change, double h);
 
-template <std::size_t N>
-constexpr int Sum(const unsigned char (&t)[N]) {
+// Over a declaration's tables, plain arrays or std::array alike.
+template <class Table>
+constexpr int Sum(const Table& t) {
   int s = 0;
-  for (unsigned char v : t) s += v;
+  for (auto v : t) s += v;
   return s;
 }
-template <std::size_t N>
-constexpr bool OutputsReal(const unsigned char (&t)[N], std::size_t nin) {
-  for (std::size_t i = nin; i < N; ++i)
+template <class Table>
+constexpr bool OutputsReal(const Table& t, std::size_t nin) {
+  for (std::size_t i = nin; i < std::size(t); ++i)
     if (t[i] != 4) return false;
   return true;
 }
@@ -204,11 +206,11 @@ class VQ_ProcedureTemplate : public VQ_ProcedureBody {
 
  private:
   static const VQ_ProcedureTraits& Traits() {
-    static_assert(std::extent_v<decltype(DECL::iTypes)> == NIN + NOUT, "iTypes has one entry per argument");
-    static_assert(std::extent_v<decltype(DECL::nDims)> == NIN + NOUT, "nDims has one entry per argument");
+    static_assert(std::size(DECL::iTypes) == NIN + NOUT, "iTypes has one entry per argument");
+    static_assert(std::size(DECL::nDims) == NIN + NOUT, "nDims has one entry per argument");
     static_assert(vq_proc::Sum(DECL::nDims) == NDIM, "NDIM is the sum of nDims");
     static_assert(vq_proc::OutputsReal(DECL::iTypes, NIN), "every output is real");
-    if constexpr (NIN > 0) static_assert(std::extent_v<decltype(DECL::bIsVar)> == NIN, "bIsVar has one entry per input");
+    if constexpr (NIN > 0) static_assert(std::size(DECL::bIsVar) == NIN, "bIsVar has one entry per input");
     static const VQ_ProcedureTraits traits{
         NIN, NOUT, NDIM, COMPAT, &DECL::Type, &DECL::Dimensions, &DECL::IsVariableInput,
         DECL::ReturnsDerivatives(), DECL::AlwaysCall(), DECL::PostsetInputs(),
