@@ -14,3 +14,74 @@ class VQProc_PLIMIT : public VQ_ProcedureTemplate<VQProc_PLIMIT, 3, 1, 0, VQ_Pro
   static constexpr bool bIsVar[] = {false, false, false};
   VQ_PROCEDURE_OWN_DERIVATIVES
 };
+
+// The one input, copied to the output.
+class VQProc_PCOPY1 : public VQ_ProcedureTemplate<VQProc_PCOPY1, 1, 1, 0, VQ_ProcedureType_F, 1> {
+ public:
+  VQProc_PCOPY1(bool mode, int n) { SetMode(mode, n); }
+  const char* ProcedureName() const override { return "WV55IF_spcopy1"; }
+  const char* DLLName() const override { return "Kelbrin"; }
+  static constexpr unsigned char iTypes[] = {4, 4};
+  static constexpr unsigned char nDims[] = {0, 0};
+  static constexpr bool bIsVar[] = {false};
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// A property of a phase at a temperature, a pressure and a composition over the caller's
+// component list; the routine reads the components through the list it is given.
+template <class DECL, int NIN, int NDIM>
+class VQ_PhaseProperty : public VQ_ProcedureTemplate<DECL, NIN, 1, NDIM, VQ_ProcedureType_F, 2> {
+ public:
+  VQ_PhaseProperty(bool mode, int n, VQ_COMPONENTLISTNAME* list) : m_list(list) { this->SetMode(mode, n); }
+  const char* DLLName() const override { return "Kelbrin"; }
+  VQ_COMPONENTLISTNAME* ComponentListName() const override { return m_list; }
+
+ private:
+  VQ_COMPONENTLISTNAME* m_list;
+};
+
+// Temperature, pressure and mole fractions in; one molar property out.
+template <class DECL>
+class VQ_StateProperty : public VQ_PhaseProperty<DECL, 3, 1> {
+ public:
+  using VQ_PhaseProperty<DECL, 3, 1>::VQ_PhaseProperty;
+  static constexpr unsigned char iTypes[] = {4, 4, 4, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 1, 0};
+  static constexpr bool bIsVar[] = {false, false, false};
+};
+
+// Molar heat capacity of the vapour at constant pressure.
+class VQProc_PCP_MOL_VAP : public VQ_StateProperty<VQProc_PCP_MOL_VAP> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spcpv"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// Molar heat capacity of the vapour at constant volume.
+class VQProc_PCV_MOL_VAP : public VQ_StateProperty<VQProc_PCV_MOL_VAP> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spcvv"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// Molar heat capacity of the liquid.
+class VQProc_PCP_MOL_LIQ : public VQ_StateProperty<VQProc_PCP_MOL_LIQ> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spcpl"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// Molar heat capacity of a liquid that holds polymer: temperature, pressure, mole fractions, the
+// zeroth moment, the segment flows over the caller's segment set and the second moment in.
+class VQProc_PCP_MOL_LIQP : public VQ_PhaseProperty<VQProc_PCP_MOL_LIQP, 6, 2> {
+ public:
+  using VQ_PhaseProperty::VQ_PhaseProperty;
+  const char* ProcedureName() const override { return "WV55IF_spcplp"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+  static constexpr unsigned char iTypes[] = {4, 4, 4, 4, 4, 4, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 1, 0, 1, 0, 0};
+  static constexpr bool bIsVar[] = {false, false, false, false, false, false};
+};

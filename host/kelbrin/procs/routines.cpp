@@ -3,18 +3,56 @@
 // failure flag on success, and on a call with derivatives (type 4) fills one row per output of
 // derivatives by input column.
 #define ROUTINE extern "C" __attribute__((visibility("default"))) void
+#define ARGUMENTS                                                                                      \
+  double *in, int *inDims, double *out, int *, int *inOffsets, int *outOffsets, int *ifail, int *, double *, \
+      int *, double *derivatives, int *, int *nInColumns, int *type
 
 // The compatibility level the library serves.
 extern "C" __attribute__((visibility("default"))) int ProcedureLibraryLevel() { return 2; }
 
 namespace {
 constexpr int kWithDerivatives = 4;
+
+// The heat capacities of the stand-in: each component of a phase adds a + b T (T absolute, in K)
+// in proportion to its mole fraction, so every result is linear in its inputs. The vapour is an
+// ideal gas; the pressure changes nothing.
+struct Linear {
+  double a, b;
+};
+constexpr double kCelsiusZero = 273.15;
+constexpr double kGasConstant = 8.314;  // kJ/kmol/K
+constexpr Linear kVapourCp{29.0, 0.01};
+constexpr Linear kVapourCv{kVapourCp.a - kGasConstant, kVapourCp.b};
+constexpr Linear kLiquidCp{50.0, 0.1};
+constexpr double kSegmentCp = 0.5;  // what each unit of segment flow adds to the liquid's
+
+// a + b T weighted by the n mole fractions x; with a row, its derivatives by the input columns of
+// T (0), P (1) and the fractions (2 on).
+void Mixture(const Linear& c, double t, const double* x, int n, double* value, double* row) {
+  const double per = c.a + c.b * (t + kCelsiusZero);
+  double sum = 0.0;
+  for (int k = 0; k < n; ++k) sum += x[k];
+  *value = per * sum;
+  if (row) {
+    row[0] = c.b * sum;
+    row[1] = 0.0;
+    for (int k = 0; k < n; ++k) row[2 + k] = per;
+  }
 }
 
+void StateProperty(const Linear& c, const double* in, const int* inDims, double* out, const int* inOffsets,
+                   const int* outOffsets, int* ifail, double* derivatives, const int* type) {
+  const int n = inDims[0];
+  Mixture(c, in[inOffsets[0] - 1], in + inOffsets[2] - 1, n, &out[outOffsets[0] - 1],
+          *type == kWithDerivatives ? derivatives : nullptr);
+  *ifail = 0;
+}
+}  // namespace
+
 // y = min(max(x, lower), upper); limits out of order are a failure.
-ROUTINE WV55IF_splimit(double* in, int*, double* out, int*, int* inOffsets, int* outOffsets, int* ifail, int*, double*,
-                       int*, double* derivatives, int*, int*, int* type) {
+ROUTINE WV55IF_splimit(ARGUMENTS) {
   const double x = in[inOffsets[0] - 1], lower = in[inOffsets[1] - 1], upper = in[inOffsets[2] - 1];
+  (void)inDims, (void)nInColumns;
   if (lower > upper) return;
   double& y = out[outOffsets[0] - 1];
   int active = 0;  // the input that y follows
@@ -23,5 +61,45 @@ ROUTINE WV55IF_splimit(double* in, int*, double* out, int*, int* inOffsets, int*
   if (x > upper) y = upper, active = 2;
   if (*type == kWithDerivatives)
     for (int m = 0; m < 3; ++m) derivatives[m] = m == active ? 1.0 : 0.0;
+  *ifail = 0;
+}
+
+// y = x.
+ROUTINE WV55IF_spcopy1(ARGUMENTS) {
+  (void)inDims, (void)nInColumns;
+  out[outOffsets[0] - 1] = in[inOffsets[0] - 1];
+  if (*type == kWithDerivatives) derivatives[0] = 1.0;
+  *ifail = 0;
+}
+
+// Heat capacities from temperature, pressure and the phase's mole fractions.
+ROUTINE WV55IF_spcpv(ARGUMENTS) {
+  (void)nInColumns;
+  StateProperty(kVapourCp, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
+}
+
+ROUTINE WV55IF_spcvv(ARGUMENTS) {
+  (void)nInColumns;
+  StateProperty(kVapourCv, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
+}
+
+ROUTINE WV55IF_spcpl(ARGUMENTS) {
+  (void)nInColumns;
+  StateProperty(kLiquidCp, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
+}
+
+// The liquid's heat capacity with the polymer's share: each unit of segment flow adds kSegmentCp.
+// The moments take no part in this stand-in; their columns hold zeros.
+ROUTINE WV55IF_spcplp(ARGUMENTS) {
+  const int n = inDims[0], segments = inDims[1];
+  double* row = *type == kWithDerivatives ? derivatives : nullptr;
+  double& y = out[outOffsets[0] - 1];
+  Mixture(kLiquidCp, in[inOffsets[0] - 1], in + inOffsets[2] - 1, n, &y, row);
+  const double* flows = in + inOffsets[4] - 1;
+  for (int s = 0; s < segments; ++s) y += kSegmentCp * flows[s];
+  if (row) {
+    for (int m = 2 + n; m < *nInColumns; ++m) row[m] = 0.0;
+    for (int s = 0; s < segments; ++s) row[2 + n + 1 + s] = kSegmentCp;
+  }
   *ifail = 0;
 }

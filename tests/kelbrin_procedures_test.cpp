@@ -1,0 +1,120 @@
+// The standard library's copy and heat-capacity procedures, bound to variables and evaluated
+// through their own procedure library: values, own derivatives, and the component list they
+// bracket their calls with.
+#include <functional>
+#include <string>
+
+#include "declarations.h"
+#include "kelbrin_procedures.h"
+#include "support.h"
+
+namespace {
+
+using KelbrinProperties = LeakGuarded;
+
+// The state the cases share: 40 C, three components, two segments.
+struct State {
+  VQ_REALVARIABLE T, P, out;
+  VQ_REALVARIABLE x[3], zmom, sflow[2], smom;
+  VQ_COMPONENTLISTNAME list;
+  State() {
+    Set(T, 40.0), Set(P, 3.0), Set(zmom, 7.0), Set(smom, 11.0);
+    const double fractions[] = {0.2, 0.3, 0.4};  // summing to 0.9, so the sum shows
+    for (int k = 0; k < 3; ++k) Set(x[k], fractions[k]);
+    Set(sflow[0], 2.0), Set(sflow[1], 6.0);
+  }
+  void Composition(ProcedureArgs& a) {
+    a.Argument(T);
+    a.Argument(P);
+    a.Argument();
+    a.SetDimensionSize(3);
+    for (auto& v : x) a.Element(v);
+  }
+  void Polymer(ProcedureArgs& a) {
+    a.Argument(zmom);
+    a.Argument();
+    a.SetDimensionSize(2);
+    for (auto& v : sflow) a.Element(v);
+    a.Argument(smom);
+  }
+};
+
+struct Case {
+  const char* name;
+  std::function<VQ_ProcedureBody*(State&)> bind;
+  double value;                 // the routine's output
+  std::vector<double> jacobian;  // d residual: the output's 1, then minus each input column's slope
+};
+
+TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
+  const double tabs = 313.15;
+  const double cpv = (29.0 + 0.01 * tabs) * 0.9, cvv = (29.0 - 8.314 + 0.01 * tabs) * 0.9;
+  const double cpl = (50.0 + 0.1 * tabs) * 0.9;
+  auto state = [](double slopeT, double per) { return std::vector<double>{1.0, -slopeT, 0.0, -per, -per, -per}; };
+  std::vector<double> polymer = state(0.1 * 0.9, 50.0 + 0.1 * tabs);
+  for (double d : {0.0, -0.5, -0.5, 0.0}) polymer.push_back(d);  // zmom, the two flows, smom
+  const Case cases[] = {
+      {"copy", [](State& s) { return Bind<VQProc_PCOPY1>([&](ProcedureArgs& a) { a.Argument(s.T); a.Argument(s.out); }); },
+       40.0, {1.0, -1.0}},
+      {"vapour cp",
+       [](State& s) { return Bind<VQProc_PCP_MOL_VAP>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       cpv, state(0.01 * 0.9, 29.0 + 0.01 * tabs)},
+      {"vapour cv",
+       [](State& s) { return Bind<VQProc_PCV_MOL_VAP>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       cvv, state(0.01 * 0.9, 29.0 - 8.314 + 0.01 * tabs)},
+      {"liquid cp",
+       [](State& s) { return Bind<VQProc_PCP_MOL_LIQ>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       cpl, state(0.1 * 0.9, 50.0 + 0.1 * tabs)},
+      {"polymer liquid cp",
+       [](State& s) {
+         return Bind<VQProc_PCP_MOL_LIQP>([&](ProcedureArgs& a) { s.Composition(a); s.Polymer(a); a.Argument(s.out); }, &s.list);
+       },
+       cpl + 0.5 * 8.0, polymer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    State s;
+    Held<VQ_ProcedureBody> p(c.bind(s));
+    ASSERT_EQ(p->Status(), 0);
+    double r = 0.0;
+    int i = 0;
+    ASSERT_EQ(p->Residuals(&r, i), 0);
+    EXPECT_EQ(i, 1);
+    EXPECT_NEAR(r, -c.value, 1e-12);  // the output variable still holds 0
+    std::vector<double> J(c.jacobian.size() + 1, 99.0);
+    i = 0;
+    ASSERT_EQ(p->Jacobian(J.data(), i), 0);
+    ASSERT_EQ(i, static_cast<int>(c.jacobian.size()));
+    EXPECT_EQ(J.back(), 99.0);
+    for (std::size_t k = 0; k < c.jacobian.size(); ++k) EXPECT_NEAR(J[k], c.jacobian[k], 1e-12) << "column " << k;
+    EXPECT_EQ(s.list.OpenPropertiesCalls(), 0);
+  }
+}
+
+TEST_F(KelbrinProperties, CallsAreBracketedByTheCallersComponentList) {
+  State s;
+  Held<VQProc_PCP_MOL_LIQ> p(Bind<VQProc_PCP_MOL_LIQ>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list));
+  double r = 0.0;
+  int i = 0;
+  ASSERT_EQ(p->Residuals(&r, i), 0);
+  EXPECT_EQ(s.list.PropertiesCalls(), 1);
+  Set(s.x[2], 0.5);  // a changed input calls again
+  i = 0;
+  ASSERT_EQ(p->Residuals(&r, i), 0);
+  EXPECT_EQ(s.list.PropertiesCalls(), 2);
+  EXPECT_NEAR(r, -(50.0 + 0.1 * 313.15), 1e-12);
+}
+
+TEST_F(KelbrinProperties, AnEmptyCompositionGivesZero) {
+  State s;
+  Held<VQProc_PCP_MOL_VAP> p(Bind<VQProc_PCP_MOL_VAP>(
+      [&](ProcedureArgs& a) { a.Argument(s.T); a.Argument(s.P); a.Argument(); a.SetDimensionSize(0); a.Argument(s.out); },
+      &s.list));
+  Set(s.out, 5.0);
+  double r = 0.0;
+  int i = 0;
+  ASSERT_EQ(p->Residuals(&r, i), 0);
+  EXPECT_EQ(r, 5.0);
+}
+
+}  // namespace
