@@ -10,6 +10,7 @@ namespace {
 struct Setting {
   const char* container;
   std::vector<std::pair<std::string, std::string>> sets;  // PATH, VALUE as the user gives them
+  std::vector<std::string> components;                   // the top container's component list
 };
 
 // Option settings beyond each container's defaults. Every exported container also runs with its
@@ -18,6 +19,7 @@ const Setting kSettings[] = {
     {"FIXBASE", {{"MODE", "Global"}}},
     {"FIXDERIVED", {{"TAIL", "No"}, {"SEGMENTS", ""}}},
     {"FIXDERIVED", {{"POINTS", "7"}, {"FLUX.SPEC", "Fixed"}}},
+    {"BBH", {{"THETA", "-0.2"}}},
 };
 
 std::vector<Setting> Runs(const ModelLibrary& lib) {
@@ -41,6 +43,9 @@ void Conform(const char* library) {
     const std::string& name = run.sets.front().second;
     std::string label = name;
     RunOptions options;
+    options.components = run.components;
+    options.haveComponents = !run.components.empty();
+    for (std::size_t k = 0; k < run.components.size(); ++k) label += (k ? "," : " components=") + run.components[k];
     for (std::size_t k = 1; k < run.sets.size(); ++k) {
       options.settings.push_back({run.sets[k].first, run.sets[k].second});
       label += " " + run.sets[k].first + "=" + run.sets[k].second;
