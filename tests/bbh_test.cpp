@@ -111,15 +111,11 @@ TEST_F(Bbh, AssignmentsGiveBoundsAndTheInclinationTerm) {
   for (const Case& c : cases) {
     VQ_BBH b;
     b.THETA.SetCurrentValue(c.theta);
-    b.SetDims();
-    vq_runtime::BeginRound();
-    b.ExecuteAssignments(1, 0);
+    AssignOnly(b);
     EXPECT_NEAR(b.SINPHI.v(), c.sinphi, 1e-6) << c.theta;
   }
   VQ_BBH b;
-  b.SetDims();
-  vq_runtime::BeginRound();
-  b.ExecuteAssignments(1, 0);
+  AssignOnly(b);
   struct Bounds {
     const VQ_REALVARIABLE& v;
     double lower, upper;
@@ -168,11 +164,11 @@ TEST_F(Bbh, FaultsGiveANegativeResultThatNamesTheCause) {
   }
   {
     VQ_BBH b;  // alone: the default object of an external cannot be had
-    b.SetDims();
+    AssignOnly(b);
     vq_alloc::FailAllocationAfter(1);
-    Counted c = CountOnly(b);
+    int counted = b.SetUpEquations();
     vq_alloc::FailAllocationAfter(0);
-    EXPECT_LT(c.equations, 0);
+    EXPECT_LT(counted, 0);
     EXPECT_TRUE(ErrorMentions(b, "LAMDA_BW is not bound")) << ::testing::PrintToString(b.Errors());
   }
   for (double later : {0.2, -0.2}) {

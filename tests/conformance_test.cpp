@@ -19,6 +19,10 @@ const Setting kSettings[] = {
     {"FIXBASE", {{"MODE", "Global"}}},
     {"FIXDERIVED", {{"TAIL", "No"}, {"SEGMENTS", ""}}},
     {"FIXDERIVED", {{"POINTS", "7"}, {"FLUX.SPEC", "Fixed"}}},
+    {"FIRECALCS", {{"ORIENTATION", "Horizontal"}}},
+    {"FIRECALCS", {{"ORIENTATION", "Horizontal"}, {"FIRESTANDARD", "API-2000"}, {"DRAINCREDIT", "Yes"}}},
+    {"FIRECALCS", {{"FIRESTANDARD", "NFPA-30"}, {"H_TYPE", "Flat"}, {"INSULCREDIT", "Yes"}}, {"A", "B"}},
+    {"FIRECALCS", {{"FIRESTANDARD", "API-2000"}, {"H_TYPE", "Hemispherical"}, {"INSULCREDIT", "Yes"}}},
     {"BBH", {{"THETA", "-0.2"}}},
 };
 
