@@ -165,10 +165,7 @@ TEST_F(Bbh, FaultsGiveANegativeResultThatNamesTheCause) {
   {
     VQ_BBH b;  // alone: the default object of an external cannot be had
     AssignOnly(b);
-    vq_alloc::FailAllocationAfter(1);
-    int counted = b.SetUpEquations();
-    vq_alloc::FailAllocationAfter(0);
-    EXPECT_LT(counted, 0);
+    EXPECT_LT(WithAllocationFailing(1, [&] { return b.SetUpEquations(); }), 0);
     EXPECT_TRUE(ErrorMentions(b, "LAMDA_BW is not bound")) << ::testing::PrintToString(b.Errors());
   }
   for (double later : {0.2, -0.2}) {
@@ -193,8 +190,7 @@ TEST_F(Bbh, HandlesNameTheModelAndMakeOne) {
   EXPECT_EQ(dynamic_cast<VQ_BBH*>(made)->Properties().size(), 50u);
   made->AddRef();
   made->Release();
-  vq_alloc::FailAllocationAfter(1);
-  EXPECT_EQ(v.NewDefaultVirtual(), nullptr);
+  EXPECT_EQ(WithAllocationFailing(1, [&] { return v.NewDefaultVirtual() == nullptr ? 0 : 1; }), 0);
 }
 
 }  // namespace

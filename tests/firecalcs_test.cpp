@@ -46,7 +46,8 @@ TEST_F(Firecalcs, EachChoiceCountsAndBuildsItsStatements) {
        6, 57, Join({kVerticalOtherRound, {"VQ_Eqn44", "VQ_Eqn46"}, kHeatChain})},
       {{{"ORIENTATION", "Horizontal"}, {"INSULCREDIT", "Yes"}, {"DRAINCREDIT", "Yes"}},
        5, 33, Join({kHorizontal521, {"VQ_Eqn39", "VQ_Eqn41"}})},
-      {{{"ORIENTATION", "HORIZONTAL"}, {"FIRESTANDARD", "api-521"}}, 5, 32, Join({kHorizontal521, {"VQ_Eqn40", "VQ_Eqn42"}})},
+      {{{"ORIENTATION", "HORIZONTAL"}, {"FIRESTANDARD", "api-521"}},
+       5, 32, Join({kHorizontal521, {"VQ_Eqn40", "VQ_Eqn42"}})},
       {{{"ORIENTATION", "horizontal"}, {"FIRESTANDARD", "nfpa-30"}},
        5, 25, Join({kHorizontalOther, {"VQ_Eqn50", "VQ_Eqn52"}, kHeatChain})},
       {{{"ORIENTATION", "Horizontal"}, {"FIRESTANDARD", "API-2000"}, {"DRAINCREDIT", "yes"}},
@@ -220,11 +221,10 @@ TEST_F(Firecalcs, FaultsGiveANegativeResultThatNamesTheCause) {
     else AssignOnly(f);
     // The first wetted-area object; when building, the host's objects of the two equations before
     // it come first.
-    vq_alloc::FailAllocationAfter(whenBuilding ? 3 : 1);
-    int result = whenBuilding ? BuildOnly(f) : f.SetUpEquations();
-    vq_alloc::FailAllocationAfter(0);
-    EXPECT_LT(result, 0) << whenBuilding;
-    EXPECT_TRUE(ErrorMentions(f, "no memory for the procedure object of VQ_Eqn15")) << ::testing::PrintToString(f.Errors());
+    auto pass = [&] { return whenBuilding ? BuildOnly(f) : f.SetUpEquations(); };
+    EXPECT_LT(WithAllocationFailing(whenBuilding ? 3 : 1, pass), 0) << whenBuilding;
+    EXPECT_TRUE(ErrorMentions(f, "no memory for the procedure object of VQ_Eqn15"))
+        << ::testing::PrintToString(f.Errors());
   }
   VQ_FIRECALCS f;
   EXPECT_EQ(CountOnly(f).equations, 5);

@@ -40,6 +40,15 @@ inline int BuildOnly(VQ_ModelType& m) {
   return m.JacPattern(p, q, nullptr);
 }
 
+// A pass run while the runtime's allocator refuses its n-th allocation from now.
+template <class Pass>
+int WithAllocationFailing(long n, Pass&& pass) {
+  vq_alloc::FailAllocationAfter(n);
+  int result = pass();
+  vq_alloc::FailAllocationAfter(0);
+  return result;
+}
+
 inline std::vector<std::string> BuiltNames(const VQ_ModelType& m) {
   std::vector<std::string> out;
   for (const auto& e : m.Equations()) out.push_back(e.equation->Name() + e.equation->Suffix());

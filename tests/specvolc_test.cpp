@@ -289,7 +289,8 @@ TEST_F(Specvolc, PolymerDataGoOnlyToFlashesThatExist) {
     bool twoPhase;
   } cases[] = {
       {"two-phase", {{"POLYMERPROP", "yes"}, {"SEGMENTS", "S1,S2"}}, 6, true},
-      {"three-phase", {{"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1,S2"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, 6, false},
+      {"three-phase",
+       {{"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1,S2"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, 6, false},
       {"true components", {{"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1,S2"}, {"TRUECOMPS", "Yes"}}, 0, false},
   };
   for (const Case& c : cases) {
@@ -318,11 +319,10 @@ TEST_F(Specvolc, FaultsGiveANegativeResultThatNamesTheCause) {
     VQ_Value threePhase("Vapor-Liquid-Liquid", 0u);
     f.VALIDPHASES.VALUE().Assign(&threePhase);
     AssignOnly(f);
-    vq_alloc::FailAllocationAfter(1);  // the first division object
-    int counted = f.SetUpEquations();
-    vq_alloc::FailAllocationAfter(0);
-    EXPECT_LT(counted, 0);
-    EXPECT_TRUE(ErrorMentions(f, "no memory for the procedure object of VQ_Eqn29")) << ::testing::PrintToString(f.Errors());
+    // The first division object.
+    EXPECT_LT(WithAllocationFailing(1, [&] { return f.SetUpEquations(); }), 0);
+    EXPECT_TRUE(ErrorMentions(f, "no memory for the procedure object of VQ_Eqn29"))
+        << ::testing::PrintToString(f.Errors());
   }
   {
     VQ_PSV_SPECVOLC f;

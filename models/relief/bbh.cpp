@@ -91,26 +91,21 @@ void VQ_BBH::Eqns(EquationSink& s) {
   s.eq(21, "VQ_Eqn22", HL - Min(I(1), (I(1) - LAMDA_AV) * HLA + LAMDA_AV * HLB));
   // Downhill flow corrects all three regimes by one factor; uphill and horizontal flow correct
   // segregated and intermittent flow each by its own and leave distributed flow as it is.
+  const Expr incline = SINPHI * (R(1.0) - LAMDA);
+  const Expr lnLamda = ln(R(1.0e-10) + LAMDA);
   if (s.Decide("THETA", 0.0 > THETA.fv())) {
-    s.eq(22, "VQ_Eqn23", PSI - (R(1.0) + SINPHI * (R(1.0) - LAMDA) *
-                                               (ln(R(4.7)) + R(0.1244) * ln(NLV) - R(0.3692) * ln(R(1.0e-10) + LAMDA) -
-                                                R(0.5056) * ln(NFR))));
+    s.eq(22, "VQ_Eqn23",
+         PSI - (R(1.0) + incline * (ln(R(4.7)) + R(0.1244) * ln(NLV) - R(0.3692) * lnLamda - R(0.5056) * ln(NFR))));
     s.eq(22, "VQ_Eqn24", HL1 - R(0.98) * (PSI * LAMDA * pow(lamda, R(-0.5154))) / pow(NFR, R(0.0868)));
     s.eq(22, "VQ_Eqn25", HL3 - R(1.065) * (PSI * LAMDA * pow(lamda, R(-0.4176))) / pow(NFR, R(0.0609)));
     s.eq(22, "VQ_Eqn26", HL2 - R(0.845) * (PSI * LAMDA * pow(lamda, R(-0.4649))) / pow(NFR, R(0.0173)));
   } else {
+    const Expr intermittent =
+        R(1.0) + incline * (ln(R(2.96)) - R(0.4473) * ln(NLV) + R(0.305) * lnLamda + R(0.0978) * ln(NFR));
+    const Expr segregated =
+        R(1.0) + incline * (ln(R(0.011)) + R(3.539) * ln(NLV) - R(3.768) * lnLamda - R(1.614) * ln(NFR));
     s.eq(22, "VQ_Eqn27", HL3 - R(1.065) * (LAMDA * pow(lamda, R(-0.4176))) / pow(NFR, R(0.0609)));
-    s.eq(22, "VQ_Eqn28", HL2 - R(0.845) *
-                                   ((R(1.0) + SINPHI * (R(1.0) - LAMDA) *
-                                                  (ln(R(2.96)) - R(0.4473) * ln(NLV) + R(0.305) * ln(R(1.0e-10) + LAMDA) +
-                                                   R(0.0978) * ln(NFR))) *
-                                    LAMDA * pow(lamda, R(-0.4649))) /
-                                   pow(NFR, R(0.0173)));
-    s.eq(22, "VQ_Eqn29", HL1 - R(0.98) *
-                                   ((R(1.0) + SINPHI * (R(1.0) - LAMDA) *
-                                                  (ln(R(0.011)) + R(3.539) * ln(NLV) - R(3.768) * ln(R(1.0e-10) + LAMDA) -
-                                                   R(1.614) * ln(NFR))) *
-                                    LAMDA * pow(lamda, R(-0.5154))) /
-                                   pow(NFR, R(0.0868)));
+    s.eq(22, "VQ_Eqn28", HL2 - R(0.845) * (intermittent * LAMDA * pow(lamda, R(-0.4649))) / pow(NFR, R(0.0173)));
+    s.eq(22, "VQ_Eqn29", HL1 - R(0.98) * (segregated * LAMDA * pow(lamda, R(-0.5154))) / pow(NFR, R(0.0868)));
   }
 }

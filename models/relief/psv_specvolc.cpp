@@ -263,7 +263,8 @@ void VQ_PSV_SPECVOLC::Eqns(EquationSink& s) {
   for (int k = 0; k < 3; ++k) {
     static const char* const kNames[] = {"SpecificVolume1", "SpecificVolume2", "SpecificVolume3"};
     const Point& pt = kPoints[k];
-    s.eq(91 + k, kNames[k], this->*pt.V_E - ((this->*pt.LFE) / (this->*pt.RHOLE) + (this->*pt.VFE) / (this->*pt.RHOVE)));
+    s.eq(91 + k, kNames[k],
+         this->*pt.V_E - ((this->*pt.LFE) / (this->*pt.RHOLE) + (this->*pt.VFE) / (this->*pt.RHOVE)));
   }
   s.eq(94, "VQ_Eqn111", DV1 - Max(V_E2 - V_E1, *EPS));
   s.eq(95, "VQ_Eqn112", DV2 - Max(V_E3 - V_E1, DV1 + *EPS));
