@@ -168,6 +168,12 @@ TEST_F(Bbh, FaultsGiveANegativeResultThatNamesTheCause) {
     EXPECT_LT(WithAllocationFailing(1, [&] { return b.SetUpEquations(); }), 0);
     EXPECT_TRUE(ErrorMentions(b, "LAMDA_BW is not bound")) << ::testing::PrintToString(b.Errors());
   }
+  {
+    VQ_BBH b;  // built without being counted: no decision to meet
+    AssignOnly(b);
+    EXPECT_LT(BuildOnly(b), 0);
+    EXPECT_TRUE(ErrorMentions(b, "THETA, which was not read when they were counted"));
+  }
   for (double later : {0.2, -0.2}) {
     VQ_BBH b;
     b.THETA.SetCurrentValue(-later);
