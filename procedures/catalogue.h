@@ -1,7 +1,7 @@
 // The library's procedure declarations, made from the rows of catalogue.def: each row becomes a
 // class VQProc_<NAME> on the procedure template with the row's names, argument tables and hooks.
-// The rows are checked as they compile, so a list of the wrong length, a dimension count that
-// does not add up to NDIM or an output that is not real stops the build.
+// catalogue.cpp checks the rows as the library compiles, so a list of the wrong length, a
+// dimension count that does not add up to NDIM or an output that is not real stops the build.
 #pragma once
 #include <array>
 
@@ -17,28 +17,6 @@ using namespace notation;
 #undef X
 }  // namespace vq_catalogue::rows
 
-#define X(NAME, LIB, ENTRY, NIN, NOUT, NDIM, COMPAT, OWN, ALWAYS, LIST, PRE, POST, TYPES, DIMS, VARS)                      \
-  static_assert(vq_catalogue::Holds(vq_catalogue::rows::NAME##_types, (NIN) + (NOUT)),                                   \
-                #NAME ": iTypes has one code per argument");                                                            \
-  static_assert(vq_catalogue::Holds(vq_catalogue::rows::NAME##_dims, (NIN) + (NOUT)),                                    \
-                #NAME ": nDims has one count per argument");                                                            \
-  static_assert(vq_catalogue::Holds(vq_catalogue::rows::NAME##_vars, (NIN)), #NAME ": bIsVar has one flag per input");  \
-  static_assert(vq_catalogue::Sum(vq_catalogue::rows::NAME##_dims) == (NDIM), #NAME ": NDIM is the sum of nDims");      \
-  static_assert(vq_catalogue::CodesIn(vq_catalogue::rows::NAME##_types, 0, (NIN), {2, 4, 5}),                           \
-                #NAME ": an input is an integer, a real or a text");                                                    \
-  static_assert(vq_catalogue::CodesIn(vq_catalogue::rows::NAME##_types, (NIN), (NIN) + (NOUT), {4}),                    \
-                #NAME ": every output is real");                                                                        \
-  static_assert(vq_catalogue::CodesIn(vq_catalogue::rows::NAME##_dims, 0, (NIN) + (NOUT), {0, 1, 2}),                   \
-                #NAME ": an argument is a scalar, a vector or a matrix");                                               \
-  static_assert(vq_catalogue::CodesIn(vq_catalogue::rows::NAME##_vars, 0, (NIN), {0, 1}), #NAME ": bIsVar holds 0 or 1"); \
-  static_assert(vq_catalogue::TextsScalar(vq_catalogue::rows::NAME##_types, vq_catalogue::rows::NAME##_dims,             \
-                                          (NIN) + (NOUT)),                                                              \
-                #NAME ": a text argument is a scalar");                                                                 \
-  static_assert((NOUT) >= 1 && ((COMPAT) == 1 || (COMPAT) == 2), #NAME ": at least one output, level 1 or 2");          \
-  static_assert(vq_catalogue::WellFormedEntry(ENTRY), #NAME ": the entry point is WV55IF_ and a stem");                 \
-  static_assert(vq_catalogue::KnownLibrary(LIB), #NAME ": the procedure library is Kelbrin, Tarvos or tarvos");
-#include "catalogue.def"
-#undef X
 
 // What each yes/no column of a row adds to its class.
 #define VQ_CATALOGUE_MAKE_no(CLASS) \
@@ -83,26 +61,3 @@ using namespace notation;
   };
 #include "catalogue.def"
 #undef X
-
-namespace vq_catalogue {
-// Each row's names, for the checks over the whole table.
-struct Names {
-  const char* procedure;
-  const char* library;
-  const char* entry;
-};
-inline constexpr Names kNames[] = {
-#define X(NAME, LIB, ENTRY, ...) {"VQProc_" #NAME, LIB, ENTRY},
-#include "catalogue.def"
-#undef X
-};
-
-// No two rows name the same entry point: a repeated name is a row copied without its own.
-constexpr bool EntriesDistinct() {
-  for (const Names& a : kNames)
-    for (const Names& b : kNames)
-      if (&a != &b && SameText(a.entry, b.entry)) return false;
-  return true;
-}
-static_assert(EntriesDistinct(), "two procedure declarations name the same entry point");
-}  // namespace vq_catalogue

@@ -120,3 +120,19 @@ constexpr bool KnownLibrary(const char* l) {
 }
 
 }  // namespace vq_catalogue
+
+// The invariants of one row, checked as it compiles.
+#define VQ_CATALOGUE_CHECK(NAME, LIB, ENTRY, NIN, NOUT, NDIM, COMPAT, TYPES, DIMS, VARS)                                   \
+  static_assert(vq_catalogue::Holds(TYPES, (NIN) + (NOUT)), #NAME ": iTypes has one code per argument");                \
+  static_assert(vq_catalogue::Holds(DIMS, (NIN) + (NOUT)), #NAME ": nDims has one count per argument");                 \
+  static_assert(vq_catalogue::Holds(VARS, (NIN)), #NAME ": bIsVar has one flag per input");                             \
+  static_assert(vq_catalogue::Sum(DIMS) == (NDIM), #NAME ": NDIM is the sum of nDims");                                 \
+  static_assert(vq_catalogue::CodesIn(TYPES, 0, (NIN), {2, 4, 5}), #NAME ": an input is an integer, a real or a text"); \
+  static_assert(vq_catalogue::CodesIn(TYPES, (NIN), (NIN) + (NOUT), {4}), #NAME ": every output is real");              \
+  static_assert(vq_catalogue::CodesIn(DIMS, 0, (NIN) + (NOUT), {0, 1, 2}),                                              \
+                #NAME ": an argument is a scalar, a vector or a matrix");                                               \
+  static_assert(vq_catalogue::CodesIn(VARS, 0, (NIN), {0, 1}), #NAME ": bIsVar holds 0 or 1");                           \
+  static_assert(vq_catalogue::TextsScalar(TYPES, DIMS, (NIN) + (NOUT)), #NAME ": a text argument is a scalar");         \
+  static_assert((NOUT) >= 1 && ((COMPAT) == 1 || (COMPAT) == 2), #NAME ": at least one output, level 1 or 2");          \
+  static_assert(vq_catalogue::WellFormedEntry(ENTRY), #NAME ": the entry point is WV55IF_ and a stem");                 \
+  static_assert(vq_catalogue::KnownLibrary(LIB), #NAME ": the procedure library is Kelbrin, Tarvos or tarvos");

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "catalogue_lists.h"
+#include "recorder.h"
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 #define ROUTINE(NAME)                                                                                   \
@@ -24,6 +28,7 @@ struct Log {
   std::string lastText;
 };
 Log g_log;
+std::vector<RecordedCall> g_records;
 
 void Note(int type) {
   ++g_log.calls;
@@ -38,7 +43,10 @@ EXPORT int TestProcsLinearInputs(const double** values) {
   return static_cast<int>(g_log.linearInputs.size());
 }
 EXPORT const char* TestProcsLastText() { return g_log.lastText.c_str(); }
-EXPORT void TestProcsReset() { g_log = Log(); }
+EXPORT void TestProcsReset() {
+  g_log = Log();
+  g_records.clear();
+}
 
 // y = a / b, with its derivatives; b = 0 is a failure.
 ROUTINE(WV55IF_tquot) {
@@ -114,3 +122,71 @@ ROUTINE(WV55IF_tfail) {
   out[outOffsets[0] - 1] = in[inOffsets[0] - 1] < -100.0 ? std::nan("") : sum;
   *ifail = 0;
 }
+
+// Stand-ins for the routines of the procedure catalogue, each under its entry name and reading
+// its own argument kinds and dimensions from the catalogue's rows.
+namespace {
+struct Shape {
+  int nin, nout;
+  vq_catalogue::List types, dims;
+};
+
+namespace shapes {
+using namespace vq_catalogue::notation;
+#define X(NAME, LIB, ENTRY, NIN, NOUT, NDIM, COMPAT, OWN, ALWAYS, LIST, PRE, POST, TYPES, DIMS, VARS) \
+  constexpr Shape NAME{NIN, NOUT, TYPES, DIMS};
+#include "catalogue.def"
+#undef X
+}  // namespace shapes
+
+// Sizes of the dimension entries of arguments [from, to) of a shape.
+int SizesOf(const Shape& s, int from, int to) {
+  int n = 0;
+  for (int i = from; i < to; ++i) n += s.dims.codes[i];
+  return n;
+}
+
+void Record(const char* entry, const Shape& s, double* in, int* inDims, double* out, int* outDims, int* inOffsets,
+            int* outOffsets, int* ifail, double* derivatives, int* nOut, int* nInColumns, int* type) {
+  Note(*type);
+  RecordedCall c{entry, *type, *nOut, *nInColumns, {}, {}, {}, {}, {}};
+  c.inputSizes.assign(inDims, inDims + SizesOf(s, 0, s.nin));
+  c.outputSizes.assign(outDims, outDims + SizesOf(s, s.nin, s.nin + s.nout));
+  c.inputOffsets.assign(inOffsets, inOffsets + s.nin);
+  c.outputOffsets.assign(outOffsets, outOffsets + s.nout);
+  c.inputWords.assign(in, in + outOffsets[0] - 1);
+  // The real input columns: a scalar is one column, an array one per element.
+  std::vector<bool> real;
+  double sum = 0.0;
+  const int* size = inDims;
+  for (int i = 0; i < s.nin; ++i) {
+    long n = 1;
+    for (int d = 0; d < s.dims.codes[i]; ++d) n *= *size++;
+    for (long e = 0; e < n; ++e) {
+      real.push_back(s.types.codes[i] == 4);
+      if (real.back()) sum += in[inOffsets[i] - 1 + e];
+    }
+  }
+  for (int j = 0; j < *nOut; ++j) out[outOffsets[0] - 1 + j] = (j + 1) * sum;
+  if (*type == kWithDerivatives)
+    for (int j = 0; j < *nOut; ++j)
+      for (int m = 0; m < *nInColumns; ++m)
+        derivatives[j * *nInColumns + m] = m < static_cast<int>(real.size()) && real[static_cast<std::size_t>(m)] ? j + 1 : 0;
+  g_records.push_back(std::move(c));
+  *ifail = 0;
+}
+}  // namespace
+
+const std::vector<RecordedCall>& TestProcsRecords() { return g_records; }
+
+#define X(NAME, LIB, ENTRY, ...)                                                                                   \
+  EXPORT void Catalogue_##NAME(double* in, int* inDims, double* out, int* outDims, int* inOffsets, int* outOffsets, \
+                               int* ifail, int*, double*, int*, double* derivatives, int* nOut, int* nInColumns,     \
+                               int* type) __asm__(ENTRY);                                                           \
+  void Catalogue_##NAME(double* in, int* inDims, double* out, int* outDims, int* inOffsets, int* outOffsets,         \
+                        int* ifail, int*, double*, int*, double* derivatives, int* nOut, int* nInColumns, int* type) { \
+    Record(ENTRY, shapes::NAME, in, inDims, out, outDims, inOffsets, outOffsets, ifail, derivatives, nOut,          \
+           nInColumns, type);                                                                                        \
+  }
+#include "catalogue.def"
+#undef X
