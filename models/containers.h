@@ -1,5 +1,9 @@
 // Headers of the exported containers, one line per row of registry.def.
 #pragma once
-#include "relief/psv_specvolc.h"
-#include "relief/firecalcs.h"
-#include "relief/bbh.h"
+#include "models/relief/psv_simple.h"
+#include "models/relief/psv_subcooled.h"
+#include "models/relief/psv_sw.h"
+#include "models/relief/psv_vap.h"
+#include "models/relief/psv_specvolc.h"
+#include "models/relief/firecalcs.h"
+#include "models/relief/bbh.h"

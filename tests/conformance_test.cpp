@@ -10,7 +10,7 @@ namespace {
 struct Setting {
   const char* container;
   std::vector<std::pair<std::string, std::string>> sets;  // PATH, VALUE as the user gives them
-  std::vector<std::string> components;                   // the top container's component list
+  std::vector<std::string> components = {};               // the container's component list, when given
 };
 
 // Option settings beyond each container's defaults. Every exported container also runs with its
@@ -19,6 +19,22 @@ const Setting kSettings[] = {
     {"FIXBASE", {{"MODE", "Global"}}},
     {"FIXDERIVED", {{"TAIL", "No"}, {"SEGMENTS", ""}}},
     {"FIXDERIVED", {{"POINTS", "7"}, {"FLUX.SPEC", "Fixed"}}},
+    {"PSV_VAP", {}, {"WATER", "NITROGEN"}},
+    {"PSV_VAP", {{"ETA_A.SPEC", "Fixed"}, {"T.SPEC", "Fixed"}}, {"WATER"}},
+    // The relief models that choose equations by their phases and polymer options, over each pair
+    // the equations tell apart, with components and segments to give the calls array arguments.
+    {"PSV_SUBCOOLED", {{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "No"}}, {"WATER", "ETHANOL"}},
+    {"PSV_SUBCOOLED", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "No"}}, {"WATER", "ETHANOL", "OIL"}},
+    {"PSV_SUBCOOLED", {{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "yes"}, {"SEGMENTS", "STY,BD"}}, {"WATER"}},
+    {"PSV_SUBCOOLED", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "STY"}}, {"A", "B"}},
+    {"PSV_SUBCOOLED", {{"VALIDPHASES", "Vapor-Only"}, {"POLYMERPROP", "Yes"}}, {"WATER"}},
+    {"PSV_SW", {{"VALIDPHASES", "Vapor-Only"}}, {"WATER", "ETHANOL"}},
+    {"PSV_SW", {{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "No"}}, {"WATER", "ETHANOL"}},
+    {"PSV_SW", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "No"}}, {"WATER", "ETHANOL", "OIL"}},
+    {"PSV_SW", {{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "yes"}, {"SEGMENTS", "STY,BD"}}, {"WATER"}},
+    {"PSV_SW", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "STY,BD"}}, {"A", "B"}},
+    {"PSV_SW", {{"VALIDPHASES", "Vapor-Only"}, {"POLYMERPROP", "Yes"}}, {"WATER"}},
+    {"PSV_SW", {{"VALIDPHASES", "Liquid-Only"}}, {"WATER"}},
     {"PSV_SPECVOLC", {}, {"A", "B"}},
     {"PSV_SPECVOLC", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1,S2"}}, {"A", "B"}},
     {"PSV_SPECVOLC", {{"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1"}}, {"A", "B", "C"}},
@@ -54,11 +70,11 @@ void Conform(const char* library) {
     RunOptions options;
     options.components = run.components;
     options.haveComponents = !run.components.empty();
-    for (std::size_t k = 0; k < run.components.size(); ++k) label += (k ? "," : " components=") + run.components[k];
     for (std::size_t k = 1; k < run.sets.size(); ++k) {
       options.settings.push_back({run.sets[k].first, run.sets[k].second});
       label += " " + run.sets[k].first + "=" + run.sets[k].second;
     }
+    for (const auto& c : run.components) label += " " + c;
     long live = vq_alloc::LiveBlocks();
     {
       HostRun host(lib.Create(name), std::move(options));

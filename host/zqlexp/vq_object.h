@@ -407,7 +407,8 @@ class VQ_Set : public VQ_Type {
   VQ_Set& operator=(const VQ_Set& o);
   ~VQ_Set() override;
 
-  VQ_SetVarParamProp VALUE() { return {*this, "VALUE", m_value, m_stamp}; }
+  // The value is received by the set itself, so that the arrays bound to it follow at once.
+  VQ_VarParamProp& VALUE() { return *this; }
   VQ_AssignStatus Assign(VQ_Value* value) override;
   const VQ_SetValue& v() const { return m_value; }
   const VQ_SetValue& fv() const { return m_value; }

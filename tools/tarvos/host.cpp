@@ -183,7 +183,7 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
   vq_runtime::VQ_UserAssignment user;
   const std::string& v = s.value;
   VQ_AssignStatus status = VQ_ASSIGN_BADVALUE;
-  auto send = [&](VQ_VarParamProp&& receiver, auto value) {
+  auto send = [&](auto&& receiver, auto value) {
     VQ_Value record(value, 0u, 0u, 0);
     status = receiver.Assign(&record);
   };
