@@ -1,6 +1,7 @@
 #include "firecalcs.h"
 
 #include "catalogue.h"
+#include "relief_shared.h"
 
 VQ_INSTANTIATE_HANDLES(VQ_FIRECALCS)
 
@@ -67,8 +68,7 @@ void VQ_FIRECALCS::AssignValues(Assigner& A) {
   A.val(60, PAMB, 1.01325);
   A.spec(61, PAMB, VQ_SPEC_FIXED);
   A.val(62, ZC, 1);
-  const VQ_SetValue& components = ComponentList().Components().v();
-  for (VQ_StringSetIter c(components); c.Next();) A.val(63, (*Y)(c.v()), 1.0 / SizeOfSet(components));
+  relief::EvenComposition(A, 63, Y, relief::Components(*this));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
+#include "relief_shared.h"
 
 VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH2_ENTR>)
 VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>)
@@ -45,8 +46,6 @@ VQ_StringSetIter Common(const WVValue& first, const WVValue& second) {
   return VQ_StringSetIter(common);
 }
 
-bool Plain(const VQ_STRINGPARAMETER& option, const char* text) { return WVValue::CompareCI(text, option.v()) == 0; }
-
 double Sum(VQ_ARRAY_S<VQ_NOTYPE>& rates, const WVValue& components) {
   double sum = 0.0;
   for (VQ_StringSetIter c(components); c.Next();) sum += rates(c.v()).v();
@@ -66,12 +65,12 @@ int VQ_PSV_SPECVOLC::Elements(Flash flash, Is&& is) const {
   return 0;
 }
 
-double VQ_PSV_SPECVOLC::Sigma243147064() { return Sum(GENP1, Components()); }
-double VQ_PSV_SPECVOLC::Sigma243147480() { return Sum(GENP2, Components()); }
-double VQ_PSV_SPECVOLC::Sigma243148824() { return Sum(GENP3, Components()); }
+double VQ_PSV_SPECVOLC::Sigma243147064() { return Sum(GENP1, relief::Components(*this)); }
+double VQ_PSV_SPECVOLC::Sigma243147480() { return Sum(GENP2, relief::Components(*this)); }
+double VQ_PSV_SPECVOLC::Sigma243148824() { return Sum(GENP3, relief::Components(*this)); }
 
 void VQ_PSV_SPECVOLC::PointAssignments(Assigner& A, const Point& pt, int k) {
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::Electrolyte, Plain))); i.Next();) {
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::Electrolyte, relief::Is))); i.Next();) {
     VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(i.v());
     A.val(43 + 3 * k, e.ValidPhases(), VALIDPHASES.v());
     A.val(44 + 3 * k, e.ChemistryText(), (*CHEMISTRYNAME).v().v());
@@ -80,28 +79,22 @@ void VQ_PSV_SPECVOLC::PointAssignments(Assigner& A, const Point& pt, int k) {
 }
 
 void VQ_PSV_SPECVOLC::AssignValues(Assigner& A) {
-  A.val(1, *EPS, 1.0e-5);
-  A.val(2, *LARGE, 1.0e30);
-  A.val(3, *ONE, 1.0);
-  A.val(4, *T_MAX, 9726.85);
-  A.val(5, *T_MIN, -253.15);
-  A.val(6, *UCF12, 273.15);
-  A.val(7, *UCF3, 100000.0);
-  A.val(8, *ZERO, 0.0);
+  relief::TwoPhaseGlobals(A, *this);
   A.TwoPass(
       [&] {
         for (int k = 0; k < 3; ++k) {
           const Point& pt = kPoints[k];
-          A.set(9 + 3 * k, this->*pt.twoPhaseSet, VQ_IntSetValue(1, Elements(Flash::TwoPhase, Plain)));
-          A.set(10 + 3 * k, this->*pt.electrolyteSet, VQ_IntSetValue(1, Elements(Flash::Electrolyte, Plain)));
-          A.set(11 + 3 * k, this->*pt.threePhaseSet, VQ_IntSetValue(1, Elements(Flash::ThreePhase, Plain)));
+          A.set(9 + 3 * k, this->*pt.twoPhaseSet, VQ_IntSetValue(1, Elements(Flash::TwoPhase, relief::Is)));
+          A.set(10 + 3 * k, this->*pt.electrolyteSet, VQ_IntSetValue(1, Elements(Flash::Electrolyte, relief::Is)));
+          A.set(11 + 3 * k, this->*pt.threePhaseSet, VQ_IntSetValue(1, Elements(Flash::ThreePhase, relief::Is)));
         }
       },
       [&] {
+        const WVValue& components = relief::Components(*this);
         A.val(18, GJ_TO_MJ, 1000.0);
         A.val(19, MJ_TO_J, 1000000.0);
         A.val(20, KJ_TO_J, 1000.0);
-        for (VQ_StringSetIter c(Components()); c.Next();) A.val(21, Z(c.v()), 1.0 / SizeOfSet(Components()));
+        relief::EvenComposition(A, 21, Z, components);
         A.val(22, SIM_BETA.LOWER(), 1.0e-5);
         A.val(23, SIM_ALPHA_X.LOWER(), 1.0e-5);
         A.val(24, SIM_BETA_X.LOWER(), 1.0e-5);
@@ -115,23 +108,21 @@ void VQ_PSV_SPECVOLC::AssignValues(Assigner& A) {
         }
         A.val(35, TRUECOMPS, "No");
         for (int k = 0; k < 3; ++k)
-          for (VQ_StringSetIter c(Components()); c.Next();) A.val(36 + k, (this->*kPoints[k].GENP)(c.v()), 0.0);
-        for (VQ_StringSetIter c(Components()); c.Next();) A.val(39, ZIN(c.v()), 1.0 / SizeOfSet(Components()));
-        for (int k = 0; k < 3; ++k)
-          for (VQ_StringSetIter c(Components()); c.Next();)
-            A.val(40 + k, (this->*kPoints[k].ZP)(c.v()), 1.0 / SizeOfSet(Components()));
+          for (VQ_StringSetIter c(components); c.Next();) A.val(36 + k, (this->*kPoints[k].GENP)(c.v()), 0.0);
+        relief::EvenComposition(A, 39, ZIN, components);
+        for (int k = 0; k < 3; ++k) relief::EvenComposition(A, 40 + k, this->*kPoints[k].ZP, components);
         for (int k = 0; k < 3; ++k) PointAssignments(A, kPoints[k], k);
         A.val(52, POLYMERPROP, "No");
         // The polymer data go to element 1 of each point's entropy flash, where there is one:
         // with true components the two-phase arrays stay empty.
-        if (!Plain(POLYMERPROP, "Yes")) return;
-        if (Plain(VALIDPHASES, "Vapor-Liquid")) {
+        if (!relief::Is(POLYMERPROP, "Yes")) return;
+        if (relief::Is(VALIDPHASES, "Vapor-Liquid")) {
           for (int k = 0; k < 3; ++k)
             if (VQ_PROPS_FLASH2_ENTR* e = ElementOne(this->*kPoints[k].twoPhase)) {
               A.val(53 + 2 * k, e->PolymerOption(), "yes");
               A.val(54 + 2 * k, e->SegmentSet(), SEGMENTS.v());
             }
-        } else if (Plain(VALIDPHASES, "Vapor-Liquid-Liquid")) {
+        } else if (relief::Is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
           for (int k = 0; k < 3; ++k)
             if (VQ_PROPS_FLASH3_ENTR* e = ElementOne(this->*kPoints[k].threePhase)) {
               A.val(59 + 2 * k, e->PolymerOption(), "yes");
@@ -166,10 +157,11 @@ void VQ_PSV_SPECVOLC::PointEqns(EquationSink& s, const Point& pt, int k) {
               &BETAE = this->*pt.BETAE;
   VQ_DENS_MOL_VAP& RHOVE = this->*pt.RHOVE;
   VQ_DENS_MOL_LIQ &RHOLE = this->*pt.RHOLE, &RHOL1E = this->*pt.RHOL1E, &RHOL2E = this->*pt.RHOL2E;
+  const WVValue& components = relief::Components(*this);
 
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::TwoPhase, is))); i.Next();) {
     VQ_PROPS_FLASH2_ENTR& e = (this->*pt.twoPhase)(i.v());
-    FeedTies(s, e, g + 1, n + 1, T, P, Z, Components(), VFE);
+    FeedTies(s, e, g + 1, n + 1, T, P, Z, components, VFE);
     s.eq(g + 5, EqnName(n + 5), e.LiquidFraction() - LFE);
     s.eq(g + 6, EqnName(n + 6), e.MolarEntropy() - S_IN);
     s.eq(g + 7, EqnName(n + 7), e.VapourDensity() - RHOVE);
@@ -177,17 +169,17 @@ void VQ_PSV_SPECVOLC::PointEqns(EquationSink& s, const Point& pt, int k) {
   }
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::Electrolyte, is))); i.Next();) {
     VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(i.v());
-    FeedTies(s, e, g + 9, n + 9, T, P, this->*pt.ZP, Components(), VFE);
+    FeedTies(s, e, g + 9, n + 9, T, P, this->*pt.ZP, components, VFE);
     s.eq(g + 13, EqnName(n + 13), e.LiquidFraction() - LFE);
     s.eq(g + 14, EqnName(n + 14), e.MolarEntropy() - this->*pt.S_INP);
     s.eq(g + 15, EqnName(n + 15), e.VapourDensity() - RHOVE);
     s.eq(g + 16, EqnName(n + 16), e.LiquidDensity() - RHOLE);
-    for (VQ_StringSetIter c = Common(e.ComponentList().Components().v(), Components()); c.Next();)
+    for (VQ_StringSetIter c = Common(e.ComponentList().Components().v(), components); c.Next();)
       s.eq(g + 17, EqnName(n + 17), e.GenerationRate()(c.v()) - (this->*pt.GENP)(c.v()));
   }
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::ThreePhase, is))); i.Next();) {
     VQ_PROPS_FLASH3_ENTR& e = (this->*pt.threePhase)(i.v());
-    FeedTies(s, e, g + 18, n + 18, T, P, Z, Components(), VFE);
+    FeedTies(s, e, g + 18, n + 18, T, P, Z, components, VFE);
     s.eq(g + 22, EqnName(n + 22), e.Liquid1Fraction() - LF1E);
     s.eq(g + 23, EqnName(n + 23), e.Liquid2Fraction() - LF2E);
     s.eq(g + 24, EqnName(n + 24), e.MolarEntropy() - S_IN);
@@ -215,11 +207,12 @@ void VQ_PSV_SPECVOLC::TrueComponentBalances(EquationSink& s, const Point& pt, in
   VQ_FLOW_MOL& FP = this->*pt.FP;
   VQ_ARRAY_S<VQ_NOTYPE>& GENP = this->*pt.GENP;
   VQ_ARRAY_S<VQ_MOLEFRACTION>& ZP = this->*pt.ZP;
+  const WVValue& components = relief::Components(*this);
   s.eq(89, EqnName(n), FIN * S_INO - FP * (this->*pt.S_INP));
   s.eq(89, EqnName(n + 1),
-       FIN - FP * (R(1.0) - ListOver(EOP_SIGMA, VQ_StringSetIter(Components()),
+       FIN - FP * (R(1.0) - ListOver(EOP_SIGMA, VQ_StringSetIter(components),
                                      [&](VQ_StringSetIter& c) { return Expr(GENP(c.v())); })));
-  for (VQ_StringSetIter c = Common(Components(), Components()); c.Next();)
+  for (VQ_StringSetIter c = Common(components, components); c.Next();)
     s.eq(89, EqnName(n + 2), FIN * ZIN(c.v()) - FP * (ZP(c.v()) - GENP(c.v())));
 }
 

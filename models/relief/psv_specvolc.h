@@ -158,7 +158,6 @@ class VQ_PSV_SPECVOLC : public VQ_Frame<VQ_PSV_SPECVOLC, VQ_GENERICMODEL> {
   enum class Flash { TwoPhase, Electrolyte, ThreePhase };
   template <class Is>
   int Elements(Flash flash, Is&& is) const;
-  const VQ_SetValue& Components() { return ComponentList().Components().v(); }
   void PointAssignments(Assigner& A, const Point& pt, int k);
   void PointEqns(EquationSink& s, const Point& pt, int k);
   void TrueComponentBalances(EquationSink& s, const Point& pt, int k);
