@@ -80,9 +80,15 @@ constexpr bool HandlesFirstAndSorted(const RowInfo* rows) {
 
 // The common steps of SetUpEquations and JacPattern, once for all classes.
 using Script = void (*)(void* self, EquationSink& sink);
-int CountEquations(VQ_ModelType& model, int baseResult, int& groupBase, int& localEqnCount, Script script, void* self);
-int BuildEquations(VQ_ModelType& model, int baseCounter, int groupBase, int*& p, int*& q, int& localNZCount,
-                   Script script, void* self);
+struct Bookkeeping {
+  int groupBase = 0;
+  int localEqnCount = 0;
+  int localNZCount = 0;
+  std::vector<bool> decisions;  // the build-time decisions of the last counting, in order
+};
+int CountEquations(VQ_ModelType& model, int baseResult, Bookkeeping& books, Script script, void* self);
+int BuildEquations(VQ_ModelType& model, int baseCounter, Bookkeeping& books, int*& p, int*& q, Script script,
+                   void* self);
 
 }  // namespace vq_frame
 
@@ -121,14 +127,14 @@ class VQ_Frame : public Base {
                   "every container class writes its own Eqns");
     int r = Base::SetUpEquations();
     if (r < 0) return r;
-    return vq_frame::CountEquations(*this, r, m_groupBase, m_localEqnCount, &Run, this);
+    return vq_frame::CountEquations(*this, r, m_books, &Run, this);
   }
 
   int JacPattern(int*& p, int*& q, VQ_EquationType** eq) override {
     this->ResetExpressions();
     int counter = Base::JacPattern(p, q, eq);
     if (counter < 0) return counter;
-    return vq_frame::BuildEquations(*this, counter, m_groupBase, p, q, m_localNZCount, &Run, this);
+    return vq_frame::BuildEquations(*this, counter, m_books, p, q, &Run, this);
   }
 
   int Residuals(double*, int, int) override { return 0; }
@@ -141,17 +147,15 @@ class VQ_Frame : public Base {
   std::string TypeName() const override { return Self::kClassName; }
   Self& operator*() { return self(); }
 
-  int GroupBase() const { return m_groupBase; }
-  int LocalEqnCount() const { return m_localEqnCount; }
-  int LocalNZCount() const { return m_localNZCount; }
+  int GroupBase() const { return m_books.groupBase; }
+  int LocalEqnCount() const { return m_books.localEqnCount; }
+  int LocalNZCount() const { return m_books.localNZCount; }
 
  private:
   Self& self() { return static_cast<Self&>(*this); }
   static void Run(void* o, EquationSink& s) { static_cast<VQ_Frame*>(o)->self().Eqns(s); }
 
-  int m_groupBase = 0;
-  int m_localEqnCount = 0;
-  int m_localNZCount = 0;
+  vq_frame::Bookkeeping m_books;
 };
 
 // Rows of a member list: X(KIND, TYPE, NAME, ...); a list whose members include one named X

@@ -37,24 +37,23 @@ void Registrar::commit() {
   }
 }
 
-int CountEquations(VQ_ModelType& model, int r, int& groupBase, int& localEqnCount, Script script, void* self) {
-  groupBase = VQ_ModelType::m_stLastGroup;
-  localEqnCount = 0;
+int CountEquations(VQ_ModelType& model, int r, Bookkeeping& books, Script script, void* self) {
+  books.groupBase = VQ_ModelType::m_stLastGroup;
+  books.localEqnCount = 0;
   std::size_t errors = model.Errors().size();
-  CountingSink sink(model, groupBase, r);
+  CountingSink sink(model, books.groupBase, r, books.decisions);
   script(self, sink);
   if (sink.failed() || model.Errors().size() > errors) return -1;
-  localEqnCount = sink.counter() - r;
+  books.localEqnCount = sink.counter() - r;
   return model.SetLocalEqnCount(sink.counter());
 }
 
-int BuildEquations(VQ_ModelType& model, int counter, int groupBase, int*& p, int*& q, int& localNZCount, Script script,
-                   void* self) {
+int BuildEquations(VQ_ModelType& model, int counter, Bookkeeping& books, int*& p, int*& q, Script script, void* self) {
   int* start = p;
   std::size_t errors = model.Errors().size();
-  BuildingSink sink(model, groupBase, counter, p, q);
+  BuildingSink sink(model, books.groupBase, counter, books.decisions, p, q);
   script(self, sink);
-  localNZCount = static_cast<int>(p - start);
+  books.localNZCount = static_cast<int>(p - start);
   if (sink.failed() || model.Errors().size() > errors) return -1;
   return sink.counter();
 }

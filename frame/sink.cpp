@@ -1,5 +1,6 @@
 #include "sink.h"
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -20,6 +21,20 @@ void EquationSink::Fail(std::string message) {
   if (m_error.empty()) {
     m_error = std::move(message);
     m_model.Error(m_error);
+  }
+}
+
+bool EquationSink::Is(const VQ_STRINGPARAMETER& option, const char* text) {
+  return Decide(option.Name().c_str(), WVValue::CompareCI(text, option.fv()) == 0);
+}
+
+bool EquationSink::Linked(VQ_ExternalBase& external) {
+  try {
+    external.ExternalLink();
+    return true;
+  } catch (const std::exception& e) {
+    Fail("external " + external.Name() + " is not bound: " + e.what());
+    return false;
   }
 }
 
@@ -52,6 +67,11 @@ void EquationSink::EndIf() {
 
 // Counting --------------------------------------------------------------------------------------
 
+bool CountingSink::Decide(const char*, bool value) {
+  m_decisions.push_back(value);
+  return value;
+}
+
 void CountingSink::eq(int g, const char*, const Expr& residual) {
   m_model.SetGroupLimits(m_groupBase + g);
   ++m_counter;
@@ -78,6 +98,15 @@ void CountingSink::connect(int g, const char*, VQ_Container& stream, VQ_Containe
 }
 
 // Building --------------------------------------------------------------------------------------
+
+bool BuildingSink::Decide(const char* what, bool value) {
+  std::size_t k = m_decided++;
+  if (k >= m_decisions.size())
+    Fail(std::string("the equations depend on ") + what + ", which was not read when they were counted");
+  else if (m_decisions[k] != value)
+    Fail(std::string(what) + " changed after the equations were counted");
+  return value;
+}
 
 void BuildingSink::Send(const Expr& e, int index) {
   for (const Tok& t : e.tokens()) {

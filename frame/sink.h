@@ -65,7 +65,9 @@ class ArgList {
 
 class EquationSink {
  public:
-  EquationSink(VQ_ModelType& model, int groupBase, int counter) : m_model(model), m_groupBase(groupBase), m_counter(counter) {}
+  // decisions: the container's record of the build-time decisions of its last counting.
+  EquationSink(VQ_ModelType& model, int groupBase, int counter, std::vector<bool>& decisions)
+      : m_model(model), m_groupBase(groupBase), m_counter(counter), m_decisions(decisions) {}
   virtual ~EquationSink() = default;
 
   // An equation in group g (the top-level statement's number) under its label or "VQ_Eqn" name.
@@ -79,6 +81,15 @@ class EquationSink {
   virtual void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) = 0;
   // A connection of two ports through an optional connection stream.
   virtual void connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) = 0;
+
+  // A build-time decision on a current value (an option's text, a parameter's sign, whether an
+  // element exists). Counting records it; building must meet the same decision in the same place,
+  // so a value that changed in between fails the pass instead of building what was not counted.
+  virtual bool Decide(const char* what, bool value) = 0;
+  // The decision that an option holds a text, compared without regard to case.
+  bool Is(const VQ_STRINGPARAMETER& option, const char* text);
+  // Reaches the target of an external; one that cannot be bound fails the pass.
+  bool Linked(VQ_ExternalBase& external);
 
   int counter() const { return m_counter; }
   bool failed() const { return !m_error.empty(); }
@@ -98,13 +109,18 @@ class EquationSink {
   VQ_ModelType& m_model;
   int m_groupBase;
   int m_counter;
+  std::vector<bool>& m_decisions;
   std::vector<Cond> m_conds;
   std::string m_error;
 };
 
 class CountingSink final : public EquationSink {
  public:
-  using EquationSink::EquationSink;
+  CountingSink(VQ_ModelType& model, int groupBase, int counter, std::vector<bool>& decisions)
+      : EquationSink(model, groupBase, counter, decisions) {
+    m_decisions.clear();
+  }
+  bool Decide(const char* what, bool value) override;
   void eq(int g, const char* name, const Expr& residual) override;
   void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) override;
   void connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) override;
@@ -112,8 +128,9 @@ class CountingSink final : public EquationSink {
 
 class BuildingSink final : public EquationSink {
  public:
-  BuildingSink(VQ_ModelType& model, int groupBase, int counter, int*& p, int*& q)
-      : EquationSink(model, groupBase, counter), m_p(p), m_q(q) {}
+  BuildingSink(VQ_ModelType& model, int groupBase, int counter, std::vector<bool>& decisions, int*& p, int*& q)
+      : EquationSink(model, groupBase, counter, decisions), m_p(p), m_q(q) {}
+  bool Decide(const char* what, bool value) override;
   void eq(int g, const char* name, const Expr& residual) override;
   void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) override;
   void connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) override;
@@ -123,4 +140,5 @@ class BuildingSink final : public EquationSink {
   void Send(const Expr& e, int index);
   int*& m_p;
   int*& m_q;
+  std::size_t m_decided = 0;  // decisions met so far
 };

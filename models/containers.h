@@ -4,3 +4,6 @@
 #include "models/relief/psv_subcooled.h"
 #include "models/relief/psv_sw.h"
 #include "models/relief/psv_vap.h"
+#include "models/relief/psv_specvolc.h"
+#include "models/relief/firecalcs.h"
+#include "models/relief/bbh.h"

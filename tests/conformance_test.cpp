@@ -35,6 +35,16 @@ const Setting kSettings[] = {
     {"PSV_SW", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "STY,BD"}}, {"A", "B"}},
     {"PSV_SW", {{"VALIDPHASES", "Vapor-Only"}, {"POLYMERPROP", "Yes"}}, {"WATER"}},
     {"PSV_SW", {{"VALIDPHASES", "Liquid-Only"}}, {"WATER"}},
+    {"PSV_SPECVOLC", {}, {"A", "B"}},
+    {"PSV_SPECVOLC", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1,S2"}}, {"A", "B"}},
+    {"PSV_SPECVOLC", {{"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1"}}, {"A", "B", "C"}},
+    {"PSV_SPECVOLC", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}}, {"A"}},
+    {"PSV_SPECVOLC", {{"VALIDPHASES", "Liquid-Only"}, {"TRUECOMPS", "Yes"}}, {"A", "B"}},
+    {"FIRECALCS", {{"ORIENTATION", "Horizontal"}}},
+    {"FIRECALCS", {{"ORIENTATION", "Horizontal"}, {"FIRESTANDARD", "API-2000"}, {"DRAINCREDIT", "Yes"}}},
+    {"FIRECALCS", {{"FIRESTANDARD", "NFPA-30"}, {"H_TYPE", "Flat"}, {"INSULCREDIT", "Yes"}}, {"A", "B"}},
+    {"FIRECALCS", {{"FIRESTANDARD", "API-2000"}, {"H_TYPE", "Hemispherical"}, {"INSULCREDIT", "Yes"}}},
+    {"BBH", {{"THETA", "-0.2"}}},
 };
 
 std::vector<Setting> Runs(const ModelLibrary& lib) {

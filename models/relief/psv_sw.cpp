@@ -1,14 +1,7 @@
 #include "psv_sw.h"
 
 void VQ_PSV_SW::AssignValues(Assigner& A) {
-  A.val(1, *EPS, 1.0e-5);
-  A.val(2, *LARGE, 1.0e30);
-  A.val(3, *ONE, 1.0);
-  A.val(4, *T_MAX, 9726.85);
-  A.val(5, *T_MIN, -253.15);
-  A.val(6, *UCF12, 273.15);
-  A.val(7, *UCF3, 100000.0);
-  A.val(8, *ZERO, 0.0);
+  relief::TwoPhaseGlobals(A, *this);
   A.val(9, GJ_TO_MJ, 1000.0);
   A.val(10, MJ_TO_J, 1000000.0);
   A.val(11, KJ_TO_J, 1000.0);

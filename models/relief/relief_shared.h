@@ -17,6 +17,20 @@ inline bool Is(const VQ_STRINGPARAMETER& option, const char* text) { return WVVa
 // The model's component list as the set its compositions run over.
 inline const WVValue& Components(VQ_GENERICMODEL& m) { return static_cast<VQ_STRINGSET&>(m.ComponentList()).fv(); }
 
+// The globals that the two-phase models set first, as statements 1 to 8: the smallest rise, the
+// large and unit numbers, the temperature limits and the unit factors.
+template <class M>
+void TwoPhaseGlobals(Assigner& A, M& m) {
+  A.val(1, *m.EPS, 1.0e-5);
+  A.val(2, *m.LARGE, 1.0e30);
+  A.val(3, *m.ONE, 1.0);
+  A.val(4, *m.T_MAX, 9726.85);
+  A.val(5, *m.T_MIN, -253.15);
+  A.val(6, *m.UCF12, 273.15);
+  A.val(7, *m.UCF3, 100000.0);
+  A.val(8, *m.ZERO, 0.0);
+}
+
 // Every element of a composition starts at 1/n, n read from the set for each element; an empty
 // set assigns nothing and divides by nothing.
 void EvenComposition(Assigner& A, int n, Composition& x, const WVValue& components);

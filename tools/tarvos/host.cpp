@@ -122,6 +122,22 @@ void HostRun::Collect() {
   }
 }
 
+// A sub-model or port whose own list is empty takes the list of the nearest holder that has one.
+// The walk is holder first, so a list passes down any depth in one sweep.
+void HostRun::InheritComponentLists() {
+  for (auto& d : m_driven) {
+    VQ_COMPONENTLISTNAME* own = d.model == m_top ? nullptr : d.model->ComponentListOf();
+    if (!own || own->Components().v().SetSize() > 0) continue;
+    for (VQ_Container* h = d.model->Owner(); h; h = h->Owner()) {
+      auto* holder = dynamic_cast<VQ_ModelType*>(h);
+      VQ_COMPONENTLISTNAME* list = holder ? holder->ComponentListOf() : nullptr;
+      if (!list) continue;
+      if (list->Components().v().SetSize() > 0) own->Components().SetMembers(list->Components().v());
+      break;
+    }
+  }
+}
+
 VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool& missingElement) const {
   static const char* const kAttributes[] = {"VALUE", "SPEC", "LOWER", "UPPER"};
   missingElement = false;
@@ -226,6 +242,7 @@ bool HostRun::ApplySettings() {
 
 void HostRun::Run() {
   Collect();
+  InheritComponentLists();
   for (auto& d : m_driven) d.model->SetDims();
   bool pending = false;
   for (int round = 0; round < kMaxRounds; ++round) {
@@ -248,8 +265,10 @@ void HostRun::Run() {
     bool same = m_driven.size() == seen.size();
     for (std::size_t i = 0; same && i < m_driven.size(); ++i) same = m_driven[i].model == seen[i];
     for (VQ_ModelType* m : held) m->Release();
-    if (!same)
+    if (!same) {
+      InheritComponentLists();
       for (auto& d : m_driven) d.model->SetDims();
+    }
     if (same && !pending) break;
   }
   pending = ApplySettings();

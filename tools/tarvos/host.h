@@ -61,6 +61,7 @@ class HostRun {
 
  private:
   void Collect();
+  void InheritComponentLists();
   bool ApplySettings();
   VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement) const;
   void Apply(UserSetting& s, VQ_Type& target, const std::string& attribute);

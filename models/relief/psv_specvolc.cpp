@@ -1,0 +1,287 @@
+#include "psv_specvolc.h"
+
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "kelbrin_procedures.h"
+#include "relief_shared.h"
+
+VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH2_ENTR>)
+VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>)
+VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_EFLASH>)
+VQ_INSTANTIATE_HANDLES(VQ_PSV_SPECVOLC)
+
+using C = VQ_PSV_SPECVOLC;
+#define VQ_SPECVOLC_POINT(K, SITE)                                                                          \
+  {&C::ENTR_2P##K, &C::VQ_ENTR_2P##K##_SET1, &C::ENTR_2EP##K, &C::VQ_ENTR_2EP##K##_SET1, &C::ENTR_3P##K,        \
+   &C::VQ_ENTR_3P##K##_SET1, &C::P##K, &C::T##K, &C::V_E##K, &C::LFE##K, &C::LF1E##K, &C::LF2E##K, &C::VFE##K, \
+   &C::BETAE##K, &C::RHOVE##K, &C::RHOLE##K, &C::RHOL1E##K, &C::RHOL2E##K, &C::FP##K, &C::GENP##K,            \
+   &C::S_INP##K, &C::ZP##K, SITE}
+const C::Point C::kPoints[3] = {
+    VQ_SPECVOLC_POINT(1, 242835496), VQ_SPECVOLC_POINT(2, 242839208), VQ_SPECVOLC_POINT(3, 242842664)};
+#undef VQ_SPECVOLC_POINT
+
+namespace {
+// The generated name of the n-th equation statement.
+const char* EqnName(int n) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v;
+    for (int i = 0; i <= 136; ++i) v.push_back("VQ_Eqn" + std::to_string(i));
+    return v;
+  }();
+  return names.at(static_cast<std::size_t>(n)).c_str();
+}
+
+// Element 1 of an optional flash, or null when its array holds none.
+template <class F>
+F* ElementOne(VQ_ARRAY_I<F>& flash) {
+  return static_cast<F*>(flash.Find(1));
+}
+
+// The members of a set that are also in another, in the first set's order.
+VQ_StringSetIter Common(const WVValue& first, const WVValue& second) {
+  VQ_StrSetValue common(first);
+  common *= second;
+  return VQ_StringSetIter(common);
+}
+
+double Sum(VQ_ARRAY_S<VQ_NOTYPE>& rates, const WVValue& components) {
+  double sum = 0.0;
+  for (VQ_StringSetIter c(components); c.Next();) sum += rates(c.v()).v();
+  return sum;
+}
+}  // namespace
+
+// Which flash a point holds: two-phase or electrolyte for "Vapor-Liquid" (by the true-components
+// option), three-phase for "Vapor-Liquid-Liquid"; the count of elements its array gets.
+template <class Is>
+int VQ_PSV_SPECVOLC::Elements(Flash flash, Is&& is) const {
+  switch (flash) {
+    case Flash::TwoPhase: return is(VALIDPHASES, "Vapor-Liquid") && is(TRUECOMPS, "No");
+    case Flash::Electrolyte: return is(VALIDPHASES, "Vapor-Liquid") && is(TRUECOMPS, "Yes");
+    case Flash::ThreePhase: return is(VALIDPHASES, "Vapor-Liquid-Liquid");
+  }
+  return 0;
+}
+
+double VQ_PSV_SPECVOLC::Sigma243147064() { return Sum(GENP1, relief::Components(*this)); }
+double VQ_PSV_SPECVOLC::Sigma243147480() { return Sum(GENP2, relief::Components(*this)); }
+double VQ_PSV_SPECVOLC::Sigma243148824() { return Sum(GENP3, relief::Components(*this)); }
+
+void VQ_PSV_SPECVOLC::PointAssignments(Assigner& A, const Point& pt, int k) {
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::Electrolyte, relief::Is))); i.Next();) {
+    VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(i.v());
+    A.val(43 + 3 * k, e.ValidPhases(), VALIDPHASES.v());
+    A.val(44 + 3 * k, e.ChemistryText(), (*CHEMISTRYNAME).v().v());
+    A.val(45 + 3 * k, e.TrueComponents(), "Yes");
+  }
+}
+
+void VQ_PSV_SPECVOLC::AssignValues(Assigner& A) {
+  relief::TwoPhaseGlobals(A, *this);
+  A.TwoPass(
+      [&] {
+        for (int k = 0; k < 3; ++k) {
+          const Point& pt = kPoints[k];
+          A.set(9 + 3 * k, this->*pt.twoPhaseSet, VQ_IntSetValue(1, Elements(Flash::TwoPhase, relief::Is)));
+          A.set(10 + 3 * k, this->*pt.electrolyteSet, VQ_IntSetValue(1, Elements(Flash::Electrolyte, relief::Is)));
+          A.set(11 + 3 * k, this->*pt.threePhaseSet, VQ_IntSetValue(1, Elements(Flash::ThreePhase, relief::Is)));
+        }
+      },
+      [&] {
+        const WVValue& components = relief::Components(*this);
+        A.val(18, GJ_TO_MJ, 1000.0);
+        A.val(19, MJ_TO_J, 1000000.0);
+        A.val(20, KJ_TO_J, 1000.0);
+        relief::EvenComposition(A, 21, Z, components);
+        A.val(22, SIM_BETA.LOWER(), 1.0e-5);
+        A.val(23, SIM_ALPHA_X.LOWER(), 1.0e-5);
+        A.val(24, SIM_BETA_X.LOWER(), 1.0e-5);
+        A.val(25, SIM_BETA_X.UPPER(), 10);
+        A.val(26, SIM_BETA_X, 1.0);
+        A.val(27, DV1.LOWER(), 0);
+        A.val(28, DV2.LOWER(), 0);
+        for (int k = 0; k < 3; ++k) {
+          A.val(29 + 2 * k, (this->*kPoints[k].T).UPPER(), (*T_MAX).v());
+          A.val(30 + 2 * k, (this->*kPoints[k].T).LOWER(), (*T_MIN).v());
+        }
+        A.val(35, TRUECOMPS, "No");
+        for (int k = 0; k < 3; ++k)
+          for (VQ_StringSetIter c(components); c.Next();) A.val(36 + k, (this->*kPoints[k].GENP)(c.v()), 0.0);
+        relief::EvenComposition(A, 39, ZIN, components);
+        for (int k = 0; k < 3; ++k) relief::EvenComposition(A, 40 + k, this->*kPoints[k].ZP, components);
+        for (int k = 0; k < 3; ++k) PointAssignments(A, kPoints[k], k);
+        A.val(52, POLYMERPROP, "No");
+        // The polymer data go to element 1 of each point's entropy flash, where there is one:
+        // with true components the two-phase arrays stay empty.
+        if (!relief::Is(POLYMERPROP, "Yes")) return;
+        if (relief::Is(VALIDPHASES, "Vapor-Liquid")) {
+          for (int k = 0; k < 3; ++k)
+            if (VQ_PROPS_FLASH2_ENTR* e = ElementOne(this->*kPoints[k].twoPhase)) {
+              A.val(53 + 2 * k, e->PolymerOption(), "yes");
+              A.val(54 + 2 * k, e->SegmentSet(), SEGMENTS.v());
+            }
+        } else if (relief::Is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
+          for (int k = 0; k < 3; ++k)
+            if (VQ_PROPS_FLASH3_ENTR* e = ElementOne(this->*kPoints[k].threePhase)) {
+              A.val(59 + 2 * k, e->PolymerOption(), "yes");
+              A.val(60 + 2 * k, e->SegmentSet(), SEGMENTS.v());
+            }
+        }
+      });
+}
+
+namespace {
+// The ties that every flash of a point shares: temperature, pressure, feed composition over the
+// components common to the flash and the container, vapour fraction.
+template <class F>
+void FeedTies(EquationSink& s, F& e, int g, int n, VQ_TEMPERATURE& T, VQ_PRESSURE& P,
+              VQ_ARRAY_S<VQ_MOLEFRACTION>& feed, const WVValue& components, VQ_FRACTION& VFE) {
+  s.eq(g, EqnName(n), e.Temperature() - T);
+  s.eq(g + 1, EqnName(n + 1), e.Pressure() - P);
+  for (VQ_StringSetIter c = Common(e.ComponentList().Components().v(), components); c.Next();)
+    s.eq(g + 2, EqnName(n + 2), e.Composition()(c.v()) - feed(c.v()));
+  s.eq(g + 3, EqnName(n + 3), e.VapourFraction() - VFE);
+}
+}  // namespace
+
+// The flash ties of one point, then its liquid split when there are two liquids. Points 2 and 3
+// repeat point 1 with group offsets 28 and names 30 further on per point.
+void VQ_PSV_SPECVOLC::PointEqns(EquationSink& s, const Point& pt, int k) {
+  auto is = [&](const VQ_STRINGPARAMETER& option, const char* text) { return s.Is(option, text); };
+  const int g = 28 * k, n = 30 * k;
+  VQ_TEMPERATURE& T = this->*pt.T;
+  VQ_PRESSURE& P = this->*pt.P;
+  VQ_FRACTION &VFE = this->*pt.VFE, &LFE = this->*pt.LFE, &LF1E = this->*pt.LF1E, &LF2E = this->*pt.LF2E,
+              &BETAE = this->*pt.BETAE;
+  VQ_DENS_MOL_VAP& RHOVE = this->*pt.RHOVE;
+  VQ_DENS_MOL_LIQ &RHOLE = this->*pt.RHOLE, &RHOL1E = this->*pt.RHOL1E, &RHOL2E = this->*pt.RHOL2E;
+  const WVValue& components = relief::Components(*this);
+
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::TwoPhase, is))); i.Next();) {
+    VQ_PROPS_FLASH2_ENTR& e = (this->*pt.twoPhase)(i.v());
+    FeedTies(s, e, g + 1, n + 1, T, P, Z, components, VFE);
+    s.eq(g + 5, EqnName(n + 5), e.LiquidFraction() - LFE);
+    s.eq(g + 6, EqnName(n + 6), e.MolarEntropy() - S_IN);
+    s.eq(g + 7, EqnName(n + 7), e.VapourDensity() - RHOVE);
+    s.eq(g + 8, EqnName(n + 8), e.LiquidDensity() - RHOLE);
+  }
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::Electrolyte, is))); i.Next();) {
+    VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(i.v());
+    FeedTies(s, e, g + 9, n + 9, T, P, this->*pt.ZP, components, VFE);
+    s.eq(g + 13, EqnName(n + 13), e.LiquidFraction() - LFE);
+    s.eq(g + 14, EqnName(n + 14), e.MolarEntropy() - this->*pt.S_INP);
+    s.eq(g + 15, EqnName(n + 15), e.VapourDensity() - RHOVE);
+    s.eq(g + 16, EqnName(n + 16), e.LiquidDensity() - RHOLE);
+    for (VQ_StringSetIter c = Common(e.ComponentList().Components().v(), components); c.Next();)
+      s.eq(g + 17, EqnName(n + 17), e.GenerationRate()(c.v()) - (this->*pt.GENP)(c.v()));
+  }
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::ThreePhase, is))); i.Next();) {
+    VQ_PROPS_FLASH3_ENTR& e = (this->*pt.threePhase)(i.v());
+    FeedTies(s, e, g + 18, n + 18, T, P, Z, components, VFE);
+    s.eq(g + 22, EqnName(n + 22), e.Liquid1Fraction() - LF1E);
+    s.eq(g + 23, EqnName(n + 23), e.Liquid2Fraction() - LF2E);
+    s.eq(g + 24, EqnName(n + 24), e.MolarEntropy() - S_IN);
+    s.eq(g + 25, EqnName(n + 25), e.VapourDensity() - RHOVE);
+    s.eq(g + 26, EqnName(n + 26), e.Liquid1Density() - RHOL1E);
+    s.eq(g + 27, EqnName(n + 27), e.Liquid2Density() - RHOL2E);
+  }
+  // Two liquids: the whole liquid, the first liquid's share of it, and the liquid's density from
+  // the two liquids' molar volumes in that proportion.
+  if (s.Is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
+    s.eq(g + 28, EqnName(n + 28), LFE - (LF1E + LF2E));
+    s.call(g + 28, EqnName(n + 29), pt.divisionSite, 0, Proc<VQProc_PDIVIDE>(20), [&](ProcedureArgs& a) {
+      a.Argument(LF1E);
+      a.Argument(LFE);
+      a.Argument(BETAE);
+    });
+    s.eq(g + 28, EqnName(n + 30), R(1.0) - RHOLE * (BETAE / RHOL1E + (I(1) - BETAE) / RHOL2E));
+  }
+}
+
+// Entropy, mole and component balances between the apparent inlet and the true components at a
+// point, with the chemistry's generation.
+void VQ_PSV_SPECVOLC::TrueComponentBalances(EquationSink& s, const Point& pt, int k) {
+  const int n = 98 + 3 * k;
+  VQ_FLOW_MOL& FP = this->*pt.FP;
+  VQ_ARRAY_S<VQ_NOTYPE>& GENP = this->*pt.GENP;
+  VQ_ARRAY_S<VQ_MOLEFRACTION>& ZP = this->*pt.ZP;
+  const WVValue& components = relief::Components(*this);
+  s.eq(89, EqnName(n), FIN * S_INO - FP * (this->*pt.S_INP));
+  s.eq(89, EqnName(n + 1),
+       FIN - FP * (R(1.0) - ListOver(EOP_SIGMA, VQ_StringSetIter(components),
+                                     [&](VQ_StringSetIter& c) { return Expr(GENP(c.v())); })));
+  for (VQ_StringSetIter c = Common(components, components); c.Next();)
+    s.eq(89, EqnName(n + 2), FIN * ZIN(c.v()) - FP * (ZP(c.v()) - GENP(c.v())));
+}
+
+// The polymer data of element 1 of each point's flash; a point whose flash array is empty has none.
+template <class F>
+void VQ_PSV_SPECVOLC::PolymerTies(EquationSink& s, VQ_ARRAY_I<F>& flash, int first) {
+  F* e = ElementOne(flash);
+  if (!s.Decide(flash.Name().c_str(), e != nullptr)) return;
+  s.eq(102, EqnName(first), e->ZMoment() - ZMOMC);
+  for (VQ_StringSetIter seg = Common(e->SegmentSet().v(), SEGMENTS.v()); seg.Next();)
+    s.eq(102, EqnName(first + 1), e->SegmentFlow()(seg.v()) - SFLOWC(seg.v()));
+  s.eq(102, EqnName(first + 2), e->SMoment() - SMOMC);
+}
+
+void VQ_PSV_SPECVOLC::Eqns(EquationSink& s) {
+  for (int k = 0; k < 3; ++k) PointEqns(s, kPoints[k], k);
+
+  // The inlet vapour pressure, the three pressures of the fit.
+  if (s.Is(VALIDPHASES, "Vapor-Liquid"))
+    s.eq(85, "VQ_Eqn91", P_T0 * (I(1) - LFACTOR) - P * (I(1) - VFACTOR));
+  else if (s.Is(VALIDPHASES, "Vapor-Liquid-Liquid"))
+    s.eq(85, "VQ_Eqn92", P_T0 * (I(1) - L1FACTOR) * (I(1) - L2FACTOR) - P * (I(1) - VFACTOR));
+  s.eq(86, "VQ_Eqn93", P1 - Min(P, P_T0));
+  s.eq(87, "VQ_Eqn94", P2 - R(0.5) * (P1 + P3));
+  // P3 is half of P1 below half of P1, P1 less 0.1 (not below 0.001) within 0.1 of P1, else POUT.
+  s.If("VQ_If6", Cmp(10, POUT, R(0.5) * P1));
+  s.eq(88, "VQ_Eqn95", P3 - R(0.5) * P1);
+  s.Else();
+  s.If("VQ_If7", Cmp(10, P1 - POUT, R(0.1)));
+  s.eq(88, "VQ_Eqn96", P3 - Max(R(-0.1) + P1, R(0.001)));
+  s.Else();
+  s.eq(88, "VQ_Eqn97", P3 - POUT);
+  s.EndIf();
+  s.EndIf();
+
+  if (s.Is(TRUECOMPS, "Yes"))
+    for (int k = 0; k < 3; ++k) TrueComponentBalances(s, kPoints[k], k);
+
+  // Specific volumes, and the fit of alpha and beta through the three points.
+  s.eq(90, "SpecificVolumeMass", V_A - (LFE1 / RHOLE1 + VFE1 / RHOVE1) / MW);
+  for (int k = 0; k < 3; ++k) {
+    static const char* const kNames[] = {"SpecificVolume1", "SpecificVolume2", "SpecificVolume3"};
+    const Point& pt = kPoints[k];
+    s.eq(91 + k, kNames[k],
+         this->*pt.V_E - ((this->*pt.LFE) / (this->*pt.RHOLE) + (this->*pt.VFE) / (this->*pt.RHOVE)));
+  }
+  s.eq(94, "VQ_Eqn111", DV1 - Max(V_E2 - V_E1, *EPS));
+  s.eq(95, "VQ_Eqn112", DV2 - Max(V_E3 - V_E1, DV1 + *EPS));
+  s.eq(96, "sim_alpha_x_fit", DV1 - V_E1 * SIM_ALPHA_X * (R(-1.0) + pow(P1 / P2, SIM_BETA_X)));
+  s.eq(97, "sim_beta_x_fit_resid",
+       RESID + (R(-1.0) + pow(P1 / P2, SIM_BETA_X) - DV1 / DV2 * (R(-1.0) + pow(P1 / P3, SIM_BETA_X))));
+  s.eq(98, "sim_beta_x_fit_deriv",
+       DERIV + (pow(P1 / P2, SIM_BETA_X) * ln(P1 / P2) - DV1 / DV2 * pow(P1 / P3, SIM_BETA_X) * ln(P1 / P3)));
+  // Both terms are never negative: only a root at which RESID does not fall as beta grows.
+  s.eq(99, "resid_zero", abs(RESID) + Max(-Expr(DERIV), I(0)));
+  s.call(100, "sim_alpha_eqn", 242843688, 1, Proc<VQProc_PCOPY1>(0), [&](ProcedureArgs& a) {
+    a.Argument(SIM_ALPHA_X);
+    a.Argument(SIM_ALPHA);
+  });
+  s.call(101, "sim_beta_eqn", 242844136, 1, Proc<VQProc_PCOPY1>(0), [&](ProcedureArgs& a) {
+    a.Argument(SIM_BETA_X);
+    a.Argument(SIM_BETA);
+  });
+
+  if (s.Is(POLYMERPROP, "Yes")) {
+    if (s.Is(VALIDPHASES, "Vapor-Liquid")) {
+      for (int k = 0; k < 3; ++k) PolymerTies(s, this->*kPoints[k].twoPhase, 119 + 3 * k);
+    } else if (s.Is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
+      for (int k = 0; k < 3; ++k) PolymerTies(s, this->*kPoints[k].threePhase, 128 + 3 * k);
+    }
+  }
+}

@@ -1,0 +1,111 @@
+// Helpers of the relief-model tests: counting and building apart, so that a test can change a
+// value between them; a container run by the driver's host; the names a model built.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "host.h"
+#include "registry.h"
+#include "support.h"
+
+// A container taken through dims and one round of assignments.
+inline void AssignOnly(VQ_ModelType& m) {
+  m.SetDims();
+  vq_runtime::BeginRound();
+  m.ExecuteAssignments(1, 0);
+}
+
+// The same, then the counting pass.
+struct Counted {
+  int equations = 0;
+  int nonZeros = 0;
+};
+
+inline Counted CountOnly(VQ_ModelType& m) {
+  VQ_ModelType::m_trace = true;
+  AssignOnly(m);
+  Counted c;
+  c.equations = m.SetUpEquations();
+  c.nonZeros = m.m_nonZeroTotal;
+  return c;
+}
+
+// The building pass into a pattern with room to spare, so that a pass that builds more than was
+// counted is caught by the model, not by the pattern's end.
+inline int BuildOnly(VQ_ModelType& m) {
+  std::vector<int> rows(4096), columns(4096);
+  int* p = rows.data();
+  int* q = columns.data();
+  m.SetPatternLimits(rows.data() + rows.size(), columns.data() + columns.size());
+  return m.JacPattern(p, q, nullptr);
+}
+
+// A pass run while the runtime's allocator refuses its n-th allocation from now.
+template <class Pass>
+int WithAllocationFailing(long n, Pass&& pass) {
+  vq_alloc::FailAllocationAfter(n);
+  int result = pass();
+  vq_alloc::FailAllocationAfter(0);
+  return result;
+}
+
+inline std::vector<std::string> BuiltNames(const VQ_ModelType& m) {
+  std::vector<std::string> out;
+  for (const auto& e : m.Equations()) out.push_back(e.equation->Name() + e.equation->Suffix());
+  return out;
+}
+
+inline bool Built(const VQ_ModelType& m, const std::string& name) { return FindEquation(m, name) != nullptr; }
+
+inline bool ErrorMentions(const VQ_ModelType& m, const std::string& text) {
+  for (const auto& e : m.Errors())
+    if (e.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// A container created through the library's factory and run by the driver's host, with the
+// user's settings and component list, and the problems the harness looks for.
+
+inline RunOptions Options(const std::vector<std::pair<std::string, std::string>>& sets,
+                          const std::vector<std::string>& components = {}) {
+  RunOptions o;
+  for (const auto& [path, value] : sets) o.settings.push_back({path, value});
+  o.components = components;
+  o.haveComponents = !components.empty();
+  return o;
+}
+
+template <class C>
+class Hosted {
+ public:
+  explicit Hosted(RunOptions options) : m_host(Trace(vq_frame::Create<C>()), std::move(options)) { m_host.Run(); }
+  C& operator*() const { return static_cast<C&>(m_host.Top()); }
+  C* operator->() const { return &**this; }
+  const Driven& top() const { return m_host.Containers().front(); }
+  const HostRun& host() const { return m_host; }
+  // Errors, and every way in which counting and building disagree, over all containers run.
+  std::vector<std::string> Problems() const {
+    std::vector<std::string> out = m_host.Errors();
+    for (const auto& d : m_host.Containers()) {
+      if (d.counted != d.built) out.push_back(d.model->Path() + ": counted and built differ");
+      for (auto& p : Disagreements(*d.model, static_cast<std::size_t>(d.patternEntries))) out.push_back(p);
+    }
+    return out;
+  }
+
+ private:
+  static VQ_Container* Trace(VQ_Container* c) {
+    VQ_ModelType::m_trace = true;
+    return c;
+  }
+  HostRun m_host;
+};
+
+// A text token, for expected streams; its text is checked apart.
+inline T TextTok() { return {VQ_Token::Text}; }
+inline std::vector<std::string> TextsOf(const VQ_ModelType& m, std::size_t begin, std::size_t end) {
+  std::vector<std::string> out;
+  for (std::size_t k = begin; k < end; ++k)
+    if (m.Tokens()[k].kind == VQ_Token::Text) out.push_back(m.Text(m.Tokens()[k]));
+  return out;
+}
