@@ -19,8 +19,8 @@ void VQ_PSV_SUBCOOLED::AssignValues(Assigner& A) {
 
 void VQ_PSV_SUBCOOLED::Eqns(EquationSink& s) {
   using relief::kLiquid, relief::kLiquid1, relief::kLiquid2;
-  const bool vl = relief::Is(VALIDPHASES, "Vapor-Liquid"), vll = relief::Is(VALIDPHASES, "Vapor-Liquid-Liquid");
-  const bool plain = relief::Is(POLYMERPROP, "No"), polymer = relief::Is(POLYMERPROP, "Yes");
+  const bool vl = s.Is(VALIDPHASES, "Vapor-Liquid"), vll = s.Is(VALIDPHASES, "Vapor-Liquid-Liquid");
+  const bool plain = s.Is(POLYMERPROP, "No"), polymer = s.Is(POLYMERPROP, "Yes");
   // Plain liquids take their heat capacities here, a polymer feed's come from the calls of group 13.
   if (vl) {
     if (plain) relief::LiquidHeatCapacity(s, *this, 1, kLiquid, 242912936, false);
