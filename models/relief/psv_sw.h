@@ -6,18 +6,7 @@
 #include "relief_shared.h"
 
 #define VQ_PSV_SW_MEMBERS(ROW)                                                                              \
-  ROW(GLOBAL, VQ_REALPARAMETER, EPS, nullptr)                                                               \
-  ROW(GLOBAL, VQ_REALPARAMETER, LARGE, nullptr)                                                             \
-  ROW(GLOBAL, VQ_REALPARAMETER, ONE, nullptr)                                                               \
-  ROW(GLOBAL, VQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")                                       \
-  ROW(GLOBAL, VQ_REALPARAMETER, T_MIN, "Temperature lower limit (C)")                                       \
-  ROW(GLOBAL, VQ_REALPARAMETER, UCF12, nullptr)                                                             \
-  ROW(GLOBAL, VQ_REALPARAMETER, UCF3, nullptr)                                                              \
-  ROW(GLOBAL, VQ_REALPARAMETER, ZERO, nullptr)                                                              \
-  ROW(MEMBER, VQ_REALPARAMETER, GJ_TO_MJ, nullptr)                                                          \
-  ROW(MEMBER, VQ_REALPARAMETER, MJ_TO_J, nullptr)                                                           \
-  ROW(MEMBER, VQ_REALPARAMETER, KJ_TO_J, nullptr)                                                           \
-  ROW(MEMBER, VQ_VALIDPHASETYPE, VALIDPHASES, "Valid phases")                                               \
+  VQ_RELIEF_TWO_PHASE_HEAD(ROW)                                                                             \
   ROW(MEMBER, VQ_YESNO, POLYMERPROP, nullptr)                                                               \
   ROW(MEMBER, VQ_TEMPERATURE, T, nullptr)                                                                   \
   ROW(MEMBER, VQ_PRESSURE, P_T0, "Inlet vapor pressure")                                                    \

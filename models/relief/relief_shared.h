@@ -7,6 +7,22 @@
 #include "kelbrin_procedures.h"
 #include "registry.h"
 
+// The members the two-phase relief models and the specific-volume fit begin with: the globals
+// that TwoPhaseGlobals assigns, the energy factors and the valid phases.
+#define VQ_RELIEF_TWO_PHASE_HEAD(ROW)                                         \
+  ROW(GLOBAL, VQ_REALPARAMETER, EPS, nullptr)                                 \
+  ROW(GLOBAL, VQ_REALPARAMETER, LARGE, nullptr)                               \
+  ROW(GLOBAL, VQ_REALPARAMETER, ONE, nullptr)                                 \
+  ROW(GLOBAL, VQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")         \
+  ROW(GLOBAL, VQ_REALPARAMETER, T_MIN, "Temperature lower limit (C)")         \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF12, nullptr)                               \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF3, nullptr)                                \
+  ROW(GLOBAL, VQ_REALPARAMETER, ZERO, nullptr)                                \
+  ROW(MEMBER, VQ_REALPARAMETER, GJ_TO_MJ, nullptr)                            \
+  ROW(MEMBER, VQ_REALPARAMETER, MJ_TO_J, nullptr)                             \
+  ROW(MEMBER, VQ_REALPARAMETER, KJ_TO_J, nullptr)                             \
+  ROW(MEMBER, VQ_VALIDPHASETYPE, VALIDPHASES, "Valid phases")
+
 namespace relief {
 
 using Composition = VQ_ARRAY_S<VQ_MOLEFRACTION>;
