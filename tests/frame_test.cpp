@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "handles_fixture.h"
 #include "support.h"
 
 namespace {
@@ -30,6 +31,18 @@ TEST_F(Frame, RegistrationFollowsTheMemberListBaseFirst) {
 TEST_F(Frame, InternalIndexSetIsRegisteredRightBeforeItsArray) {
   VQ_FIXORDER order;
   EXPECT_EQ(Names(order), (std::vector<std::string>{"NCAT", "VQ_CATALYST_SET1", "CATALYST", "CATSET"}));
+}
+
+TEST_F(Frame, GlobalsThenExternalsThenTheRestWithIndexSetsBeforeTheirArrays) {
+  VQ_FIXSUB sub;
+  EXPECT_EQ(Names(sub), (std::vector<std::string>{"EPS", "UCF8", "COMPS", "SCALE", "MW", "X"}));
+  VQ_FIXHOLDER holder;
+  EXPECT_EQ(Names(holder),
+            (std::vector<std::string>{"EPS", "METHOD", "BASIS", "COMPS", "SCALE_H", "N", "VQ_SUBA_SET1", "SUBA",
+                                      "VQ_SUBB_SET1", "SUBB", "VQ_T_SET1", "T", "VQ_SF_SET1", "SF", "VQ_U_SET1", "U",
+                                      "XT"}));
+  EXPECT_STREQ(holder.SUBA.Description(), "Alpha model");
+  EXPECT_EQ(holder.VQ_SUBA_SET1.Description(), nullptr);
 }
 
 TEST_F(Frame, ConstructedWithFalseRegistersNothingUntilConstruct) {
