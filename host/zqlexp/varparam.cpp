@@ -144,8 +144,15 @@ struct VQ_VarParam::Extra {
 VQ_VarParam::VQ_VarParam() : m_column(NextColumn()) {}
 
 VQ_VarParam::~VQ_VarParam() {
-  for (auto& v : m_views) delete v.second;
-  for (Extra* e : m_extras) delete e;
+  if (!m_attributes) return;
+  for (auto& v : m_attributes->views) delete v.second;
+  for (Extra* e : m_attributes->extras) delete e;
+  delete m_attributes;
+}
+
+VQ_VarParam::Attributes& VQ_VarParam::Attrs() {
+  if (!m_attributes) m_attributes = new Attributes;
+  return *m_attributes;
 }
 
 int VQ_VarParam::Integer() const {
@@ -179,14 +186,15 @@ VQ_VarParamProp* VQ_VarParam::NewAttribute(const char*) { return nullptr; }
 
 VQ_VarParamProp* VQ_VarParam::FindProperty(const char* name) {
   if (!name) return nullptr;
-  for (auto& v : m_views)
+  Attributes& a = Attrs();
+  for (auto& v : a.views)
     if (WVValue::CompareCI(v.first.c_str(), name) == 0) return v.second;
-  for (Extra* e : m_extras)
+  for (Extra* e : a.extras)
     if (WVValue::CompareCI(e->name.c_str(), name) == 0) return &e->view;
   for (const char* const* n = AttributeNames(); *n; ++n) {
     if (WVValue::CompareCI(*n, name) != 0) continue;
     VQ_VarParamProp* view = NewAttribute(*n);
-    if (view) m_views.emplace_back(*n, view);
+    if (view) a.views.emplace_back(*n, view);
     return view;
   }
   return nullptr;
@@ -210,17 +218,19 @@ void VQ_VarParam::PropertyNameToId(const char* name, int& id) {
 }
 
 VQ_SetVarParamProp& VQ_VarParam::GetProperty(const char* name, VQ_Value* byDefault, int) {
-  for (Extra* e : m_extras)
+  Attributes& a = Attrs();
+  for (Extra* e : a.extras)
     if (WVValue::CompareCI(e->name.c_str(), name) == 0) return e->view;
   if (byDefault && byDefault->kind() != VQ_Value::Set)
     throw std::logic_error(std::string("the default of attribute ") + name + " must be a set");
   static const VQ_SetValue empty;
-  m_extras.push_back(new Extra(*this, name, byDefault ? byDefault->set() : empty));
-  return m_extras.back()->view;
+  a.extras.push_back(new Extra(*this, name, byDefault ? byDefault->set() : empty));
+  return a.extras.back()->view;
 }
 
 const VQ_SetValue* VQ_VarParam::ExtraSet(const char* name) const {
-  for (const Extra* e : m_extras)
+  if (!m_attributes) return nullptr;
+  for (const Extra* e : m_attributes->extras)
     if (WVValue::CompareCI(e->name.c_str(), name) == 0) return &e->value;
   return nullptr;
 }

@@ -176,8 +176,14 @@ class VQ_VarParam : public VQ_Type {
   static unsigned int NextColumn();
   unsigned int m_column;
   bool m_initialised = false;
-  std::vector<std::pair<std::string, VQ_VarParamProp*>> m_views;  // owned
-  std::vector<Extra*> m_extras;                                   // owned
+  // Attribute views and extra attributes are made on first use; most terms never need them, so
+  // a term carries one pointer for them.
+  struct Attributes {
+    std::vector<std::pair<std::string, VQ_VarParamProp*>> views;  // owned
+    std::vector<Extra*> extras;                                   // owned
+  };
+  Attributes& Attrs();
+  Attributes* m_attributes = nullptr;
 };
 
 // Defaults of one host variable type: a row of the type table.
