@@ -1,6 +1,7 @@
 #include "container.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vq_frame {
 
@@ -15,17 +16,23 @@ void Registrar::indexSet(VQ_Set& set, const char* name, const void* array) {
 
 void Registrar::commit() {
   // Move every internal index set in front of its array; sets of one array keep their order.
+  // One pass over the rows with a map from array to its sets: a large class registers in linear time.
+  std::unordered_map<const void*, std::vector<const Row*>> setsOf;
+  for (const Row& r : m_rows)
+    if (r.array) setsOf[r.array].push_back(&r);
   std::vector<Row> ordered;
   ordered.reserve(m_rows.size());
   for (const Row& r : m_rows) {
     if (r.array) continue;
-    for (const Row& s : m_rows)
-      if (s.array == r.member) ordered.push_back(s);
+    auto sets = setsOf.find(r.member);
+    if (sets != setsOf.end()) {
+      for (const Row* s : sets->second) ordered.push_back(*s);
+      setsOf.erase(sets);
+    }
     ordered.push_back(r);
   }
   for (const Row& r : m_rows)
-    if (r.array && std::none_of(m_rows.begin(), m_rows.end(), [&](const Row& a) { return a.member == r.array; }))
-      ordered.push_back(r);  // an index set whose array is not in the list keeps its place at the end
+    if (r.array && setsOf.count(r.array)) ordered.push_back(r);  // its array is not in the list: it keeps its place at the end
   m_rows.clear();
   for (const Row& r : ordered) {
     VQ_Type& t = r.member->AddProperty(&m_owner, r.name, r.description, r.direction, false);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "vq_model.h"
@@ -50,8 +51,11 @@ void VQ_Container::InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int 
 }
 
 VQ_Type* VQ_Container::FindProperty(const char* name) const {
+  if (!name) return nullptr;
+  // Names of another length never match: only those of the same length are compared letter by letter.
+  std::size_t length = std::strlen(name);
   for (VQ_Type* t : m_properties)
-    if (WVValue::CompareCI(t->Name().c_str(), name) == 0) return t;
+    if (t->Name().size() == length && WVValue::CompareCI(t->Name().c_str(), name) == 0) return t;
   return nullptr;
 }
 
