@@ -75,7 +75,9 @@ class VQ_CHEMISTRY : public VQ_GENERICSTRUCTURE {
   KELBRIN_ALIAS(Composition, Z)            \
   KELBRIN_ALIAS(MolarEntropy, S)           \
   KELBRIN_ALIAS(VapourFraction, VF)        \
-  KELBRIN_ALIAS(VapourDensity, RHOV)
+  KELBRIN_ALIAS(VapourDensity, RHOV)       \
+  KELBRIN_ALIAS(VapourEntropy, SV)         \
+  KELBRIN_ALIAS(VapourWeight, MWV)
 
 // Vapour-liquid flash at given pressure and molar entropy.
 #define VQ_PROPS_FLASH2_ENTR_MEMBERS(ROW)                          \
@@ -106,6 +108,8 @@ class VQ_PROPS_FLASH2_ENTR : public VQ_GENERICMODEL {
   KELBRIN_POLYMER_ALIASES
   KELBRIN_ALIAS(LiquidFraction, LF)
   KELBRIN_ALIAS(LiquidDensity, RHOL)
+  KELBRIN_ALIAS(LiquidEntropy, SL)
+  KELBRIN_ALIAS(LiquidWeight, MWL)
 };
 
 // Vapour-liquid-liquid flash at given pressure and molar entropy.
@@ -146,6 +150,10 @@ class VQ_PROPS_FLASH3_ENTR : public VQ_GENERICMODEL {
   KELBRIN_ALIAS(Liquid2Fraction, LF2)
   KELBRIN_ALIAS(Liquid1Density, RHOL1)
   KELBRIN_ALIAS(Liquid2Density, RHOL2)
+  KELBRIN_ALIAS(Liquid1Entropy, SL1)
+  KELBRIN_ALIAS(Liquid2Entropy, SL2)
+  KELBRIN_ALIAS(Liquid1Weight, MWL1)
+  KELBRIN_ALIAS(Liquid2Weight, MWL2)
 };
 
 // Vapour-liquid flash on the true components of an electrolyte chemistry. The feed pair (Z,
@@ -185,6 +193,8 @@ class VQ_PROPS_EFLASH : public VQ_GENERICMODEL {
   KELBRIN_FLASH_ALIASES
   KELBRIN_ALIAS(LiquidFraction, LF)
   KELBRIN_ALIAS(LiquidDensity, RHOL)
+  KELBRIN_ALIAS(LiquidEntropy, SL)
+  KELBRIN_ALIAS(LiquidWeight, MWL)
   KELBRIN_ALIAS(GenerationRate, GEN)
   KELBRIN_ALIAS(ValidPhases, VALIDPHASES)
   KELBRIN_ALIAS(ChemistryText, CHEMISTRYNAME)

@@ -13,6 +13,7 @@ VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_EFLASH>)
 VQ_INSTANTIATE_HANDLES(VQ_PSV_SPECVOLC)
 
 using C = VQ_PSV_SPECVOLC;
+using relief::Flash;
 #define VQ_SPECVOLC_POINT(K, SITE)                                                                          \
   {&C::ENTR_2P##K, &C::VQ_ENTR_2P##K##_SET1, &C::ENTR_2EP##K, &C::VQ_ENTR_2EP##K##_SET1, &C::ENTR_3P##K,        \
    &C::VQ_ENTR_3P##K##_SET1, &C::P##K, &C::T##K, &C::V_E##K, &C::LFE##K, &C::LF1E##K, &C::LF2E##K, &C::VFE##K, \
@@ -53,29 +54,14 @@ double Sum(VQ_ARRAY_S<VQ_NOTYPE>& rates, const WVValue& components) {
 }
 }  // namespace
 
-// Which flash a point holds: two-phase or electrolyte for "Vapor-Liquid" (by the true-components
-// option), three-phase for "Vapor-Liquid-Liquid"; the count of elements its array gets.
-template <class Is>
-int VQ_PSV_SPECVOLC::Elements(Flash flash, Is&& is) const {
-  switch (flash) {
-    case Flash::TwoPhase: return is(VALIDPHASES, "Vapor-Liquid") && is(TRUECOMPS, "No");
-    case Flash::Electrolyte: return is(VALIDPHASES, "Vapor-Liquid") && is(TRUECOMPS, "Yes");
-    case Flash::ThreePhase: return is(VALIDPHASES, "Vapor-Liquid-Liquid");
-  }
-  return 0;
-}
-
 double VQ_PSV_SPECVOLC::Sigma243147064() { return Sum(GENP1, relief::Components(*this)); }
 double VQ_PSV_SPECVOLC::Sigma243147480() { return Sum(GENP2, relief::Components(*this)); }
 double VQ_PSV_SPECVOLC::Sigma243148824() { return Sum(GENP3, relief::Components(*this)); }
 
 void VQ_PSV_SPECVOLC::PointAssignments(Assigner& A, const Point& pt, int k) {
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::Electrolyte, relief::Is))); i.Next();) {
-    VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(i.v());
-    A.val(43 + 3 * k, e.ValidPhases(), VALIDPHASES.v());
-    A.val(44 + 3 * k, e.ChemistryText(), (*CHEMISTRYNAME).v().v());
-    A.val(45 + 3 * k, e.TrueComponents(), "Yes");
-  }
+  const int elements = relief::FlashElements(*this, Flash::Electrolyte, relief::Is);
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, elements)); i.Next();)
+    relief::ElectrolyteOptions(A, 43 + 3 * k, (this->*pt.electrolyte)(i.v()), *this);
 }
 
 void VQ_PSV_SPECVOLC::AssignValues(Assigner& A) {
@@ -84,9 +70,10 @@ void VQ_PSV_SPECVOLC::AssignValues(Assigner& A) {
       [&] {
         for (int k = 0; k < 3; ++k) {
           const Point& pt = kPoints[k];
-          A.set(9 + 3 * k, this->*pt.twoPhaseSet, VQ_IntSetValue(1, Elements(Flash::TwoPhase, relief::Is)));
-          A.set(10 + 3 * k, this->*pt.electrolyteSet, VQ_IntSetValue(1, Elements(Flash::Electrolyte, relief::Is)));
-          A.set(11 + 3 * k, this->*pt.threePhaseSet, VQ_IntSetValue(1, Elements(Flash::ThreePhase, relief::Is)));
+          auto flag = [&](Flash f) { return VQ_IntSetValue(1, relief::FlashElements(*this, f, relief::Is)); };
+          A.set(9 + 3 * k, this->*pt.twoPhaseSet, flag(Flash::TwoPhase));
+          A.set(10 + 3 * k, this->*pt.electrolyteSet, flag(Flash::Electrolyte));
+          A.set(11 + 3 * k, this->*pt.threePhaseSet, flag(Flash::ThreePhase));
         }
       },
       [&] {
@@ -132,20 +119,6 @@ void VQ_PSV_SPECVOLC::AssignValues(Assigner& A) {
       });
 }
 
-namespace {
-// The ties that every flash of a point shares: temperature, pressure, feed composition over the
-// components common to the flash and the container, vapour fraction.
-template <class F>
-void FeedTies(EquationSink& s, F& e, int g, int n, VQ_TEMPERATURE& T, VQ_PRESSURE& P,
-              VQ_ARRAY_S<VQ_MOLEFRACTION>& feed, const WVValue& components, VQ_FRACTION& VFE) {
-  s.eq(g, EqnName(n), e.Temperature() - T);
-  s.eq(g + 1, EqnName(n + 1), e.Pressure() - P);
-  for (VQ_StringSetIter c = Common(e.ComponentList().Components().v(), components); c.Next();)
-    s.eq(g + 2, EqnName(n + 2), e.Composition()(c.v()) - feed(c.v()));
-  s.eq(g + 3, EqnName(n + 3), e.VapourFraction() - VFE);
-}
-}  // namespace
-
 // The flash ties of one point, then its liquid split when there are two liquids. Points 2 and 3
 // repeat point 1 with group offsets 28 and names 30 further on per point.
 void VQ_PSV_SPECVOLC::PointEqns(EquationSink& s, const Point& pt, int k) {
@@ -159,33 +132,25 @@ void VQ_PSV_SPECVOLC::PointEqns(EquationSink& s, const Point& pt, int k) {
   VQ_DENS_MOL_LIQ &RHOLE = this->*pt.RHOLE, &RHOL1E = this->*pt.RHOL1E, &RHOL2E = this->*pt.RHOL2E;
   const WVValue& components = relief::Components(*this);
 
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::TwoPhase, is))); i.Next();) {
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::TwoPhase, is))); i.Next();) {
     VQ_PROPS_FLASH2_ENTR& e = (this->*pt.twoPhase)(i.v());
-    FeedTies(s, e, g + 1, n + 1, T, P, Z, components, VFE);
-    s.eq(g + 5, EqnName(n + 5), e.LiquidFraction() - LFE);
-    s.eq(g + 6, EqnName(n + 6), e.MolarEntropy() - S_IN);
-    s.eq(g + 7, EqnName(n + 7), e.VapourDensity() - RHOVE);
-    s.eq(g + 8, EqnName(n + 8), e.LiquidDensity() - RHOLE);
+    PropertyTies(s, relief::Components(e), components, g + 1, n + 1)(e.Temperature(), T)(e.Pressure(), P)(
+        e.Composition(), Z)(e.VapourFraction(), VFE)(e.LiquidFraction(), LFE)(e.MolarEntropy(), S_IN)(
+        e.VapourDensity(), RHOVE)(e.LiquidDensity(), RHOLE);
   }
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::Electrolyte, is))); i.Next();) {
+  // The electrolyte flash ties its feed fractions and entropy to the point's true-component state.
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::Electrolyte, is))); i.Next();) {
     VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(i.v());
-    FeedTies(s, e, g + 9, n + 9, T, P, this->*pt.ZP, components, VFE);
-    s.eq(g + 13, EqnName(n + 13), e.LiquidFraction() - LFE);
-    s.eq(g + 14, EqnName(n + 14), e.MolarEntropy() - this->*pt.S_INP);
-    s.eq(g + 15, EqnName(n + 15), e.VapourDensity() - RHOVE);
-    s.eq(g + 16, EqnName(n + 16), e.LiquidDensity() - RHOLE);
-    for (VQ_StringSetIter c = Common(e.ComponentList().Components().v(), components); c.Next();)
-      s.eq(g + 17, EqnName(n + 17), e.GenerationRate()(c.v()) - (this->*pt.GENP)(c.v()));
+    PropertyTies(s, relief::Components(e), components, g + 9, n + 9)(e.Temperature(), T)(e.Pressure(), P)(
+        e.Composition(), this->*pt.ZP)(e.VapourFraction(), VFE)(e.LiquidFraction(), LFE)(
+        e.MolarEntropy(), this->*pt.S_INP)(e.VapourDensity(), RHOVE)(e.LiquidDensity(), RHOLE)(
+        e.GenerationRate(), this->*pt.GENP);
   }
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::ThreePhase, is))); i.Next();) {
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::ThreePhase, is))); i.Next();) {
     VQ_PROPS_FLASH3_ENTR& e = (this->*pt.threePhase)(i.v());
-    FeedTies(s, e, g + 18, n + 18, T, P, Z, components, VFE);
-    s.eq(g + 22, EqnName(n + 22), e.Liquid1Fraction() - LF1E);
-    s.eq(g + 23, EqnName(n + 23), e.Liquid2Fraction() - LF2E);
-    s.eq(g + 24, EqnName(n + 24), e.MolarEntropy() - S_IN);
-    s.eq(g + 25, EqnName(n + 25), e.VapourDensity() - RHOVE);
-    s.eq(g + 26, EqnName(n + 26), e.Liquid1Density() - RHOL1E);
-    s.eq(g + 27, EqnName(n + 27), e.Liquid2Density() - RHOL2E);
+    PropertyTies(s, relief::Components(e), components, g + 18, n + 18)(e.Temperature(), T)(e.Pressure(), P)(
+        e.Composition(), Z)(e.VapourFraction(), VFE)(e.Liquid1Fraction(), LF1E)(e.Liquid2Fraction(), LF2E)(
+        e.MolarEntropy(), S_IN)(e.VapourDensity(), RHOVE)(e.Liquid1Density(), RHOL1E)(e.Liquid2Density(), RHOL2E);
   }
   // Two liquids: the whole liquid, the first liquid's share of it, and the liquid's density from
   // the two liquids' molar volumes in that proportion.
@@ -220,11 +185,7 @@ void VQ_PSV_SPECVOLC::TrueComponentBalances(EquationSink& s, const Point& pt, in
 template <class F>
 void VQ_PSV_SPECVOLC::PolymerTies(EquationSink& s, VQ_ARRAY_I<F>& flash, int first) {
   F* e = ElementOne(flash);
-  if (!s.Decide(flash.Name().c_str(), e != nullptr)) return;
-  s.eq(102, EqnName(first), e->ZMoment() - ZMOMC);
-  for (VQ_StringSetIter seg = Common(e->SegmentSet().v(), SEGMENTS.v()); seg.Next();)
-    s.eq(102, EqnName(first + 1), e->SegmentFlow()(seg.v()) - SFLOWC(seg.v()));
-  s.eq(102, EqnName(first + 2), e->SMoment() - SMOMC);
+  if (s.Decide(flash.Name().c_str(), e != nullptr)) relief::PolymerTies(s, 102, first, *e, *this);
 }
 
 void VQ_PSV_SPECVOLC::Eqns(EquationSink& s) {

@@ -145,9 +145,6 @@ class VQ_PSV_SPECVOLC : public VQ_Frame<VQ_PSV_SPECVOLC, VQ_GENERICMODEL> {
   static const Point kPoints[3];
 
  private:
-  enum class Flash { TwoPhase, Electrolyte, ThreePhase };
-  template <class Is>
-  int Elements(Flash flash, Is&& is) const;
   void PointAssignments(Assigner& A, const Point& pt, int k);
   void PointEqns(EquationSink& s, const Point& pt, int k);
   void TrueComponentBalances(EquationSink& s, const Point& pt, int k);

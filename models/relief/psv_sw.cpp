@@ -30,7 +30,7 @@ void VQ_PSV_SW::Eqns(EquationSink& s) {
   const bool vo = s.Is(VALIDPHASES, "Vapor-Only"), vl = s.Is(VALIDPHASES, "Vapor-Liquid"),
              vll = s.Is(VALIDPHASES, "Vapor-Liquid-Liquid");
   const bool plain = s.Is(POLYMERPROP, "No"), polymer = s.Is(POLYMERPROP, "Yes");
-  relief::VapourHeatCapacities(s, *this, 242902632, 242902248, 1);
+  relief::VapourHeatCapacities(s, *this, 1, 242902632, 242902248, 1);
   s.eq(3, "VQ_Eqn3", K - CP_V / CV_V);
   // An all-vapour inlet takes the vapour's heat capacity for the liquid's.
   if (vo) {

@@ -17,7 +17,7 @@ void VQ_PSV_VAP::AssignValues(Assigner& A) {
 }
 
 void VQ_PSV_VAP::Eqns(EquationSink& s) {
-  relief::VapourHeatCapacities(s, *this, 242908072, 242908392, 0);
+  relief::VapourHeatCapacities(s, *this, 1, 242908072, 242908392, 0);
   // K held above 1 keeps K/(K - 1) finite below.
   s.eq(3, "VQ_Eqn3", K - Max(1.00001, CP_V / CV_V));
   s.eq(4, "CriticalPresFactor", ETA_CRIT - pow(2 / (1 + K), K / (-1.0 + K)));

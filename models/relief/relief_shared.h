@@ -3,9 +3,12 @@
 // several models write alike. The templates read the members by the names every relief-flow model
 // gives them (T, P, Y, X, X1, X2, CP_V, ETA ...).
 #pragma once
+#include "catalogue.h"
 #include "kelbrin.h"
+#include "kelbrin_models.h"
 #include "kelbrin_procedures.h"
 #include "registry.h"
+#include "ties.h"
 
 // The members the two-phase relief models and the specific-volume fit begin with: the globals
 // that TwoPhaseGlobals assigns, the energy factors and the valid phases.
@@ -59,15 +62,15 @@ void StateInputs(ProcedureArgs& a, VQ_VarParam& T, VQ_VarParam& P, Composition& 
 void PolymerInputs(ProcedureArgs& a, VQ_VarParam& zmom, VQ_ARRAY_S<VQ_SEG_MASS>& flows, const WVValue& segments,
                    VQ_VarParam& smom);
 
-// The vapour's heat capacities at constant pressure and volume from T, P and Y, in groups 1 and 2.
+// The vapour's heat capacities at constant pressure and volume from T, P and Y, in groups g and g + 1.
 template <class M>
-void VapourHeatCapacities(EquationSink& s, M& m, int idP, int idV, int flag) {
+void VapourHeatCapacities(EquationSink& s, M& m, int g, int idP, int idV, int flag) {
   const WVValue& components = Components(m);
-  s.call(1, "VapHeatCapConP", idP, flag, Proc<VQProc_PCP_MOL_VAP>(0, m.ComponentList()), [&](ProcedureArgs& a) {
+  s.call(g, "VapHeatCapConP", idP, flag, Proc<VQProc_PCP_MOL_VAP>(0, m.ComponentList()), [&](ProcedureArgs& a) {
     StateInputs(a, m.T, m.P, m.Y, components);
     a.Argument(m.CP_V);
   });
-  s.call(2, "VapHeatCapConV", idV, flag, Proc<VQProc_PCV_MOL_VAP>(0, m.ComponentList()), [&](ProcedureArgs& a) {
+  s.call(g + 1, "VapHeatCapConV", idV, flag, Proc<VQProc_PCV_MOL_VAP>(0, m.ComponentList()), [&](ProcedureArgs& a) {
     StateInputs(a, m.T, m.P, m.Y, components);
     a.Argument(m.CV_V);
   });
@@ -118,6 +121,126 @@ void ChokedFlow(EquationSink& s, M& m, int g, const char* label) {
   s.Else();
   s.eq(g, "Pressurefactor", m.ETA - m.ETA_A);
   s.eq(g, "CriticalFlag", Zero(m.CRITICAL_FLOW));
+  s.EndIf();
+}
+
+// The flash sub-models of a throat or reference state: a two-phase flash for "Vapor-Liquid", the
+// electrolyte flash instead when the flash uses true components, a three-phase flash for
+// "Vapor-Liquid-Liquid"; the count of elements (0 or 1) its array gets, by the option test given.
+enum class Flash { TwoPhase, Electrolyte, ThreePhase };
+
+template <class M, class IsText>
+int FlashElements(const M& m, Flash flash, IsText&& is) {
+  switch (flash) {
+    case Flash::TwoPhase: return is(m.VALIDPHASES, "Vapor-Liquid") && is(m.TRUECOMPS, "No");
+    case Flash::Electrolyte: return is(m.VALIDPHASES, "Vapor-Liquid") && is(m.TRUECOMPS, "Yes");
+    case Flash::ThreePhase: return is(m.VALIDPHASES, "Vapor-Liquid-Liquid");
+  }
+  return 0;
+}
+
+// The index sets of the throat flashes ENTR_A2, ENTR_EA2 and ENTR_A3, as statements n to n + 2.
+template <class M>
+void ThroatFlashSets(Assigner& A, int n, M& m) {
+  A.set(n, m.VQ_ENTR_A2_SET1, VQ_IntSetValue(1, FlashElements(m, Flash::TwoPhase, Is)));
+  A.set(n + 1, m.VQ_ENTR_EA2_SET1, VQ_IntSetValue(1, FlashElements(m, Flash::Electrolyte, Is)));
+  A.set(n + 2, m.VQ_ENTR_A3_SET1, VQ_IntSetValue(1, FlashElements(m, Flash::ThreePhase, Is)));
+}
+
+// What an electrolyte flash takes from its holder, as statements n to n + 2: the valid phases,
+// the name of the chemistry and the switch to true components.
+template <class M>
+void ElectrolyteOptions(Assigner& A, int n, VQ_PROPS_EFLASH& e, M& m) {
+  A.val(n, e.ValidPhases(), m.VALIDPHASES.v());
+  A.val(n + 1, e.ChemistryText(), (*m.CHEMISTRYNAME).v().v());
+  A.val(n + 2, e.TrueComponents(), "Yes");
+}
+
+// The same for each element of the throat's electrolyte flash, over [1 : its flag].
+template <class M>
+void ThroatElectrolyteOptions(Assigner& A, int n, M& m) {
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, FlashElements(m, Flash::Electrolyte, Is))); i.Next();)
+    ElectrolyteOptions(A, n, m.ENTR_EA2(i.v()), m);
+}
+
+// Polymer data for element 1 of the throat's entropy flash: n, n + 1 to the two-phase flash,
+// n + 2, n + 3 to the three-phase one. With true components the two-phase array is empty and its
+// element 1 is the array's stand-in, which refuses them.
+template <class M>
+void ThroatPolymerOptions(Assigner& A, int n, M& m) {
+  if (!Is(m.POLYMERPROP, "Yes")) return;
+  if (Is(m.VALIDPHASES, "Vapor-Liquid")) {
+    VQ_PROPS_FLASH2_ENTR& e = m.ENTR_A2(1);
+    A.val(n, e.PolymerOption(), "yes");
+    A.val(n + 1, e.SegmentSet(), m.SEGMENTS.v());
+  } else if (Is(m.VALIDPHASES, "Vapor-Liquid-Liquid")) {
+    VQ_PROPS_FLASH3_ENTR& e = m.ENTR_A3(1);
+    A.val(n + 2, e.PolymerOption(), "yes");
+    A.val(n + 3, e.SegmentSet(), m.SEGMENTS.v());
+  }
+}
+
+// The compositions Z, X, X1, X2 and Y start even, as statements n to n + 4.
+template <class M>
+void PhaseCompositions(Assigner& A, int n, M& m) {
+  const WVValue& components = Components(m);
+  EvenComposition(A, n, m.Z, components);
+  EvenComposition(A, n + 1, m.X, components);
+  EvenComposition(A, n + 2, m.X1, components);
+  EvenComposition(A, n + 3, m.X2, components);
+  EvenComposition(A, n + 4, m.Y, components);
+}
+
+// Under the first initialisation stage the two fluxes are held where they are (n, n + 1);
+// otherwise their equations determine them (n + 2, n + 3).
+template <class M>
+void FluxSpecifications(Assigner& A, int n, bool stage1, M& m) {
+  if (stage1) {
+    A.spec(n, m.G2, VQ_SPEC_FIXED);
+    A.spec(n + 1, m.GC, VQ_SPEC_FIXED);
+  } else {
+    A.spec(n + 2, m.G2, VQ_SPEC_FREE);
+    A.spec(n + 3, m.GC, VQ_SPEC_FREE);
+  }
+}
+
+// The polymer data of a flash element tied to the holder's, all in group g from number n on:
+// zeroth moment, segment flows over the segments both sets hold, second moment.
+template <class F, class M>
+void PolymerTies(EquationSink& s, int g, int n, F& e, M& m) {
+  PropertyTies(s, e.SegmentSet().v(), m.SEGMENTS.v(), g, n, PropertyTies::kOneGroup)(e.ZMoment(), m.ZMOMC)(
+      e.SegmentFlow(), m.SFLOWC)(e.SMoment(), m.SMOMC);
+}
+
+// Two liquids at the throat, in group g from number n on: the whole liquid, the first liquid's
+// share of it by the division procedure, and the liquid's density and molar weight in that
+// proportion.
+template <class M>
+void ThroatLiquidSplit(EquationSink& s, M& m, int g, int n, int site) {
+  const std::string whole = "VQ_Eqn" + std::to_string(n), share = "VQ_Eqn" + std::to_string(n + 1),
+                    density = "VQ_Eqn" + std::to_string(n + 2), weight = "VQ_Eqn" + std::to_string(n + 3);
+  s.eq(g, whole.c_str(), m.LFA - (m.LF1A + m.LF2A));
+  s.call(g, share.c_str(), site, 0, Proc<VQProc_PDIVIDE>(20), [&](ProcedureArgs& a) {
+    a.Argument(m.LF1A);
+    a.Argument(m.LFA);
+    a.Argument(m.BETAA);
+  });
+  s.eq(g, density.c_str(), R(1.0) - m.RHOLA * (m.BETAA / m.RHOL1A + (1 - m.BETAA) / m.RHOL2A));
+  s.eq(g, weight.c_str(), m.MWLA - (m.BETAA * m.MWL1A + (1 - m.BETAA) * m.MWL2A));
+}
+
+// The flux below the critical ratio is the flux at the exit ratio with the flag 0, otherwise the
+// critical flux with the flag 1; in group g, numbers n to n + 3.
+template <class M>
+void LimitFlowBelowCritical(EquationSink& s, M& m, int g, int n) {
+  const std::string name[] = {"VQ_Eqn" + std::to_string(n), "VQ_Eqn" + std::to_string(n + 1),
+                              "VQ_Eqn" + std::to_string(n + 2), "VQ_Eqn" + std::to_string(n + 3)};
+  s.If("LimitFlowBelowCritical", Cmp(10, m.ETA_CRIT, m.ETA_A));
+  s.eq(g, name[0].c_str(), m.FLUX - m.G2);
+  s.eq(g, name[1].c_str(), Zero(m.CRITICAL_FLOW));
+  s.Else();
+  s.eq(g, name[2].c_str(), m.FLUX - m.GC);
+  s.eq(g, name[3].c_str(), Fix(m.CRITICAL_FLOW, 1.0));
   s.EndIf();
 }
 
