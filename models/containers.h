@@ -5,5 +5,7 @@
 #include "models/relief/psv_sw.h"
 #include "models/relief/psv_vap.h"
 #include "models/relief/psv_specvolc.h"
+#include "models/relief/psv_hff.h"
+#include "models/relief/psv_hemd.h"
 #include "models/relief/firecalcs.h"
 #include "models/relief/bbh.h"

@@ -62,8 +62,9 @@ VQ_Type& VQ_Type::ExternalsMap(const char*) {
 }
 
 namespace {
+// A real that is not finite is no value: a record computed with a zero divisor is refused.
 bool Convert(const VQ_Value& v, double& out) {
-  if (v.kind() == VQ_Value::Real) out = v.real();
+  if (v.kind() == VQ_Value::Real && std::isfinite(v.real())) out = v.real();
   else if (v.kind() == VQ_Value::Integer) out = v.integer();
   else return false;
   return true;

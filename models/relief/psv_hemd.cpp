@@ -1,0 +1,98 @@
+#include "psv_hemd.h"
+
+using relief::Flash;
+
+void VQ_PSV_HEMD::AssignValues(Assigner& A) {
+  A.val(1, *EPS, 1.0e-5);
+  A.val(2, *T_MAX, 9726.85);
+  A.val(3, *T_MIN, -253.15);
+  A.val(4, *UCF3, 100000.0);
+  A.TwoPass([&] { relief::ThroatFlashSets(A, 5, *this); },
+            [&] {
+              A.val(8, GJ_TO_MJ, 1000.0);
+              A.val(9, MJ_TO_J, 1000000.0);
+              A.val(10, KJ_TO_J, 1000.0);
+              A.val(11, T.UPPER(), (*T_MAX).v());
+              A.val(12, T.LOWER(), (*T_MIN).v());
+              relief::PhaseCompositions(A, 13, *this);
+              A.val(18, G2.LOWER(), 0);
+              A.val(19, GC.LOWER(), 0);
+              A.val(20, ETA_CRIT, 1.0);
+              A.val(21, ETA_CRIT.LOWER(), 0.0001);
+              A.val(22, TA.UPPER(), (*T_MAX).v());
+              A.val(23, TA.LOWER(), (*T_MIN).v());
+              for (VQ_StringSetIter c(relief::Components(*this)); c.Next();) A.val(24, GENVC(c.v()), 0.0);
+              A.val(25, TRUECOMPS, "No");
+              relief::ThroatElectrolyteOptions(A, 26, *this);
+              relief::FluxSpecifications(A, 29, relief::Is(INITIALIZE, "Stage1"), *this);
+              A.val(33, POLYMERPROP, "No");
+              relief::ThroatPolymerOptions(A, 34, *this);
+            });
+}
+
+// Rows 1 to 35: the reference pressure and the flash of the reference state at PA and S_IN,
+// one of three by the options.
+void VQ_PSV_HEMD::FlashTies(EquationSink& s) {
+  auto is = [&](const VQ_STRINGPARAMETER& option, const char* text) { return s.Is(option, text); };
+  const WVValue& components = relief::Components(*this);
+  s.eq(1, "ReferencePressure", PA - P * HEM_ETA);
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::TwoPhase, is))); i.Next();) {
+    VQ_PROPS_FLASH2_ENTR& e = ENTR_A2(i.v());
+    PropertyTies(s, relief::Components(e), components, 2, 2)(e.Temperature(), TA)(e.Pressure(), PA)(
+        e.Composition(), Z)(e.VapourFraction(), VFA)(e.LiquidFraction(), LFA)(e.MolarEntropy(), S_IN)(
+        e.VapourDensity(), RHOVA)(e.LiquidDensity(), RHOLA)(e.VapourWeight(), MWVA)(e.LiquidWeight(), MWLA);
+  }
+  // The electrolyte flash's reference state is its mixture: its fractions ZT, not its feed's.
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::Electrolyte, is))); i.Next();) {
+    VQ_PROPS_EFLASH& e = ENTR_EA2(i.v());
+    PropertyTies(s, relief::Components(e), components, 12, 12)(e.Temperature(), TA)(e.Pressure(), PA)(e.ZT, Z)(
+        e.VapourFraction(), VFA)(e.LiquidFraction(), LFA)(e.MolarEntropy(), S_IN)(e.VapourDensity(), RHOVA)(
+        e.LiquidDensity(), RHOLA)(e.VapourWeight(), MWVA)(e.LiquidWeight(), MWLA)(e.GenerationRate(), GENVC);
+  }
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::ThreePhase, is))); i.Next();) {
+    VQ_PROPS_FLASH3_ENTR& e = ENTR_A3(i.v());
+    PropertyTies(s, relief::Components(e), components, 23, 23)(e.Temperature(), TA)(e.Pressure(), PA)(
+        e.Composition(), Z)(e.VapourFraction(), VFA)(e.Liquid1Fraction(), LF1A)(e.Liquid2Fraction(), LF2A)(
+        e.MolarEntropy(), S_IN)(e.VapourDensity(), RHOVA)(e.Liquid1Density(), RHOL1A)(e.Liquid2Density(), RHOL2A)(
+        e.VapourWeight(), MWVA)(e.Liquid1Weight(), MWL1A)(e.Liquid2Weight(), MWL2A);
+  }
+  if (s.Is(VALIDPHASES, "Vapor-Liquid-Liquid")) relief::ThroatLiquidSplit(s, *this, 36, 36, 242855144);
+}
+
+// Rows 40 to 57: specific volumes at the inlet and the reference state, the expansion
+// coefficient, the critical ratio and pressure, the fluxes and the choice between them.
+void VQ_PSV_HEMD::ClosedForm(EquationSink& s) {
+  s.eq(37, "SpecificVolume_liq", -1.0 + V_L0 * RHOL * MWL);
+  s.eq(38, "SpecificVolume_vap", -1.0 + V_V0 * RHOV * MWV);
+  s.eq(39, "MassFraction", X0 - MWV * VF / (MWV * VF + MWL * LF));
+  s.eq(40, "SpecificVolume", V_0 - (X0 * V_V0 + (1 - X0) * V_L0));
+  s.eq(41, "SpecificVolume_liq_a", -1.0 + V_LA * RHOLA * MWLA);
+  s.eq(42, "SpecificVolume_vap_a", -1.0 + V_VA * RHOVA * MWVA);
+  s.eq(43, "MassFraction_a", XA - MWVA * VFA / (MWVA * VFA + MWLA * LFA));
+  s.eq(44, "SpecificVolume_a", V_A - (XA * V_VA + (1 - XA) * V_LA));
+  // At a reference ratio of 1 the divisor is EPS, not zero.
+  s.eq(45, "HEM_a_calc", HEM_A1 * V_0 * Max(*EPS, 1 - HEM_ETA) - (V_A - V_0) * HEM_ETA);
+  s.eq(46, "VQ_Eqn49", HEM_A - Max(1e-05, HEM_A1));
+  s.eq(47, "eta_crit_calc",
+       sq(ETA_CRIT * (1 + HEM_A * (1 - ETA_CRIT) / ETA_CRIT)) -
+           I(-2) * (HEM_A * (HEM_A * ln(ETA_CRIT) + (-1.0 + HEM_A) * (1 - ETA_CRIT))));
+  s.eq(48, "VQ_Eqn51", P_CRIT - Max(1e-05, P * ETA_CRIT));
+  if (!s.Is(INITIALIZE, "Stage1")) {
+    s.eq(49, "Flux_calc",
+         sq(G2) * V_0 * sq(1 + HEM_A * (1 - ETA_A + *EPS) / ETA_A) / *UCF3 -
+             I(-2) * (P * (HEM_A * ln(ETA_A) + (-1.0 + HEM_A) * (1 - ETA_A))));
+    s.eq(49, "Critical_Flux_calc", sq(GC) * HEM_A * V_0 / *UCF3 - P * sq(ETA_CRIT));
+  }
+  relief::LimitFlowBelowCritical(s, *this, 50, 54);
+}
+
+void VQ_PSV_HEMD::Eqns(EquationSink& s) {
+  FlashTies(s);
+  ClosedForm(s);
+  // Polymer data for element 1 of the entropy flash. With true components the two-phase flash
+  // does not exist: its element 1 is the array's stand-in, and both passes fail naming it.
+  if (s.Is(POLYMERPROP, "Yes")) {
+    if (s.Is(VALIDPHASES, "Vapor-Liquid")) relief::PolymerTies(s, 51, 58, ENTR_A2(1), *this);
+    else if (s.Is(VALIDPHASES, "Vapor-Liquid-Liquid")) relief::PolymerTies(s, 51, 61, ENTR_A3(1), *this);
+  }
+}
