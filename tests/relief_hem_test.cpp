@@ -333,37 +333,6 @@ TEST_F(ReliefHem, TiesRunOverCommonComponentsInTheFlashOrder) {
   }
 }
 
-// Options as the user sets them: they beat the model's own statements.
-void UserOptions(VQ_Container& m, const Sets& options) {
-  vq_runtime::VQ_UserAssignment user;
-  for (const auto& [name, value] : options) {
-    VQ_Value text(value.c_str(), 0u);
-    dynamic_cast<VQ_STRINGPARAMETER&>(*m.Child(name.c_str())).VALUE().Assign(&text);
-  }
-}
-
-// Assignment records of one round as "n TARGET[.ATTRIBUTE][/pass]=value", with the user's options.
-template <class M>
-std::vector<std::string> Records(const Sets& options, std::vector<std::string> components) {
-  M m;
-  m.ComponentList().SetComponents(components);
-  UserOptions(m, options);
-  m.SetDims();
-  vq_runtime::SetLogging(true);
-  vq_runtime::Log().clear();
-  vq_runtime::BeginRound();
-  m.ExecuteAssignments(1, 0);
-  std::vector<std::string> out;
-  for (const auto& r : vq_runtime::Log()) {
-    std::string at = r.attribute == "VALUE" ? "" : "." + r.attribute;
-    if (r.pass >= 0) at += "/" + std::to_string(r.pass);
-    out.push_back(std::to_string(r.n) + " " + r.target + at + "=" + r.value + (r.accepted ? "" : " refused"));
-  }
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
-  return out;
-}
-
 std::vector<std::string> Numbered(const std::vector<std::string>& records, int from, int to) {
   std::vector<std::string> out;
   for (const auto& r : records) {

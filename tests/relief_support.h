@@ -109,3 +109,36 @@ inline std::vector<std::string> TextsOf(const VQ_ModelType& m, std::size_t begin
     if (m.Tokens()[k].kind == VQ_Token::Text) out.push_back(m.Text(m.Tokens()[k]));
   return out;
 }
+
+// Options as the user sets them: they beat the model's own statements.
+inline void UserOptions(VQ_Container& m, const std::vector<std::pair<std::string, std::string>>& options) {
+  vq_runtime::VQ_UserAssignment user;
+  for (const auto& [name, value] : options) {
+    VQ_Value text(value.c_str(), 0u);
+    dynamic_cast<VQ_STRINGPARAMETER&>(*m.Child(name.c_str())).VALUE().Assign(&text);
+  }
+}
+
+// Assignment records of one round of a model's own statements, with the user's options, as
+// "n TARGET[.ATTRIBUTE][/pass]=value", marked " refused" where the host did not take one.
+template <class M>
+std::vector<std::string> Records(const std::vector<std::pair<std::string, std::string>>& options,
+                                 const std::vector<std::string>& components) {
+  M m;
+  m.ComponentList().SetComponents(components);
+  UserOptions(m, options);
+  m.SetDims();
+  vq_runtime::SetLogging(true);
+  vq_runtime::Log().clear();
+  vq_runtime::BeginRound();
+  m.ExecuteAssignments(1, 0);
+  std::vector<std::string> out;
+  for (const auto& r : vq_runtime::Log()) {
+    std::string at = r.attribute == "VALUE" ? "" : "." + r.attribute;
+    if (r.pass >= 0) at += "/" + std::to_string(r.pass);
+    out.push_back(std::to_string(r.n) + " " + r.target + at + "=" + r.value + (r.accepted ? "" : " refused"));
+  }
+  vq_runtime::SetLogging(false);
+  vq_runtime::Log().clear();
+  return out;
+}

@@ -14,6 +14,7 @@
 #include "models/relief/psv_sw.h"
 #include "models/relief/psv_vap.h"
 #include "notation.h"
+#include "relief_support.h"
 
 namespace {
 
@@ -369,24 +370,10 @@ TEST_F(Relief, WithoutSegmentsThePolymerCallGetsAnEmptyArray) {
             (std::vector<T>{Var(m.CP_L0_MOL), Var(m.T), Var(m.P), Var(m.X("WATER")), Var(m.ZMOMC), Var(m.SMOMC)}));
 }
 
-// Assignment records of one round as "n TARGET[.ATTRIBUTE]=value", for a model with the given components.
+// Assignment records of one round, for a model with the given components.
 template <class M>
-std::vector<std::string> Assignments(std::vector<std::string> components) {
-  M m;
-  m.ComponentList().SetComponents(components);
-  m.SetDims();
-  vq_runtime::SetLogging(true);
-  vq_runtime::Log().clear();
-  vq_runtime::BeginRound();
-  m.ExecuteAssignments(1, 0);
-  std::vector<std::string> out;
-  for (const auto& r : vq_runtime::Log()) {
-    EXPECT_TRUE(r.accepted) << r.target << ": " << r.note;
-    out.push_back(std::to_string(r.n) + " " + r.target + (r.attribute == "VALUE" ? "" : "." + r.attribute) + "=" + r.value);
-  }
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
-  return out;
+std::vector<std::string> Assignments(const std::vector<std::string>& components) {
+  return Records<M>({}, components);
 }
 
 TEST_F(Relief, AssignmentsInTheirNumberedOrder) {

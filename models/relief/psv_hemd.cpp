@@ -9,18 +9,14 @@ void VQ_PSV_HEMD::AssignValues(Assigner& A) {
   A.val(4, *UCF3, 100000.0);
   A.TwoPass([&] { relief::ThroatFlashSets(A, 5, *this); },
             [&] {
-              A.val(8, GJ_TO_MJ, 1000.0);
-              A.val(9, MJ_TO_J, 1000000.0);
-              A.val(10, KJ_TO_J, 1000.0);
-              A.val(11, T.UPPER(), (*T_MAX).v());
-              A.val(12, T.LOWER(), (*T_MIN).v());
+              relief::UnitFactors(A, 8, *this);
+              relief::TemperatureBounds(A, 11, T, *this);
               relief::PhaseCompositions(A, 13, *this);
               A.val(18, G2.LOWER(), 0);
               A.val(19, GC.LOWER(), 0);
               A.val(20, ETA_CRIT, 1.0);
               A.val(21, ETA_CRIT.LOWER(), 0.0001);
-              A.val(22, TA.UPPER(), (*T_MAX).v());
-              A.val(23, TA.LOWER(), (*T_MIN).v());
+              relief::TemperatureBounds(A, 22, TA, *this);
               for (VQ_StringSetIter c(relief::Components(*this)); c.Next();) A.val(24, GENVC(c.v()), 0.0);
               A.val(25, TRUECOMPS, "No");
               relief::ThroatElectrolyteOptions(A, 26, *this);

@@ -71,20 +71,9 @@ VQ_TEXT_OPTION_TYPE(VQ_INITMETHODS_PSV_HEMD, "No", "No\"Stage1\"");
   ROW(MEMBER, VQ_MOLWEIGHT, MWL1A, "Reference liquid 1 molar wt.")                                                \
   ROW(MEMBER, VQ_MOLWEIGHT, MWL2A, "Reference liquid 2 molar wt.")                                                \
   ROW(MEMBER, VQ_FRACTION, BETAA, "Reference molar ratio of first liquid phase to total liquid")                  \
-  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information") \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_NOTYPE>, GENVC, "Electrolyte chemistry component generation rate", ComponentList())    \
-  ROW(MEMBER, VQ_YESNO, TRUECOMPS, "Flash uses True Components")                                                  \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2_ENTR>, ENTR_A2, nullptr, VQ_ENTR_A2_SET1)                                 \
-  ROW(ISET, VQ_INTEGERSET, VQ_ENTR_A2_SET1, ENTR_A2)                                                              \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, ENTR_EA2, nullptr, VQ_ENTR_EA2_SET1)                                    \
-  ROW(ISET, VQ_INTEGERSET, VQ_ENTR_EA2_SET1, ENTR_EA2)                                                            \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>, ENTR_A3, nullptr, VQ_ENTR_A3_SET1)                                 \
-  ROW(ISET, VQ_INTEGERSET, VQ_ENTR_A3_SET1, ENTR_A3)                                                              \
+  VQ_RELIEF_THROAT_FLASHES(ROW)                                                                                   \
   ROW(MEMBER, VQ_YESNO, POLYMERPROP, nullptr)                                                                     \
-  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                                                    \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC, nullptr)                                                                       \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC, nullptr, SEGMENTS)                                                  \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMC, nullptr)
+  VQ_RELIEF_POLYMER_FEED(ROW)
 
 class VQ_PSV_HEMD : public VQ_Frame<VQ_PSV_HEMD, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_PSV_HEMD, "Model", "PSV_HEMD", VQ_PSV_HEMD_MEMBERS)

@@ -14,19 +14,15 @@ void VQ_PSV_HFF::AssignValues(Assigner& A) {
   relief::TwoPhaseGlobals(A, *this);
   A.TwoPass([&] { relief::ThroatFlashSets(A, 9, *this); },
             [&] {
-              A.val(12, GJ_TO_MJ, 1000.0);
-              A.val(13, MJ_TO_J, 1000000.0);
-              A.val(14, KJ_TO_J, 1000.0);
+              relief::UnitFactors(A, 12, *this);
               A.val(15, POLYMERPROP, "No");
-              A.val(16, T.UPPER(), (*T_MAX).v());
-              A.val(17, T.LOWER(), (*T_MIN).v());
+              relief::TemperatureBounds(A, 16, T, *this);
               relief::PhaseCompositions(A, 18, *this);
               A.val(23, G2.LOWER(), 0);
               A.val(24, GC.LOWER(), 0);
               A.val(25, ETA_CRIT, 1.0);
               A.val(26, ETA_CRIT.LOWER(), 1.0e-8);
-              A.val(27, TA.UPPER(), (*T_MAX).v());
-              A.val(28, TA.LOWER(), (*T_MIN).v());
+              relief::TemperatureBounds(A, 27, TA, *this);
               for (VQ_StringSetIter c(relief::Components(*this)); c.Next();) A.val(29, GENVC(c.v()), 0.0);
               A.val(30, TRUECOMPS, "No");
               relief::ThroatElectrolyteOptions(A, 31, *this);

@@ -39,10 +39,7 @@ VQ_TEXT_OPTION_TYPE(VQ_INITMETHODS_PSV_HFF, "No", "No\"Stage1\"");
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X1, nullptr, ComponentList())                                           \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X2, nullptr, ComponentList())                                           \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Y, nullptr, ComponentList())                                            \
-  ROW(MEMBER, VQ_CP_MASS, CP_L0, "Mass liquid heat capacity")                                                     \
-  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL, "Molar liquid heat capacity")                                                 \
-  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL1, "Molar liquid 1 heat capacity")                                              \
-  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL2, "Molar liquid 2 heat capacity")                                              \
+  VQ_RELIEF_LIQUID_HEAT_CAPACITIES(ROW)                                                                           \
   ROW(MEMBER, VQ_ENTR_MOL, S_IN, nullptr)                                                                         \
   ROW(MEMBER, VQ_MOLWEIGHT, MW, nullptr)                                                                          \
   ROW(MEMBER, VQ_ENTR_MOL, SL0, "Liquid entropy")                                                                 \
@@ -82,19 +79,8 @@ VQ_TEXT_OPTION_TYPE(VQ_INITMETHODS_PSV_HFF, "No", "No\"Stage1\"");
   ROW(MEMBER, VQ_MOLWEIGHT, MWL1A, "Liquid 1 molar weight")                                                       \
   ROW(MEMBER, VQ_MOLWEIGHT, MWL2A, "Liquid 2 molar weight")                                                       \
   ROW(MEMBER, VQ_FRACTION, BETAA, "Molar ratio of first liquid phase to total liquid")                            \
-  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information") \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_NOTYPE>, GENVC, "Electrolyte chemistry component generation rate", ComponentList())    \
-  ROW(MEMBER, VQ_YESNO, TRUECOMPS, "Flash uses True Components")                                                  \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2_ENTR>, ENTR_A2, nullptr, VQ_ENTR_A2_SET1)                                 \
-  ROW(ISET, VQ_INTEGERSET, VQ_ENTR_A2_SET1, ENTR_A2)                                                              \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, ENTR_EA2, nullptr, VQ_ENTR_EA2_SET1)                                    \
-  ROW(ISET, VQ_INTEGERSET, VQ_ENTR_EA2_SET1, ENTR_EA2)                                                            \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>, ENTR_A3, nullptr, VQ_ENTR_A3_SET1)                                 \
-  ROW(ISET, VQ_INTEGERSET, VQ_ENTR_A3_SET1, ENTR_A3)                                                              \
-  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                                                    \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC, nullptr)                                                                       \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC, nullptr, SEGMENTS)                                                  \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMC, nullptr)
+  VQ_RELIEF_THROAT_FLASHES(ROW)                                                                                   \
+  VQ_RELIEF_POLYMER_FEED(ROW)
 
 class VQ_PSV_HFF : public VQ_Frame<VQ_PSV_HFF, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_PSV_HFF, "Model", "PSV_HFF", VQ_PSV_HFF_MEMBERS)

@@ -78,9 +78,7 @@ void VQ_PSV_SPECVOLC::AssignValues(Assigner& A) {
       },
       [&] {
         const WVValue& components = relief::Components(*this);
-        A.val(18, GJ_TO_MJ, 1000.0);
-        A.val(19, MJ_TO_J, 1000000.0);
-        A.val(20, KJ_TO_J, 1000.0);
+        relief::UnitFactors(A, 18, *this);
         relief::EvenComposition(A, 21, Z, components);
         A.val(22, SIM_BETA.LOWER(), 1.0e-5);
         A.val(23, SIM_ALPHA_X.LOWER(), 1.0e-5);
@@ -89,10 +87,7 @@ void VQ_PSV_SPECVOLC::AssignValues(Assigner& A) {
         A.val(26, SIM_BETA_X, 1.0);
         A.val(27, DV1.LOWER(), 0);
         A.val(28, DV2.LOWER(), 0);
-        for (int k = 0; k < 3; ++k) {
-          A.val(29 + 2 * k, (this->*kPoints[k].T).UPPER(), (*T_MAX).v());
-          A.val(30 + 2 * k, (this->*kPoints[k].T).LOWER(), (*T_MIN).v());
-        }
+        for (int k = 0; k < 3; ++k) relief::TemperatureBounds(A, 29 + 2 * k, this->*kPoints[k].T, *this);
         A.val(35, TRUECOMPS, "No");
         for (int k = 0; k < 3; ++k)
           for (VQ_StringSetIter c(components); c.Next();) A.val(36 + k, (this->*kPoints[k].GENP)(c.v()), 0.0);

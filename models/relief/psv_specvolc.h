@@ -106,10 +106,7 @@
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>, ENTR_3P3, nullptr, VQ_ENTR_3P3_SET1)                                 \
   ROW(ISET, VQ_INTEGERSET, VQ_ENTR_3P3_SET1, ENTR_3P3)                                                              \
   ROW(MEMBER, VQ_YESNO, POLYMERPROP, nullptr)                                                                      \
-  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                                                     \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC, nullptr)                                                                        \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC, nullptr, SEGMENTS)                                                   \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMC, nullptr)
+  VQ_RELIEF_POLYMER_FEED(ROW)
 
 class VQ_PSV_SPECVOLC : public VQ_Frame<VQ_PSV_SPECVOLC, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_PSV_SPECVOLC, "Model", "PSV_SPECVOLC", VQ_PSV_SPECVOLC_MEMBERS)

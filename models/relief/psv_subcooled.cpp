@@ -9,8 +9,7 @@ void VQ_PSV_SUBCOOLED::AssignValues(Assigner& A) {
   A.val(6, POLYMERPROP, "No");
   A.val(7, GC.LOWER(), 0);
   A.val(8, G2.LOWER(), 0);
-  A.val(9, T.UPPER(), (*T_MAX).v());
-  A.val(10, T.LOWER(), (*T_MIN).v());
+  relief::TemperatureBounds(A, 9, T, *this);
   const WVValue& components = relief::Components(*this);
   relief::EvenComposition(A, 11, X, components);
   relief::EvenComposition(A, 12, X1, components);

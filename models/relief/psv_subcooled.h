@@ -13,10 +13,7 @@
   ROW(MEMBER, VQ_VALIDPHASETYPE, VALIDPHASES, "Valid phases")                                     \
   ROW(MEMBER, VQ_YESNO, POLYMERPROP, nullptr)                                                     \
   ROW(MEMBER, VQ_FRACTION, BETA, "Molar ratio of first liquid phase to total liquid")             \
-  ROW(MEMBER, VQ_CP_MASS, CP_L0, "Mass liquid heat capacity")                                     \
-  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL, "Molar liquid heat capacity")                                 \
-  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL1, "Molar liquid 1 heat capacity")                              \
-  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL2, "Molar liquid 2 heat capacity")                              \
+  VQ_RELIEF_LIQUID_HEAT_CAPACITIES(ROW)                                                           \
   ROW(MEMBER, VQ_REALVARIABLE, CRITICAL_FLOW, "Critical flow flag (1=critical)")                  \
   ROW(MEMBER, VQ_FLUX_MASS, GC, "Mass flux, critical")                                            \
   ROW(MEMBER, VQ_FLUX_MASS, G2, "Mass flux, sub-critical")                                        \
@@ -46,10 +43,7 @@
   ROW(MEMBER, VQ_PHASEFACTOR, L1FACTOR, nullptr)                                                  \
   ROW(MEMBER, VQ_PHASEFACTOR, L2FACTOR, nullptr)                                                  \
   ROW(MEMBER, VQ_NOTYPE, TEST_CONDITION, nullptr)                                                 \
-  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                                    \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC, nullptr)                                                       \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC, nullptr, SEGMENTS)                                  \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMC, nullptr)
+  VQ_RELIEF_POLYMER_FEED(ROW)
 
 class VQ_PSV_SUBCOOLED : public VQ_Frame<VQ_PSV_SUBCOOLED, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_PSV_SUBCOOLED, "Model", "PSV_SUBCOOLED", VQ_PSV_SUBCOOLED_MEMBERS)

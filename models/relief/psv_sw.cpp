@@ -2,12 +2,9 @@
 
 void VQ_PSV_SW::AssignValues(Assigner& A) {
   relief::TwoPhaseGlobals(A, *this);
-  A.val(9, GJ_TO_MJ, 1000.0);
-  A.val(10, MJ_TO_J, 1000000.0);
-  A.val(11, KJ_TO_J, 1000.0);
+  relief::UnitFactors(A, 9, *this);
   A.val(12, POLYMERPROP, "No");
-  A.val(13, T.UPPER(), (*T_MAX).v());
-  A.val(14, T.LOWER(), (*T_MIN).v());
+  relief::TemperatureBounds(A, 13, T, *this);
   A.val(15, T0.UPPER(), (*T_MAX).v() + 273.15);
   A.val(16, T0.LOWER(), (*T_MIN).v() + 273.15);
   A.val(17, ETA.LOWER(), 1.0e-4);

@@ -57,14 +57,8 @@
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X1, nullptr, ComponentList())                                     \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X2, nullptr, ComponentList())                                     \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Y, nullptr, ComponentList())                                      \
-  ROW(MEMBER, VQ_CP_MASS, CP_L0, "Mass liquid heat capacity")                                               \
-  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL, "Molar liquid heat capacity")                                           \
-  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL1, "Molar liquid 1 heat capacity")                                        \
-  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL2, "Molar liquid 2 heat capacity")                                        \
-  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                                              \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC, nullptr)                                                                 \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC, nullptr, SEGMENTS)                                            \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMC, nullptr)
+  VQ_RELIEF_LIQUID_HEAT_CAPACITIES(ROW)                                                                     \
+  VQ_RELIEF_POLYMER_FEED(ROW)
 
 class VQ_PSV_SW : public VQ_Frame<VQ_PSV_SW, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_PSV_SW, "Model", "PSV_SW", VQ_PSV_SW_MEMBERS)

@@ -6,8 +6,7 @@ void VQ_PSV_VAP::AssignValues(Assigner& A) {
   A.val(3, *T_MIN, -253.15);
   A.val(4, *UCF8, 1.0e-5);
   A.val(5, K.LOWER(), 1.00001);
-  A.val(6, T.UPPER(), (*T_MAX).v());
-  A.val(7, T.LOWER(), (*T_MIN).v());
+  relief::TemperatureBounds(A, 6, T, *this);
   relief::EvenComposition(A, 8, Y, relief::Components(*this));
   A.val(9, CP_V, 1);
   A.val(10, CV_V, 1);

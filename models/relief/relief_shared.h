@@ -26,6 +26,33 @@
   ROW(MEMBER, VQ_REALPARAMETER, KJ_TO_J, nullptr)                             \
   ROW(MEMBER, VQ_VALIDPHASETYPE, VALIDPHASES, "Valid phases")
 
+// The liquid heat capacities that LiquidHeatCapacity and MixedLiquidHeatCapacity give.
+#define VQ_RELIEF_LIQUID_HEAT_CAPACITIES(ROW)                          \
+  ROW(MEMBER, VQ_CP_MASS, CP_L0, "Mass liquid heat capacity")          \
+  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL, "Molar liquid heat capacity")      \
+  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL1, "Molar liquid 1 heat capacity")   \
+  ROW(MEMBER, VQ_CP_MOL, CP_L0_MOL2, "Molar liquid 2 heat capacity")
+
+// The polymer data that a relief model takes from its holder, last in its list.
+#define VQ_RELIEF_POLYMER_FEED(ROW)                              \
+  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                   \
+  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC, nullptr)                      \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC, nullptr, SEGMENTS) \
+  ROW(MEMBER, VQ_SMOM_MASS, SMOMC, nullptr)
+
+// The chemistry and the three flashes, one of which the options choose, of a throat or
+// reference state at the inlet entropy.
+#define VQ_RELIEF_THROAT_FLASHES(ROW)                                                                              \
+  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information") \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_NOTYPE>, GENVC, "Electrolyte chemistry component generation rate", ComponentList())    \
+  ROW(MEMBER, VQ_YESNO, TRUECOMPS, "Flash uses True Components")                                                  \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2_ENTR>, ENTR_A2, nullptr, VQ_ENTR_A2_SET1)                                 \
+  ROW(ISET, VQ_INTEGERSET, VQ_ENTR_A2_SET1, ENTR_A2)                                                              \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, ENTR_EA2, nullptr, VQ_ENTR_EA2_SET1)                                    \
+  ROW(ISET, VQ_INTEGERSET, VQ_ENTR_EA2_SET1, ENTR_EA2)                                                            \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>, ENTR_A3, nullptr, VQ_ENTR_A3_SET1)                                 \
+  ROW(ISET, VQ_INTEGERSET, VQ_ENTR_A3_SET1, ENTR_A3)
+
 namespace relief {
 
 using Composition = VQ_ARRAY_S<VQ_MOLEFRACTION>;
@@ -48,6 +75,21 @@ void TwoPhaseGlobals(Assigner& A, M& m) {
   A.val(6, *m.UCF12, 273.15);
   A.val(7, *m.UCF3, 100000.0);
   A.val(8, *m.ZERO, 0.0);
+}
+
+// The energy factors GJ_TO_MJ, MJ_TO_J and KJ_TO_J, as statements n to n + 2.
+template <class M>
+void UnitFactors(Assigner& A, int n, M& m) {
+  A.val(n, m.GJ_TO_MJ, 1000.0);
+  A.val(n + 1, m.MJ_TO_J, 1000000.0);
+  A.val(n + 2, m.KJ_TO_J, 1000.0);
+}
+
+// A temperature's bounds from the global limits as they stand, as statements n and n + 1.
+template <class M>
+void TemperatureBounds(Assigner& A, int n, VQ_TEMPERATURE& t, M& m) {
+  A.val(n, t.UPPER(), (*m.T_MAX).v());
+  A.val(n + 1, t.LOWER(), (*m.T_MIN).v());
 }
 
 // Every element of a composition starts at 1/n, n read from the set for each element; an empty
