@@ -25,14 +25,7 @@ VQ_TEXT_OPTION_TYPE(VQ_INITMETHODS_PSV_HEMD, "No", "No\"Stage1\"");
   ROW(MEMBER, VQ_VOL_MASS, V_L0, "Liquid specific volume")                                                        \
   ROW(MEMBER, VQ_VOL_MASS, V_0, "Specific volume")                                                                \
   ROW(MEMBER, VQ_FRACTION, X0, "Vapor mass fraction")                                                             \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWV, nullptr)                                                                         \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWL, nullptr)                                                                         \
-  ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV, nullptr)                                                                     \
-  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL, nullptr)                                                                     \
-  ROW(MEMBER, VQ_FRACTION, LF, nullptr)                                                                           \
-  ROW(MEMBER, VQ_FRACTION, LF1, nullptr)                                                                          \
-  ROW(MEMBER, VQ_FRACTION, LF2, nullptr)                                                                          \
-  ROW(MEMBER, VQ_FRACTION, VF, nullptr)                                                                           \
+  VQ_RELIEF_INLET_PHASES(ROW)                                                                                     \
   ROW(MEMBER, VQ_POSITIVE, ETA_A, "Exit pressure ratio")                                                          \
   ROW(MEMBER, VQ_REALVARIABLE, CRITICAL_FLOW, "Critical flow flag (1=critical)")                                  \
   ROW(MEMBER, VQ_FLUX_MASS, FLUX, nullptr)                                                                        \

@@ -28,14 +28,7 @@
   ROW(MEMBER, VQ_POSITIVE, ETA_SMIN, "Minimum subcooling")                                                  \
   ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL, nullptr)                                                                 \
   ROW(MEMBER, VQ_ENTH_MOL_VAP, HV, nullptr)                                                                 \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWV, nullptr)                                                                   \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWL, nullptr)                                                                   \
-  ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV, nullptr)                                                               \
-  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL, nullptr)                                                               \
-  ROW(MEMBER, VQ_FRACTION, LF, nullptr)                                                                     \
-  ROW(MEMBER, VQ_FRACTION, LF1, nullptr)                                                                    \
-  ROW(MEMBER, VQ_FRACTION, LF2, nullptr)                                                                    \
-  ROW(MEMBER, VQ_FRACTION, VF, nullptr)                                                                     \
+  VQ_RELIEF_INLET_PHASES(ROW)                                                                               \
   ROW(MEMBER, VQ_FRACTION, BETA, "Molar ratio of the first liquid phase to the total liquid mixture")      \
   ROW(MEMBER, VQ_POSITIVE, ETA, "Pressure ratio")                                                           \
   ROW(MEMBER, VQ_FRACTION, ETA_CRIT, "Critical pressure ratio")                                             \

@@ -26,6 +26,17 @@
   ROW(MEMBER, VQ_REALPARAMETER, KJ_TO_J, nullptr)                             \
   ROW(MEMBER, VQ_VALIDPHASETYPE, VALIDPHASES, "Valid phases")
 
+// The inlet phases as the holder gives them: molar weights, molar densities, phase fractions.
+#define VQ_RELIEF_INLET_PHASES(ROW)               \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWV, nullptr)         \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL, nullptr)         \
+  ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV, nullptr)     \
+  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL, nullptr)     \
+  ROW(MEMBER, VQ_FRACTION, LF, nullptr)           \
+  ROW(MEMBER, VQ_FRACTION, LF1, nullptr)          \
+  ROW(MEMBER, VQ_FRACTION, LF2, nullptr)          \
+  ROW(MEMBER, VQ_FRACTION, VF, nullptr)
+
 // The liquid heat capacities that LiquidHeatCapacity and MixedLiquidHeatCapacity give.
 #define VQ_RELIEF_LIQUID_HEAT_CAPACITIES(ROW)                          \
   ROW(MEMBER, VQ_CP_MASS, CP_L0, "Mass liquid heat capacity")          \
