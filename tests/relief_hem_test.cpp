@@ -80,16 +80,16 @@ void ExpectOptionCase(const OptionCase& c) {
 // ties, the electrolyte flash 11 + 2n, the three-phase one 15 + n, two non-zeros each.
 TEST_F(ReliefHem, FrozenFlowOptionCases) {
   const OptionCase cases[] = {
-      {"two-phase", {}, kThree, 22 + 14, 2 + 1, 124 + 28, {{42, 0}, {46, 1}, {66, 0}},
+      {"two-phase", {}, kThree, 22 + 14, 2 + 1, 124 + 28, {{3, 3}, {42, 0}, {46, 1}, {66, 0}},
        {"VQ_Eqn1", "VQ_Eqn12", "InletLiqMolarHeatCap", "Flux_calc", "Critical_Flux_calc", "VQ_Eqn77"},
        {"VQ_Eqn13", "VQ_Eqn26", "VQ_Eqn42", "InletLiqMolarHeatCap2p", "VQ_Eqn78"}},
       // Stage1 holds the fluxes: two equations and 24 non-zeros fewer.
       {"two-phase, Stage1", {{"INITIALIZE", "Stage1"}}, kThree, 22 + 14 - 2, 2 + 1, 124 + 28 - 24,
        {{64, 0}}, {"eta_crit_calc1", "VQ_Eqn74"}, {"Flux_calc", "Critical_Flux_calc"}},
-      {"electrolyte", {{"TRUECOMPS", "Yes"}}, kThree, 22 + 17, 2 + 1, 124 + 34, {{42, 0}, {46, 1}, {25, 3}},
+      {"electrolyte", {{"TRUECOMPS", "Yes"}}, kThree, 22 + 17, 2 + 1, 124 + 34, {{15, 3}, {25, 3}, {42, 0}, {46, 1}},
        {"VQ_Eqn13", "VQ_Eqn25"}, {"VQ_Eqn1", "VQ_Eqn12", "VQ_Eqn26"}},
       {"three-phase", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, kThree, 22 + 18 + 5 + 1, 2 + 1 + 2,
-       124 + 36 + 23 + 5, {{42, 6}, {46, 3}, {66, 0}},
+       124 + 36 + 23 + 5, {{28, 3}, {42, 6}, {46, 3}, {66, 0}},
        {"VQ_Eqn26", "VQ_Eqn41", "VQ_Eqn42", "VQ_Eqn47", "InletLiqMolarHeatCap1", "InletLiqMolarHeatCap2p"},
        {"VQ_Eqn1", "VQ_Eqn13", "InletLiqMolarHeatCap"}},
       {"three-phase, polymer, true components, stage1 in small letters",
@@ -395,6 +395,9 @@ TEST_F(ReliefHem, ClosedFormAssignments) {
                      "7 VQ_ENTR_A3_SET1.SET/1="}));
   EXPECT_EQ(Numbered(Records<VQ_PSV_HEMD>({{"INITIALIZE", "stage1"}}, {"A"}), 29, 32),
             (std::vector<std::string>{"29 G2.SPEC=Fixed", "30 GC.SPEC=Fixed"}));
+  EXPECT_EQ(Numbered(Records<VQ_PSV_HEMD>({}, {}), 13, 24), (std::vector<std::string>{
+                "18 G2.LOWER=0", "19 GC.LOWER=0", "20 ETA_CRIT=1", "21 ETA_CRIT.LOWER=0.0001", "22 TA.UPPER=9726.85",
+                "23 TA.LOWER=-253.15"}));
   // The polymer data go to the three-phase flash when the valid phases say so.
   EXPECT_EQ(Numbered(Records<VQ_PSV_HEMD>({{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}}, {"A"}),
                      33, 37),
