@@ -7,10 +7,6 @@
 #include "kelbrin_procedures.h"
 #include "relief_shared.h"
 
-VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH2_ENTR>)
-VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>)
-VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_EFLASH>)
-VQ_INSTANTIATE_HANDLES(VQ_PSV_SPECVOLC)
 
 using C = VQ_PSV_SPECVOLC;
 #define VQ_SPECVOLC_POINT(K, SITE)                                                                          \
@@ -140,8 +136,8 @@ void FeedTies(EquationSink& s, F& e, int g, int n, VQ_TEMPERATURE& T, VQ_PRESSUR
               VQ_ARRAY_S<VQ_MOLEFRACTION>& feed, const WVValue& components, VQ_FRACTION& VFE) {
   s.eq(g, EqnName(n), e.Temperature() - T);
   s.eq(g + 1, EqnName(n + 1), e.Pressure() - P);
-  for (VQ_StringSetIter c = Common(e.ComponentList().Components().v(), components); c.Next();)
-    s.eq(g + 2, EqnName(n + 2), e.Composition()(c.v()) - feed(c.v()));
+  for (VQ_StringSetIter c = Common(s.Value(e.ComponentList().Components()), components); c.Next();)
+    s.eq(g + 2, EqnName(n + 2), e.Composition()(s.Value(c)) - feed(s.Value(c)));
   s.eq(g + 3, EqnName(n + 3), e.VapourFraction() - VFE);
 }
 }  // namespace
@@ -157,10 +153,10 @@ void VQ_PSV_SPECVOLC::PointEqns(EquationSink& s, const Point& pt, int k) {
               &BETAE = this->*pt.BETAE;
   VQ_DENS_MOL_VAP& RHOVE = this->*pt.RHOVE;
   VQ_DENS_MOL_LIQ &RHOLE = this->*pt.RHOLE, &RHOL1E = this->*pt.RHOL1E, &RHOL2E = this->*pt.RHOL2E;
-  const WVValue& components = relief::Components(*this);
+  const WVValue& components = relief::Components(s, *this);
 
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::TwoPhase, is))); i.Next();) {
-    VQ_PROPS_FLASH2_ENTR& e = (this->*pt.twoPhase)(i.v());
+    VQ_PROPS_FLASH2_ENTR& e = (this->*pt.twoPhase)(s.Value(i));
     FeedTies(s, e, g + 1, n + 1, T, P, Z, components, VFE);
     s.eq(g + 5, EqnName(n + 5), e.LiquidFraction() - LFE);
     s.eq(g + 6, EqnName(n + 6), e.MolarEntropy() - S_IN);
@@ -168,17 +164,17 @@ void VQ_PSV_SPECVOLC::PointEqns(EquationSink& s, const Point& pt, int k) {
     s.eq(g + 8, EqnName(n + 8), e.LiquidDensity() - RHOLE);
   }
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::Electrolyte, is))); i.Next();) {
-    VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(i.v());
+    VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(s.Value(i));
     FeedTies(s, e, g + 9, n + 9, T, P, this->*pt.ZP, components, VFE);
     s.eq(g + 13, EqnName(n + 13), e.LiquidFraction() - LFE);
     s.eq(g + 14, EqnName(n + 14), e.MolarEntropy() - this->*pt.S_INP);
     s.eq(g + 15, EqnName(n + 15), e.VapourDensity() - RHOVE);
     s.eq(g + 16, EqnName(n + 16), e.LiquidDensity() - RHOLE);
-    for (VQ_StringSetIter c = Common(e.ComponentList().Components().v(), components); c.Next();)
-      s.eq(g + 17, EqnName(n + 17), e.GenerationRate()(c.v()) - (this->*pt.GENP)(c.v()));
+    for (VQ_StringSetIter c = Common(s.Value(e.ComponentList().Components()), components); c.Next();)
+      s.eq(g + 17, EqnName(n + 17), e.GenerationRate()(s.Value(c)) - (this->*pt.GENP)(s.Value(c)));
   }
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, Elements(Flash::ThreePhase, is))); i.Next();) {
-    VQ_PROPS_FLASH3_ENTR& e = (this->*pt.threePhase)(i.v());
+    VQ_PROPS_FLASH3_ENTR& e = (this->*pt.threePhase)(s.Value(i));
     FeedTies(s, e, g + 18, n + 18, T, P, Z, components, VFE);
     s.eq(g + 22, EqnName(n + 22), e.Liquid1Fraction() - LF1E);
     s.eq(g + 23, EqnName(n + 23), e.Liquid2Fraction() - LF2E);
@@ -207,13 +203,13 @@ void VQ_PSV_SPECVOLC::TrueComponentBalances(EquationSink& s, const Point& pt, in
   VQ_FLOW_MOL& FP = this->*pt.FP;
   VQ_ARRAY_S<VQ_NOTYPE>& GENP = this->*pt.GENP;
   VQ_ARRAY_S<VQ_MOLEFRACTION>& ZP = this->*pt.ZP;
-  const WVValue& components = relief::Components(*this);
+  const WVValue& components = relief::Components(s, *this);
   s.eq(89, EqnName(n), FIN * S_INO - FP * (this->*pt.S_INP));
   s.eq(89, EqnName(n + 1),
        FIN - FP * (R(1.0) - ListOver(EOP_SIGMA, VQ_StringSetIter(components),
-                                     [&](VQ_StringSetIter& c) { return Expr(GENP(c.v())); })));
+                                     [&](VQ_StringSetIter& c) { return Expr(GENP(s.Value(c))); })));
   for (VQ_StringSetIter c = Common(components, components); c.Next();)
-    s.eq(89, EqnName(n + 2), FIN * ZIN(c.v()) - FP * (ZP(c.v()) - GENP(c.v())));
+    s.eq(89, EqnName(n + 2), FIN * ZIN(s.Value(c)) - FP * (ZP(s.Value(c)) - GENP(s.Value(c))));
 }
 
 // The polymer data of element 1 of each point's flash; a point whose flash array is empty has none.
@@ -222,8 +218,8 @@ void VQ_PSV_SPECVOLC::PolymerTies(EquationSink& s, VQ_ARRAY_I<F>& flash, int fir
   F* e = ElementOne(flash);
   if (!s.Decide(flash.Name().c_str(), e != nullptr)) return;
   s.eq(102, EqnName(first), e->ZMoment() - ZMOMC);
-  for (VQ_StringSetIter seg = Common(e->SegmentSet().v(), SEGMENTS.v()); seg.Next();)
-    s.eq(102, EqnName(first + 1), e->SegmentFlow()(seg.v()) - SFLOWC(seg.v()));
+  for (VQ_StringSetIter seg = Common(s.Value(e->SegmentSet()), s.Value(SEGMENTS)); seg.Next();)
+    s.eq(102, EqnName(first + 1), e->SegmentFlow()(s.Value(seg)) - SFLOWC(s.Value(seg)));
   s.eq(102, EqnName(first + 2), e->SMoment() - SMOMC);
 }
 

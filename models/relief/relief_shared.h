@@ -3,6 +3,7 @@
 // several models write alike. The templates read the members by the names every relief-flow model
 // gives them (T, P, Y, X, X1, X2, CP_V, ETA ...).
 #pragma once
+#include "array_instances.h"
 #include "kelbrin.h"
 #include "kelbrin_procedures.h"
 #include "registry.h"
@@ -27,11 +28,15 @@ namespace relief {
 
 using Composition = VQ_ARRAY_S<VQ_MOLEFRACTION>;
 
-// An option test: the option's text against a literal, without regard to case.
-inline bool Is(const VQ_STRINGPARAMETER& option, const char* text) { return WVValue::CompareCI(option.fv(), text) == 0; }
+// An option test in the assignments: the option's text against a literal, without regard to case.
+inline bool Is(const VQ_STRINGPARAMETER& option, const char* text) { return WVValue::CompareCI(option.v(), text) == 0; }
 
-// The model's component list as the set its compositions run over.
-inline const WVValue& Components(VQ_GENERICMODEL& m) { return static_cast<VQ_STRINGSET&>(m.ComponentList()).fv(); }
+// The model's component list as the set its compositions run over: in the assignments and list
+// evaluators, and as a pass of the equations reads it.
+inline const WVValue& Components(VQ_GENERICMODEL& m) { return static_cast<VQ_STRINGSET&>(m.ComponentList()).v(); }
+inline const WVValue& Components(const EquationSink& s, VQ_GENERICMODEL& m) {
+  return s.Value(static_cast<VQ_STRINGSET&>(m.ComponentList()));
+}
 
 // The globals that the two-phase models set first, as statements 1 to 8: the smallest rise, the
 // large and unit numbers, the temperature limits and the unit factors.
@@ -62,7 +67,7 @@ void PolymerInputs(ProcedureArgs& a, VQ_VarParam& zmom, VQ_ARRAY_S<VQ_SEG_MASS>&
 // The vapour's heat capacities at constant pressure and volume from T, P and Y, in groups 1 and 2.
 template <class M>
 void VapourHeatCapacities(EquationSink& s, M& m, int idP, int idV, int flag) {
-  const WVValue& components = Components(m);
+  const WVValue& components = Components(s, m);
   s.call(1, "VapHeatCapConP", idP, flag, Proc<VQProc_PCP_MOL_VAP>(0, m.ComponentList()), [&](ProcedureArgs& a) {
     StateInputs(a, m.T, m.P, m.Y, components);
     a.Argument(m.CP_V);
@@ -84,10 +89,10 @@ void LiquidHeatCapacity(EquationSink& s, M& m, int g, Liquid liquid, int id, boo
   static const char* const kNames[] = {"InletLiqMolarHeatCap", "InletLiqMolarHeatCap1", "InletLiqMolarHeatCap2"};
   Composition& x = liquid == kLiquid ? m.X : liquid == kLiquid1 ? m.X1 : m.X2;
   VQ_VarParam& out = liquid == kLiquid ? m.CP_L0_MOL : liquid == kLiquid1 ? m.CP_L0_MOL1 : m.CP_L0_MOL2;
-  const WVValue& components = Components(m);
+  const WVValue& components = Components(s, m);
   auto args = [&](ProcedureArgs& a) {
     StateInputs(a, m.T, m.P, x, components);
-    if (polymer) PolymerInputs(a, m.ZMOMC, m.SFLOWC, m.SEGMENTS.fv(), m.SMOMC);
+    if (polymer) PolymerInputs(a, m.ZMOMC, m.SFLOWC, s.Value(m.SEGMENTS), m.SMOMC);
     a.Argument(out);
   };
   if (polymer) s.call(g, kNames[liquid], id, 1, Proc<VQProc_PCP_MOL_LIQP>(0, m.ComponentList()), args);
