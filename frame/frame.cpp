@@ -31,23 +31,28 @@ void Registrar::indexSet(VQ_Set& set, const char* name, const void* array) {
   m_rows.push_back({&set, VQ_RegistrationForm::Type, name, nullptr, VQ_DIR_NONE, nullptr, array});
 }
 
+namespace {
+// A member registered through the AddProperty of its kind's base.
+template <class Base>
+VQ_Type& RegisterAs(VQ_Type* member, VQ_Container& owner, const char* name, const char* description,
+                    VQ_Direction direction) {
+  static_cast<Base*>(member)->AddProperty(&owner, name, description, direction, false);
+  return *member;
+}
+}  // namespace
+
 VQ_Type& Registrar::Register(const Row& r, VQ_Container& owner) {
   switch (r.form) {
     case VQ_RegistrationForm::Global:
-      static_cast<VQ_GlobalBase*>(r.member)->AddProperty(&owner, r.name, r.description, r.direction, false);
-      break;
+      return RegisterAs<VQ_GlobalBase>(r.member, owner, r.name, r.description, r.direction);
     case VQ_RegistrationForm::External:
-      static_cast<VQ_ExternalBase*>(r.member)->AddProperty(&owner, r.name, r.description, r.direction, false);
-      break;
+      return RegisterAs<VQ_ExternalBase>(r.member, owner, r.name, r.description, r.direction);
     case VQ_RegistrationForm::Virtual:
-      static_cast<VQ_VirtualBase*>(r.member)->AddProperty(&owner, r.name, r.description, r.direction, false);
-      break;
+      return RegisterAs<VQ_VirtualBase>(r.member, owner, r.name, r.description, r.direction);
     case VQ_RegistrationForm::StructureRef:
-      static_cast<VQ_GlobalStructureRefBase*>(r.member)->AddProperty(&owner, r.name, r.description, r.direction, false);
-      break;
-    default: return r.member->AddProperty(&owner, r.name, r.description, r.direction, false);
+      return RegisterAs<VQ_GlobalStructureRefBase>(r.member, owner, r.name, r.description, r.direction);
+    default: return RegisterAs<VQ_Type>(r.member, owner, r.name, r.description, r.direction);
   }
-  return *r.member;
 }
 
 void Registrar::commit() {
