@@ -30,20 +30,27 @@ class Registrar {
   Registrar(const Registrar&) = delete;
   Registrar& operator=(const Registrar&) = delete;
 
+  // Each kind of member is registered through its own AddProperty: handles through their base's.
   void add(VQ_Type& member, const char* name, const char* description, VQ_Direction direction,
            const char* externalsMap = nullptr);
+  void add(VQ_GlobalBase& member, const char* name, const char* description, VQ_Direction direction);
+  void add(VQ_ExternalBase& member, const char* name, const char* description, VQ_Direction direction);
+  void add(VQ_VirtualBase& member, const char* name, const char* description, VQ_Direction direction);
+  void add(VQ_GlobalStructureRefBase& member, const char* name, const char* description, VQ_Direction direction);
   void indexSet(VQ_Set& set, const char* name, const void* array);
   void commit();  // registers the rows with the runtime
 
  private:
   struct Row {
     VQ_Type* member;
+    VQ_RegistrationForm form;
     const char* name;
     const char* description;
     VQ_Direction direction;
     const char* externalsMap;
     const void* array;  // for an internal index set: the array it indexes
   };
+  static VQ_Type& Register(const Row& r, VQ_Container& owner);
   VQ_Container& m_owner;
   std::vector<Row> m_rows;
 };
@@ -97,8 +104,11 @@ class VQ_Frame : public Base {
  public:
   using FrameBase = Base;
   // Containers live on the runtime's heap: the host deletes what the factory made.
+  // An array of containers is made and freed on the same heap, after its elements are destroyed.
   static void* operator new(std::size_t n) noexcept { return MyAllocate(static_cast<unsigned int>(n)); }
+  static void* operator new[](std::size_t n) noexcept { return MyAllocate(static_cast<unsigned int>(n)); }
   static void operator delete(void* p) noexcept { MyFree(p); }
+  static void operator delete[](void* p) noexcept { MyFree(p); }
 
   VQ_Frame() : Base(false) {}
   // A class that binds virtual members of its base does it here, before the base registers them.
@@ -228,6 +238,7 @@ class VQ_Frame : public Base {
 #define VQ_REGISTER_ROW(KIND, TYPE, NAME, ...) VQ_REG_##KIND(TYPE, NAME, __VA_ARGS__)
 #define VQ_DIMS_ROW(KIND, TYPE, NAME, ...) VQ_DIMS_##KIND(TYPE, NAME, __VA_ARGS__)
 #define VQ_INFO_ROW(KIND, TYPE, NAME, ...) {vq_frame::RowKind::KIND, #NAME},
+#define VQ_TYPE_ROW(KIND, TYPE, NAME, ...) visit.template operator()<TYPE>();
 
 // The generated part of a container class. KIND is "Model", "Structure" or "Port".
 #define VQ_CONTAINER(CLASS, KIND, NAME, MEMBERS)                  \
@@ -249,4 +260,7 @@ class VQ_Frame : public Base {
     MEMBERS(VQ_REGISTER_ROW)                                      \
     vq_registrar.commit();                                        \
   }                                                               \
-  void SetOwnDims() { MEMBERS(VQ_DIMS_ROW) }
+  void SetOwnDims() { MEMBERS(VQ_DIMS_ROW) }                      \
+  /* The type of every member, handles' targets included, for those who walk the classes. */ \
+  template <class F>                                              \
+  static void VQ_ForEachMemberType(F&& visit) { MEMBERS(VQ_TYPE_ROW) }

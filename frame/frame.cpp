@@ -7,11 +7,52 @@ namespace vq_frame {
 
 void Registrar::add(VQ_Type& member, const char* name, const char* description, VQ_Direction direction,
                     const char* externalsMap) {
-  m_rows.push_back({&member, name, description, direction, externalsMap, nullptr});
+  m_rows.push_back({&member, VQ_RegistrationForm::Type, name, description, direction, externalsMap, nullptr});
+}
+
+void Registrar::add(VQ_GlobalBase& member, const char* name, const char* description, VQ_Direction direction) {
+  m_rows.push_back({&member, VQ_RegistrationForm::Global, name, description, direction, nullptr, nullptr});
+}
+
+void Registrar::add(VQ_ExternalBase& member, const char* name, const char* description, VQ_Direction direction) {
+  m_rows.push_back({&member, VQ_RegistrationForm::External, name, description, direction, nullptr, nullptr});
+}
+
+void Registrar::add(VQ_VirtualBase& member, const char* name, const char* description, VQ_Direction direction) {
+  m_rows.push_back({&member, VQ_RegistrationForm::Virtual, name, description, direction, nullptr, nullptr});
+}
+
+void Registrar::add(VQ_GlobalStructureRefBase& member, const char* name, const char* description,
+                    VQ_Direction direction) {
+  m_rows.push_back({&member, VQ_RegistrationForm::StructureRef, name, description, direction, nullptr, nullptr});
 }
 
 void Registrar::indexSet(VQ_Set& set, const char* name, const void* array) {
-  m_rows.push_back({&set, name, nullptr, VQ_DIR_NONE, nullptr, array});
+  m_rows.push_back({&set, VQ_RegistrationForm::Type, name, nullptr, VQ_DIR_NONE, nullptr, array});
+}
+
+namespace {
+// A member registered through the AddProperty of its kind's base.
+template <class Base>
+VQ_Type& RegisterAs(VQ_Type* member, VQ_Container& owner, const char* name, const char* description,
+                    VQ_Direction direction) {
+  static_cast<Base*>(member)->AddProperty(&owner, name, description, direction, false);
+  return *member;
+}
+}  // namespace
+
+VQ_Type& Registrar::Register(const Row& r, VQ_Container& owner) {
+  switch (r.form) {
+    case VQ_RegistrationForm::Global:
+      return RegisterAs<VQ_GlobalBase>(r.member, owner, r.name, r.description, r.direction);
+    case VQ_RegistrationForm::External:
+      return RegisterAs<VQ_ExternalBase>(r.member, owner, r.name, r.description, r.direction);
+    case VQ_RegistrationForm::Virtual:
+      return RegisterAs<VQ_VirtualBase>(r.member, owner, r.name, r.description, r.direction);
+    case VQ_RegistrationForm::StructureRef:
+      return RegisterAs<VQ_GlobalStructureRefBase>(r.member, owner, r.name, r.description, r.direction);
+    default: return RegisterAs<VQ_Type>(r.member, owner, r.name, r.description, r.direction);
+  }
 }
 
 void Registrar::commit() {
@@ -35,7 +76,7 @@ void Registrar::commit() {
     if (r.array && setsOf.count(r.array)) ordered.push_back(r);  // its array is not in the list: it keeps its place at the end
   m_rows.clear();
   for (const Row& r : ordered) {
-    VQ_Type& t = r.member->AddProperty(&m_owner, r.name, r.description, r.direction, false);
+    VQ_Type& t = Register(r, m_owner);
     // Ports announce their kind; control ports and arrays of ports are not to be exported.
     int kind = r.member->RegisteredPortKind();
     if (kind >= 0) t.HostPortType(kind);

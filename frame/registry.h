@@ -1,5 +1,6 @@
 // The exports every model and structure gets, made from one row of models/registry.def.
 #pragma once
+#include "arrays.h"
 #include "container.h"
 
 namespace vq_frame {
@@ -24,14 +25,28 @@ inline const char* const* CountedNames(const char* const* names, int* count) {
 
 #define VQ_EXPORT extern "C" __attribute__((visibility("default")))
 
+// The factory, the property information (a block the host may write), and the compatibility
+// integer with the 55 integers of Jacobian data right after it, each on an 8-byte boundary: the
+// two data exports are laid out together so that nothing can come between them.
 #define VQ_EXPORT_CONTAINER(NAME, CLASS)                                                 \
   VQ_EXPORT VQ_Container* NAME##Factory() { return vq_frame::Create<CLASS>(); }          \
-  VQ_EXPORT const int* NAME##PropertyInfo() {                                            \
-    static const int block = 0;                                                          \
+  VQ_EXPORT int* NAME##PropertyInfo() {                                                  \
+    static int block;                                                                    \
     return &block;                                                                       \
   }                                                                                      \
-  VQ_EXPORT alignas(8) const int _Compatibility##NAME = 6;                               \
-  VQ_EXPORT alignas(8) const int _JacData##NAME[55] = {};
+  asm(".pushsection .rodata\n"                                                           \
+      ".balign 8\n"                                                                      \
+      ".globl _Compatibility" #NAME "\n"                                                 \
+      ".type _Compatibility" #NAME ", @object\n"                                         \
+      ".size _Compatibility" #NAME ", 4\n"                                               \
+      "_Compatibility" #NAME ": .long 6\n"                                               \
+      ".balign 8\n"                                                                      \
+      ".globl _JacData" #NAME "\n"                                                       \
+      ".type _JacData" #NAME ", @object\n"                                               \
+      ".size _JacData" #NAME ", 220\n"                                                   \
+      "_JacData" #NAME ": .zero 220\n"                                                   \
+      ".popsection\n");                                                                  \
+  VQ_INSTANTIATE_HANDLES(CLASS)
 
 // What the driver reads to know the containers and the library's texts.
 VQ_EXPORT const char* const* TarvosContainerNames(int* count);

@@ -25,7 +25,7 @@ void EquationSink::Fail(std::string message) {
 }
 
 bool EquationSink::Is(const VQ_STRINGPARAMETER& option, const char* text) {
-  return Decide(option.Name().c_str(), WVValue::CompareCI(text, option.fv()) == 0);
+  return Decide(option.Name().c_str(), WVValue::CompareCI(text, Value(option)) == 0);
 }
 
 bool EquationSink::Linked(VQ_ExternalBase& external) {
@@ -85,10 +85,7 @@ void CountingSink::eq(int g, const char*, const Expr& residual) {
 }
 
 void CountingSink::call(int g, const char* name, int, int, const ProcedureMaker& maker, ArgList args) {
-  ProcPtr proc(maker.make(true, maker.mode, maker.list));
-  if (!proc) return Fail(std::string("no memory for the procedure object of ") + name);
-  args(*proc);
-  int nonZeros = proc->NZAndEqnContribution(&m_model, m_groupBase + g, m_counter);
+  int nonZeros = maker.count(maker.mode, maker.list, args, &m_model, m_groupBase + g, m_counter);
   if (nonZeros < 0) return Fail(std::string("the arguments of procedure call ") + name + " do not fit its declaration");
   m_model.m_nonZeroTotal += nonZeros;
 }

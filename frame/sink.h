@@ -32,24 +32,6 @@ class ProcedureObject : public ProcedureArgs {
   virtual void Drop() = 0;  // the caller is done with the object
 };
 
-// How a call statement makes its procedure object: the declaration class, the mode and the list.
-struct ProcedureMaker {
-  ProcedureObject* (*make)(bool flag, int mode, VQ_COMPONENTLISTNAME* list);
-  int mode;
-  VQ_COMPONENTLISTNAME* list;
-};
-
-template <class P>
-ProcedureMaker Proc(int mode) {
-  return {[](bool flag, int m, VQ_COMPONENTLISTNAME*) -> ProcedureObject* { return new P(flag, m); }, mode, nullptr};
-}
-
-// A procedure that takes a component list.
-template <class P>
-ProcedureMaker Proc(int mode, VQ_COMPONENTLISTNAME& list) {
-  return {[](bool flag, int m, VQ_COMPONENTLISTNAME* l) -> ProcedureObject* { return new P(flag, m, l); }, mode, &list};
-}
-
 // A non-owning reference to the script's argument list (a lambda).
 class ArgList {
  public:
@@ -63,11 +45,45 @@ class ArgList {
   void (*m_call)(void*, ProcedureArgs&);
 };
 
+// How a call statement makes its procedure object: the declaration class, the mode and the list.
+// Building allocates the object (false, mode), which the host keeps; counting makes it on the
+// stack (true, mode), registers the arguments once and gives the call's non-zeros, so it cannot
+// fail for want of memory.
+struct ProcedureMaker {
+  ProcedureObject* (*make)(bool flag, int mode, VQ_COMPONENTLISTNAME* list);
+  int (*count)(int mode, VQ_COMPONENTLISTNAME* list, ArgList args, VQ_ModelType* owner, int group, int& counter);
+  int mode;
+  VQ_COMPONENTLISTNAME* list;
+};
+
+template <class P>
+ProcedureMaker Proc(int mode) {
+  return {[](bool flag, int m, VQ_COMPONENTLISTNAME*) -> ProcedureObject* { return new P(flag, m); },
+          [](int m, VQ_COMPONENTLISTNAME*, ArgList args, VQ_ModelType* owner, int group, int& counter) {
+            P counting(true, m);
+            args(counting);
+            return counting.NZAndEqnContribution(owner, group, counter);
+          },
+          mode, nullptr};
+}
+
+// A procedure that takes a component list.
+template <class P>
+ProcedureMaker Proc(int mode, VQ_COMPONENTLISTNAME& list) {
+  return {[](bool flag, int m, VQ_COMPONENTLISTNAME* l) -> ProcedureObject* { return new P(flag, m, l); },
+          [](int m, VQ_COMPONENTLISTNAME* l, ArgList args, VQ_ModelType* owner, int group, int& counter) {
+            P counting(true, m, l);
+            args(counting);
+            return counting.NZAndEqnContribution(owner, group, counter);
+          },
+          mode, &list};
+}
+
 class EquationSink {
  public:
   // decisions: the container's record of the build-time decisions of its last counting.
-  EquationSink(VQ_ModelType& model, int groupBase, int counter, std::vector<bool>& decisions)
-      : m_model(model), m_groupBase(groupBase), m_counter(counter), m_decisions(decisions) {}
+  EquationSink(VQ_ModelType& model, int groupBase, int counter, std::vector<bool>& decisions, bool building)
+      : m_model(model), m_groupBase(groupBase), m_counter(counter), m_decisions(decisions), m_building(building) {}
   virtual ~EquationSink() = default;
 
   // An equation in group g (the top-level statement's number) under its label or "VQ_Eqn" name.
@@ -88,6 +104,12 @@ class EquationSink {
   virtual bool Decide(const char* what, bool value) = 0;
   // The decision that an option holds a text, compared without regard to case.
   bool Is(const VQ_STRINGPARAMETER& option, const char* text);
+  // A parameter, set or iterator as this pass reads it: v() when counting, fv() when building.
+  template <class T>
+  decltype(auto) Value(const T& x) const {
+    if (m_building) return x.fv();
+    return x.v();
+  }
   // Reaches the target of an external; one that cannot be bound fails the pass.
   bool Linked(VQ_ExternalBase& external);
 
@@ -112,12 +134,13 @@ class EquationSink {
   std::vector<bool>& m_decisions;
   std::vector<Cond> m_conds;
   std::string m_error;
+  const bool m_building;
 };
 
 class CountingSink final : public EquationSink {
  public:
   CountingSink(VQ_ModelType& model, int groupBase, int counter, std::vector<bool>& decisions)
-      : EquationSink(model, groupBase, counter, decisions) {
+      : EquationSink(model, groupBase, counter, decisions, false) {
     m_decisions.clear();
   }
   bool Decide(const char* what, bool value) override;
@@ -129,7 +152,7 @@ class CountingSink final : public EquationSink {
 class BuildingSink final : public EquationSink {
  public:
   BuildingSink(VQ_ModelType& model, int groupBase, int counter, std::vector<bool>& decisions, int*& p, int*& q)
-      : EquationSink(model, groupBase, counter, decisions), m_p(p), m_q(q) {}
+      : EquationSink(model, groupBase, counter, decisions, true), m_p(p), m_q(q) {}
   bool Decide(const char* what, bool value) override;
   void eq(int g, const char* name, const Expr& residual) override;
   void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) override;

@@ -25,7 +25,7 @@ class PropertyTies {
 
   template <class A, class B>
   PropertyTies& operator()(VQ_ARRAY_S<A>& sub, VQ_ARRAY_S<B>& own) {
-    for (VQ_StringSetIter c = Common(); c.Next();) Tie(sub(c.v()), own(c.v()));
+    for (VQ_StringSetIter c = Common(); c.Next();) Tie(sub(m_sink.Value(c)), own(m_sink.Value(c)));
     return Next();
   }
 

@@ -1,5 +1,6 @@
 // The call-site tables: which row a container's options choose, and the rules that hold across
 // the rows of each table.
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -212,6 +213,44 @@ TEST(UserRates, RowsMakeTheirProcedureWithTheList) {
   EXPECT_EQ(p->Mode(), kUserRateMode);
   EXPECT_TRUE(p->IsCounting());
   p->Release();
+}
+
+// The call-site numbers as the tables of the sites' own descriptions give them, by equation:
+// every row carries its number, and no table has a row without one.
+TEST(CallSiteNumbers, EveryRowCarriesItsSitesNumber) {
+  const std::map<std::string, int> compressor = {
+      {"VQ_Eqn9", 239498016},  {"VQ_Eqn10", 239501344}, {"VQ_Eqn11", 239500896}, {"VQ_Eqn12", 239500512},
+      {"VQ_Eqn13", 239501664}, {"VQ_Eqn14", 239501728}, {"VQ_Eqn15", 239501216}, {"VQ_Eqn16", 239501024},
+      {"VQ_Eqn17", 239502624}, {"VQ_Eqn18", 239502688}, {"VQ_Eqn20", 239502496}, {"VQ_Eqn22", 239502560},
+      {"VQ_Eqn24", 239502880}, {"VQ_Eqn26", 239504096}, {"VQ_Eqn27", 239504864}, {"VQ_Eqn28", 239505056},
+      {"VQ_Eqn29", 239505632}, {"VQ_Eqn30", 239504992}, {"VQ_Eqn31", 239505184}, {"VQ_Eqn32", 239504224},
+      {"VQ_Eqn33", 239506592}, {"VQ_Eqn34", 239505952}, {"VQ_Eqn35", 239507360}, {"VQ_Eqn37", 239506400},
+      {"VQ_Eqn39", 239507488}, {"VQ_Eqn41", 239507744}, {"VQ_Eqn43", 239508128}, {"VQ_Eqn44", 239509152},
+      {"VQ_Eqn45", 239508576}, {"VQ_Eqn47", 239508704}, {"VQ_Eqn49", 239375776}, {"VQ_Eqn51", 239375008},
+      {"VQ_Eqn53", 239376032}, {"VQ_Eqn54", 239375392}, {"VQ_Eqn55", 239376800}, {"VQ_Eqn57", 239378720},
+      {"VQ_Eqn59", 239376992}, {"VQ_Eqn61", 239377568}};
+  const std::map<std::string, int> tank = {{"VQ_Eqn1", 239468000}, {"VQ_Eqn2", 239469152}, {"VQ_Eqn3", 239469856},
+                                           {"VQ_Eqn4", 239469728}, {"VQ_Eqn5", 239470176}, {"VQ_Eqn6", 239471072}};
+  const std::map<std::string, int> tube = {{"VQ_Eqn1", 239477792}, {"VQ_Eqn2", 239478624}, {"VQ_Eqn3", 239478752},
+                                           {"VQ_Eqn4", 239479072}, {"VQ_Eqn5", 239477664}, {"VQ_Eqn6", 239479456}};
+  const std::map<std::string, int> stage = {{"VQ_Eqn317", 138780416}, {"VQ_Eqn318", 138780544}, {"VQ_Eqn320", 138780288}};
+  auto numbers = [](const auto& rows) {
+    std::map<std::string, int> out;
+    for (const auto& r : rows) EXPECT_TRUE(out.emplace(r.name, r.id).second) << r.name;
+    return out;
+  };
+  EXPECT_EQ(numbers(kCompressorCurves), compressor);
+  EXPECT_EQ(numbers(kStirredTankRates), tank);
+  EXPECT_EQ(numbers(kTubularRates), tube);
+  EXPECT_EQ(numbers(kStageRates), stage);
+  // Group and mode of each table, as the sites give them.
+  EXPECT_EQ(kCompressorCurveGroup, 4);
+  EXPECT_EQ(kCompressorCurveMode, 500);
+  EXPECT_EQ(kPumpCurveMode, 500);
+  EXPECT_EQ(kUserRateGroup, 1);
+  EXPECT_EQ(kUserRateMode, 50);
+  EXPECT_EQ(kStageRateGroup, 117);
+  EXPECT_EQ(kStageRateMode, 10);
 }
 
 }  // namespace

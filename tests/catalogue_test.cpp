@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "catalogue.h"
@@ -554,6 +555,106 @@ TEST_F(Catalogue, SonicVelocityVectorsFollowTheComponents) {
   ASSERT_GE(b->Residuals(&r, i), 0);
   EXPECT_EQ(LastCall().inputSizes, (std::vector<int>{3, 3}));
   EXPECT_EQ(LastCall().inputColumns, 12);
+}
+
+// A handful of rows as the procedures' own descriptions state them, one or more per family and
+// the rows whose values are easy to get wrong; written out here, not taken from the catalogue.
+std::vector<int> Rep(int n, int v) { return std::vector<int>(static_cast<std::size_t>(n), v); }
+std::vector<int> Cat(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+struct Pinned {
+  const char* library;
+  const char* entry;
+  int own, always, list;  // 1 yes, 0 no, -1 where the description leaves it to another table
+  std::vector<int> types, dims, vars;
+};
+
+template <class P, int NIN, int NOUT, int NDIM, int COMPAT>
+void ExpectPinned(const char* name, const Pinned& r) {
+  SCOPED_TRACE(name);
+  EXPECT_TRUE((std::is_base_of_v<VQ_ProcedureTemplate<P, NIN, NOUT, NDIM, VQ_ProcedureType_F, COMPAT>, P>));
+  constexpr bool list = std::is_constructible_v<P, bool, int, VQ_COMPONENTLISTNAME*>;
+  VQ_COMPONENTLISTNAME components;
+  auto names = [&] {
+    if constexpr (list) {
+      P p(true, 0, &components);
+      return std::pair<std::string, std::string>(p.DLLName(), p.ProcedureName());
+    } else {
+      P p(true, 0);
+      return std::pair<std::string, std::string>(p.DLLName(), p.ProcedureName());
+    }
+  }();
+  EXPECT_EQ(names.first, r.library);
+  EXPECT_EQ(names.second, r.entry);
+  if (r.own >= 0) {
+    EXPECT_EQ(P::ReturnsDerivatives(), r.own == 1);
+  }
+  if (r.always >= 0) {
+    EXPECT_EQ(P::AlwaysCall(), r.always == 1);
+  }
+  if (r.list >= 0) {
+    EXPECT_EQ(list, r.list == 1);
+  }
+  std::vector<int> types, dims, vars;
+  for (int i = 0; i < NIN + NOUT; ++i) {
+    types.push_back(P::Type(i));
+    dims.push_back(P::Dimensions(i));
+  }
+  for (int i = 0; i < NIN; ++i) vars.push_back(P::IsVariableInput(i) ? 1 : 0);
+  EXPECT_EQ(types, r.types);
+  EXPECT_EQ(dims, r.dims);
+  EXPECT_EQ(vars, r.vars);
+}
+
+TEST(CataloguePinned, RowsAsTheirDescriptionsStateThem) {
+  // Utility procedures: the one entry point in capitals, and a matrix argument.
+  ExpectPinned<VQProc_PCONV, 14, 11, 0, 2>("PCONV", {"Tarvos", "WV55IF_SPPCONV", 0, 0, -1, Rep(25, 4), Rep(25, 0), Rep(14, 1)});
+  ExpectPinned<VQProc_PMULT2D, 2, 1, 4, 1>("PMULT2D", {"Tarvos", "WV55IF_spmatr", 1, 0, -1, {4, 4, 4}, {2, 1, 1}, {1, 1}});
+  // Vessel and column: the overflow's flags and constant inputs; the packing rating's list shifted by ICOL.
+  ExpectPinned<VQProc_PCHAIRX, 8, 2, 0, 1>(
+      "PCHAIRX", {"Kelbrin", "WV55IF_spchrx", 1, 1, 0, {4, 4, 4, 4, 4, 4, 4, 2, 4, 4}, Rep(10, 0), {0, 1, 1, 1, 0, 1, 1, 0}});
+  ExpectPinned<VQProc_PHYDRAP, 16, 10, 0, 1>(
+      "PHYDRAP", {"Tarvos", "WV55IF_sphydrp", 0, 0, 0, Cat({{5, 2, 2, 2, 2}, Rep(11, 4), Rep(10, 4)}), Rep(26, 0), Rep(16, 1)});
+  // Pipe and flow; property, curve and valve.
+  ExpectPinned<VQProc_PVISCCORR, 1, 1, 0, 1>("PVISCCORR", {"Tarvos", "WV55IF_spvisccorr", -1, -1, 0, {4, 4}, {0, 0}, {0}});
+  ExpectPinned<VQProc_PENTH_MOLAR, 3, 1, 1, 1>(
+      "PENTH_MOLAR", {"Tarvos", "WV55IF_spenth_molar", 0, 0, 1, {4, 4, 2, 4}, {0, 0, 0, 1}, {0, 0, 0}});
+  // Friction factor, compressor curve, wetted area, critical property, pressure drop, distillation.
+  ExpectPinned<VQProc_PPIPCBR, 2, 1, 0, 2>("PPIPCBR", {"Tarvos", "WV55IF_SPPCBR", 0, 0, 0, {4, 4, 4}, {0, 0, 0}, {1, 1}});
+  ExpectPinned<VQProc_PPCURVE, 14, 3, 10, 1>(
+      "PPCURVE", {"Tarvos", "WV55IF_sppcurve", 1, 0, 0, {5, 2, 2, 2, 5, 4, 4, 4, 4, 4, 4, 4, 4, 5, 4, 4, 4},
+                  {0, 0, 0, 1, 0, 0, 1, 2, 2, 2, 1, 1, 0, 0, 0, 0, 0}, Rep(14, 1)});
+  ExpectPinned<VQProc_PWETAREAVES, 5, 1, 0, 1>(
+      "PWETAREAVES", {"Kelbrin", "WV55IF_spwav", 1, 0, 0, {4, 4, 4, 5, 5, 4}, Rep(6, 0), Rep(5, 1)});
+  ExpectPinned<VQProc_PCRIT_PRESS, 2, 1, 1, 1>("PCRIT_PRESS", {"Tarvos", "WV55IF_GPICRP", 0, 0, 1, {4, 2, 4}, {1, 0, 0}, {1, 1}});
+  ExpectPinned<VQProc_PDPCONST, 20, 1, 0, 2>(
+      "PDPCONST", {"Tarvos", "WV55IF_SPDPCONST", 0, 0, -1, Cat({Rep(18, 4), {5, 5, 4}}), Rep(21, 0), Rep(20, 1)});
+  ExpectPinned<VQProc_PDISTL_FACT, 2, 1, 2, 1>("PDISTL_FACT", {"Tarvos", "WV55IF_sprecv", 1, -1, -1, {4, 2, 4}, {1, 0, 1}, {1, 0}});
+  // Reaction kinetics: user rates of the tank, the stage and the tube; the equilibrium reactor's
+  // six dimension entries; the profile routine's library in lower case; the factor routine.
+  ExpectPinned<VQProc_PRKUSR, 25, 1, 8, 1>(
+      "PRKUSR", {"Tarvos", "WV55IF_sprkusr", 0, 0, -1,
+                 {5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 2, 2, 4, 4, 2, 2, 2, 4, 4, 4, 4, 4, 2, 4},
+                 {0, 0, 0, 0, 0, 0, 1, 0, 2, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, Rep(25, 1)});
+  ExpectPinned<VQProc_PTGXKUSR, 21, 1, 9, 1>(
+      "PTGXKUSR", {"Tarvos", "WV55IF_sptgxkusr", 0, 0, 1,
+                   {5, 2, 4, 4, 4, 4, 4, 4, 4, 2, 4, 4, 2, 4, 4, 4, 4, 4, 4, 2, 2, 4},
+                   {0, 0, 0, 0, 0, 0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 1}, Rep(21, 1)});
+  ExpectPinned<VQProc_PTBXUSR, 32, 1, 8, 2>(
+      "PTBXUSR", {"Tarvos", "WV55IF_sptbxusr", 0, 0, 1,
+                  {5, 5, 2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 2, 2, 2, 4, 4, 2, 2, 2, 4, 4, 4, 4, 4, 2, 4},
+                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 1, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+                  Rep(32, 1)});
+  ExpectPinned<VQProc_PEQMRX, 10, 4, 6, 1>(
+      "PEQMRX", {"Tarvos", "WV55IF_eqmrx", 0, 0, 1, {5, 2, 4, 4, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4},
+                 {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 1, 1}, Rep(10, 1)});
+  ExpectPinned<VQProc_PTBXPROFILE, 3, 1, 2, 2>(
+      "PTBXPROFILE", {"tarvos", "WV55IF_spTBXProfile", 0, 0, 1, {4, 4, 4, 4}, {0, 1, 1, 0}, {1, 1, 1}});
+  ExpectPinned<VQProc_PRFAC, 2, 1, 2, 2>("PRFAC", {"Tarvos", "WV55IF_sprfac", 0, 0, 0, {4, 4, 4}, {1, 1, 0}, {1, 1}});
 }
 
 }  // namespace

@@ -1,11 +1,71 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fixture.h"
 #include "support.h"
 
 namespace {
 
 using Equations = LeakGuarded;
+
+// The 33 operator codes of the stream, as numbers: every form of the DSL sends its code, then its
+// operands in prefix order (x and y stand for two terms); the host's arity agrees (-1 a list).
+TEST(OperatorCodes, EveryFormSendsItsNumber) {
+  VQ_REALPARAMETER a(false), b(false);
+  const Expr x(a), y(b);
+  struct Case {
+    Expr e;
+    std::vector<int> stream;  // codes; -1 is x, -2 is y
+    int code, arity;
+  } cases[] = {
+      {ExprList(44).add(x).end(), {44, -1, 0}, 0, 0},
+      {Zero(a), {1, -1}, 1, 1},
+      {And(Cmp(8, x, y), Cmp(13, x, y)), {5, 8, -1, -2, 13, -1, -2}, 5, 2},
+      {Or(Cmp(9, x, y), Cmp(10, x, y)), {6, 9, -1, -2, 10, -1, -2}, 6, 2},
+      {Cmp(8, x, y), {8, -1, -2}, 8, 2},
+      {Cmp(9, x, y), {9, -1, -2}, 9, 2},
+      {Cmp(10, x, y), {10, -1, -2}, 10, 2},
+      {Cmp(11, x, y), {11, -1, -2}, 11, 2},
+      {Cmp(12, x, y), {12, -1, -2}, 12, 2},
+      {Cmp(13, x, y), {13, -1, -2}, 13, 2},
+      {-x, {15, -1}, 15, 1},
+      {x + y, {19, -1, -2}, 19, 2},
+      {x - y, {20, -1, -2}, 20, 2},
+      {x * y, {21, -1, -2}, 21, 2},
+      {x / y, {22, -1, -2}, 22, 2},
+      {pow(x, y), {24, -1, -2}, 24, 2},
+      {sin(x), {26, -1}, 26, 1},
+      {cos(x), {27, -1}, 27, 1},
+      {tanh(x), {34, -1}, 34, 1},
+      {sqrt(x), {35, -1}, 35, 1},
+      {exp(x), {36, -1}, 36, 1},
+      {ln(x), {37, -1}, 37, 1},
+      {log10(x), {38, -1}, 38, 1},
+      {abs(x), {39, -1}, 39, 1},
+      {sq(x), {40, -1}, 40, 1},
+      {ExprList(44).add(x).add(y).end(), {44, -1, -2, 0}, 44, -1},
+      {ExprList(45).add(x).add(y).end(), {45, -1, -2, 0}, 45, -1},
+      {ExprList(46).add(x).add(y).end(), {46, -1, -2, 0}, 46, -1},
+      {ExprList(47).add(x).add(y).end(), {47, -1, -2, 0}, 47, -1},
+      {TIME(), {55}, 55, 0},
+      {DELAY(x, y), {57, -1, -2}, 57, 2},
+      {Max(x, y), {98, -1, -2}, 98, 2},
+      {Min(x, y), {99, -1, -2}, 99, 2},
+  };
+  std::set<int> codes;
+  for (const Case& c : cases) {
+    std::vector<int> stream;
+    for (const Tok& t : c.e.tokens())
+      stream.push_back(t.kind == Tok::Op ? t.i : t.kind == Tok::Var && t.var == &a ? -1 : t.kind == Tok::Var && t.var == &b ? -2 : -99);
+    EXPECT_EQ(stream, c.stream) << c.code;
+    EXPECT_EQ(VQ_OpArity(c.code), c.arity) << c.code;
+    codes.insert(c.code);
+  }
+  EXPECT_EQ(codes.size(), 33u);
+  for (int code : {2, 3, 4, 7, 14, 16, 17, 18, 23, 25, 28, 33, 41, 43, 48, 54, 56, 58, 97, 100})
+    EXPECT_EQ(VQ_OpArity(code), -2) << code;  // no other code is sent
+}
 
 TEST_F(Equations, MassFluxIsTheTwentyOneTokensOfTheOrificeRelation) {
   VQ_FIXBASE b;

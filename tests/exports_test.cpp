@@ -63,7 +63,7 @@ TEST(Exports, EveryRegisteredContainerHasItsFourExports) {
   for (int i = 0; i < n; ++i) {
     std::string name = list[i];
     auto* factory = lib.Get<VQ_Container*()>((name + "Factory").c_str());
-    auto* info = lib.Get<const int*()>((name + "PropertyInfo").c_str());
+    auto* info = lib.Get<int*()>((name + "PropertyInfo").c_str());
     auto* compat = lib.Get<const int>(("_Compatibility" + name).c_str());
     auto* jac = lib.Get<const int>(("_JacData" + name).c_str());
     ASSERT_TRUE(factory && info && compat && jac) << name;

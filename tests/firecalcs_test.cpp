@@ -215,14 +215,14 @@ TEST_F(Firecalcs, Assignments) {
 }
 
 TEST_F(Firecalcs, FaultsGiveANegativeResultThatNamesTheCause) {
-  for (bool whenBuilding : {false, true}) {
+  {
+    // Counting makes its wetted-area objects on the stack: the allocator cannot fail it.
     VQ_FIRECALCS f;
-    if (whenBuilding) CountOnly(f);
-    else AssignOnly(f);
-    // The first wetted-area object; when building, the host's objects of the two equations before
-    // it come first.
-    auto pass = [&] { return whenBuilding ? BuildOnly(f) : f.SetUpEquations(); };
-    EXPECT_LT(WithAllocationFailing(whenBuilding ? 3 : 1, pass), 0) << whenBuilding;
+    const int counted = CountOnly(f).equations;
+    EXPECT_EQ(WithAllocationFailing(1, [&] { return f.SetUpEquations(); }), counted);
+    EXPECT_TRUE(f.Errors().empty()) << ::testing::PrintToString(f.Errors());
+    // Building allocates them; the host's objects of the two equations before the first come first.
+    EXPECT_LT(WithAllocationFailing(3, [&] { return BuildOnly(f); }), 0);
     EXPECT_TRUE(ErrorMentions(f, "no memory for the procedure object of VQ_Eqn15"))
         << ::testing::PrintToString(f.Errors());
   }

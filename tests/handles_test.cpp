@@ -205,6 +205,35 @@ TEST_F(Handles, HolderHandsItsStructureOnToItsSubModel) {
   EXPECT_EQ(r.SUB.SetUpEquations(), 2);
 }
 
+// Every member is registered through the AddProperty of its kind: handles through their base's.
+TEST_F(Handles, EachKindOfMemberRegistersThroughItsOwnForm) {
+  using F = VQ_RegistrationForm;
+  VQ_FIXSUB sub;
+  VQ_FIXDOMAIN domain;
+  VQ_FIXREADER reader;
+  VQ_FIXHOLDER holder;
+  struct Case {
+    VQ_Container& owner;
+    const char* member;
+    F form;
+  } cases[] = {
+      {sub, "EPS", F::Global},          {sub, "UCF8", F::Global},         {sub, "COMPS", F::External},
+      {sub, "SCALE", F::External},      {sub, "MW", F::Type},             {sub, "X", F::Type},
+      {domain, "VALUE", F::Virtual},    {domain, "VQ_VALUE_SET1", F::Type}, {domain, "LENGTH", F::Virtual},
+      {reader, "ZN", F::StructureRef},  {reader, "SUB", F::Type},         {holder, "SUBA", F::Type},
+      {holder, "VQ_SUBA_SET1", F::Type}, {holder, "METHOD", F::Type},
+  };
+  for (const Case& c : cases) {
+    VQ_Type* m = c.owner.FindProperty(c.member);
+    ASSERT_NE(m, nullptr) << c.member;
+    EXPECT_EQ(static_cast<int>(m->RegisteredBy()), static_cast<int>(c.form)) << c.member;
+  }
+  // A member bound to a base's virtual takes its place without registering itself.
+  VQ_FIXDOMAINB bound;
+  EXPECT_EQ(static_cast<int>(bound.MYLENGTH.RegisteredBy()), static_cast<int>(F::None));
+  EXPECT_EQ(static_cast<int>(bound.LENGTH.RegisteredBy()), static_cast<int>(F::Virtual));
+}
+
 TEST_F(Handles, MultiportMakesOneConnectionPortPerName) {
   VQ_MULTIPORT<VQ_FIXPORT> mp;
   EXPECT_EQ(mp.PortCount(true), 1);

@@ -3,6 +3,12 @@
 
 #include "vq_handles.h"
 
+#define VQ_INSTANTIATE_RUNTIME_HANDLES(T) \
+  template class VQ_External<T>;          \
+  template class VQ_Virtual<T>;
+VQ_RUNTIME_HANDLE_TYPES(VQ_INSTANTIATE_RUNTIME_HANDLES)
+#undef VQ_INSTANTIATE_RUNTIME_HANDLES
+
 // Simulation-wide objects ----------------------------------------------------------------------
 
 namespace vq_runtime {
@@ -89,6 +95,7 @@ VQ_ExternalBase::~VQ_ExternalBase() {
 VQ_ExternalBase* VQ_ExternalBase::AddProperty(VQ_Containable* owner, const char* name, const char* description,
                                               VQ_Direction direction, bool flag) {
   VQ_Type::AddProperty(owner, name, description, direction, flag);
+  m_form = VQ_RegistrationForm::External;
   return this;
 }
 
@@ -152,6 +159,7 @@ void VQ_VirtualBase::SetVirtual(VQ_Type* object) {
 VQ_VirtualBase* VQ_VirtualBase::AddProperty(VQ_Containable* owner, const char* name, const char* description,
                                             VQ_Direction direction, bool flag) {
   VQ_Type::AddProperty(owner, name, description, direction, flag);
+  m_form = VQ_RegistrationForm::Virtual;
   return this;
 }
 
@@ -179,6 +187,7 @@ VQ_GlobalBase::VQ_GlobalBase(VQ_Containable*) {}
 VQ_GlobalBase* VQ_GlobalBase::AddProperty(VQ_Containable* owner, const char* name, const char* description,
                                           VQ_Direction direction, bool flag) {
   VQ_Type::AddProperty(owner, name, description, direction, flag);
+  m_form = VQ_RegistrationForm::Global;
   return this;
 }
 
@@ -230,6 +239,7 @@ VQ_GlobalStructureRefBase* VQ_GlobalStructureRefBase::AddProperty(VQ_Containable
                                                                   const char* description, VQ_Direction direction,
                                                                   bool flag) {
   VQ_Type::AddProperty(owner, name, description, direction, flag);
+  m_form = VQ_RegistrationForm::StructureRef;
   return this;
 }
 

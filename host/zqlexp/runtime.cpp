@@ -15,6 +15,8 @@ bool g_logging = false;
 std::vector<VQ_AssignmentRecord> g_log;
 }  // namespace
 
+VQ_ReadCounts* g_readCounts = nullptr;
+
 void BeginRound() {
   ++g_round;
   if (g_round == 0) g_round = 1;

@@ -42,6 +42,7 @@ VQ_Type& VQ_Type::AddProperty(VQ_Containable* owner, const char* name, const cha
   if (IsRegistered()) throw std::logic_error(std::string("AddProperty: ") + name + " is registered twice");
   if (container->FindProperty(name)) throw std::logic_error(std::string("AddProperty: two members named ") + name);
   Place(container, name, description, direction);
+  m_form = VQ_RegistrationForm::Type;
   container->AddRegistered(this);
   Registered();
   return *this;

@@ -72,7 +72,7 @@ class VQ_External : public VQ_ExternalBase {
  public:
   VQ_External() : VQ_ExternalBase(nullptr) {}
   VQ_External(const VQ_External<T>& o) : VQ_ExternalBase(o) {}
-  ~VQ_External() override = default;
+  ~VQ_External() override;
   VQ_External<T>& operator=(const VQ_External<T>& o) {
     VQ_ExternalBase::operator=(o);
     return *this;
@@ -84,6 +84,10 @@ class VQ_External : public VQ_ExternalBase {
   VQ_Type* NewDefaultExternal() override { return VQ_NewDefault<T>(); }
   bool Accepts(VQ_Type* object) const override { return dynamic_cast<T*>(object) != nullptr; }
 };
+
+// Out of line, so that a library that declares an instance extern compiles none of it.
+template <class T>
+VQ_External<T>::~VQ_External() = default;
 
 // Virtual -------------------------------------------------------------------------------------
 
@@ -119,7 +123,7 @@ template <class T>
 class VQ_Virtual : public VQ_VirtualBase {
  public:
   VQ_Virtual() : VQ_VirtualBase(nullptr) { VQ_STRINGPARAMETER::InitializeSystemAttributes(); }
-  ~VQ_Virtual() override = default;
+  ~VQ_Virtual() override;
   VQ_Virtual<T>& operator=(const VQ_Virtual<T>& o) {
     VQ_VirtualBase::operator=(o);
     return *this;
@@ -128,6 +132,23 @@ class VQ_Virtual : public VQ_VirtualBase {
   VQ_Type* NewDefaultVirtual() override { return VQ_NewDefault<T>(); }
   const char* VirtualBaseType() override { return T::VQ_ContainerId(); }
 };
+
+template <class T>
+VQ_Virtual<T>::~VQ_Virtual() = default;
+
+// The runtime's own instances over its own classes: a model library uses these and compiles none.
+#define VQ_RUNTIME_HANDLE_TYPES(X) \
+  X(VQ_INTEGERPARAMETER)           \
+  X(VQ_INTEGERSET)                 \
+  X(VQ_LOGICALPARAMETER)           \
+  X(VQ_REALPARAMETER)              \
+  X(VQ_STRINGPARAMETER)            \
+  X(VQ_STRINGSET)
+#define VQ_EXTERN_RUNTIME_HANDLES(T)     \
+  extern template class VQ_External<T>; \
+  extern template class VQ_Virtual<T>;
+VQ_RUNTIME_HANDLE_TYPES(VQ_EXTERN_RUNTIME_HANDLES)
+#undef VQ_EXTERN_RUNTIME_HANDLES
 
 // Global --------------------------------------------------------------------------------------
 

@@ -60,6 +60,9 @@ class VQ_VarParamProp {
   virtual VQ_AssignStatus Assign(VQ_Value* value);
 };
 
+// Which AddProperty registered a member: the member's own, or that of its kind of handle.
+enum class VQ_RegistrationForm : unsigned char { None, Type, Global, External, Virtual, StructureRef };
+
 // A member as the runtime sees it: registered into an owner with AddProperty.
 class VQ_Type : public VQ_Containable, public VQ_VarParamProp {
  public:
@@ -74,6 +77,7 @@ class VQ_Type : public VQ_Containable, public VQ_VarParamProp {
   static constexpr int kNotExported = -2;
   virtual int RegisteredPortKind() const { return kNoPortKind; }
   bool IsToBeExported() const { return m_exported; }
+  VQ_RegistrationForm RegisteredBy() const { return m_form; }
 
   virtual const char* KindName() const = 0;   // "variable", "parameter", "set", "model" ...
   virtual std::string TypeName() const = 0;   // the host or library type, "VQ_TEMPERATURE"
@@ -91,6 +95,9 @@ class VQ_Type : public VQ_Containable, public VQ_VarParamProp {
  private:
   signed char m_portKind = -1;
   bool m_exported = true;
+
+ protected:
+  VQ_RegistrationForm m_form = VQ_RegistrationForm::None;
 };
 
 class VQ_VarParam;
@@ -240,8 +247,14 @@ class VQ_REALVARIABLE : public VQ_Variable {
   VQ_LogicalVarParamProp ISCONNECTED() { return {*this, "ISCONNECTED", m_connected, m_stamps[5]}; }
   VQ_LogicalVarParamProp ISMATCHED() { return {*this, "ISMATCHED", m_matched, m_stamps[6]}; }
   VQ_AssignStatus Assign(VQ_Value* value) override { return VALUE().Assign(value); }
-  double v() const { return m_value; }
-  double fv() const { return m_value; }
+  double v() const {
+    vq_runtime::NoteRead(false);
+    return m_value;
+  }
+  double fv() const {
+    vq_runtime::NoteRead(true);
+    return m_value;
+  }
   double Lower() const { return m_lower; }
   double Upper() const { return m_upper; }
   double Real() const override { return m_value; }
@@ -278,8 +291,14 @@ class VQ_ParameterOf : public VQ_VarParam {
   explicit VQ_ParameterOf(V initial = V()) : m_value(std::move(initial)) {}
   VQ_AttrProp<V> VALUE() { return {*this, "VALUE", m_value, m_stamp, this}; }
   VQ_AssignStatus Assign(VQ_Value* value) override { return VALUE().Assign(value); }
-  const V& v() const { return m_value; }
-  const V& fv() const { return m_value; }
+  const V& v() const {
+    vq_runtime::NoteRead(false);
+    return m_value;
+  }
+  const V& fv() const {
+    vq_runtime::NoteRead(true);
+    return m_value;
+  }
   const char* KindName() const override { return "parameter"; }
   virtual VQ_Value* VQ_DefaultVALUE() const { return nullptr; }
   bool IsDefaultAssignment() const override { return m_stamp.depth == VQ_Stamp::kUnset; }
@@ -375,8 +394,14 @@ class VQ_STRINGPARAMETER : public VQ_ParameterOf<std::string> {
   explicit VQ_STRINGPARAMETER(bool flag = true, const char* initial = "");
   static const char* VQ_ContainerId() { return "StringParameter"; }
   VQ_SetVarParamProp VALID() { return {*this, "VALID", m_valid, m_validStamp}; }
-  const char* v() const { return m_value.c_str(); }
-  const char* fv() const { return m_value.c_str(); }
+  const char* v() const {
+    vq_runtime::NoteRead(false);
+    return m_value.c_str();
+  }
+  const char* fv() const {
+    vq_runtime::NoteRead(true);
+    return m_value.c_str();
+  }
   const VQ_SetValue& ValidValues() const { return m_valid; }
   const VQ_SetValue& VQ_VALIDValue() const { return m_valid; }
   virtual VQ_Value* VQ_DefaultVALID() const { return nullptr; }
@@ -416,8 +441,14 @@ class VQ_Set : public VQ_Type {
   // The value is received by the set itself, so that the arrays bound to it follow at once.
   VQ_VarParamProp& VALUE() { return *this; }
   VQ_AssignStatus Assign(VQ_Value* value) override;
-  const VQ_SetValue& v() const { return m_value; }
-  const VQ_SetValue& fv() const { return m_value; }
+  const VQ_SetValue& v() const {
+    vq_runtime::NoteRead(false);
+    return m_value;
+  }
+  const VQ_SetValue& fv() const {
+    vq_runtime::NoteRead(true);
+    return m_value;
+  }
   bool IsTextSet() const { return m_text; }
   const char* KindName() const override { return "set"; }
   std::string TypeName() const override { return m_text ? "VQ_STRINGSET" : "VQ_INTEGERSET"; }

@@ -11,6 +11,19 @@ const char* VQ_SpecName(VQ_SpecType s);
 // The shortest text that reads back as the same double.
 std::string VQ_RealText(double x);
 
+// The two readers of a value: v(), the current value that counting and assignments read, and
+// fv(), the value the equations are built from. The stand-in keeps one value for both; a test
+// counts which reader each pass used, as a host that tells them apart would see it.
+struct VQ_ReadCounts {
+  long v = 0, fv = 0;
+};
+namespace vq_runtime {
+extern VQ_ReadCounts* g_readCounts;  // null unless a test counts
+inline void NoteRead(bool built) {
+  if (g_readCounts) ++(built ? g_readCounts->fv : g_readCounts->v);
+}
+}  // namespace vq_runtime
+
 // Largest number of members a set may get from a range or a set text: a larger one is refused.
 constexpr long long kVQ_MaxSetMembers = 10'000'000;
 
@@ -111,10 +124,17 @@ class VQ_IntegerSetIter : public VQ_SetIter {
  public:
   explicit VQ_IntegerSetIter(const WVValue& set, std::string name = "");
   int Elements() const override { return static_cast<int>(m_members.size()); }
-  int v() const { return m_members.at(static_cast<std::size_t>(m_pos)); }
-  int fv() const { return v(); }
+  int v() const {
+    vq_runtime::NoteRead(false);
+    return Member();
+  }
+  int fv() const {
+    vq_runtime::NoteRead(true);
+    return Member();
+  }
 
  private:
+  int Member() const { return m_members.at(static_cast<std::size_t>(m_pos)); }
   std::vector<int> m_members;
 };
 
@@ -122,10 +142,17 @@ class VQ_StringSetIter : public VQ_SetIter {
  public:
   explicit VQ_StringSetIter(const WVValue& set, std::string name = "");
   int Elements() const override { return static_cast<int>(m_members.size()); }
-  const char* v() const { return m_members.at(static_cast<std::size_t>(m_pos)).c_str(); }
-  const char* fv() const { return v(); }
+  const char* v() const {
+    vq_runtime::NoteRead(false);
+    return Member();
+  }
+  const char* fv() const {
+    vq_runtime::NoteRead(true);
+    return Member();
+  }
 
  private:
+  const char* Member() const { return m_members.at(static_cast<std::size_t>(m_pos)).c_str(); }
   std::vector<std::string> m_members;
 };
 

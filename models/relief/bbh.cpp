@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-VQ_INSTANTIATE_HANDLES(VQ_BBH)
-
 void VQ_BBH::AssignValues(Assigner& A) {
   A.val(1, ZLCONV, 0.3048);
   A.val(2, RCONV, 0.062428);
@@ -93,7 +91,7 @@ void VQ_BBH::Eqns(EquationSink& s) {
   // segregated and intermittent flow each by its own and leave distributed flow as it is.
   const Expr incline = SINPHI * (R(1.0) - LAMDA);
   const Expr lnLamda = ln(R(1.0e-10) + LAMDA);
-  if (s.Decide("THETA", 0.0 > THETA.fv())) {
+  if (s.Decide("THETA", 0.0 > s.Value(THETA))) {
     s.eq(22, "VQ_Eqn23",
          PSI - (R(1.0) + incline * (ln(R(4.7)) + R(0.1244) * ln(NLV) - R(0.3692) * lnLamda - R(0.5056) * ln(NFR))));
     s.eq(22, "VQ_Eqn24", HL1 - R(0.98) * (PSI * LAMDA * pow(lamda, R(-0.5154))) / pow(NFR, R(0.0868)));

@@ -62,5 +62,3 @@ class VQ_BBH : public VQ_Frame<VQ_BBH, VQ_GENERICMODEL> {
   void AssignValues(Assigner& A);
   void Eqns(EquationSink& s);
 };
-
-VQ_EXTERN_HANDLES(VQ_BBH)

@@ -1,7 +1,7 @@
 // Fire-case heat load of a process vessel: the wetted wall area exposed to a pool fire, by one of
 // three fire standards, and the credit factor that reduces it.
 #pragma once
-#include "arrays.h"
+#include "array_instances.h"
 #include "kelbrin.h"
 #include "registry.h"
 
@@ -105,4 +105,5 @@ class VQ_FIRECALCS : public VQ_Frame<VQ_FIRECALCS, VQ_GENERICMODEL> {
   void HeatInput(EquationSink& s);
 };
 
-VQ_EXTERN_HANDLES(VQ_FIRECALCS)
+VQ_EXTERN_HANDLES(VQ_FIRESTANDARDTYPE_FIRECALCS)
+VQ_EXTERN_HANDLES(VQ_DISCHARGEAREACALCTYPE_FIRECALCS)

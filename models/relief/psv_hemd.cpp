@@ -2,6 +2,8 @@
 
 using relief::Flash;
 
+VQ_INSTANTIATE_HANDLES(VQ_INITMETHODS_PSV_HEMD)
+
 void VQ_PSV_HEMD::AssignValues(Assigner& A) {
   A.val(1, *EPS, 1.0e-5);
   A.val(2, *T_MAX, 9726.85);
@@ -30,24 +32,24 @@ void VQ_PSV_HEMD::AssignValues(Assigner& A) {
 // one of three by the options.
 void VQ_PSV_HEMD::FlashTies(EquationSink& s) {
   auto is = [&](const VQ_STRINGPARAMETER& option, const char* text) { return s.Is(option, text); };
-  const WVValue& components = relief::Components(*this);
+  const WVValue& components = relief::Components(s, *this);
   s.eq(1, "ReferencePressure", PA - P * HEM_ETA);
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::TwoPhase, is))); i.Next();) {
-    VQ_PROPS_FLASH2_ENTR& e = ENTR_A2(i.v());
-    PropertyTies(s, relief::Components(e), components, 2, 2)(e.Temperature(), TA)(e.Pressure(), PA)(
+    VQ_PROPS_FLASH2_ENTR& e = ENTR_A2(s.Value(i));
+    PropertyTies(s, relief::Components(s, e), components, 2, 2)(e.Temperature(), TA)(e.Pressure(), PA)(
         e.Composition(), Z)(e.VapourFraction(), VFA)(e.LiquidFraction(), LFA)(e.MolarEntropy(), S_IN)(
         e.VapourDensity(), RHOVA)(e.LiquidDensity(), RHOLA)(e.VapourWeight(), MWVA)(e.LiquidWeight(), MWLA);
   }
   // The electrolyte flash's reference state is its mixture: its fractions ZT, not its feed's.
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::Electrolyte, is))); i.Next();) {
-    VQ_PROPS_EFLASH& e = ENTR_EA2(i.v());
-    PropertyTies(s, relief::Components(e), components, 12, 12)(e.Temperature(), TA)(e.Pressure(), PA)(e.ZT, Z)(
+    VQ_PROPS_EFLASH& e = ENTR_EA2(s.Value(i));
+    PropertyTies(s, relief::Components(s, e), components, 12, 12)(e.Temperature(), TA)(e.Pressure(), PA)(e.ZT, Z)(
         e.VapourFraction(), VFA)(e.LiquidFraction(), LFA)(e.MolarEntropy(), S_IN)(e.VapourDensity(), RHOVA)(
         e.LiquidDensity(), RHOLA)(e.VapourWeight(), MWVA)(e.LiquidWeight(), MWLA)(e.GenerationRate(), GENVC);
   }
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::ThreePhase, is))); i.Next();) {
-    VQ_PROPS_FLASH3_ENTR& e = ENTR_A3(i.v());
-    PropertyTies(s, relief::Components(e), components, 23, 23)(e.Temperature(), TA)(e.Pressure(), PA)(
+    VQ_PROPS_FLASH3_ENTR& e = ENTR_A3(s.Value(i));
+    PropertyTies(s, relief::Components(s, e), components, 23, 23)(e.Temperature(), TA)(e.Pressure(), PA)(
         e.Composition(), Z)(e.VapourFraction(), VFA)(e.Liquid1Fraction(), LF1A)(e.Liquid2Fraction(), LF2A)(
         e.MolarEntropy(), S_IN)(e.VapourDensity(), RHOVA)(e.Liquid1Density(), RHOL1A)(e.Liquid2Density(), RHOL2A)(
         e.VapourWeight(), MWVA)(e.Liquid1Weight(), MWL1A)(e.Liquid2Weight(), MWL2A);

@@ -2,11 +2,14 @@
 
 using relief::Flash;
 
+VQ_INSTANTIATE_HANDLES(VQ_INITMETHODS_PSV_HFF)
+
 namespace {
 // The first initialisation stage, as a set of one member: the fluxes are held, not computed.
-bool Stage1(const VQ_INITMETHODS_PSV_HFF& option) {
+// Takes the option's text as the pass reads it.
+bool Stage1(const char* initialize) {
   static const VQ_StrSetValue stage1("Stage1\"");
-  return InSet(option.fv(), stage1) != 0;
+  return InSet(initialize, stage1) != 0;
 }
 }  // namespace
 
@@ -31,7 +34,7 @@ void VQ_PSV_HFF::AssignValues(Assigner& A) {
               A.val(35, V_V0, 1.0 / (RHOV.v() * MWV.v()));
               A.val(36, X0, VF.v() * MWV.v() / MW.v());
               A.val(37, DS0, SV0.v() * MWV.v() - SL0.v() * MWL.v());
-              relief::FluxSpecifications(A, 38, Stage1(INITIALIZE), *this);
+              relief::FluxSpecifications(A, 38, Stage1(INITIALIZE.v()), *this);
               relief::ThroatPolymerOptions(A, 42, *this);
             });
 }
@@ -39,25 +42,25 @@ void VQ_PSV_HFF::AssignValues(Assigner& A) {
 // Statements 1 to 41: the throat flash at PA and S_IN, one of three by the options.
 void VQ_PSV_HFF::FlashTies(EquationSink& s) {
   auto is = [&](const VQ_STRINGPARAMETER& option, const char* text) { return s.Is(option, text); };
-  const WVValue& components = relief::Components(*this);
+  const WVValue& components = relief::Components(s, *this);
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::TwoPhase, is))); i.Next();) {
-    VQ_PROPS_FLASH2_ENTR& e = ENTR_A2(i.v());
-    PropertyTies(s, relief::Components(e), components, 1, 1)(e.Temperature(), TA)(e.Pressure(), PA)(
+    VQ_PROPS_FLASH2_ENTR& e = ENTR_A2(s.Value(i));
+    PropertyTies(s, relief::Components(s, e), components, 1, 1)(e.Temperature(), TA)(e.Pressure(), PA)(
         e.Composition(), Z)(e.VapourFraction(), VFA)(e.LiquidFraction(), LFA)(e.MolarEntropy(), S_IN)(
         e.LiquidEntropy(), SLA)(e.VapourEntropy(), SVA)(e.VapourDensity(), RHOVA)(e.LiquidDensity(), RHOLA)(
         e.VapourWeight(), MWVA)(e.LiquidWeight(), MWLA);
   }
   // The electrolyte flash's throat state is its mixture: its fractions ZT, not its feed's.
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::Electrolyte, is))); i.Next();) {
-    VQ_PROPS_EFLASH& e = ENTR_EA2(i.v());
-    PropertyTies(s, relief::Components(e), components, 13, 13)(e.Temperature(), TA)(e.Pressure(), PA)(e.ZT, Z)(
+    VQ_PROPS_EFLASH& e = ENTR_EA2(s.Value(i));
+    PropertyTies(s, relief::Components(s, e), components, 13, 13)(e.Temperature(), TA)(e.Pressure(), PA)(e.ZT, Z)(
         e.VapourFraction(), VFA)(e.LiquidFraction(), LFA)(e.MolarEntropy(), S_IN)(e.LiquidEntropy(), SLA)(
         e.VapourEntropy(), SVA)(e.VapourDensity(), RHOVA)(e.LiquidDensity(), RHOLA)(e.VapourWeight(), MWVA)(
         e.LiquidWeight(), MWLA)(e.GenerationRate(), GENVC);
   }
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::ThreePhase, is))); i.Next();) {
-    VQ_PROPS_FLASH3_ENTR& e = ENTR_A3(i.v());
-    PropertyTies(s, relief::Components(e), components, 26, 26)(e.Temperature(), TA)(e.Pressure(), PA)(
+    VQ_PROPS_FLASH3_ENTR& e = ENTR_A3(s.Value(i));
+    PropertyTies(s, relief::Components(s, e), components, 26, 26)(e.Temperature(), TA)(e.Pressure(), PA)(
         e.Composition(), Z)(e.VapourFraction(), VFA)(e.Liquid1Fraction(), LF1A)(e.Liquid2Fraction(), LF2A)(
         e.MolarEntropy(), S_IN)(e.Liquid1Entropy(), SL1A)(e.Liquid2Entropy(), SL2A)(e.VapourEntropy(), SVA)(
         e.VapourDensity(), RHOVA)(e.Liquid1Density(), RHOL1A)(e.Liquid2Density(), RHOL2A)(e.VapourWeight(), MWVA)(
@@ -111,7 +114,7 @@ void VQ_PSV_HFF::FrozenFlow(EquationSink& s) {
   s.eq(61, "eta_crit_calc2", ETA_CRIT - PA / P);
   s.eq(62, "VQ_Eqn70", P_CRIT - PA);
   s.eq(63, "v2_bar_calc", V2_BAR - ((1 - X0) * V_L0 + X0 * V_V0 * pow(ETA_A, -1 / K)));
-  if (!s.Decide(INITIALIZE.Name().c_str(), Stage1(INITIALIZE))) {
+  if (!s.Decide(INITIALIZE.Name().c_str(), Stage1(s.Value(INITIALIZE)))) {
     s.eq(64, "Flux_calc",
          sq(G2) / *UCF3 - 2 * P / sq(V2_BAR) *
                               ((1 - X0) * V_L0 * (1 - ETA_A) +

@@ -7,10 +7,6 @@
 #include "kelbrin_procedures.h"
 #include "relief_shared.h"
 
-VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH2_ENTR>)
-VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>)
-VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PROPS_EFLASH>)
-VQ_INSTANTIATE_HANDLES(VQ_PSV_SPECVOLC)
 
 using C = VQ_PSV_SPECVOLC;
 using relief::Flash;
@@ -125,25 +121,25 @@ void VQ_PSV_SPECVOLC::PointEqns(EquationSink& s, const Point& pt, int k) {
               &BETAE = this->*pt.BETAE;
   VQ_DENS_MOL_VAP& RHOVE = this->*pt.RHOVE;
   VQ_DENS_MOL_LIQ &RHOLE = this->*pt.RHOLE, &RHOL1E = this->*pt.RHOL1E, &RHOL2E = this->*pt.RHOL2E;
-  const WVValue& components = relief::Components(*this);
+  const WVValue& components = relief::Components(s, *this);
 
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::TwoPhase, is))); i.Next();) {
-    VQ_PROPS_FLASH2_ENTR& e = (this->*pt.twoPhase)(i.v());
-    PropertyTies(s, relief::Components(e), components, g + 1, n + 1)(e.Temperature(), T)(e.Pressure(), P)(
+    VQ_PROPS_FLASH2_ENTR& e = (this->*pt.twoPhase)(s.Value(i));
+    PropertyTies(s, relief::Components(s, e), components, g + 1, n + 1)(e.Temperature(), T)(e.Pressure(), P)(
         e.Composition(), Z)(e.VapourFraction(), VFE)(e.LiquidFraction(), LFE)(e.MolarEntropy(), S_IN)(
         e.VapourDensity(), RHOVE)(e.LiquidDensity(), RHOLE);
   }
   // The electrolyte flash ties its feed fractions and entropy to the point's true-component state.
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::Electrolyte, is))); i.Next();) {
-    VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(i.v());
-    PropertyTies(s, relief::Components(e), components, g + 9, n + 9)(e.Temperature(), T)(e.Pressure(), P)(
+    VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(s.Value(i));
+    PropertyTies(s, relief::Components(s, e), components, g + 9, n + 9)(e.Temperature(), T)(e.Pressure(), P)(
         e.Composition(), this->*pt.ZP)(e.VapourFraction(), VFE)(e.LiquidFraction(), LFE)(
         e.MolarEntropy(), this->*pt.S_INP)(e.VapourDensity(), RHOVE)(e.LiquidDensity(), RHOLE)(
         e.GenerationRate(), this->*pt.GENP);
   }
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::ThreePhase, is))); i.Next();) {
-    VQ_PROPS_FLASH3_ENTR& e = (this->*pt.threePhase)(i.v());
-    PropertyTies(s, relief::Components(e), components, g + 18, n + 18)(e.Temperature(), T)(e.Pressure(), P)(
+    VQ_PROPS_FLASH3_ENTR& e = (this->*pt.threePhase)(s.Value(i));
+    PropertyTies(s, relief::Components(s, e), components, g + 18, n + 18)(e.Temperature(), T)(e.Pressure(), P)(
         e.Composition(), Z)(e.VapourFraction(), VFE)(e.Liquid1Fraction(), LF1E)(e.Liquid2Fraction(), LF2E)(
         e.MolarEntropy(), S_IN)(e.VapourDensity(), RHOVE)(e.Liquid1Density(), RHOL1E)(e.Liquid2Density(), RHOL2E);
   }
@@ -167,13 +163,13 @@ void VQ_PSV_SPECVOLC::TrueComponentBalances(EquationSink& s, const Point& pt, in
   VQ_FLOW_MOL& FP = this->*pt.FP;
   VQ_ARRAY_S<VQ_NOTYPE>& GENP = this->*pt.GENP;
   VQ_ARRAY_S<VQ_MOLEFRACTION>& ZP = this->*pt.ZP;
-  const WVValue& components = relief::Components(*this);
+  const WVValue& components = relief::Components(s, *this);
   s.eq(89, EqnName(n), FIN * S_INO - FP * (this->*pt.S_INP));
   s.eq(89, EqnName(n + 1),
        FIN - FP * (R(1.0) - ListOver(EOP_SIGMA, VQ_StringSetIter(components),
-                                     [&](VQ_StringSetIter& c) { return Expr(GENP(c.v())); })));
+                                     [&](VQ_StringSetIter& c) { return Expr(GENP(s.Value(c))); })));
   for (VQ_StringSetIter c = Common(components, components); c.Next();)
-    s.eq(89, EqnName(n + 2), FIN * ZIN(c.v()) - FP * (ZP(c.v()) - GENP(c.v())));
+    s.eq(89, EqnName(n + 2), FIN * ZIN(s.Value(c)) - FP * (ZP(s.Value(c)) - GENP(s.Value(c))));
 }
 
 // The polymer data of element 1 of each point's flash; a point whose flash array is empty has none.

@@ -2,7 +2,7 @@
 // pressures and fits the two coefficients of the specific-volume correlation that the
 // homogeneous-equilibrium relief variants integrate.
 #pragma once
-#include "arrays.h"
+#include "array_instances.h"
 #include "kelbrin_models.h"
 #include "registry.h"
 #include "relief_shared.h"
@@ -149,7 +149,3 @@ class VQ_PSV_SPECVOLC : public VQ_Frame<VQ_PSV_SPECVOLC, VQ_GENERICMODEL> {
   void PolymerTies(EquationSink& s, VQ_ARRAY_I<F>& flash, int first);
 };
 
-VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH2_ENTR>)
-VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>)
-VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_PROPS_EFLASH>)
-VQ_EXTERN_HANDLES(VQ_PSV_SPECVOLC)

@@ -3,6 +3,7 @@
 // several models write alike. The templates read the members by the names every relief-flow model
 // gives them (T, P, Y, X, X1, X2, CP_V, ETA ...).
 #pragma once
+#include "array_instances.h"
 #include "catalogue.h"
 #include "kelbrin.h"
 #include "kelbrin_models.h"
@@ -68,11 +69,15 @@ namespace relief {
 
 using Composition = VQ_ARRAY_S<VQ_MOLEFRACTION>;
 
-// An option test: the option's text against a literal, without regard to case.
-inline bool Is(const VQ_STRINGPARAMETER& option, const char* text) { return WVValue::CompareCI(option.fv(), text) == 0; }
+// An option test in the assignments: the option's text against a literal, without regard to case.
+inline bool Is(const VQ_STRINGPARAMETER& option, const char* text) { return WVValue::CompareCI(option.v(), text) == 0; }
 
-// The model's component list as the set its compositions run over.
-inline const WVValue& Components(VQ_GENERICMODEL& m) { return static_cast<VQ_STRINGSET&>(m.ComponentList()).fv(); }
+// The model's component list as the set its compositions run over: in the assignments and list
+// evaluators, and as a pass of the equations reads it.
+inline const WVValue& Components(VQ_GENERICMODEL& m) { return static_cast<VQ_STRINGSET&>(m.ComponentList()).v(); }
+inline const WVValue& Components(const EquationSink& s, VQ_GENERICMODEL& m) {
+  return s.Value(static_cast<VQ_STRINGSET&>(m.ComponentList()));
+}
 
 // The globals that the two-phase models set first, as statements 1 to 8: the smallest rise, the
 // large and unit numbers, the temperature limits and the unit factors.
@@ -108,23 +113,24 @@ void TemperatureBounds(Assigner& A, int n, VQ_TEMPERATURE& t, M& m) {
 void EvenComposition(Assigner& A, int n, Composition& x, const WVValue& components);
 
 // The first inputs of every heat-capacity procedure: temperature, pressure and one composition
-// as an array argument in the set's order.
-void StateInputs(ProcedureArgs& a, VQ_VarParam& T, VQ_VarParam& P, Composition& x, const WVValue& components);
+// as an array argument in the set's order, its members read as the pass reads them.
+void StateInputs(const EquationSink& s, ProcedureArgs& a, VQ_VarParam& T, VQ_VarParam& P, Composition& x,
+                 const WVValue& components);
 
 // The polymer inputs that follow them in the polymer liquid's procedure.
-void PolymerInputs(ProcedureArgs& a, VQ_VarParam& zmom, VQ_ARRAY_S<VQ_SEG_MASS>& flows, const WVValue& segments,
-                   VQ_VarParam& smom);
+void PolymerInputs(const EquationSink& s, ProcedureArgs& a, VQ_VarParam& zmom, VQ_ARRAY_S<VQ_SEG_MASS>& flows,
+                   const WVValue& segments, VQ_VarParam& smom);
 
 // The vapour's heat capacities at constant pressure and volume from T, P and Y, in groups g and g + 1.
 template <class M>
 void VapourHeatCapacities(EquationSink& s, M& m, int g, int idP, int idV, int flag) {
-  const WVValue& components = Components(m);
+  const WVValue& components = Components(s, m);
   s.call(g, "VapHeatCapConP", idP, flag, Proc<VQProc_PCP_MOL_VAP>(0, m.ComponentList()), [&](ProcedureArgs& a) {
-    StateInputs(a, m.T, m.P, m.Y, components);
+    StateInputs(s, a, m.T, m.P, m.Y, components);
     a.Argument(m.CP_V);
   });
   s.call(g + 1, "VapHeatCapConV", idV, flag, Proc<VQProc_PCV_MOL_VAP>(0, m.ComponentList()), [&](ProcedureArgs& a) {
-    StateInputs(a, m.T, m.P, m.Y, components);
+    StateInputs(s, a, m.T, m.P, m.Y, components);
     a.Argument(m.CV_V);
   });
 }
@@ -140,10 +146,10 @@ void LiquidHeatCapacity(EquationSink& s, M& m, int g, Liquid liquid, int id, boo
   static const char* const kNames[] = {"InletLiqMolarHeatCap", "InletLiqMolarHeatCap1", "InletLiqMolarHeatCap2"};
   Composition& x = liquid == kLiquid ? m.X : liquid == kLiquid1 ? m.X1 : m.X2;
   VQ_VarParam& out = liquid == kLiquid ? m.CP_L0_MOL : liquid == kLiquid1 ? m.CP_L0_MOL1 : m.CP_L0_MOL2;
-  const WVValue& components = Components(m);
+  const WVValue& components = Components(s, m);
   auto args = [&](ProcedureArgs& a) {
-    StateInputs(a, m.T, m.P, x, components);
-    if (polymer) PolymerInputs(a, m.ZMOMC, m.SFLOWC, m.SEGMENTS.fv(), m.SMOMC);
+    StateInputs(s, a, m.T, m.P, x, components);
+    if (polymer) PolymerInputs(s, a, m.ZMOMC, m.SFLOWC, s.Value(m.SEGMENTS), m.SMOMC);
     a.Argument(out);
   };
   if (polymer) s.call(g, kNames[liquid], id, 1, Proc<VQProc_PCP_MOL_LIQP>(0, m.ComponentList()), args);
@@ -261,7 +267,7 @@ void FluxSpecifications(Assigner& A, int n, bool stage1, M& m) {
 // zeroth moment, segment flows over the segments both sets hold, second moment.
 template <class F, class M>
 void PolymerTies(EquationSink& s, int g, int n, F& e, M& m) {
-  PropertyTies(s, e.SegmentSet().v(), m.SEGMENTS.v(), g, n, PropertyTies::kOneGroup)(e.ZMoment(), m.ZMOMC)(
+  PropertyTies(s, s.Value(e.SegmentSet()), s.Value(m.SEGMENTS), g, n, PropertyTies::kOneGroup)(e.ZMoment(), m.ZMOMC)(
       e.SegmentFlow(), m.SFLOWC)(e.SMoment(), m.SMOMC);
 }
 

@@ -1,0 +1,19 @@
+// Arrays of the containers: the instances the library compiles, and the host's ready-made ones it
+// takes as they are. Over every one of them the library compiles its external and virtual handles.
+#pragma once
+#include "arrays.h"
+#include "kelbrin_models.h"
+
+#define VQ_LIBRARY_ARRAYS(X)           \
+  X(VQ_ARRAY_I<VQ_PROPS_EFLASH>)       \
+  X(VQ_ARRAY_I<VQ_PROPS_FLASH2_ENTR>)  \
+  X(VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>)
+
+#define VQ_HOST_ARRAYS(X)              \
+  X(VQ_ARRAY_S<VQ_MOLEFRACTION>)       \
+  X(VQ_ARRAY_S<VQ_NOTYPE>)             \
+  X(VQ_ARRAY_S<VQ_SEG_MASS>)
+
+VQ_LIBRARY_ARRAYS(VQ_EXTERN_ARRAY)
+VQ_LIBRARY_ARRAYS(VQ_EXTERN_HANDLES)
+VQ_HOST_ARRAYS(VQ_EXTERN_HANDLES)

@@ -1,0 +1,332 @@
+// The model library as the host sees it: its dynamic symbols, the handle instances of its own
+// classes, its data exports, and what its counting and building take from the runtime.
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <elf.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../models/containers.h"
+#include "shared_types.h"
+#include "relief_support.h"
+#include "support.h"
+
+namespace {
+
+std::string Demangle(const char* name) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+  return status == 0 ? std::string(text.get()) : std::string(name);
+}
+
+// The defined symbols of a shared library's dynamic table, as the loader sees them: name and size.
+std::map<std::string, std::uint64_t> DynamicSymbols(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::map<std::string, std::uint64_t> out;
+  if (file.size() < sizeof(Elf64_Ehdr)) return out;
+  Elf64_Ehdr eh;
+  std::memcpy(&eh, file.data(), sizeof eh);
+  if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != ELFCLASS64) return out;
+  std::vector<Elf64_Shdr> sections(eh.e_shnum);
+  std::memcpy(sections.data(), file.data() + eh.e_shoff, eh.e_shnum * sizeof(Elf64_Shdr));
+  for (const Elf64_Shdr& s : sections) {
+    if (s.sh_type != SHT_DYNSYM) continue;
+    const char* names = file.data() + sections[s.sh_link].sh_offset;
+    for (std::uint64_t off = s.sh_offset; off + sizeof(Elf64_Sym) <= s.sh_offset + s.sh_size; off += sizeof(Elf64_Sym)) {
+      Elf64_Sym sym;
+      std::memcpy(&sym, file.data() + off, sizeof sym);
+      if (sym.st_shndx != SHN_UNDEF && sym.st_name) out[names + sym.st_name] = sym.st_size;
+    }
+  }
+  return out;
+}
+
+// The library's own classes, found by walking its registry: every container of a row and every
+// member type of its member list that the library defines (its arrays and its own types), with
+// the shared types and their arrays. Each comes with its two handle instances, by their names.
+struct OwnClass {
+  std::string type, external, virtual_;
+  std::string externalVtable;  // mangled, for dlsym
+};
+
+template <class T>
+constexpr bool kLibraryClass = std::is_base_of_v<VQ_Matrix, T> || requires { T::kClassName; };
+
+template <class T>
+void AddOwn(std::map<std::string, OwnClass>& own) {
+  if constexpr (kLibraryClass<T>) {
+    own[Demangle(typeid(T).name())] = {Demangle(typeid(T).name()), Demangle(typeid(VQ_External<T>).name()),
+                                       Demangle(typeid(VQ_Virtual<T>).name()),
+                                       std::string("_ZTV") + typeid(VQ_External<T>).name()};
+  }
+}
+
+std::map<std::string, OwnClass> OwnClasses() {
+  std::map<std::string, OwnClass> own;
+#define X(NAME, CLASS) \
+  AddOwn<CLASS>(own);  \
+  CLASS::VQ_ForEachMemberType([&]<class M>() { AddOwn<M>(own); });
+#include "../models/registry.def"
+#undef X
+#define OWN(T) AddOwn<T>(own);
+  VQ_SHARED_TYPES(OWN)
+  VQ_SHARED_ARRAYS(OWN)
+#undef OWN
+  return own;
+}
+
+std::vector<std::string> RegistryNames() {
+  return {
+#define X(NAME, CLASS) #NAME,
+#include "../models/registry.def"
+#undef X
+  };
+}
+
+// The type argument of a handle named in a demangled symbol, or "" when the symbol names none.
+std::string HandleArgument(const std::string& symbol, const std::string& handle) {
+  std::size_t at = symbol.find(handle + "<");
+  if (at == std::string::npos) return "";
+  std::size_t begin = at + handle.size() + 1, depth = 1, i = begin;
+  for (; i < symbol.size() && depth; ++i) depth += symbol[i] == '<' ? 1 : symbol[i] == '>' ? -1 : 0;
+  std::string arg = symbol.substr(begin, i - 1 - begin);
+  while (!arg.empty() && arg.back() == ' ') arg.pop_back();
+  return arg;
+}
+
+class LibrarySymbols : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    for (const auto& [name, size] : DynamicSymbols(TARVOS_LIBRARY)) s_symbols[Demangle(name.c_str())] = size;
+  }
+  static bool Has(const std::string& demangled) { return s_symbols.count(demangled) > 0; }
+  static inline std::map<std::string, std::uint64_t> s_symbols;
+};
+
+TEST_F(LibrarySymbols, EveryOwnClassHasBothHandleInstancesWithAllTheirMembers) {
+  ASSERT_GT(s_symbols.size(), 100u) << "no dynamic symbols read from " << TARVOS_LIBRARY;
+  const auto own = OwnClasses();
+  // The relief rows bring their containers, their two option types and six array instances.
+  for (const char* type : {"VQ_PSV_SIMPLE", "VQ_BBH", "VQ_FIRESTANDARDTYPE_FIRECALCS", "VQ_DISCHARGEAREACALCTYPE_FIRECALCS",
+                           "VQ_ARRAY_I<VQ_PROPS_EFLASH, VQ_PROPS_EFLASH>", "VQ_ARRAY_S<VQ_SEG_MASS, VQ_SEG_MASS>",
+                           "VQ_ARRAY_S<VQ_NOTYPE, VQ_NOTYPE>"})
+    EXPECT_TRUE(own.count(type)) << type;
+  void* lib = dlopen(TARVOS_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(lib, nullptr) << dlerror();
+  Dl_info self{};
+  ASSERT_TRUE(dladdr(dlsym(lib, "PSV_SIMPLEFactory"), &self));
+  for (const auto& [type, c] : own) {
+    SCOPED_TRACE(type);
+    const std::string& e = c.external;
+    for (const std::string& member : {e + "::VQ_External()", e + "::VQ_External(" + e + " const&)", e + "::~VQ_External()",
+                                      e + "::operator=(" + e + " const&)", e + "::operator*()", e + "::ExternalTypeName()",
+                                      "vtable for " + e})
+      EXPECT_TRUE(Has(member)) << member;
+    const std::string& v = c.virtual_;
+    for (const std::string& member : {v + "::VQ_Virtual()", v + "::~VQ_Virtual()", v + "::operator=(" + v + " const&)",
+                                      v + "::operator*()", v + "::NewDefaultVirtual()", v + "::VirtualBaseType()",
+                                      "vtable for " + v})
+      EXPECT_TRUE(Has(member)) << member;
+    // The loader finds the instance in the library itself.
+    Dl_info where{};
+    void* table = dlsym(lib, c.externalVtable.c_str());
+    ASSERT_NE(table, nullptr) << c.externalVtable;
+    ASSERT_TRUE(dladdr(table, &where));
+    EXPECT_EQ(where.dli_fbase, self.dli_fbase);
+  }
+  dlclose(lib);
+}
+
+TEST_F(LibrarySymbols, WhatTheLibraryKeepsToItselfIsNotExported) {
+  const auto own = OwnClasses();
+  int handles = 0;
+  for (const auto& [symbol, size] : s_symbols) {
+    EXPECT_EQ(symbol.find("VQ_Global<"), std::string::npos) << symbol;
+    EXPECT_EQ(symbol.find("deleting destructor"), std::string::npos) << symbol;
+    EXPECT_EQ(symbol.find("operator new"), std::string::npos) << symbol;
+    EXPECT_EQ(symbol.find("operator delete"), std::string::npos) << symbol;
+    // Handles over the runtime's and the host's classes are theirs: the library compiles none.
+    for (const char* handle : {"VQ_External", "VQ_Virtual"}) {
+      std::string arg = HandleArgument(symbol, handle);
+      if (arg.empty()) continue;
+      ++handles;
+      EXPECT_TRUE(own.count(arg)) << symbol;
+    }
+  }
+  EXPECT_GT(handles, 0);
+}
+
+TEST_F(LibrarySymbols, PerContainerExportsAndTheirLayout) {
+  void* lib = dlopen(TARVOS_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(lib, nullptr) << dlerror();
+  std::ifstream maps("/proc/self/maps");
+  std::string mapsText((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  auto writable = [&](const void* p) {
+    std::istringstream lines(mapsText);
+    for (std::string line; std::getline(lines, line);) {
+      unsigned long lo = 0, hi = 0;
+      char perms[5] = {};
+      if (std::sscanf(line.c_str(), "%lx-%lx %4s", &lo, &hi, perms) == 3 && lo <= reinterpret_cast<unsigned long>(p) &&
+          reinterpret_cast<unsigned long>(p) < hi)
+        return perms[1] == 'w';
+    }
+    return false;
+  };
+  for (const std::string& name : RegistryNames()) {
+    SCOPED_TRACE(name);
+    for (const std::string& symbol : {name + "Factory", name + "PropertyInfo", "_Compatibility" + name, "_JacData" + name})
+      EXPECT_TRUE(Has(symbol)) << symbol;
+    EXPECT_EQ(s_symbols["_Compatibility" + name], 4u);
+    EXPECT_EQ(s_symbols["_JacData" + name], 220u);
+    auto* compat = static_cast<const char*>(dlsym(lib, ("_Compatibility" + name).c_str()));
+    auto* jac = static_cast<const char*>(dlsym(lib, ("_JacData" + name).c_str()));
+    ASSERT_TRUE(compat && jac);
+    // The 55 integers follow the compatibility integer directly, both on 8-byte boundaries.
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(compat) % 8, 0u);
+    EXPECT_EQ(jac - compat, 8);
+    int six = 0;
+    std::memcpy(&six, compat, sizeof six);
+    EXPECT_EQ(six, 6);
+    int data[55];
+    std::memcpy(data, jac, sizeof data);
+    for (int x : data) EXPECT_EQ(x, 0);
+    // The property-information block is the host's to write.
+    auto* info = reinterpret_cast<int* (*)()>(dlsym(lib, (name + "PropertyInfo").c_str()));
+    ASSERT_NE(info, nullptr);
+    int* block = info();
+    EXPECT_EQ(block, info());
+    EXPECT_EQ(*block, 0);
+    ASSERT_TRUE(writable(block));
+    *block = 17;
+    EXPECT_EQ(*info(), 17);
+    *block = 0;
+  }
+  dlclose(lib);
+}
+
+// Counting makes its procedure objects on the stack: it takes nothing from the runtime's
+// allocator, so an allocator that fails cannot fail it.
+class Counting : public LeakGuarded {};
+
+template <class C>
+void CountsWithoutTheAllocator(const char* name) {
+  SCOPED_TRACE(name);
+  C c;
+  AssignOnly(c);
+  EXPECT_GE(c.SetUpEquations(), 0);  // the host makes the default objects of unbound externals here
+  const long before = vq_alloc::Allocations();
+  const int counted = c.SetUpEquations();
+  EXPECT_GE(counted, 0);
+  EXPECT_EQ(vq_alloc::Allocations(), before);
+  EXPECT_EQ(WithAllocationFailing(1, [&] { return c.SetUpEquations(); }), counted);
+  EXPECT_TRUE(c.Errors().empty()) << ::testing::PrintToString(c.Errors());
+}
+
+TEST_F(Counting, TakesNothingFromTheAllocator) {
+#define X(NAME, CLASS) CountsWithoutTheAllocator<CLASS>(#NAME);
+#include "../models/registry.def"
+#undef X
+  // Building allocates each procedure object and fails, naming the call, when it cannot.
+  VQ_PSV_SIMPLE s;
+  CountOnly(s);
+  EXPECT_LT(WithAllocationFailing(1, [&] { return BuildOnly(s); }), 0);
+  EXPECT_TRUE(ErrorMentions(s, "no memory for the procedure object of DP_Limited")) << ::testing::PrintToString(s.Errors());
+}
+
+// The readers each pass uses: assignments and counting read v(), building reads fv().
+class Readers : public LeakGuarded {};
+
+struct Reads {
+  VQ_ReadCounts assigning, counting, building;
+};
+
+Reads ReadsOf(VQ_ModelType& m) {
+  Reads r;
+  m.SetDims();
+  vq_runtime::BeginRound();
+  vq_runtime::g_readCounts = &r.assigning;
+  m.ExecuteAssignments(1, 0);
+  vq_runtime::g_readCounts = &r.counting;
+  const int counted = m.SetUpEquations();
+  vq_runtime::g_readCounts = &r.building;
+  const int built = BuildOnly(m);
+  vq_runtime::g_readCounts = nullptr;
+  EXPECT_EQ(counted, built) << ::testing::PrintToString(m.Errors());
+  return r;
+}
+
+TEST_F(Readers, CountingAndAssignmentsReadVBuildingReadsFv) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<VQ_GENERICMODEL> model;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"FIRECALCS", std::make_unique<VQ_FIRECALCS>()});
+  cases.push_back({"BBH", std::make_unique<VQ_BBH>()});
+  auto sw = std::make_unique<VQ_PSV_SW>();
+  sw->ComponentList().SetComponents({"A", "B"});  // the procedures' composition arguments
+  cases.push_back({"PSV_SW", std::move(sw)});
+  auto specvolc = std::make_unique<VQ_PSV_SPECVOLC>();
+  {
+    // Three phases, true components and polymer: the loops over components, segments and flashes.
+    VQ_Value vll("Vapor-Liquid-Liquid", 0u), yes("Yes", 0u);
+    specvolc->VALIDPHASES.VALUE().Assign(&vll);
+    specvolc->TRUECOMPS.VALUE().Assign(&yes);
+    specvolc->POLYMERPROP.VALUE().Assign(&yes);
+    specvolc->ComponentList().SetComponents({"A", "B"});
+  }
+  cases.push_back({"PSV_SPECVOLC", std::move(specvolc)});
+  // The throat flashes' ties: three phases with polymer data, and the electrolyte flash.
+  auto hff = std::make_unique<VQ_PSV_HFF>();
+  auto hemd = std::make_unique<VQ_PSV_HEMD>();
+  {
+    VQ_Value vll("Vapor-Liquid-Liquid", 0u), yes("Yes", 0u);
+    hff->VALIDPHASES.VALUE().Assign(&vll);
+    hff->POLYMERPROP.VALUE().Assign(&yes);
+    hff->ComponentList().SetComponents({"A", "B"});
+    hemd->TRUECOMPS.VALUE().Assign(&yes);
+    hemd->ComponentList().SetComponents({"A", "B"});
+  }
+  cases.push_back({"PSV_HFF", std::move(hff)});
+  cases.push_back({"PSV_HEMD", std::move(hemd)});
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reads r = ReadsOf(*c.model);
+    EXPECT_GT(r.assigning.v, 0);
+    EXPECT_EQ(r.assigning.fv, 0);
+    EXPECT_GT(r.counting.v, 0);
+    EXPECT_EQ(r.counting.fv, 0);
+    EXPECT_GT(r.building.fv, 0);
+    EXPECT_EQ(r.building.v, 0);
+  }
+}
+
+// An array of containers comes from the runtime's allocator and goes back to it.
+TEST(ContainerArrays, AreMadeAndFreedOnTheRuntimesHeap) {
+  const long live = vq_alloc::LiveBlocks();
+  vq_alloc::FailAllocationAfter(1);
+  EXPECT_EQ(new VQ_PSV_SIMPLE[3], nullptr);  // nothing is constructed without the block
+  vq_alloc::FailAllocationAfter(0);
+  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
+  const long before = vq_alloc::Allocations();
+  VQ_PSV_SIMPLE* three = new VQ_PSV_SIMPLE[3];
+  ASSERT_NE(three, nullptr);
+  EXPECT_EQ(vq_alloc::Allocations(), before + 1);
+  EXPECT_EQ(three[2].Properties().size(), 10u);  // each element built with its flag set
+  delete[] three;
+  vq_runtime::ResetSimulation();
+  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
+}
+
+}  // namespace
