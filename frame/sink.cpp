@@ -89,6 +89,8 @@ void CountingSink::call(int g, const char* name, int, int, const ProcedureMaker&
   if (!proc) return Fail(std::string("no memory for the procedure object of ") + name);
   args(*proc);
   int nonZeros = proc->NZAndEqnContribution(&m_model, m_groupBase + g, m_counter);
+  if (nonZeros == VQ_PROC_TOO_MANY_NONZEROS)
+    return Fail(std::string("procedure call ") + name + " has more non-zeros than the host can count");
   if (nonZeros < 0) return Fail(std::string("the arguments of procedure call ") + name + " do not fit its declaration");
   m_model.m_nonZeroTotal += nonZeros;
 }
