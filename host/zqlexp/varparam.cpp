@@ -129,13 +129,13 @@ VQ_AssignStatus VQ_AttrProp<V>::Assign(VQ_Value* value) {
   if (!value) return VQ_ASSIGN_BADVALUE;
   V converted{};
   std::string reason;
-  VQ_AssignStatus status = VQ_ASSIGN_OK;
-  if (m_owner.IsAbsent()) status = VQ_ASSIGN_NOELEMENT;
-  else if ((status = VQ_Holdable(*value, reason)) != VQ_ASSIGN_OK) {
-  } else if (!Convert(*value, converted) || !Valid(converted, m_checker ? m_checker->ValidList() : nullptr))
-    status = VQ_ASSIGN_BADVALUE;
-  else if (!vq_runtime::Claim(m_stamp)) status = VQ_ASSIGN_OVERRIDDEN;
-  else m_value = std::move(converted);
+  VQ_AssignStatus status = m_owner.IsAbsent() ? VQ_ASSIGN_NOELEMENT : VQ_Holdable(*value, reason);
+  if (status == VQ_ASSIGN_OK) {
+    if (!Convert(*value, converted) || !Valid(converted, m_checker ? m_checker->ValidList() : nullptr))
+      status = VQ_ASSIGN_BADVALUE;
+    else if (!vq_runtime::Claim(m_stamp)) status = VQ_ASSIGN_OVERRIDDEN;
+    else m_value = std::move(converted);
+  }
   vq_runtime::Record(m_owner, m_attribute, *value, -1, status, reason);
   return status;
 }
@@ -445,9 +445,8 @@ VQ_AssignStatus VQ_Set::Assign(VQ_Value* value) {
   if (value->kind() != VQ_Value::Set) status = VQ_ASSIGN_BADVALUE;
   else if (value->set().SetSize() > 0 && value->set().IsText() != m_text) status = VQ_ASSIGN_BADVALUE;
   else if (IsAbsent()) status = VQ_ASSIGN_NOELEMENT;
-  else if ((status = VQ_Holdable(*value, reason)) != VQ_ASSIGN_OK) {
-  } else if (!vq_runtime::Claim(m_stamp)) status = VQ_ASSIGN_OVERRIDDEN;
-  else status = TakeMembers(value->set(), reason);
+  else status = VQ_Holdable(*value, reason);
+  if (status == VQ_ASSIGN_OK) status = vq_runtime::Claim(m_stamp) ? TakeMembers(value->set(), reason) : VQ_ASSIGN_OVERRIDDEN;
   vq_runtime::Record(*this, "VALUE", *value, -1, status, reason);
   return status;
 }

@@ -152,16 +152,19 @@ void CheckNames(const std::string& where, const std::vector<std::string>& names)
   for (std::size_t k = 0; k < names.size(); ++k) {
     const std::string& name = names[k];
     if (name.empty()) throw UsageError(where + ": name " + std::to_string(k + 1) + " of the list is empty");
-    for (char c : name)
-      if (IsControl(static_cast<unsigned char>(c)) || std::string_view(".=,()\"").find(c) != std::string_view::npos)
-        throw UsageError(where + ": the name \"" + name + "\" holds " + (IsControl(static_cast<unsigned char>(c)) ? "a control character" : std::string("'") + c + "'") +
+    for (char c : name) {
+      const bool control = IsControl(static_cast<unsigned char>(c));
+      if (control || std::string_view(".=,()\"").find(c) != std::string_view::npos)
+        throw UsageError(where + ": the name \"" + name + "\" holds " +
+                         (control ? std::string("a control character") : "'" + std::string(1, c) + "'") +
                          ", which a member path cannot address");
+    }
     if (std::isspace(static_cast<unsigned char>(name.front())) || std::isspace(static_cast<unsigned char>(name.back())))
       throw UsageError(where + ": the name \"" + name + "\" begins or ends with white space");
     auto [it, fresh] = seen.emplace(Upper(name), &name);
-    if (!fresh)
-      throw UsageError(where + ": " + (*it->second == name ? "the name \"" + name + "\" is given twice"
-                                                            : "\"" + *it->second + "\" and \"" + name + "\" differ only in case"));
+    if (fresh) continue;
+    if (*it->second == name) throw UsageError(where + ": the name \"" + name + "\" is given twice");
+    throw UsageError(where + ": \"" + *it->second + "\" and \"" + name + "\" differ only in case");
   }
 }
 
