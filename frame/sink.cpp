@@ -86,6 +86,8 @@ void CountingSink::eq(int g, const char*, const Expr& residual) {
 
 void CountingSink::call(int g, const char* name, int, int, const ProcedureMaker& maker, ArgList args) {
   int nonZeros = maker.count(maker.mode, maker.list, args, &m_model, m_groupBase + g, m_counter);
+  if (nonZeros == VQ_PROC_TOO_MANY_NONZEROS)
+    return Fail(std::string("procedure call ") + name + " has more non-zeros than the host can count");
   if (nonZeros < 0) return Fail(std::string("the arguments of procedure call ") + name + " do not fit its declaration");
   m_model.m_nonZeroTotal += nonZeros;
 }

@@ -1,5 +1,6 @@
 #include "procedure_template.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -193,9 +194,13 @@ void VQ_ProcedureBody::LastArgument() {
 int VQ_ProcedureBody::NZAndEqnContribution(VQ_ModelType* owner, int group, int& counter) {
   if (Status() < 0) return Status();
   if (!owner || !RegistrationComplete()) return Fail(VQ_PROC_BAD_REGISTRATION);
+  // Each output depends on itself and on every solver input: with tens of thousands of each the
+  // product passes what an int holds, so it is formed wide and refused when the host cannot take it.
+  const long long nonZeros = static_cast<long long>(m_nOutputElements) * m_nSolverVarInputs + m_nOutputElements;
+  if (nonZeros > INT_MAX) return Fail(VQ_PROC_TOO_MANY_NONZEROS);
   owner->SetGroupLimits(group);
   counter += m_nOutputElements;
-  return m_nOutputElements * m_nSolverVarInputs + m_nOutputElements;
+  return static_cast<int>(nonZeros);
 }
 
 int VQ_ProcedureBody::CreateEquationsAndSetGroup(int group, int id, int*& p, int*& q, int& counter,

@@ -1,5 +1,7 @@
 // Arrays bound to their index sets, internal index sets in two passes, optional sub-models.
 #include <climits>
+#include <cmath>
+#include <functional>
 
 #include "fixture.h"
 #include "handles_fixture.h"
@@ -207,6 +209,89 @@ TEST_F(Arrays, IndexSetExpressionForms) {
   VQ_IntSetValue u(0, INT_MIN);
   u += s.v();
   EXPECT_EQ(u.Display(), "a");
+}
+
+// A record whose value no member can hold is refused whoever holds the member, and the runtime
+// keeps it with its statement for the host to report; the member keeps what it had.
+TEST_F(Arrays, ValuesNoMemberCanHoldAreRefusedWithTheirStatement) {
+  VQ_FIXHOLDER h;
+  h.SetDims();
+  AssignAll(h);
+  VQ_FIXBASE base;
+  const double t1 = (*h.T)(1).v();
+  VQ_IntSetValue huge(1, INT_MAX), big(1, 1'000'001);
+  struct Case {
+    const char* label;
+    std::function<VQ_AssignStatus()> send;
+    VQ_AssignStatus status;
+    const char* model;
+    const char* target;
+    const char* value;
+    const char* reason;
+  } cases[] = {
+      {"NaN to a variable", [&] { VQ_Value v(std::nan(""), 0u, 1u, 13); return (*h.T)(1).Assign(&v); },
+       VQ_ASSIGN_NOTFINITE, "VQ_FIXHOLDER", "T(1)", "nan", "not a finite number"},
+      {"infinity to an integer parameter", [&] { VQ_Value v(HUGE_VAL, 0u, 1u, 8); return h.N.Assign(&v); },
+       VQ_ASSIGN_NOTFINITE, "VQ_FIXHOLDER", "N", "inf", "not a finite number"},
+      {"minus infinity to a bound", [&] { VQ_Value v(-HUGE_VAL, 0u, 1u, 2); return (*h.T)(2).LOWER().Assign(&v); },
+       VQ_ASSIGN_NOTFINITE, "VQ_FIXHOLDER", "T(2).LOWER", "-inf", "not a finite number"},
+      {"a huge range to a set", [&] { VQ_Value v(huge, 0u, 1u, 5); return base.POINTS.Assign(&v); },
+       VQ_ASSIGN_TOOLARGE, "VQ_FIXBASE", "POINTS", "the range 1 to 2147483647", "more than 10000000 members"},
+      {"a huge range to an index set",
+       [&] { VQ_Value v(huge, 0u, 1u, 4); h.InitialiseInternalIndexSet(h.VQ_T_SET1, &v, 0); return VQ_ASSIGN_TOOLARGE; },
+       VQ_ASSIGN_TOOLARGE, "VQ_FIXHOLDER", "VQ_T_SET1", "the range 1 to 2147483647", "more than 10000000 members"},
+      {"an index set its array cannot follow",
+       [&] { VQ_Value v(big, 0u, 1u, 4); h.InitialiseInternalIndexSet(h.VQ_T_SET1, &v, 1); return VQ_ASSIGN_TOOLARGE; },
+       VQ_ASSIGN_TOOLARGE, "VQ_FIXHOLDER", "VQ_T_SET1", "a set of 1000001 members",
+       "array T would get more than 1000000 elements"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    vq_runtime::BeginRound();
+    vq_runtime::SetAssigner(std::string(c.model) == "VQ_FIXBASE" ? static_cast<VQ_Container*>(&base) : &h);
+    EXPECT_EQ(c.send(), c.status);
+    ASSERT_EQ(vq_runtime::Refusals().size(), 1u);
+    const VQ_RefusedRecord& r = vq_runtime::Refusals().front();
+    EXPECT_EQ(r.model, c.model);
+    EXPECT_EQ(r.target, c.target);
+    EXPECT_EQ(r.value, c.value);
+    EXPECT_EQ(r.reason, c.reason);
+    EXPECT_GT(r.n, 0);
+  }
+  EXPECT_EQ((*h.T)(1).v(), t1);
+  EXPECT_EQ((*h.T)(2).Lower(), VQ_TEMPERATURE().Lower());
+  EXPECT_EQ(h.N.v(), 3);
+  EXPECT_EQ(base.POINTS.v().SetSize(), 0);
+  EXPECT_EQ(h.VQ_T_SET1.v().Display(), "1,2,3");  // the set and its arrays as they were
+  EXPECT_EQ((*h.T).Size(), 3);
+  EXPECT_EQ((*h.XT).Size(), 6);
+  // The user's own values are the driver's to check: refused, but not kept as a statement's.
+  vq_runtime::BeginRound();
+  {
+    vq_runtime::VQ_UserAssignment user;
+    VQ_Value v(std::nan(""), 0u);
+    EXPECT_EQ(h.N.Assign(&v), VQ_ASSIGN_NOTFINITE);
+  }
+  EXPECT_TRUE(vq_runtime::Refusals().empty());
+  vq_runtime::SetAssigner(nullptr);
+}
+
+// A claim lapses when its round is over, however many rounds a long run has had: a narrow round
+// counter comes back to an old round and takes the holder's old claim for a current one.
+TEST_F(Arrays, AHoldersClaimOfLongAgoHasLapsed) {
+  VQ_FIXHOLDER h;
+  h.SetDims();
+  AssignAll(h);
+  VQ_FIXSUB& sub = (*h.SUBA)(1);
+  VQ_Stamp stamp;
+  vq_runtime::BeginRound();
+  vq_runtime::SetAssigner(&h);
+  EXPECT_TRUE(vq_runtime::Claim(stamp));
+  vq_runtime::SetAssigner(&sub);
+  EXPECT_FALSE(vq_runtime::Claim(stamp));  // in the same round the holder wins
+  for (int k = 0; k < 65'535; ++k) vq_runtime::BeginRound();
+  EXPECT_TRUE(vq_runtime::Claim(stamp));
+  vq_runtime::SetAssigner(nullptr);
 }
 
 TEST_F(Arrays, HolderBeatsTheSubModelsDefaultAndTheUserBeatsBoth) {

@@ -307,6 +307,38 @@ TEST(ProcedureEquations, OneEquationPerOutputElement) {
   }
 }
 
+// outputs x solver inputs + outputs passes an int with some 46,341 of each: it is counted wide and
+// refused, leaving the equation counter and the object's later operations alone.
+TEST(ProcedureEquations, NonZerosBeyondAnIntAreRefused) {
+  VQ_REALVARIABLE x, y;
+  struct Case {
+    int inputs, outputs;
+    long long nonZeros;  // -1: refused
+  } cases[] = {{46'340, 46'340, 46'340LL * 46'340 + 46'340}, {46'341, 46'341, -1},
+                 {46'341, 46'340, -1}};  // the product fits; the outputs' own entries do not
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.inputs) + " inputs, " + std::to_string(c.outputs) + " outputs");
+    Owner o;
+    Wide counting(true, 0);
+    counting.Argument();
+    counting.SetDimensionSize(c.inputs);
+    for (int k = 0; k < c.inputs; ++k) counting.Element(x);
+    counting.Argument();
+    counting.SetDimensionSize(c.outputs);
+    for (int k = 0; k < c.outputs; ++k) counting.Element(y);
+    int counter = 5;
+    const int got = counting.NZAndEqnContribution(&o.model, 1, counter);
+    if (c.nonZeros >= 0) {
+      EXPECT_EQ(got, c.nonZeros);
+      EXPECT_EQ(counter, 5 + c.outputs);
+    } else {
+      EXPECT_EQ(got, VQ_PROC_TOO_MANY_NONZEROS);
+      EXPECT_EQ(counter, 5);
+      EXPECT_EQ(counting.NZAndEqnContribution(&o.model, 1, counter), VQ_PROC_TOO_MANY_NONZEROS);
+    }
+  }
+}
+
 // Only input elements that are solver variables give terms and non-zeros, once per registration.
 TEST(ProcedureEquations, TermsOfSolverVariableInputs) {
   VQ_REALVARIABLE a, b, y0, y1;

@@ -31,9 +31,30 @@ TEST(SetText, MalformedTextsAreRejected) {
 
 TEST(SetText, SizesAreCappedAndComputedWide) {
   EXPECT_THROW(VQ_ParseIntSet("0\":2147483647\""), std::length_error);
-  EXPECT_THROW(VQ_IntSetValue(INT_MIN, INT_MAX), std::length_error);
   EXPECT_EQ(VQ_IntSetValue(0, INT_MIN).SetSize(), 0);  // the empty range unions start from
   EXPECT_EQ(VQ_IntSetValue(1, 0).SetSize(), 0);
+  EXPECT_TRUE(VQ_IntSetValue(1, 0).Oversized().empty());
+}
+
+// A range past the cap is not made: it stays empty and says what was asked for, whatever is
+// built from it says the same, and a loop over it cannot run.
+TEST(SetText, ARangePastTheCapIsKeptAsWhatWasAskedFor) {
+  VQ_IntSetValue huge(INT_MIN, INT_MAX);
+  EXPECT_EQ(huge.SetSize(), 0);
+  EXPECT_EQ(huge.Oversized(), "range -2147483648 to 2147483647");
+  EXPECT_EQ(VQ_IntSetValue(1, static_cast<int>(kVQ_MaxSetMembers) + 1).Oversized(), "range 1 to 10000001");
+  VQ_IntSetValue joined(0, INT_MIN);
+  joined += huge;
+  EXPECT_EQ(joined.Oversized(), huge.Oversized());
+  VQ_IntSetValue cut("1\":3\"");
+  cut -= huge;
+  EXPECT_EQ(cut.Oversized(), huge.Oversized());
+  EXPECT_EQ(VQ_IntSetValue(static_cast<const WVValue&>(huge)).Oversized(), huge.Oversized());
+  EXPECT_EQ(VQ_SetValue(static_cast<const WVValue&>(huge)).Oversized(), huge.Oversized());
+  EXPECT_EQ(VQ_SetSummary(huge), "the range -2147483648 to 2147483647");
+  EXPECT_THROW(VQ_IntegerSetIter{huge}, std::length_error);
+  joined.Clear(0);
+  EXPECT_TRUE(joined.Oversized().empty());
 }
 
 TEST(SetValues, TextMembershipIgnoresCaseAndKeepsOrder) {

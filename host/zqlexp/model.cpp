@@ -46,8 +46,11 @@ bool VQ_Container::ContainerDerivesFrom(const char*) { return false; }
 void VQ_Container::InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int pass) {
   if (!value || value->kind() != VQ_Value::Set) throw std::invalid_argument("index set " + set.Name() + " needs a set value");
   if (set.Owner() != this) throw std::logic_error("index set " + set.Name() + " is not a member of " + Name());
-  set.SetMembers(value->set());
-  vq_runtime::Record(set, "SET", *value, pass, VQ_ASSIGN_OK);
+  set.MarkInternalIndexSet();
+  std::string reason;
+  VQ_AssignStatus status = VQ_Holdable(*value, reason);
+  if (status == VQ_ASSIGN_OK) status = set.TakeMembers(value->set(), reason);
+  vq_runtime::Record(set, "SET", *value, pass, status, reason);
 }
 
 VQ_Type* VQ_Container::FindProperty(const char* name) const {

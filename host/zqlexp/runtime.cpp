@@ -1,5 +1,7 @@
 #include "vq_runtime.h"
 
+#include <iterator>
+
 #include "vq_object.h"
 
 #include "vq_model.h"
@@ -7,22 +9,23 @@
 
 namespace vq_runtime {
 namespace {
-unsigned short g_round = 1;
+std::uint64_t g_round = 1;
 VQ_Container* g_assigner = nullptr;
 short g_assignerDepth = 0;
 int g_user = 0;
 bool g_logging = false;
 std::vector<VQ_AssignmentRecord> g_log;
+std::vector<VQ_RefusedRecord> g_refusals;
 }  // namespace
 
 VQ_ReadCounts* g_readCounts = nullptr;
 
 void BeginRound() {
   ++g_round;
-  if (g_round == 0) g_round = 1;
   g_log.clear();
+  g_refusals.clear();
 }
-unsigned short Round() { return g_round; }
+std::uint64_t Round() { return g_round; }
 
 void SetAssigner(VQ_Container* c) {
   g_assigner = c;
@@ -52,9 +55,32 @@ void SetLogging(bool on) { g_logging = on; }
 bool Logging() { return g_logging; }
 std::vector<VQ_AssignmentRecord>& Log() { return g_log; }
 
-void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status) {
+namespace {
+std::string SenderName() {
+  if (!g_assigner) return "";
+  return g_assigner->Path().empty() ? g_assigner->TypeName() : g_assigner->Path();
+}
+}  // namespace
+
+const std::vector<VQ_RefusedRecord>& Refusals() { return g_refusals; }
+
+void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status,
+            const std::string& reason) {
   static const char* const kNotes[] = {"", "a value of higher precedence stands", "not a valid value",
-                                       "no such element"};
+                                       "no such element", "not a finite number", "too large"};
+  const bool refused = status == VQ_ASSIGN_NOTFINITE || status == VQ_ASSIGN_TOOLARGE;
+  if (refused && g_user == 0) {
+    // The user's own values are checked by whoever takes them from the user; these are the
+    // statements' values, which nothing else would report.
+    VQ_RefusedRecord r;
+    r.model = SenderName();
+    r.n = v.n();
+    r.target = target.Path();
+    if (std::string(attribute) != "VALUE" && std::string(attribute) != "SET") r.target += std::string(".") + attribute;
+    r.value = v.kind() == VQ_Value::Set ? VQ_SetSummary(v.set()) : v.Display();
+    r.reason = reason.empty() ? kNotes[status] : reason;
+    g_refusals.push_back(std::move(r));
+  }
   if (!g_logging) return;
   VQ_AssignmentRecord r;
   r.model = g_user > 0 ? "(user)" : (g_assigner ? g_assigner->Path() : "");
@@ -66,7 +92,7 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
   r.value = v.Display();
   r.pass = pass;
   r.accepted = status == 0;
-  if (status > 0 && status < 4) r.note = kNotes[status];
+  if (status > 0 && status < static_cast<int>(std::size(kNotes))) r.note = reason.empty() ? kNotes[status] : reason;
   g_log.push_back(std::move(r));
 }
 }  // namespace vq_runtime

@@ -60,6 +60,7 @@ void WVValue::Clear(int) {
   m_type = kSet;
   m_texts.clear();
   m_ints.clear();
+  m_oversized.clear();
 }
 
 void WVValue::MakeSet(bool text) {
@@ -111,6 +112,7 @@ void WVValue::AddInt(int i) {
 }
 
 WVValue& WVValue::operator+=(const WVValue& o) {
+  if (m_oversized.empty()) m_oversized = o.m_oversized;
   bool text = o.IsText();
   if (o.IsSet() && o.SetSize() == 0) return *this;
   MakeSet(text);
@@ -122,6 +124,7 @@ WVValue& WVValue::operator+=(const char* t) { MakeSet(true); AddText(t ? t : "")
 WVValue& WVValue::operator+=(int i) { MakeSet(false); AddInt(i); return *this; }
 
 WVValue& WVValue::operator-=(const WVValue& o) {
+  if (m_oversized.empty()) m_oversized = o.m_oversized;
   if (IsText()) {
     for (const auto& t : o.m_texts) *this -= t.c_str();
   } else {
@@ -143,6 +146,7 @@ WVValue& WVValue::operator-=(int i) {
 }
 
 WVValue& WVValue::operator*=(const WVValue& o) {
+  if (m_oversized.empty()) m_oversized = o.m_oversized;
   if (IsText()) {
     std::vector<std::string> keep;
     for (const auto& t : m_texts)
@@ -201,8 +205,10 @@ VQ_SetValue::VQ_SetValue(int i) : WVValue(kInteger) { m_ints.push_back(i); }
 VQ_IntSetValue::VQ_IntSetValue(int low, int high) : VQ_SetValue(kIntSet) {
   long long n = static_cast<long long>(high) - low + 1;
   if (n <= 0) return;
-  if (n > kVQ_MaxSetMembers)
-    throw std::length_error("range " + std::to_string(low) + " to " + std::to_string(high) + " has too many members");
+  if (n > kVQ_MaxSetMembers) {
+    m_oversized = "range " + std::to_string(low) + " to " + std::to_string(high);
+    return;
+  }
   m_ints.reserve(static_cast<std::size_t>(n));
   for (long long i = low; i <= high; ++i) m_ints.push_back(static_cast<int>(i));
 }
@@ -214,6 +220,7 @@ VQ_IntSetValue::VQ_IntSetValue(const char* setText) : VQ_SetValue(kIntSet) {
 VQ_IntSetValue::VQ_IntSetValue(const WVValue& v) : VQ_SetValue(kIntSet) {
   if (v.IsText() && v.SetSize() > 0) throw std::invalid_argument("integer set made from texts");
   AddInts(v.Integers());
+  m_oversized = v.Oversized();
 }
 
 VQ_StrSetValue::VQ_StrSetValue(const char* setText) : VQ_SetValue(kTextSet) {
@@ -223,6 +230,7 @@ VQ_StrSetValue::VQ_StrSetValue(const char* setText) : VQ_SetValue(kTextSet) {
 VQ_StrSetValue::VQ_StrSetValue(const WVValue& v) : VQ_SetValue(kTextSet) {
   if (!v.IsText() && v.SetSize() > 0 && !v.Integers().empty()) throw std::invalid_argument("text set made from integers");
   AddTexts(v.Texts());
+  m_oversized = v.Oversized();
 }
 
 namespace {
@@ -280,14 +288,31 @@ std::vector<int> VQ_ParseIntSet(const char* text) {
   return out;
 }
 
+namespace {
+// A loop over a range that was never made cannot run: nothing would tell that members are missing.
+void RefuseOversized(const WVValue& set) {
+  if (!set.Oversized().empty())
+    throw std::length_error("a loop over the " + set.Oversized() + ", which has more than " +
+                            std::to_string(kVQ_MaxSetMembers) + " members");
+}
+}  // namespace
+
 VQ_IntegerSetIter::VQ_IntegerSetIter(const WVValue& set, std::string name) : VQ_SetIter(std::move(name)) {
+  RefuseOversized(set);
   if (set.IsText() && set.SetSize() > 0) throw std::invalid_argument("integer iterator over a text set");
   m_members = set.Integers();
 }
 
 VQ_StringSetIter::VQ_StringSetIter(const WVValue& set, std::string name) : VQ_SetIter(std::move(name)) {
+  RefuseOversized(set);
   if (!set.IsText() && !set.Integers().empty()) throw std::invalid_argument("text iterator over an integer set");
   m_members = set.Texts();
+}
+
+std::string VQ_SetSummary(const WVValue& v) {
+  if (!v.Oversized().empty()) return "the " + v.Oversized();
+  if (v.SetSize() > 8) return "a set of " + std::to_string(v.SetSize()) + " members";
+  return v.Display();
 }
 
 std::string VQ_Value::Display() const {

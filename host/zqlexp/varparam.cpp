@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "vq_model.h"
 #include "vq_object.h"
@@ -111,17 +112,33 @@ void TakeDefault(const VQ_Value* d, V& into, const char* type, const char* attri
 }
 }  // namespace
 
+VQ_AssignStatus VQ_Holdable(const VQ_Value& value, std::string& reason) {
+  if (value.kind() == VQ_Value::Real && !std::isfinite(value.real())) {
+    reason = "not a finite number";
+    return VQ_ASSIGN_NOTFINITE;
+  }
+  if (value.kind() == VQ_Value::Set && !value.set().Oversized().empty()) {
+    reason = "more than " + std::to_string(kVQ_MaxSetMembers) + " members";
+    return VQ_ASSIGN_TOOLARGE;
+  }
+  return VQ_ASSIGN_OK;
+}
+
+// A value no member can hold is refused before precedence is asked: it is the statement's fault,
+// whoever holds the member.
 template <class V>
 VQ_AssignStatus VQ_AttrProp<V>::Assign(VQ_Value* value) {
   if (!value) return VQ_ASSIGN_BADVALUE;
   V converted{};
-  VQ_AssignStatus status = VQ_ASSIGN_OK;
-  if (m_owner.IsAbsent()) status = VQ_ASSIGN_NOELEMENT;
-  else if (!Convert(*value, converted) || !Valid(converted, m_checker ? m_checker->ValidList() : nullptr))
-    status = VQ_ASSIGN_BADVALUE;
-  else if (!vq_runtime::Claim(m_stamp)) status = VQ_ASSIGN_OVERRIDDEN;
-  else m_value = std::move(converted);
-  vq_runtime::Record(m_owner, m_attribute, *value, -1, status);
+  std::string reason;
+  VQ_AssignStatus status = m_owner.IsAbsent() ? VQ_ASSIGN_NOELEMENT : VQ_Holdable(*value, reason);
+  if (status == VQ_ASSIGN_OK) {
+    if (!Convert(*value, converted) || !Valid(converted, m_checker ? m_checker->ValidList() : nullptr))
+      status = VQ_ASSIGN_BADVALUE;
+    else if (!vq_runtime::Claim(m_stamp)) status = VQ_ASSIGN_OVERRIDDEN;
+    else m_value = std::move(converted);
+  }
+  vq_runtime::Record(m_owner, m_attribute, *value, -1, status, reason);
   return status;
 }
 
@@ -425,25 +442,45 @@ void VQ_Set::RemoveObserver(VQ_SetObserver* o) {
 
 VQ_AssignStatus VQ_Set::Assign(VQ_Value* value) {
   if (!value) return VQ_ASSIGN_BADVALUE;
+  std::string reason;
   VQ_AssignStatus status = VQ_ASSIGN_OK;
   if (value->kind() != VQ_Value::Set) status = VQ_ASSIGN_BADVALUE;
   else if (value->set().SetSize() > 0 && value->set().IsText() != m_text) status = VQ_ASSIGN_BADVALUE;
   else if (IsAbsent()) status = VQ_ASSIGN_NOELEMENT;
-  else if (!vq_runtime::Claim(m_stamp)) status = VQ_ASSIGN_OVERRIDDEN;
-  else SetMembers(value->set());
-  vq_runtime::Record(*this, "VALUE", *value, -1, status);
+  else status = VQ_Holdable(*value, reason);
+  if (status == VQ_ASSIGN_OK) status = vq_runtime::Claim(m_stamp) ? TakeMembers(value->set(), reason) : VQ_ASSIGN_OVERRIDDEN;
+  vq_runtime::Record(*this, "VALUE", *value, -1, status, reason);
   return status;
+}
+
+VQ_AssignStatus VQ_Set::TakeMembers(const WVValue& value, std::string& reason) {
+  try {
+    SetMembers(value);
+  } catch (const std::length_error& e) {
+    reason = e.what();
+    return VQ_ASSIGN_TOOLARGE;
+  }
+  return VQ_ASSIGN_OK;
 }
 
 void VQ_Set::SetMembers(const WVValue& value) {
   if (value.SetSize() > 0 && value.IsText() != m_text)
     throw std::invalid_argument("set " + Name() + " takes " + (m_text ? "texts" : "integers"));
+  if (!value.Oversized().empty()) throw std::length_error("set " + Name() + " cannot hold the " + value.Oversized());
   VQ_SetValue next(m_text ? WVValue::kTextSet : WVValue::kIntSet);
   next += value;  // a single value becomes a set of one; duplicates go
-  m_value = next;
-  // Observers may remove themselves while they are told.
+  std::swap(m_value, next);
+  // Observers may remove themselves while they are told. One that cannot follow (an array that
+  // would grow past its cap) leaves the set and every array as they were.
   std::vector<VQ_SetObserver*> observers = m_observers;
-  for (VQ_SetObserver* o : observers) o->SetChanged(*this);
+  try {
+    for (VQ_SetObserver* o : observers) o->SetChanged(*this);
+  } catch (...) {
+    std::swap(m_value, next);
+    std::vector<VQ_SetObserver*> told = m_observers;
+    for (VQ_SetObserver* o : told) o->SetChanged(*this);
+    throw;
+  }
 }
 
 namespace {

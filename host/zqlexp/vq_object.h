@@ -13,8 +13,17 @@
 class VQ_Container;
 
 enum VQ_Direction : int { VQ_DIR_NONE = 0, VQ_DIR_INLET = 4, VQ_DIR_OUTLET = 8 };
-enum VQ_AssignStatus : int { VQ_ASSIGN_OK = 0, VQ_ASSIGN_OVERRIDDEN = 1, VQ_ASSIGN_BADVALUE = 2, VQ_ASSIGN_NOELEMENT = 3 };
+// NOTFINITE and TOOLARGE refuse what no member can hold: a real that is not a finite number, a
+// range or set beyond the runtime's caps. The runtime keeps those with their statement.
+enum VQ_AssignStatus : int {
+  VQ_ASSIGN_OK = 0, VQ_ASSIGN_OVERRIDDEN = 1, VQ_ASSIGN_BADVALUE = 2, VQ_ASSIGN_NOELEMENT = 3,
+  VQ_ASSIGN_NOTFINITE = 4, VQ_ASSIGN_TOOLARGE = 5
+};
 using VQ_HostPortType = int;
+
+// Whether any member could hold the record's value: NOTFINITE or TOOLARGE with the reason when it
+// could not, OK otherwise.
+VQ_AssignStatus VQ_Holdable(const VQ_Value& value, std::string& reason);
 
 // Anything that has a name inside an owner. Identity (owner, name) is never copied.
 class VQ_Containable : public VQ_Unknown {
@@ -456,6 +465,12 @@ class VQ_Set : public VQ_Type {
   // Replaces the members: the one place a set's value changes, so the arrays bound to the set
   // create and drop their elements here.
   void SetMembers(const WVValue& value);
+  // SetMembers for a record: a value the set or its arrays cannot hold is refused, with the reason.
+  VQ_AssignStatus TakeMembers(const WVValue& value, std::string& reason);
+  // Whether the container gives this set its members (it has received an index-set statement):
+  // nobody else may.
+  bool IsInternalIndexSet() const { return m_internal; }
+  void MarkInternalIndexSet() { m_internal = true; }
   void AddObserver(VQ_SetObserver* o);
   void RemoveObserver(VQ_SetObserver* o);
 
@@ -464,6 +479,7 @@ class VQ_Set : public VQ_Type {
   VQ_SetValue m_value;
   VQ_Stamp m_stamp;
   bool m_text;
+  bool m_internal = false;
 
  private:
   std::vector<VQ_SetObserver*> m_observers;

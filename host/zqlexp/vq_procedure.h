@@ -20,6 +20,7 @@ enum VQ_ProcedureStatus : int {
   VQ_PROC_INCOMPATIBLE = -9,       // the library's level is below what the declaration needs
   VQ_PROC_ROUTINE_FAILED = -10,    // the routine left its failure flag set
   VQ_PROC_BAD_OUTPUT = -11,        // the routine returned an output that is not a number
+  VQ_PROC_TOO_MANY_NONZEROS = -12, // the call's non-zeros do not fit the host's int count
 };
 
 // The entry point of a routine: 14 addresses, nothing returned. See CallFn for what each is.

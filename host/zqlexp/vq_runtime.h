@@ -2,6 +2,7 @@
 // assignment log that tests and the driver read.
 #pragma once
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@ class VQ_Value;
 
 // Who set a value, and in which assignment round. A lower depth wins: the user (-1) beats a
 // holder, which beats the sub-model's own default; a claim from an older round has lapsed.
+// Rounds are counted in 64 bits: a narrower counter comes round again in a long-running host and
+// then takes a claim of long ago for one of this round.
 struct VQ_Stamp {
   static constexpr short kUnset = SHRT_MAX;
   static constexpr short kUser = -1;
+  std::uint64_t round = 0;
   short depth = kUnset;
-  unsigned short round = 0;
 };
 
 struct VQ_AssignmentRecord {
@@ -30,9 +33,19 @@ struct VQ_AssignmentRecord {
   std::string note;       // why a record was not taken
 };
 
+// A record that a container's statement sent and the runtime could not honour: a real that is not
+// a finite number, a range or set too large to hold. Kept whether or not the log is on.
+struct VQ_RefusedRecord {
+  std::string model;   // path of the sending container, its type name for a top container
+  int n = 0;           // statement number
+  std::string target;  // path of the receiving member, with the attribute unless it is VALUE or SET
+  std::string value;
+  std::string reason;
+};
+
 namespace vq_runtime {
 void BeginRound();                    // starts an assignment round: older claims lapse
-unsigned short Round();
+std::uint64_t Round();
 void SetAssigner(VQ_Container* c);    // the container whose own statements arrive from now on
 VQ_Container* Assigner();
 bool Claim(VQ_Stamp& stamp);          // may the current sender set a value stamped so? updates the stamp
@@ -49,5 +62,8 @@ class VQ_UserAssignment {
 void SetLogging(bool on);
 bool Logging();
 std::vector<VQ_AssignmentRecord>& Log();
-void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status);
+void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status,
+            const std::string& reason = "");
+// The refused records of the current round (BeginRound clears them).
+const std::vector<VQ_RefusedRecord>& Refusals();
 }  // namespace vq_runtime

@@ -37,6 +37,8 @@ class WVValue {
   virtual ~WVValue() = default;
   WVValue(const WVValue&) = default;
   WVValue& operator=(const WVValue&) = default;
+  WVValue(WVValue&&) = default;
+  WVValue& operator=(WVValue&&) = default;
 
   unsigned short ValueType() const { return m_type; }
   bool IsSet() const { return (m_type & kSet) != 0; }
@@ -62,6 +64,11 @@ class WVValue {
 
   static int CompareCI(const char* a, const char* b);  // 0 when equal without regard to case
 
+  // A range too large to hold is not made: the value stays empty and says what was asked for
+  // ("range 1 to 2147483647"), so that the statement that receives it can be named. Set operators
+  // pass it on, receivers refuse it, an iterator over it throws.
+  const std::string& Oversized() const { return m_oversized; }
+
   const std::vector<std::string>& Texts() const { return m_texts; }
   const std::vector<int>& Integers() const { return m_ints; }
   std::string Display() const;  // members joined by commas, for logs and the driver
@@ -77,7 +84,11 @@ class WVValue {
   unsigned short m_type;
   std::vector<std::string> m_texts;
   std::vector<int> m_ints;
+  std::string m_oversized;
 };
+
+// A set's members for a message: all of a small set, the count of a large one.
+std::string VQ_SetSummary(const WVValue& v);
 
 class VQ_SetValue : public WVValue {
  public:

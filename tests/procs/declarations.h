@@ -143,6 +143,14 @@ class UsrLike : public VQ_ProcedureTemplate<UsrLike, 7, 1, 2, F, 2> {
   static constexpr bool bIsVar[] = {false, false, false, false, false, false, false};
 };
 
+// An input array and an output array: the non-zeros grow with the product of their sizes.
+class Wide : public VQ_ProcedureTemplate<Wide, 1, 1, 2, F, 1> {
+  TEST_DECLARATION(Wide, "WV55IF_tarr")
+  static constexpr unsigned char iTypes[] = {4, 4};
+  static constexpr unsigned char nDims[] = {1, 1};
+  static constexpr bool bIsVar[] = {true};
+};
+
 class TextArray : public VQ_ProcedureTemplate<TextArray, 1, 1, 1, F, 1> {
   TEST_DECLARATION(TextArray, "WV55IF_ttext")
   static constexpr unsigned char iTypes[] = {5, 4};

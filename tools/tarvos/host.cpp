@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <string_view>
 
 namespace {
 constexpr int kMaxRounds = 8;
@@ -31,21 +33,31 @@ std::vector<std::string> Split(const std::string& s, char sep) {
   return out;
 }
 
-double ParseReal(const std::string& path, const std::string& v) {
-  char* end = nullptr;
-  errno = 0;
-  double x = std::strtod(v.c_str(), &end);
-  if (v.empty() || *end || errno == ERANGE || !std::isfinite(x)) throw UsageError(path + " takes a real number, not \"" + v + "\"");
-  return x;
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-int ParseInt(const std::string& path, const std::string& v) {
-  char* end = nullptr;
-  errno = 0;
-  long x = std::strtol(v.c_str(), &end, 10);
-  if (v.empty() || *end || errno == ERANGE || x < INT32_MIN || x > INT32_MAX)
-    throw UsageError(path + " takes an integer, not \"" + v + "\"");
-  return static_cast<int>(x);
+// The number rule's syntax: [sign] digits, and for a real [. digits] [e [sign] digits], with at
+// least one digit before the exponent. Sets nonZero when a digit of the mantissa is not 0.
+bool DecimalSyntax(const std::string& t, bool real, bool& nonZero) {
+  std::size_t i = 0, n = t.size(), digits = 0;
+  nonZero = false;
+  auto run = [&] {
+    for (; i < n && IsDigit(t[i]); ++i, ++digits) nonZero |= t[i] != '0';
+  };
+  if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+  run();
+  if (real && i < n && t[i] == '.') {
+    ++i;
+    run();
+  }
+  if (digits == 0) return false;
+  if (real && i < n && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t start = i;
+    while (i < n && IsDigit(t[i])) ++i;
+    if (i == start) return false;
+  }
+  return i == n;
 }
 
 bool ParseLogical(const std::string& path, const std::string& v) {
@@ -55,12 +67,115 @@ bool ParseLogical(const std::string& path, const std::string& v) {
   throw UsageError(path + " takes true or false, not \"" + v + "\"");
 }
 
-VQ_SpecType ParseSpec(const std::string& path, const std::string& v) {
+VQ_SpecType ParseSpec(const std::string& member, const std::string& v) {
   for (VQ_SpecType s : {VQ_SPEC_FREE, VQ_SPEC_INITIAL, VQ_SPEC_FIXED, VQ_SPEC_RATEINITIAL})
     if (WVValue::CompareCI(v.c_str(), VQ_SpecName(s)) == 0 || v == std::to_string(static_cast<int>(s))) return s;
-  throw UsageError(path + ".SPEC takes Free, Initial, Fixed or RateInitial, not \"" + v + "\"");
+  throw UsageError(member + ".SPEC takes Free, Initial, Fixed or RateInitial, not \"" + v + "\"");
 }
+
+// Length of the UTF-8 sequence that starts at s[i], 0 when none does (overlong forms, surrogates
+// and code points past U+10FFFF are not UTF-8).
+std::size_t Utf8Length(const std::string& s, std::size_t i) {
+  auto at = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+  auto cont = [&](std::size_t k) { return (at(k) & 0xC0u) == 0x80u; };
+  unsigned c = at(i);
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+    return at(i + 1) >= lo && at(i + 1) <= hi && cont(i + 2) ? 3 : 0;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+    return at(i + 1) >= lo && at(i + 1) <= hi && cont(i + 2) && cont(i + 3) ? 4 : 0;
+  }
+  return 0;
+}
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 }  // namespace
+
+namespace user_text {
+bool IsUtf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = Utf8Length(text, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+void CheckUtf8(const std::string& option, const std::string& text) {
+  if (!IsUtf8(text)) throw UsageError(option + " is not valid UTF-8: " + text);
+}
+
+std::string Escape(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = Utf8Length(text, i);
+    auto c = static_cast<unsigned char>(text[i]);
+    if (n == 0 || (n == 1 && IsControl(c))) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+      ++i;
+    } else {
+      out.append(text, i, n);
+      i += n;
+    }
+  }
+  return out;
+}
+
+double ParseReal(const std::string& where, const std::string& text) {
+  bool nonZero = false;
+  if (!DecimalSyntax(text, true, nonZero)) throw UsageError(where + " takes a real number, not \"" + text + "\"");
+  double x = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(x) || (x == 0.0 && nonZero))
+    throw UsageError(where + ": " + text + " is outside the range of a real number");
+  return x;
+}
+
+int ParseInt(const std::string& where, const std::string& text) {
+  bool nonZero = false;
+  if (!DecimalSyntax(text, false, nonZero)) throw UsageError(where + " takes an integer, not \"" + text + "\"");
+  errno = 0;
+  long long x = std::strtoll(text.c_str(), nullptr, 10);
+  if (errno == ERANGE || x < INT32_MIN || x > INT32_MAX)
+    throw UsageError(where + ": " + text + " is outside the range of a 32-bit integer");
+  return static_cast<int>(x);
+}
+
+void CheckNames(const std::string& where, const std::vector<std::string>& names) {
+  std::map<std::string, const std::string*> seen;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const std::string& name = names[k];
+    if (name.empty()) throw UsageError(where + ": name " + std::to_string(k + 1) + " of the list is empty");
+    for (char c : name) {
+      const bool control = IsControl(static_cast<unsigned char>(c));
+      if (control || std::string_view(".=,()\"").find(c) != std::string_view::npos)
+        throw UsageError(where + ": the name \"" + name + "\" holds " +
+                         (control ? std::string("a control character") : "'" + std::string(1, c) + "'") +
+                         ", which a member path cannot address");
+    }
+    if (std::isspace(static_cast<unsigned char>(name.front())) || std::isspace(static_cast<unsigned char>(name.back())))
+      throw UsageError(where + ": the name \"" + name + "\" begins or ends with white space");
+    auto [it, fresh] = seen.emplace(Upper(name), &name);
+    if (fresh) continue;
+    if (*it->second == name) throw UsageError(where + ": the name \"" + name + "\" is given twice");
+    throw UsageError(where + ": \"" + *it->second + "\" and \"" + name + "\" differ only in case");
+  }
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+  if (text.empty()) return {};
+  return Split(text, ',');
+}
+}  // namespace user_text
+
+using user_text::ParseInt;
+using user_text::ParseReal;
 
 ModelLibrary::ModelLibrary(const std::string& path) : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
   if (!m_handle) throw UsageError(std::string("cannot load ") + path + ": " + dlerror());
@@ -91,21 +206,19 @@ VQ_Container* ModelLibrary::Create(const std::string& name) const {
   return c;
 }
 
-HostRun::HostRun(VQ_Container* top, RunOptions options) : m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)) {
-  if (!m_top) {
-    if (top) top->Release();
-    throw std::runtime_error("the factory returned an object that is not a model");
-  }
+TopReference::~TopReference() {
+  if (m_c) m_c->Release();
+  vq_runtime::ResetSimulation();  // the globals and structures of this run go with it
+}
+
+HostRun::HostRun(VQ_Container* top, RunOptions options)
+    : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)) {
+  if (!m_top) throw std::runtime_error("the factory returned an object that is not a model");
   if (m_options.haveComponents) {
     VQ_COMPONENTLISTNAME* list = m_top->ComponentListOf();
     if (!list) throw UsageError(m_top->TypeName() + " has no component list");
     list->SetComponents(m_options.components);
   }
-}
-
-HostRun::~HostRun() {
-  m_top->Release();
-  vq_runtime::ResetSimulation();  // the globals and structures of this run go with it
 }
 
 // Holder first, then what it holds, depth first in registration order.
@@ -179,9 +292,22 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
   return cur;
 }
 
+// One member (with one attribute) takes one value from the user: a second path to it, by the same
+// text or through a handle, would silently drop one of the two.
+void HostRun::Claim(const UserSetting& s, const VQ_Type& target, const std::string& attribute) {
+  auto [it, fresh] = m_claimed.emplace(Upper(target.Path() + "." + (attribute.empty() ? "VALUE" : attribute)), &s);
+  if (fresh || it->second == &s) return;  // the same setting, applied again to an element made again
+  if (Upper(it->second->path) == Upper(s.path)) throw UsageError("--set " + s.path + " is given twice");
+  throw UsageError("--set " + s.path + " sets the same member as --set " + it->second->path);
+}
+
 void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribute) {
-  vq_runtime::VQ_UserAssignment user;
   const std::string& v = s.value;
+  const std::string member = attribute.empty() ? s.path : s.path.substr(0, s.path.rfind('.'));
+  if (auto* set = dynamic_cast<VQ_Set*>(&target); set && set->IsInternalIndexSet())
+    throw UsageError(member + " is an internal index set: its container gives it its members");
+  Claim(s, target, attribute);
+  vq_runtime::VQ_UserAssignment user;
   VQ_AssignStatus status = VQ_ASSIGN_BADVALUE;
   auto send = [&](auto&& receiver, auto value) {
     VQ_Value record(value, 0u, 0u, 0);
@@ -191,7 +317,7 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
   if (attribute == "SPEC") {
     auto* variable = dynamic_cast<VQ_Variable*>(&target);
     if (!variable) throw UsageError(s.path + ": only a variable has a specification");
-    send(variable->SPEC(), ParseSpec(s.path, v));
+    send(variable->SPEC(), ParseSpec(member, v));
   } else if (attribute == "LOWER" || attribute == "UPPER") {
     if (!var) throw UsageError(s.path + ": only a real variable has bounds");
     send(attribute == "LOWER" ? var->LOWER() : var->UPPER(), ParseReal(s.path, v));
@@ -207,14 +333,17 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
     send(sp->VALUE(), v.c_str());
     if (status == VQ_ASSIGN_BADVALUE) throw UsageError("\"" + v + "\" is not a valid value of " + s.path);
   } else if (auto* set = dynamic_cast<VQ_Set*>(&target)) {
-    // The members go in as one set text, which the runtime reads in one pass.
+    // The members go in as one set text, which the runtime reads in one pass; it would merge
+    // members given twice, so they are refused here.
+    std::vector<std::string> members = user_text::SplitList(v);
+    if (set->IsTextSet()) {
+      user_text::CheckNames(s.path, members);
+    } else {
+      for (auto& m : members) m = std::to_string(ParseInt(s.path, m));
+      user_text::CheckNames(s.path, members);
+    }
     std::string text;
-    if (!v.empty())
-      for (const auto& m : Split(v, ',')) {
-        if (m.find('"') != std::string::npos) throw UsageError(s.path + ": a member may not hold a double quote");
-        text += set->IsTextSet() ? m : std::to_string(ParseInt(s.path, m));
-        text += '"';
-      }
+    for (const auto& m : members) text += m + '"';
     if (set->IsTextSet()) send(set->VALUE(), static_cast<const WVValue&>(VQ_StrSetValue(text.c_str())));
     else send(set->VALUE(), static_cast<const WVValue&>(VQ_IntSetValue(text.c_str())));
   } else {
@@ -222,6 +351,37 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
   }
   if (status != VQ_ASSIGN_OK) throw UsageError("cannot set " + s.path + " to \"" + v + "\"");
   s.applied = true;
+  s.target = &target;
+}
+
+// A setting whose element an array dropped (or dropped and made again) after it was applied has
+// lost its value: it waits for the element again, as before its first application.
+bool HostRun::RecheckSettings() {
+  bool lost = false;
+  for (auto& s : m_options.settings) {
+    if (!s.applied) continue;
+    std::string attribute;
+    bool missing = false;
+    VQ_Type* target = Resolve(s.path, attribute, missing);
+    if (!missing && target == s.target) continue;
+    s.applied = false;
+    s.dropped = true;
+    s.target = nullptr;
+    lost = true;
+  }
+  return lost;
+}
+
+// At the end every setting must stand on its member: one whose element never came or went again,
+// or one on a set that its container fills, would be lost without a word.
+void HostRun::VerifySettings() {
+  for (const auto& s : m_options.settings) {
+    if (!s.applied && s.dropped) throw UsageError("--set " + s.path + ": the element was dropped after it was set");
+    if (!s.applied) throw UsageError("no such element: " + s.path);
+    auto* set = dynamic_cast<VQ_Set*>(s.target);
+    if (set && set->IsInternalIndexSet())
+      throw UsageError(s.path + " is an internal index set: its container gives it its members");
+  }
 }
 
 bool HostRun::ApplySettings() {
@@ -251,30 +411,40 @@ void HostRun::Run() {
     // A holder's assignments may drop a sub-model that comes later in the walk: hold every one
     // that lives on its own (array elements; a member held by value lives with its holder) for
     // the round, and skip those that are gone.
-    std::vector<VQ_ModelType*> seen, held;
-    for (auto& d : m_driven) {
-      seen.push_back(d.model);
-      if (d.model->RefCount() > 0) {
-        d.model->AddRef();
-        held.push_back(d.model);
+    std::vector<VQ_ModelType*> seen;
+    bool same = true;
+    {
+      // The round's references go on every way out, an exception from an assignment included.
+      struct Held {
+        std::vector<VQ_ModelType*> models;
+        ~Held() {
+          for (VQ_ModelType* m : models) m->Release();
+        }
+      } held;
+      held.models.reserve(m_driven.size());  // no allocation between an AddRef and its record
+      for (auto& d : m_driven) {
+        seen.push_back(d.model);
+        if (d.model->RefCount() > 0) {
+          d.model->AddRef();
+          held.models.push_back(d.model);
+        }
       }
+      for (VQ_ModelType* m : seen)
+        if (!m->IsAbsent()) m->ExecuteAssignments(1, 0);
+      Collect();
+      same = m_driven.size() == seen.size();
+      for (std::size_t i = 0; same && i < m_driven.size(); ++i) same = m_driven[i].model == seen[i];
     }
-    for (VQ_ModelType* m : seen)
-      if (!m->IsAbsent()) m->ExecuteAssignments(1, 0);
-    Collect();
-    bool same = m_driven.size() == seen.size();
-    for (std::size_t i = 0; same && i < m_driven.size(); ++i) same = m_driven[i].model == seen[i];
-    for (VQ_ModelType* m : held) m->Release();
+    if (RecheckSettings()) pending = true;
     if (!same) {
       InheritComponentLists();
       for (auto& d : m_driven) d.model->SetDims();
     }
     if (same && !pending) break;
   }
-  pending = ApplySettings();
-  if (pending)
-    for (auto& s : m_options.settings)
-      if (!s.applied) throw UsageError("no such element: " + s.path);
+  ApplySettings();
+  RecheckSettings();
+  VerifySettings();
 
   for (auto& d : m_driven) d.counted = d.model->SetUpEquations();
   m_patterns.assign(m_driven.size(), {});
@@ -293,13 +463,20 @@ void HostRun::Run() {
 
 std::vector<std::string> HostRun::Errors() const {
   std::vector<std::string> out;
+  std::set<std::string> seen;
+  auto add = [&](const std::string& line) {
+    // Counting and building meet the same fault and both record it.
+    if (seen.insert(line).second) out.push_back(line);
+  };
+  for (const auto& r : vq_runtime::Refusals())
+    add(r.model + ": statement " + std::to_string(r.n) + " assigns " + r.target + " " + r.value + ": " + r.reason);
   for (const auto& d : m_driven) {
     std::string where = d.model->Path().empty() ? d.model->TypeName() : d.model->Path();
-    for (const auto& e : d.model->Errors()) out.push_back(where + ": " + e);
+    for (const auto& e : d.model->Errors()) add(where + ": " + e);
     if (d.counted < 0 || d.built < 0) {
-      if (d.model->Errors().empty()) out.push_back(where + ": equations could not be set up");
+      if (d.model->Errors().empty()) add(where + ": equations could not be set up");
     } else if (d.counted != d.built) {
-      out.push_back(where + ": counted " + std::to_string(d.counted) + " equations but built " + std::to_string(d.built));
+      add(where + ": counted " + std::to_string(d.counted) + " equations but built " + std::to_string(d.built));
     }
   }
   return out;

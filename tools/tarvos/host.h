@@ -1,6 +1,7 @@
 // The driver's host: loads the model library, creates a container through its factory and drives
 // it, with its sub-models, through the life cycle as a simulator would.
 #pragma once
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,25 @@
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The rules for what the user writes on the command line, the same for every option.
+namespace user_text {
+bool IsUtf8(const std::string& text);
+void CheckUtf8(const std::string& option, const std::string& text);  // UsageError naming the option
+// Control bytes and bytes that are not UTF-8 as \xNN, so an error stays one readable line.
+std::string Escape(const std::string& text);
+// Numbers: the whole text, nothing trimmed, decimal digits with an optional sign (a real also with
+// a fraction and an exponent). Hexadecimal, infinities and NaN are refused, and so is a number out
+// of range: an integer outside 32 bits, a real beyond the double range or so small that it would
+// become zero. A subnormal real is kept as the nearest double.
+double ParseReal(const std::string& where, const std::string& text);
+int ParseInt(const std::string& where, const std::string& text);
+// Component names and text-set members must stay addressable in a path such as X(NAME).Y: not
+// empty, no white space at either end, none of . = , ( ) " and no control byte; and no two of one
+// list may be the same without regard to case.
+void CheckNames(const std::string& where, const std::vector<std::string>& names);
+std::vector<std::string> SplitList(const std::string& text);  // at commas; "" is the empty list
+}  // namespace user_text
 
 class ModelLibrary {
  public:
@@ -31,6 +51,8 @@ struct UserSetting {
   std::string path;   // member path, with an attribute at the end where one is given
   std::string value;
   bool applied = false;
+  bool dropped = false;        // applied once, then its element went
+  VQ_Type* target = nullptr;   // what it was applied to, while applied
 };
 
 struct RunOptions {
@@ -47,27 +69,44 @@ struct Driven {
   long patternEntries = 0;  // how far JacPattern moved the first pattern cursor
 };
 
+// The creator's reference to the top container: given up, and the simulation it lived in reset,
+// on every way out of a run.
+class TopReference {
+ public:
+  explicit TopReference(VQ_Container* c) : m_c(c) {}
+  ~TopReference();
+  TopReference(const TopReference&) = delete;
+  TopReference& operator=(const TopReference&) = delete;
+
+ private:
+  VQ_Container* m_c;
+};
+
 class HostRun {
  public:
   HostRun(VQ_Container* top, RunOptions options);
-  ~HostRun();
   HostRun(const HostRun&) = delete;
   HostRun& operator=(const HostRun&) = delete;
 
   void Run();  // SetDims, assignment rounds, SetUpEquations, JacPattern
   VQ_ModelType& Top() const { return *m_top; }
   const std::vector<Driven>& Containers() const { return m_driven; }
-  std::vector<std::string> Errors() const;
+  std::vector<std::string> Errors() const;  // each once, in the order found
 
  private:
   void Collect();
   void InheritComponentLists();
   bool ApplySettings();
+  bool RecheckSettings();
+  void VerifySettings();
   VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement) const;
   void Apply(UserSetting& s, VQ_Type& target, const std::string& attribute);
+  void Claim(const UserSetting& s, const VQ_Type& target, const std::string& attribute);
 
+  TopReference m_reference;
   VQ_ModelType* m_top;
   RunOptions m_options;
   std::vector<Driven> m_driven;
   std::vector<std::vector<int>> m_patterns;
+  std::map<std::string, const UserSetting*> m_claimed;  // member and attribute, in capitals -> who set it
 };

@@ -1,9 +1,14 @@
 // tarvos: plays the simulator for the model library. It loads the library as a host would, creates
 // a container through its exported factory and shows what the container registers, assigns and
 // states as equations.
+//
+// Exit status: 0 done, 1 the output could not be written, 2 bad input, 3 the container could not
+// be set up. Every error is one line on stderr that starts with "tarvos: ".
 #include <dlfcn.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "print.h"
@@ -20,19 +25,48 @@ std::string DefaultLibrary() {
   return "libTarvos340_1.so";
 }
 
-std::vector<std::string> SplitList(const std::string& s) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : s) {
-    if (c == ',') {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
+int Report(const std::string& message, int status) {
+  std::cerr << "tarvos: " << user_text::Escape(message) << "\n";
+  return status;
+}
+
+// What is printed must reach its file: a full disk or a closed pipe is an error, not a success.
+int Finish(int status) {
+  errno = 0;
+  std::cout.flush();
+  if (std::cout) return status;
+  int error = errno;
+  return Report(std::string("cannot write the output") + (error ? std::string(": ") + std::strerror(error) : ""), 1);
+}
+
+// The text after "...: " in a parser message, or the whole of it.
+std::string Tail(const std::string& message) {
+  auto colon = message.find(": ");
+  return colon == std::string::npos ? message : message.substr(colon + 2);
+}
+
+// The command-line parser's own messages, in the driver's words and on one line.
+std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, char** argv) {
+  const std::string what = e.what();
+  const std::string option = what.substr(0, what.find(':'));
+  if (dynamic_cast<const CLI::RequiredError*>(&e) && !gotSubcommand) {
+    // The first word that is no option (nor the value of --library) is the subcommand asked for.
+    for (int i = 1; i < argc; ++i) {
+      std::string a = argv[i];
+      if (a == "--library") {
+        ++i;
+        continue;
+      }
+      if (!a.empty() && a[0] == '-') continue;
+      return "unknown subcommand " + a + " (list or run)";
     }
+    return "no subcommand given (list or run)";
   }
-  if (!cur.empty() || !out.empty()) out.push_back(cur);
-  return out;
+  if (dynamic_cast<const CLI::RequiredError*>(&e)) return "run needs the name of a container";
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) return "unexpected argument " + Tail(what);
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
+    return what.find("At Most") != std::string::npos ? option + " is given more than once" : option + " needs a value";
+  return what.substr(0, what.find('\n'));
 }
 }  // namespace
 
@@ -55,16 +89,23 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    app.exit(e);  // --help
+    return Finish(0);
   } catch (const CLI::ParseError& e) {
-    int code = app.exit(e);
-    return code == 0 ? 0 : 2;
+    return Report(Reworded(e, list->parsed() || run->parsed(), argc, argv), 2);
   }
 
   try {
+    // Everything the user wrote is UTF-8 before it reaches a member, a message or the JSON.
+    user_text::CheckUtf8("the container name", container);
+    for (const auto& s : sets) user_text::CheckUtf8("--set", s);
+    user_text::CheckUtf8("--components", components);
+
     ModelLibrary lib(library);
     if (*list) {
       for (const auto& name : lib.ContainerNames()) std::cout << name << "\n";
-      return 0;
+      return Finish(0);
     }
     RunOptions options;
     for (const auto& s : sets) {
@@ -72,8 +113,9 @@ int main(int argc, char** argv) {
       if (eq == std::string::npos || eq == 0) throw UsageError("--set takes PATH=VALUE, not " + s);
       options.settings.push_back({s.substr(0, eq), s.substr(eq + 1)});
     }
-    if (!components.empty()) {
-      options.components = SplitList(components);
+    if (run->count("--components") > 0) {
+      options.components = user_text::SplitList(components);
+      user_text::CheckNames("--components", options.components);
       options.haveComponents = true;
     }
     vq_runtime::SetLogging(true);
@@ -81,14 +123,14 @@ int main(int argc, char** argv) {
     host.Run();
     if (asJson) std::cout << RunToJson(container, host).dump(2) << "\n";
     else PrintRun(std::cout, container, host);
+    int status = Finish(0);
+    if (status != 0) return status;
     auto errors = host.Errors();
-    for (const auto& e : errors) std::cerr << "tarvos: " << e << "\n";
+    for (const auto& e : errors) Report(e, 3);
     return errors.empty() ? 0 : 3;
   } catch (const UsageError& e) {
-    std::cerr << "tarvos: " << e.what() << "\n";
-    return 2;
+    return Report(e.what(), 2);
   } catch (const std::exception& e) {
-    std::cerr << "tarvos: " << e.what() << "\n";
-    return 3;
+    return Report(e.what(), 3);
   }
 }

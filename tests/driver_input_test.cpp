@@ -1,0 +1,317 @@
+// The driver under bad input: what it refuses, the one line it says, the number and name rules,
+// and the blocks it gives back on every way out of a run.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host.h"
+#include "support.h"
+
+extern char** environ;
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+std::string Slurp(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the driver with these arguments as they are, bytes and all, without a shell between.
+Result RunDriver(const std::vector<std::string>& args, const std::string& stdoutTo = "") {
+  static int calls = 0;
+  std::string stem = ::testing::TempDir() + "tarvos_input_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
+  std::string out = stdoutTo.empty() ? stem + ".out" : stdoutTo, err = stem + ".err";
+  std::vector<std::string> all{TARVOS_DRIVER};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  int raw = -1;
+  if (posix_spawn(&pid, TARVOS_DRIVER, &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &raw, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, stdoutTo.empty() ? Slurp(out) : "", Slurp(err)};
+  if (stdoutTo.empty()) std::remove(out.c_str());
+  std::remove(err.c_str());
+  return r;
+}
+
+const std::string kFixture = TARVOS_FIXTURE_LIBRARY;
+const std::string kLibrary = TARVOS_LIBRARY;
+
+// Each command: the library, its arguments, the exit status and how its one line on stderr begins
+// (nothing on stderr for status 0).
+struct Command {
+  const std::string& library;
+  std::vector<std::string> args;
+  int status;
+  std::string begins;
+};
+
+void Check(const std::vector<Command>& commands, const std::string& stdoutTo = "") {
+  for (const Command& c : commands) {
+    std::vector<std::string> args{"--library", c.library};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::string label;
+    for (const auto& a : c.args) label += user_text::Escape(a) + " ";
+    Result r = RunDriver(args, stdoutTo);
+    EXPECT_EQ(r.status, c.status) << label << "\n" << r.err;
+    if (c.status == 0) {
+      EXPECT_EQ(r.err, "") << label;
+      continue;
+    }
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << "\n" << r.err;
+    EXPECT_EQ(r.err.rfind("tarvos: " + c.begins, 0), 0u) << label << "\n" << r.err;
+  }
+}
+
+TEST(DriverInput, InternalIndexSetsAreTheContainersToFill) {
+  Check({
+      {kLibrary, {"run", "PSV_SPECVOLC", "--set", "VQ_ENTR_2P1_SET1=1,2,3"}, 2,
+       "VQ_ENTR_2P1_SET1 is an internal index set: its container gives it its members"},
+      {kFixture, {"run", "FIXHOLDER", "--set", "VQ_T_SET1=5"}, 2, "VQ_T_SET1 is an internal index set"},
+      {kFixture, {"run", "FIXHOLDER", "--set", "N=5"}, 0, ""},  // the count it is made from is the user's
+  });
+}
+
+TEST(DriverInput, NamesMustStayAddressableInBothLists) {
+  Check({
+      {kLibrary, {"run", "PSV_SW", "--components", "A,,B"}, 2, "--components: name 2 of the list is empty"},
+      {kLibrary, {"run", "PSV_SW", "--components", ","}, 2, "--components: name 1 of the list is empty"},
+      {kLibrary, {"run", "PSV_SW", "--components", "A,"}, 2, "--components: name 2 of the list is empty"},
+      {kLibrary, {"run", "PSV_SW", "--set", "SEGMENTS=A,,B"}, 2, "SEGMENTS: name 2 of the list is empty"},
+      {kLibrary, {"run", "PSV_SW", "--components", "A.B"}, 2, "--components: the name \"A.B\" holds '.'"},
+      {kLibrary, {"run", "PSV_SW", "--components", "A=B"}, 2, "--components: the name \"A=B\" holds '='"},
+      {kLibrary, {"run", "PSV_SW", "--set", "SEGMENTS=S(1)"}, 2, "SEGMENTS: the name \"S(1)\" holds '('"},
+      {kLibrary, {"run", "PSV_SW", "--set", "SEGMENTS=S\"1"}, 2, "SEGMENTS: the name \"S\"1\" holds '\"'"},
+      {kLibrary, {"run", "PSV_SW", "--components", "A\x01"}, 2, "--components: the name \"A\\x01\" holds a control"},
+      {kLibrary, {"run", "PSV_SW", "--set", "SEGMENTS=S1, S2"}, 2, "SEGMENTS: the name \" S2\" begins or ends"},
+      {kLibrary, {"run", "PSV_SW", "--components", "WATER,water"}, 2,
+       "--components: \"WATER\" and \"water\" differ only in case"},
+      {kLibrary, {"run", "PSV_SW", "--set", "SEGMENTS=S1,S1"}, 2, "SEGMENTS: the name \"S1\" is given twice"},
+      {kFixture, {"run", "FIXBASE", "--set", "POINTS=1,2,01"}, 2, "POINTS: the name \"1\" is given twice"},
+      {kLibrary, {"run", "PSV_SW", "--components", "A\xff"}, 2, "--components is not valid UTF-8: A\\xff"},
+      {kLibrary, {"run", "PSV_SW", "--json", "--set", "SEGMENTS=\xe2\x82"}, 2, "--set is not valid UTF-8"},
+      {kLibrary, {"run", "PSV\xc0\xaf", "--json"}, 2, "the container name is not valid UTF-8: PSV\\xc0\\xaf"},
+      {kLibrary, {"run", "PSV_SW", "--json", "--components", "WASSER,\xc3\x84THANOL", "--set", "SEGMENTS=S 1,S2"}, 0,
+       ""},
+  });
+}
+
+TEST(DriverInput, EverySettingStandsOnItsOwnMemberAtTheEnd) {
+  Check({
+      // Through the sub-model's external the holder's list loses the element set just before.
+      {kFixture, {"run", "FIXHOLDER", "--set", "METHOD=Beta", "--set", "SUBB(1).X(A)=0.5", "--set", "SUBB(1).COMPS=B"},
+       2, "--set SUBB(1).X(A): the element was dropped after it was set"},
+      {kLibrary, {"run", "PSV_SW", "--set", "SEGMENTS=A,B", "--set", "SFLOWC(A)=5", "--set", "SEGMENTS=B"}, 2,
+       "--set SEGMENTS is given twice"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX=1", "--set", "flux.Value=2"}, 2,
+       "--set flux.Value sets the same member as --set FLUX"},
+      {kFixture, {"run", "FIXHOLDER", "--set", "COMPS=A,B", "--set", "METHOD=Beta", "--set", "SUBB(1).COMPS=A,B"}, 2,
+       "--set SUBB(1).COMPS sets the same member as --set COMPS"},
+      {kLibrary, {"run", "PSV_SW", "--set", "SEGMENTS=A,B", "--set", "SFLOWC(A)=5", "--set", "SFLOWC(A).LOWER=0"}, 0,
+       ""},
+      {kFixture, {"run", "FIXHOLDER", "--set", "METHOD=Beta", "--set", "SUBB(1).X(A)=0.5"}, 0, ""},
+  });
+}
+
+TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
+  Check({
+      {kLibrary, {"run", "BBH", "--set", "THETA=1e308"}, 3, "VQ_BBH: statement 47 assigns SINPHI"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX= 1"}, 2, "FLUX takes a real number, not \" 1\""},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX=1 "}, 2, "FLUX takes a real number"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX=0x1p3"}, 2, "FLUX takes a real number"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX=nan"}, 2, "FLUX takes a real number"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX.UPPER=inf"}, 2, "FLUX.UPPER takes a real number"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX=1e999"}, 2, "FLUX: 1e999 is outside the range of a real number"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX=1e-400"}, 2, "FLUX: 1e-400 is outside the range"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX=1e-310"}, 0, ""},
+      {kLibrary, {"run", "FIRECALCS", "--set", "NRUTOT=0x10"}, 2, "NRUTOT takes an integer, not \"0x10\""},
+      {kLibrary, {"run", "FIRECALCS", "--set", "NRUTOT=2147483648"}, 2,
+       "NRUTOT: 2147483648 is outside the range of a 32-bit integer"},
+      {kLibrary, {"run", "FIRECALCS", "--set", "UREACTIONS=1, 2"}, 2, "UREACTIONS takes an integer, not \" 2\""},
+      {kLibrary, {"run", "FIRECALCS", "--set", "NRUTOT=2147483647"}, 3,
+       "VQ_FIRECALCS: statement 41 assigns UREACTIONS the range 1 to 2147483647: more than 10000000 members"},
+      {kFixture, {"run", "FIXHOLDER", "--set", "N=1000001"}, 3,
+       "VQ_FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 1000001 members: array T would get more than"},
+  });
+}
+
+TEST(DriverInput, EveryErrorIsOneLine) {
+  Check({
+      {kLibrary, {"foo"}, 2, "unknown subcommand foo (list or run)"},
+      {kLibrary, {}, 2, "no subcommand given"},
+      {kLibrary, {"run"}, 2, "run needs the name of a container"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--bogus"}, 2, "unexpected argument --bogus"},
+      {kLibrary, {"list", "extra"}, 2, "unexpected argument extra"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set"}, 2, "--set needs a value"},
+      {kLibrary, {"run", "PSV_SW", "--components", "A", "--components", "B"}, 2, "--components is given more than once"},
+      {kLibrary, {"run", "PSV\x07"}, 2, "unknown container PSV\\x07"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX.spec=Bad"}, 2, "FLUX.SPEC takes Free, Initial, Fixed or RateInitial"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "MW\x1b[2J=1"}, 2, "unknown member MW\\x1b[2J"},
+  });
+  Result help = RunDriver({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("run"), std::string::npos);
+}
+
+TEST(DriverInput, OutputThatCannotBeWrittenIsAnError) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  Check({{kLibrary, {"list"}, 1, "cannot write the output"},
+         {kLibrary, {"run", "PSV_SIMPLE", "--json"}, 1, "cannot write the output"},
+         {kLibrary, {"run", "PSV_SIMPLE"}, 1, "cannot write the output"}},
+        "/dev/full");
+}
+
+TEST(UserText, NumberRule) {
+  struct Real {
+    const char* text;
+    double value;  // NaN: refused
+  } reals[] = {{"2.5", 2.5}, {"-0", -0.0}, {"+1e3", 1000}, {".5", 0.5}, {"5.", 5}, {"1E-310", 1e-310},
+               {"4.9e-324", 4.9e-324}, {"0e999", 0}, {"1.7976931348623157e308", 1.7976931348623157e308},
+               {"", NAN}, {" 1", NAN}, {"1 ", NAN}, {"\t1", NAN}, {"0x10", NAN}, {"0x1p3", NAN}, {"nan", NAN},
+               {"inf", NAN}, {"-infinity", NAN}, {"1e", NAN}, {"e5", NAN}, {".", NAN}, {"+", NAN}, {"1,5", NAN},
+               {"1e5.5", NAN}, {"1e309", NAN}, {"-1e309", NAN}, {"2e-324", NAN}, {"1e-400", NAN}};
+  for (const Real& r : reals) {
+    if (std::isnan(r.value)) {
+      EXPECT_THROW(user_text::ParseReal("X", r.text), UsageError) << r.text;
+    } else {
+      EXPECT_EQ(user_text::ParseReal("X", r.text), r.value) << r.text;
+      EXPECT_EQ(std::signbit(user_text::ParseReal("X", r.text)), std::signbit(r.value)) << r.text;
+    }
+  }
+  struct Int {
+    const char* text;
+    bool ok;
+    int value;
+  } ints[] = {{"0", true, 0}, {"-2147483648", true, INT32_MIN}, {"2147483647", true, INT32_MAX}, {"+7", true, 7},
+              {"007", true, 7}, {"", false, 0}, {" 1", false, 0}, {"1 ", false, 0}, {"1.0", false, 0},
+              {"1e3", false, 0}, {"0x10", false, 0}, {"--1", false, 0}, {"2147483648", false, 0},
+              {"-2147483649", false, 0}, {"99999999999999999999999", false, 0}};
+  for (const Int& i : ints) {
+    if (i.ok) EXPECT_EQ(user_text::ParseInt("X", i.text), i.value) << i.text;
+    else EXPECT_THROW(user_text::ParseInt("X", i.text), UsageError) << i.text;
+  }
+}
+
+TEST(UserText, NameRuleAndEscapes) {
+  using Names = std::vector<std::string>;
+  for (const Names& good : {Names{}, Names{"A", "B"}, Names{"\xc3\x84THANOL", "N2"}, Names{"S 1"}, Names{"A-1_b+"}})
+    EXPECT_NO_THROW(user_text::CheckNames("X", good)) << ::testing::PrintToString(good);
+  for (const Names& bad : {Names{""}, Names{"A", ""}, Names{"A.B"}, Names{"A=B"}, Names{"A,B"}, Names{"A(1"},
+                           Names{"A)"}, Names{"A\"B"}, Names{"A\x01"}, Names{"A\x7f"}, Names{"A\n"}, Names{" A"},
+                           Names{"A "}, Names{"A", "a"}, Names{"A", "A"}})
+    EXPECT_THROW(user_text::CheckNames("X", bad), UsageError) << ::testing::PrintToString(bad);
+  struct Escape {
+    std::string in, out;
+    bool utf8;
+  } escapes[] = {{"plain", "plain", true},
+                 {"a\x01" "b", "a\\x01b", true},
+                 {"\x7f", "\\x7f", true},
+                 {"\xc3\x84", "\xc3\x84", true},                    // a letter in UTF-8 stays
+                 {"\xc3", "\\xc3", false},                         // cut short
+                 {"\xc0\x80", "\\xc0\\x80", false},                // overlong
+                 {"\xed\xa0\x80", "\\xed\\xa0\\x80", false},       // a surrogate
+                 {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80", false}};  // past U+10FFFF
+  for (const Escape& e : escapes) {
+    EXPECT_EQ(user_text::Escape(e.in), e.out) << ::testing::PrintToString(e.in);
+    EXPECT_EQ(user_text::IsUtf8(e.in), e.utf8) << ::testing::PrintToString(e.in);
+  }
+}
+
+// In process, the runtime's block count shows what a run leaves behind.
+class HostRunLeaks : public LeakGuarded {};
+
+struct Attempt {
+  const std::string& library;
+  const char* container;
+  std::vector<UserSetting> settings;
+  std::vector<std::string> components;
+  const char* error;  // how the error begins, or "" for a run that ends normally
+};
+
+// Runs one attempt as the driver does; what it threw, or "".
+std::string Attempted(const Attempt& a) {
+  ModelLibrary lib(a.library);
+  RunOptions options;
+  options.settings = a.settings;
+  options.components = a.components;
+  options.haveComponents = !a.components.empty();
+  try {
+    HostRun host(lib.Create(a.container), std::move(options));
+    host.Run();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST_F(HostRunLeaks, ErrorsGiveBackTheContainerAndEveryBlock) {
+  const Attempt attempts[] = {
+      {kFixture, "FIXORDER", {}, {"A"}, "VQ_FIXORDER has no component list"},
+      {kFixture, "FIXHOLDER", {{"METHOD", "Beta"}, {"SUBB(1).MW", "abc"}}, {}, "SUBB(1).MW takes a real number"},
+      {kFixture, "FIXHOLDER", {{"VQ_T_SET1", "5"}}, {}, "VQ_T_SET1 is an internal index set"},
+      {kFixture, "FIXHOLDER", {{"METHOD", "Beta"}, {"SUBB(1).X(A)", "1"}, {"SUBB(1).COMPS", "B"}}, {},
+       "--set SUBB(1).X(A): the element was dropped"},
+      {kLibrary, "FIRECALCS", {{"NRUTOT", "2147483647"}}, {}, ""},
+  };
+  for (const Attempt& a : attempts) {
+    long live = vq_alloc::LiveBlocks();
+    EXPECT_EQ(Attempted(a).rfind(a.error, 0), 0u) << a.container << ": " << Attempted(a);
+    EXPECT_EQ(vq_alloc::LiveBlocks(), live) << a.container << " " << a.error;
+  }
+}
+
+// Every block the runtime hands out in a run, failed in turn: wherever the exception leaves the
+// run (the factory, the assignment rounds with their references held, counting, building), the
+// container and all it made are given back.
+TEST_F(HostRunLeaks, AnAllocationFailingAnywhereLeavesNothingBehind) {
+  const Attempt attempts[] = {
+      {kFixture, "FIXHOLDER", {{"METHOD", "Beta"}, {"SUBB(1).MW", "50"}}, {}, ""},
+      {kLibrary, "FIRECALCS", {}, {}, ""},
+  };
+  for (const Attempt& a : attempts) {
+    long before = vq_alloc::Allocations();
+    ASSERT_EQ(Attempted(a), "") << a.container;
+    long blocks = vq_alloc::Allocations() - before;
+    ASSERT_GT(blocks, 10) << a.container;
+    for (long k = 1; k <= blocks; ++k) {
+      long live = vq_alloc::LiveBlocks();
+      vq_alloc::FailAllocationAfter(k);
+      Attempted(a);
+      vq_alloc::FailAllocationAfter(0);
+      ASSERT_EQ(vq_alloc::LiveBlocks(), live) << a.container << ": block " << k << " of " << blocks;
+    }
+  }
+}
+
+// Counting and building meet the same fault and both record it: the driver says it once.
+TEST_F(HostRunLeaks, AnErrorBothPassesRecordIsReportedOnce) {
+  ModelLibrary lib(kFixture);
+  RunOptions options;
+  HostRun host(lib.Create("FIXBASE"), std::move(options));
+  host.Run();
+  host.Top().Error("an equation uses X(1), which does not exist");
+  host.Top().Error("an equation uses X(1), which does not exist");
+  EXPECT_EQ(host.Errors(), std::vector<std::string>{"VQ_FIXBASE: an equation uses X(1), which does not exist"});
+}
+
+}  // namespace
