@@ -34,15 +34,16 @@ void SetAssigner(VQ_Container* c) {
 VQ_Container* Assigner() { return g_assigner; }
 
 bool Claim(VQ_Stamp& s) {
+  const std::uint64_t round = g_round & VQ_Stamp::kRoundMask;
   if (g_user > 0) {
     s.depth = VQ_Stamp::kUser;
-    s.round = g_round;
+    s.round = round;
     return true;
   }
   if (s.depth == VQ_Stamp::kUser) return false;
-  if (s.round != g_round || g_assignerDepth <= s.depth) {
+  if (s.round != round || g_assignerDepth <= s.depth) {
     s.depth = g_assignerDepth;
-    s.round = g_round;
+    s.round = round;
     return true;
   }
   return false;

@@ -12,14 +12,17 @@ class VQ_Value;
 
 // Who set a value, and in which assignment round. A lower depth wins: the user (-1) beats a
 // holder, which beats the sub-model's own default; a claim from an older round has lapsed.
-// Rounds are counted in 64 bits: a narrower counter comes round again in a long-running host and
-// then takes a claim of long ago for one of this round.
+// Rounds are counted in 64 bits and a stamp keeps the low 48 of them: a 16-bit counter comes
+// round again in a long-running host and then takes a claim of long ago for one of this round;
+// 48 bits last for centuries of rounds, and the stamp stays 8 bytes, as every value has several.
 struct VQ_Stamp {
   static constexpr short kUnset = SHRT_MAX;
   static constexpr short kUser = -1;
-  std::uint64_t round = 0;
-  short depth = kUnset;
+  static constexpr std::uint64_t kRoundMask = (std::uint64_t{1} << 48) - 1;
+  std::uint64_t round : 48 = 0;
+  std::int64_t depth : 16 = kUnset;
 };
+static_assert(sizeof(VQ_Stamp) == 8, "a stamp is one 8-byte word");
 
 struct VQ_AssignmentRecord {
   std::string model;      // path of the container that sent the record ("" for a top container)
