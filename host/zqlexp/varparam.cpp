@@ -396,7 +396,7 @@ VQ_VarParamProp* VQ_STRINGPARAMETER::NewAttribute(const char* name) {
 VQ_Set::VQ_Set(const VQ_Set& o) : VQ_Type(o), m_value(o.m_value), m_text(o.m_text) {}
 
 VQ_Set& VQ_Set::operator=(const VQ_Set& o) {
-  if (this != &o) SetMembers(o.m_value);
+  if (this != &o) SetMembers(*o.m_value);
   return *this;
 }
 
@@ -438,7 +438,7 @@ void VQ_Set::SetMembers(const WVValue& value) {
     throw std::invalid_argument("set " + Name() + " takes " + (m_text ? "texts" : "integers"));
   VQ_SetValue next(m_text ? WVValue::kTextSet : WVValue::kIntSet);
   next += value;  // a single value becomes a set of one; duplicates go
-  m_value = next;
+  m_value = std::make_shared<const VQ_SetValue>(std::move(next));
   // Observers may remove themselves while they are told.
   std::vector<VQ_SetObserver*> observers = m_observers;
   for (VQ_SetObserver* o : observers) o->SetChanged(*this);

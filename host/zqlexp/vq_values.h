@@ -95,6 +95,8 @@ class WVValue {
   virtual ~WVValue() = default;
   WVValue(const WVValue&) = default;
   WVValue& operator=(const WVValue&) = default;
+  WVValue(WVValue&&) = default;
+  WVValue& operator=(WVValue&&) = default;
 
   unsigned short ValueType() const { return m_type; }
   bool IsSet() const { return (m_type & kSet) != 0; }
