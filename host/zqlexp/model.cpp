@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include "vq_model.h"
@@ -50,12 +49,20 @@ void VQ_Container::InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int 
   vq_runtime::Record(set, "SET", *value, pass, VQ_ASSIGN_OK);
 }
 
+namespace {
+// Up to this many members a scan finds a name as fast as a hash.
+constexpr std::size_t kScannedMembers = 8;
+}  // namespace
+
 VQ_Type* VQ_Container::FindProperty(const char* name) const {
   if (!name) return nullptr;
-  // Names of another length never match: only those of the same length are compared letter by letter.
-  std::size_t length = std::strlen(name);
-  for (VQ_Type* t : m_properties)
-    if (t->Name().size() == length && WVValue::CompareCI(t->Name().c_str(), name) == 0) return t;
+  auto same = [&](std::size_t k) { return WVValue::CompareCI(m_properties[k]->Name().c_str(), name) == 0; };
+  if (!m_propertyIndex.Empty()) {
+    const long k = m_propertyIndex.Find(vq_fold::Hash(name), same);
+    return k < 0 ? nullptr : m_properties[static_cast<std::size_t>(k)];
+  }
+  for (std::size_t k = 0; k < m_properties.size(); ++k)
+    if (same(k)) return m_properties[k];
   return nullptr;
 }
 
@@ -64,7 +71,14 @@ VQ_Type& VQ_Container::ExternalsMap(const char* pairs) {
   return *this;
 }
 
-void VQ_Container::AddRegistered(VQ_Type* member) { m_properties.push_back(member); }
+void VQ_Container::AddRegistered(VQ_Type* member) {
+  m_properties.push_back(member);
+  if (!m_propertyIndex.Empty()) {
+    m_propertyIndex.Insert(vq_fold::Hash(member->Name().c_str()), m_properties.size() - 1);
+  } else if (m_properties.size() > kScannedMembers) {
+    for (std::size_t k = 0; k < m_properties.size(); ++k) m_propertyIndex.Insert(vq_fold::Hash(m_properties[k]->Name().c_str()), k);
+  }
+}
 
 namespace {
 class EmptyContainer final : public VQ_Container {
