@@ -115,6 +115,37 @@ TEST_F(Arrays, ElementsOverManyComponentsAreFoundByAnyCaseAndFollowTheSet) {
   EXPECT_EQ(xi.Find("new", 3), xi.Elements()[5]);
 }
 
+TEST_F(Arrays, ALoopOverTheBoundSetTakesElementsByPositionAndOverAnyOtherSetByName) {
+  VQ_STRINGSET comps;
+  VQ_INTEGERSET points;
+  SetTo(comps, VQ_StrSetValue("b\"A\"c\""));
+  SetTo(points, VQ_IntSetValue(1, 3));
+  VQ_ARRAY_S<VQ_NOTYPE> x;
+  VQ_ARRAY_I<VQ_NOTYPE> y;
+  x.SetDim(comps);
+  y.SetDim(points);
+  auto over = [](auto& array, const WVValue& set) {
+    std::vector<VQ_Type*> seen;
+    array.ForEachOver(set, [&](VQ_NOTYPE& e) { seen.push_back(&e); });
+    return seen;
+  };
+  EXPECT_NE(x.ElementsOver(comps.v()), nullptr);
+  EXPECT_EQ(over(x, comps.v()), x.Elements());
+  VQ_StrSetValue copy(comps.v());  // the same members, another value: found by name
+  EXPECT_EQ(x.ElementsOver(copy), nullptr);
+  EXPECT_EQ(over(x, copy), x.Elements());
+  std::vector<VQ_Type*> some = over(x, VQ_StrSetValue("C\"B\"gone\""));
+  ASSERT_EQ(some.size(), 3u);
+  EXPECT_EQ(some[0], x.Elements()[2]);
+  EXPECT_EQ(some[1], x.Elements()[0]);
+  EXPECT_TRUE(some[2]->IsAbsent());
+  SetTo(comps, VQ_StrSetValue("c\"d\""));  // the bound set's new value
+  EXPECT_EQ(over(x, comps.v()), x.Elements());
+  EXPECT_EQ(x.ElementsOver(copy), nullptr);
+  EXPECT_EQ(over(y, points.v()), y.Elements());
+  EXPECT_EQ(over(y, VQ_IntSetValue("3\"1\"")), (std::vector<VQ_Type*>{y.Elements()[2], y.Elements()[0]}));
+}
+
 TEST_F(Arrays, AssignmentCopiesTheValuesOfTheElementsBothArraysHold) {
   VQ_STRINGSET mine, theirs;
   VQ_INTEGERSET points, otherPoints;

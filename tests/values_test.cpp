@@ -151,6 +151,32 @@ TEST(SetValues, ManyIntegerMembersAreFoundIntersectedAndRemoved) {
   }
 }
 
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return s;
+}
+
+// Only A to Z meet their small letters: not the bytes next to them, nor bytes past 0x7F whose
+// low seven bits spell a letter; names longer than a machine word fold in every part.
+TEST(SetValues, NamesMeetOnlyTheirAsciiCaseVariants) {
+  const std::vector<std::string> names = {"",         "A",         "@",         "[",       "Z",
+                                          "\xC1",     "\xDA",      "Abcdefgh",  "Abcdefghi", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                                          "c_[7]@{x}", "x\xC1y\xDAz0123456789"};
+  const char* strangers[] = {"`", "{", "\xE1", "\xFA", "a\xE1", "x\xE1Y\xFAz0123456789", "Abcdefg", "Abcdefghij", "C_{7}@{X}"};
+  for (int padding : {0, 20}) {  // scanned, and found by a hash
+    SCOPED_TRACE(padding);
+    VQ_StrSetValue s(nullptr);
+    for (const auto& name : names) s += name.c_str();
+    for (int i = 0; i < padding; ++i) s += ("Pad" + std::to_string(i)).c_str();
+    ASSERT_EQ(s.SetSize(), static_cast<int>(names.size()) + padding);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      EXPECT_EQ(s.FindText(Lower(names[k]).c_str()), static_cast<long>(k)) << names[k];
+      EXPECT_EQ(s.FindText(Upper(names[k]).c_str()), static_cast<long>(k)) << names[k];
+    }
+    for (const char* stranger : strangers) EXPECT_EQ(s.FindText(stranger), -1) << stranger;
+  }
+}
+
 TEST(SetValues, ASetWithItselfIsUnchangedByIntersectionAndEmptiedBySubtraction) {
   VQ_StrSetValue s(nullptr);
   for (const auto& name : CompNames(20)) s += name.c_str();

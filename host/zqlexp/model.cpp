@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "vq_model.h"
@@ -56,9 +57,13 @@ constexpr std::size_t kScannedMembers = 8;
 
 VQ_Type* VQ_Container::FindProperty(const char* name) const {
   if (!name) return nullptr;
-  auto same = [&](std::size_t k) { return WVValue::CompareCI(m_properties[k]->Name().c_str(), name) == 0; };
+  const std::size_t n = std::strlen(name);
+  auto same = [&](std::size_t k) {
+    const std::string& member = m_properties[k]->Name();
+    return member.size() == n && vq_fold::Equal(member.data(), name, n);
+  };
   if (!m_propertyIndex.Empty()) {
-    const long k = m_propertyIndex.Find(vq_fold::Hash(name), same);
+    const long k = m_propertyIndex.Find(vq_fold::Hash(name, n), same);
     return k < 0 ? nullptr : m_properties[static_cast<std::size_t>(k)];
   }
   for (std::size_t k = 0; k < m_properties.size(); ++k)
@@ -74,9 +79,9 @@ VQ_Type& VQ_Container::ExternalsMap(const char* pairs) {
 void VQ_Container::AddRegistered(VQ_Type* member) {
   m_properties.push_back(member);
   if (!m_propertyIndex.Empty()) {
-    m_propertyIndex.Insert(vq_fold::Hash(member->Name().c_str()), m_properties.size() - 1);
+    m_propertyIndex.Insert(vq_fold::Hash(member->Name().data(), member->Name().size()), m_properties.size() - 1);
   } else if (m_properties.size() > kScannedMembers) {
-    for (std::size_t k = 0; k < m_properties.size(); ++k) m_propertyIndex.Insert(vq_fold::Hash(m_properties[k]->Name().c_str()), k);
+    for (std::size_t k = 0; k < m_properties.size(); ++k) m_propertyIndex.Insert(vq_fold::Hash(m_properties[k]->Name().data(), m_properties[k]->Name().size()), k);
   }
 }
 

@@ -95,8 +95,9 @@ void WVValue::MakeSet(bool text) {
 
 long WVValue::FindText(const char* t) const {
   if (!t) t = "";
-  auto same = [&](std::size_t k) { return vq_fold::Compare(m_texts[k].c_str(), t) == 0; };
-  if (IsText() && !m_index.Empty()) return m_index.Find(vq_fold::Hash(t), same);
+  const std::size_t n = std::strlen(t);
+  auto same = [&](std::size_t k) { return m_texts[k].size() == n && vq_fold::Equal(m_texts[k].data(), t, n); };
+  if (IsText() && !m_index.Empty()) return m_index.Find(vq_fold::Hash(t, n), same);
   for (std::size_t k = 0; k < m_texts.size(); ++k)
     if (same(k)) return static_cast<long>(k);
   return -1;
@@ -115,7 +116,7 @@ void WVValue::Reindex(std::size_t expected) {
   const std::size_t n = IsText() ? m_texts.size() : m_ints.size();
   if (std::max(n, expected) <= kIndexFrom) return;
   m_index.Reserve(std::max(n, expected));
-  for (std::size_t k = 0; k < n; ++k) m_index.Insert(IsText() ? vq_fold::Hash(m_texts[k].c_str()) : vq_fold::Hash(m_ints[k]), k);
+  for (std::size_t k = 0; k < n; ++k) m_index.Insert(IsText() ? vq_fold::Hash(m_texts[k].data(), m_texts[k].size()) : vq_fold::Hash(m_ints[k]), k);
 }
 
 void WVValue::Expect(std::size_t members) {
@@ -126,8 +127,15 @@ void WVValue::Expect(std::size_t members) {
 
 void WVValue::IndexLast() {
   const std::size_t n = IsText() ? m_texts.size() : m_ints.size();
-  if (!m_index.Empty()) m_index.Insert(IsText() ? vq_fold::Hash(m_texts.back().c_str()) : vq_fold::Hash(m_ints.back()), n - 1);
+  if (!m_index.Empty()) m_index.Insert(IsText() ? vq_fold::Hash(m_texts.back().data(), m_texts.back().size()) : vq_fold::Hash(m_ints.back()), n - 1);
   else if (n > kIndexFrom) Reindex();
+}
+
+void WVValue::CopyTexts(const WVValue& from) {
+  if (!from.IsText() || !m_texts.empty()) return AddTexts(from.m_texts);
+  // Its members are already distinct, and its index finds them at the same positions here.
+  m_texts = from.m_texts;
+  m_index = from.m_index;
 }
 
 void WVValue::AddText(const std::string& t) {
@@ -171,14 +179,15 @@ WVValue& WVValue::operator-=(const WVValue& o) {
   }
   if (IsText()) {
     if (o.m_texts.empty()) return *this;
-    std::erase_if(m_texts, [&](const std::string& t) { return o.FindText(t.c_str()) >= 0; });
+    const auto removed = std::erase_if(m_texts, [&](const std::string& t) { return o.FindText(t.c_str()) >= 0; });
     if (!IsSet()) m_type = kTextSet;
+    if (removed) Reindex();
   } else {
     if (o.m_ints.empty()) return *this;
-    std::erase_if(m_ints, [&](int i) { return o.FindInt(i) >= 0; });
+    const auto removed = std::erase_if(m_ints, [&](int i) { return o.FindInt(i) >= 0; });
     if (!IsSet()) m_type = kIntSet;
+    if (removed) Reindex();
   }
-  Reindex();
   return *this;
 }
 WVValue& WVValue::operator-=(const char* t) {
@@ -201,10 +210,10 @@ WVValue& WVValue::operator*=(const WVValue& o) {
     if (!IsSet()) m_type = IsText() ? kTextSet : kIntSet;
     return *this;
   }
-  if (IsText()) std::erase_if(m_texts, [&](const std::string& t) { return o.FindText(t.c_str()) < 0; });
-  else std::erase_if(m_ints, [&](int i) { return o.FindInt(i) < 0; });
+  const auto removed = IsText() ? std::erase_if(m_texts, [&](const std::string& t) { return o.FindText(t.c_str()) < 0; })
+                                 : std::erase_if(m_ints, [&](int i) { return o.FindInt(i) < 0; });
   if (!IsSet()) m_type = IsText() ? kTextSet : kIntSet;
-  Reindex();
+  if (removed) Reindex();
   return *this;
 }
 
@@ -269,7 +278,7 @@ VQ_StrSetValue::VQ_StrSetValue(const char* setText) : VQ_SetValue(kTextSet) {
 
 VQ_StrSetValue::VQ_StrSetValue(const WVValue& v) : VQ_SetValue(kTextSet) {
   if (!v.IsText() && v.SetSize() > 0 && !v.Integers().empty()) throw std::invalid_argument("text set made from integers");
-  AddTexts(v.Texts());
+  CopyTexts(v);
 }
 
 namespace {

@@ -38,6 +38,12 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   bool IsBound() const { return !m_sets.empty(); }
   VQ_Set* IndexSet(int k) const { return k >= 0 && k < static_cast<int>(m_sets.size()) ? m_sets[k] : nullptr; }
   const std::vector<VQ_Type*>& Elements() const { return m_order; }  // first index slowest, in set order
+  // The elements in the order of this set value's members when the array has one index and its
+  // elements were made for exactly this value (the bound set's own), null otherwise: a loop over
+  // the set then takes them by position instead of finding each by its name.
+  const std::vector<VQ_Type*>* ElementsOver(const WVValue& set) const {
+    return m_members.size() == 1 && m_members.front().get() == &set ? &m_order : nullptr;
+  }
   int Size() const { return static_cast<int>(m_order.size()); }
 
   // Port operations of an array of ports, as a multiport uses them.

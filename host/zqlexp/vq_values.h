@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,38 @@ inline std::uint64_t Mix(std::uint64_t h) {
   h *= 0x81dadef4bc2dd44dull;
   return h ^ (h >> 33);
 }
+// Eight bytes at a time: each of A to Z gains the bit 0x20, every other byte stays.
+inline std::uint64_t FoldWord(std::uint64_t x) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = kOnes * 0x80;
+  const std::uint64_t low = x & ~kHigh;
+  const std::uint64_t atLeastA = low + kOnes * (0x80 - 'A');
+  const std::uint64_t pastZ = low + kOnes * (0x80 - 'Z' - 1);
+  return x | ((atLeastA & ~pastZ & ~x & kHigh) >> 2);
+}
+inline std::uint64_t Word(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+// n bytes of a text, without regard to case.
+inline std::uint64_t Hash(const char* s, std::size_t n) {
+  std::uint64_t h = Mix(n + 0x9e3779b97f4a7c15ull);
+  for (; n > 8; s += 8, n -= 8) h = Mix(h ^ FoldWord(Word(s)));
+  std::uint64_t tail = 0;
+  for (std::size_t k = 0; k < n; ++k) tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[k])) << (8 * k);
+  return Mix(h ^ FoldWord(tail));
+}
 inline std::uint64_t Hash(const char* s) {
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  for (const auto* p = reinterpret_cast<const unsigned char*>(s ? s : ""); *p; ++p) h = (h ^ kTable[*p]) * 0x100000001b3ull;
-  return Mix(h);
+  if (!s) s = "";
+  return Hash(s, std::strlen(s));
+}
+// Two texts of n bytes each, equal without regard to case.
+inline bool Equal(const char* a, const char* b, std::size_t n) {
+  for (; n >= 8; a += 8, b += 8, n -= 8)
+    if (FoldWord(Word(a)) != FoldWord(Word(b))) return false;
+  for (; n; ++a, ++b, --n)
+    if (Fold(*a) != Fold(*b)) return false;
+  return true;
 }
 inline std::uint64_t Hash(int i) { return Mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) + 0x9e3779b97f4a7c15ull); }
 }  // namespace vq_fold
@@ -135,6 +164,7 @@ class WVValue {
   void AddInt(int i);
   void AddInts(const std::vector<int>& more);
   void AddTexts(const std::vector<std::string>& more);
+  void CopyTexts(const WVValue& from);  // the texts of another value, into this empty one
   void Reindex(std::size_t expected = 0);  // after members were removed or written directly
   void Expect(std::size_t members);         // room for this many before they are added one by one
   void IndexLast();                         // after one member was appended

@@ -48,7 +48,7 @@ VQ_StringSetIter Common(const WVValue& first, const WVValue& second) {
 
 double Sum(VQ_ARRAY_S<VQ_NOTYPE>& rates, const WVValue& components) {
   double sum = 0.0;
-  for (VQ_StringSetIter c(components); c.Next();) sum += rates(c.v()).v();
+  rates.ForEachOver(components, [&](VQ_NOTYPE& rate) { sum += rate.v(); });
   return sum;
 }
 }  // namespace

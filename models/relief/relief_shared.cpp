@@ -3,7 +3,7 @@
 namespace relief {
 
 void EvenComposition(Assigner& A, int n, Composition& x, const WVValue& components) {
-  for (VQ_StringSetIter c(components); c.Next();) A.val(n, x(c.v()), 1.0 / SizeOfSet(components));
+  x.ForEachOver(components, [&](VQ_MOLEFRACTION& e) { A.val(n, e, 1.0 / SizeOfSet(components)); });
 }
 
 void StateInputs(ProcedureArgs& a, VQ_VarParam& T, VQ_VarParam& P, Composition& x, const WVValue& components) {
@@ -11,7 +11,7 @@ void StateInputs(ProcedureArgs& a, VQ_VarParam& T, VQ_VarParam& P, Composition& 
   a.Argument(P);
   a.Argument();
   a.SetDimensionSize(SizeOfSet(components));
-  for (VQ_StringSetIter c(components); c.Next();) a.Element(x(c.v()));
+  x.ForEachOver(components, [&](VQ_MOLEFRACTION& e) { a.Element(e); });
 }
 
 void PolymerInputs(ProcedureArgs& a, VQ_VarParam& zmom, VQ_ARRAY_S<VQ_SEG_MASS>& flows, const WVValue& segments,
@@ -19,7 +19,7 @@ void PolymerInputs(ProcedureArgs& a, VQ_VarParam& zmom, VQ_ARRAY_S<VQ_SEG_MASS>&
   a.Argument(zmom);
   a.Argument();
   a.SetDimensionSize(SizeOfSet(segments));
-  for (VQ_StringSetIter s(segments); s.Next();) a.Element(flows(s.v()));
+  flows.ForEachOver(segments, [&](VQ_SEG_MASS& e) { a.Element(e); });
   a.Argument(smom);
 }
 
