@@ -131,11 +131,18 @@ void WVValue::IndexLast() {
   else if (n > kIndexFrom) Reindex();
 }
 
-void WVValue::CopyTexts(const WVValue& from) {
-  if (!from.IsText() || !m_texts.empty()) return AddTexts(from.m_texts);
-  // Its members are already distinct, and its index finds them at the same positions here.
-  m_texts = from.m_texts;
-  m_index = from.m_index;
+void WVValue::AddMembers(const WVValue& from) {
+  const bool text = from.IsText();
+  if (m_texts.empty() && m_ints.empty() && IsText() == text) {
+    // Its members are already distinct, and its index finds them at the same positions here.
+    m_texts = from.m_texts;
+    m_ints = from.m_ints;
+    m_index = from.m_index;
+  } else if (text) {
+    AddTexts(from.m_texts);
+  } else {
+    AddInts(from.m_ints);
+  }
 }
 
 void WVValue::AddText(const std::string& t) {
@@ -164,8 +171,7 @@ WVValue& WVValue::operator+=(const WVValue& o) {
   bool text = o.IsText();
   if (o.IsSet() && o.SetSize() == 0) return *this;
   MakeSet(text);
-  if (text) AddTexts(o.m_texts);
-  else AddInts(o.m_ints);
+  AddMembers(o);
   return *this;
 }
 WVValue& WVValue::operator+=(const char* t) { MakeSet(true); AddText(t ? t : ""); return *this; }
@@ -269,7 +275,7 @@ VQ_IntSetValue::VQ_IntSetValue(const char* setText) : VQ_SetValue(kIntSet) {
 
 VQ_IntSetValue::VQ_IntSetValue(const WVValue& v) : VQ_SetValue(kIntSet) {
   if (v.IsText() && v.SetSize() > 0) throw std::invalid_argument("integer set made from texts");
-  AddInts(v.Integers());
+  AddMembers(v);
 }
 
 VQ_StrSetValue::VQ_StrSetValue(const char* setText) : VQ_SetValue(kTextSet) {
@@ -278,7 +284,7 @@ VQ_StrSetValue::VQ_StrSetValue(const char* setText) : VQ_SetValue(kTextSet) {
 
 VQ_StrSetValue::VQ_StrSetValue(const WVValue& v) : VQ_SetValue(kTextSet) {
   if (!v.IsText() && v.SetSize() > 0 && !v.Integers().empty()) throw std::invalid_argument("text set made from integers");
-  CopyTexts(v);
+  AddMembers(v);
 }
 
 namespace {

@@ -164,7 +164,7 @@ class WVValue {
   void AddInt(int i);
   void AddInts(const std::vector<int>& more);
   void AddTexts(const std::vector<std::string>& more);
-  void CopyTexts(const WVValue& from);  // the texts of another value, into this empty one
+  void AddMembers(const WVValue& from);  // those of another value of this kind that are new here
   void Reindex(std::size_t expected = 0);  // after members were removed or written directly
   void Expect(std::size_t members);         // room for this many before they are added one by one
   void IndexLast();                         // after one member was appended

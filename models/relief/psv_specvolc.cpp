@@ -108,7 +108,7 @@ void VQ_PSV_SPECVOLC::AssignValues(Assigner& A) {
         }
         A.val(35, TRUECOMPS, "No");
         for (int k = 0; k < 3; ++k)
-          for (VQ_StringSetIter c(components); c.Next();) A.val(36 + k, (this->*kPoints[k].GENP)(c.v()), 0.0);
+          (this->*kPoints[k].GENP).ForEachOver(components, [&](VQ_NOTYPE& rate) { A.val(36 + k, rate, 0.0); });
         relief::EvenComposition(A, 39, ZIN, components);
         for (int k = 0; k < 3; ++k) relief::EvenComposition(A, 40 + k, this->*kPoints[k].ZP, components);
         for (int k = 0; k < 3; ++k) PointAssignments(A, kPoints[k], k);
