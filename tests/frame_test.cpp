@@ -34,12 +34,14 @@ TEST_F(Frame, AMemberIsFoundByItsNameInAnyCaseAndASecondOfTheSameNameIsRefused) 
     VQ_GENERICMODEL holder;
     std::vector<VQ_REALPARAMETER> members(static_cast<std::size_t>(n));
     std::vector<std::string> names;
-    for (int i = 0; i < n; ++i) names.push_back("Member_" + std::to_string(i));
-    for (int i = 0; i < n; ++i) members[static_cast<std::size_t>(i)].AddProperty(&holder, names[static_cast<std::size_t>(i)].c_str(), nullptr, VQ_DIR_NONE, false);
-    for (int i = 0; i < n; ++i) {
-      std::string lower = names[static_cast<std::size_t>(i)];
+    for (auto& member : members) {
+      names.push_back("Member_" + std::to_string(names.size()));
+      member.AddProperty(&holder, names.back().c_str(), nullptr, VQ_DIR_NONE, false);
+    }
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      std::string lower = names[k];
       for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-      EXPECT_EQ(holder.FindProperty(lower.c_str()), &members[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(holder.FindProperty(lower.c_str()), &members[k]);
     }
     EXPECT_EQ(holder.FindProperty("Member_"), nullptr);
     EXPECT_EQ(holder.FindProperty(nullptr), nullptr);

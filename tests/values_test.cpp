@@ -119,12 +119,14 @@ TEST(SetValues, ManyTextMembersAreFoundAddedIntersectedAndRemovedInAnyCaseAndKee
     VQ_StrSetValue rest(s);
     rest -= odd;
     ASSERT_EQ(rest.Texts(), evenNames);
-    for (std::size_t k = 0; k < evenNames.size(); ++k) EXPECT_EQ(rest.FindText(Upper(evenNames[k]).c_str()), static_cast<long>(k));
+    for (std::size_t k = 0; k < evenNames.size(); ++k)
+      EXPECT_EQ(rest.FindText(Upper(evenNames[k]).c_str()), static_cast<long>(k));
     EXPECT_FALSE(rest >= names[1].c_str());
     // Removing members one by one moves the others forward; the copy it came from keeps them.
     rest -= Upper(evenNames[0]).c_str();
     rest -= evenNames[1].c_str();
-    for (std::size_t k = 2; k < evenNames.size(); ++k) EXPECT_EQ(rest.FindText(evenNames[k].c_str()), static_cast<long>(k - 2));
+    for (std::size_t k = 2; k < evenNames.size(); ++k)
+      EXPECT_EQ(rest.FindText(evenNames[k].c_str()), static_cast<long>(k - 2));
     EXPECT_EQ(s.FindText(evenNames[1].c_str()), 2);
   }
 }
@@ -159,10 +161,12 @@ std::string Lower(std::string s) {
 // Only A to Z meet their small letters: not the bytes next to them, nor bytes past 0x7F whose
 // low seven bits spell a letter; names longer than a machine word fold in every part.
 TEST(SetValues, NamesMeetOnlyTheirAsciiCaseVariants) {
-  const std::vector<std::string> names = {"",         "A",         "@",         "[",       "Z",
-                                          "\xC1",     "\xDA",      "Abcdefgh",  "Abcdefghi", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-                                          "c_[7]@{x}", "x\xC1y\xDAz0123456789"};
-  const char* strangers[] = {"`", "{", "\xE1", "\xFA", "a\xE1", "x\xE1Y\xFAz0123456789", "Abcdefg", "Abcdefghij", "C_{7}@{X}"};
+  const std::vector<std::string> names = {"",          "A",         "@",        "[",
+                                          "Z",         "\xC1",      "\xDA",     "Abcdefgh",
+                                          "Abcdefghi", "c_[7]@{x}", "x\xC1y\xDAz0123456789",
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+  const char* strangers[] = {"`",          "{",       "\xE1",       "\xFA",      "a\xE1",
+                             "x\xE1Y\xFAz0123456789", "Abcdefg", "Abcdefghij", "C_{7}@{X}"};
   for (int padding : {0, 20}) {  // scanned, and found by a hash
     SCOPED_TRACE(padding);
     VQ_StrSetValue s(nullptr);

@@ -78,11 +78,13 @@ VQ_Type& VQ_Container::ExternalsMap(const char* pairs) {
 
 void VQ_Container::AddRegistered(VQ_Type* member) {
   m_properties.push_back(member);
-  if (!m_propertyIndex.Empty()) {
-    m_propertyIndex.Insert(vq_fold::Hash(member->Name().data(), member->Name().size()), m_properties.size() - 1);
-  } else if (m_properties.size() > kScannedMembers) {
-    for (std::size_t k = 0; k < m_properties.size(); ++k) m_propertyIndex.Insert(vq_fold::Hash(m_properties[k]->Name().data(), m_properties[k]->Name().size()), k);
-  }
+  auto index = [&](std::size_t k) {
+    const std::string& name = m_properties[k]->Name();
+    m_propertyIndex.Insert(vq_fold::Hash(name.data(), name.size()), k);
+  };
+  if (!m_propertyIndex.Empty()) index(m_properties.size() - 1);
+  else if (m_properties.size() > kScannedMembers)
+    for (std::size_t k = 0; k < m_properties.size(); ++k) index(k);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <type_traits>
 
 const char* VQ_SpecName(VQ_SpecType s) {
   switch (s) {
@@ -111,12 +112,16 @@ long WVValue::FindInt(int i) const {
   return -1;
 }
 
+std::uint64_t WVValue::HashAt(std::size_t k) const {
+  return IsText() ? vq_fold::Hash(m_texts[k].data(), m_texts[k].size()) : vq_fold::Hash(m_ints[k]);
+}
+
 void WVValue::Reindex(std::size_t expected) {
   m_index.Clear();
   const std::size_t n = IsText() ? m_texts.size() : m_ints.size();
   if (std::max(n, expected) <= kIndexFrom) return;
   m_index.Reserve(std::max(n, expected));
-  for (std::size_t k = 0; k < n; ++k) m_index.Insert(IsText() ? vq_fold::Hash(m_texts[k].data(), m_texts[k].size()) : vq_fold::Hash(m_ints[k]), k);
+  for (std::size_t k = 0; k < n; ++k) m_index.Insert(HashAt(k), k);
 }
 
 void WVValue::Expect(std::size_t members) {
@@ -127,7 +132,7 @@ void WVValue::Expect(std::size_t members) {
 
 void WVValue::IndexLast() {
   const std::size_t n = IsText() ? m_texts.size() : m_ints.size();
-  if (!m_index.Empty()) m_index.Insert(IsText() ? vq_fold::Hash(m_texts.back().data(), m_texts.back().size()) : vq_fold::Hash(m_ints.back()), n - 1);
+  if (!m_index.Empty()) m_index.Insert(HashAt(n - 1), n - 1);
   else if (n > kIndexFrom) Reindex();
 }
 
@@ -216,8 +221,11 @@ WVValue& WVValue::operator*=(const WVValue& o) {
     if (!IsSet()) m_type = IsText() ? kTextSet : kIntSet;
     return *this;
   }
-  const auto removed = IsText() ? std::erase_if(m_texts, [&](const std::string& t) { return o.FindText(t.c_str()) < 0; })
-                                 : std::erase_if(m_ints, [&](int i) { return o.FindInt(i) < 0; });
+  auto lacks = [&](const auto& member) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(member)>, int>) return o.FindInt(member) < 0;
+    else return o.FindText(member.c_str()) < 0;
+  };
+  const auto removed = IsText() ? std::erase_if(m_texts, lacks) : std::erase_if(m_ints, lacks);
   if (!IsSet()) m_type = IsText() ? kTextSet : kIntSet;
   if (removed) Reindex();
   return *this;

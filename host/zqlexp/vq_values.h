@@ -22,7 +22,8 @@ constexpr long long kVQ_MaxSetMembers = 10'000'000;
 namespace vq_fold {
 inline constexpr std::array<unsigned char, 256> kTable = [] {
   std::array<unsigned char, 256> t{};
-  for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  for (int c = 0; c < 256; ++c)
+    t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   return t;
 }();
 inline unsigned char Fold(char c) { return kTable[static_cast<unsigned char>(c)]; }
@@ -77,7 +78,9 @@ inline bool Equal(const char* a, const char* b, std::size_t n) {
     if (Fold(*a) != Fold(*b)) return false;
   return true;
 }
-inline std::uint64_t Hash(int i) { return Mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) + 0x9e3779b97f4a7c15ull); }
+inline std::uint64_t Hash(int i) {
+  return Mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) + 0x9e3779b97f4a7c15ull);
+}
 }  // namespace vq_fold
 
 // Positions in a list, found by a hash of the member there: the list keeps the order, this table
@@ -176,6 +179,7 @@ class WVValue {
  private:
   // Up to this many members a scan is cheaper than a table.
   static constexpr std::size_t kIndexFrom = 8;
+  std::uint64_t HashAt(std::size_t k) const;  // of member k
   VQ_PositionIndex m_index;  // over m_texts for a text set, m_ints otherwise; empty for small sets
 };
 
