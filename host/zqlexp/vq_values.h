@@ -70,6 +70,9 @@ inline std::uint64_t Hash(const char* s) {
   if (!s) s = "";
   return Hash(s, std::strlen(s));
 }
+inline std::uint64_t Hash(int i) {
+  return Mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) + 0x9e3779b97f4a7c15ull);
+}
 // Two texts of n bytes each, equal without regard to case.
 inline bool Equal(const char* a, const char* b, std::size_t n) {
   for (; n >= 8; a += 8, b += 8, n -= 8)
@@ -77,9 +80,6 @@ inline bool Equal(const char* a, const char* b, std::size_t n) {
   for (; n; ++a, ++b, --n)
     if (Fold(*a) != Fold(*b)) return false;
   return true;
-}
-inline std::uint64_t Hash(int i) {
-  return Mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) + 0x9e3779b97f4a7c15ull);
 }
 }  // namespace vq_fold
 
