@@ -74,6 +74,105 @@ TEST_F(Arrays, MultiIndexFormsRunTheLastIndexFastestInSetOrder) {
   EXPECT_THROW(is.SetDim(a, b), std::invalid_argument);
 }
 
+std::string Capitals(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return s;
+}
+
+TEST_F(Arrays, ElementsOverManyComponentsAreFoundByAnyCaseAndFollowTheSet) {
+  VQ_STRINGSET comps;
+  VQ_INTEGERSET points;
+  std::vector<std::string> names;
+  std::string text;
+  for (int i = 0; i < 200; ++i) {
+    names.push_back("Comp" + std::to_string(i));
+    text += names.back() + '"';
+  }
+  SetTo(comps, VQ_StrSetValue(text.c_str()));
+  SetTo(points, VQ_IntSetValue(1, 3));
+  VQ_ARRAY_S<VQ_NOTYPE> x;
+  VQ_ARRAY_SI<VQ_NOTYPE> xi;
+  x.SetDim(comps);
+  xi.SetDim(comps, points);
+  ASSERT_EQ(x.Size(), 200);
+  ASSERT_EQ(xi.Size(), 600);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(x.Find(Capitals(names[i]).c_str()), x.Elements()[i]);
+    EXPECT_EQ(xi.Find(Capitals(names[i]).c_str(), 2), xi.Elements()[3 * i + 1]);
+  }
+  EXPECT_EQ(x.Find("Comp200"), nullptr);
+  EXPECT_EQ(xi.Find("Comp1", 4), nullptr);
+  // A missing element's stand-in is one object whatever the case it is asked in.
+  EXPECT_EQ(&x("Gone"), &x("GONE"));
+  EXPECT_TRUE(x("gone").IsAbsent());
+  EXPECT_EQ(x.Size(), 200);
+
+  // The members that remain keep their elements, in the set's new order and spelling.
+  VQ_Type* seventh = x.Find("comp7");
+  SetTo(comps, VQ_StrSetValue("COMP7\"New\"comp3\""));
+  EXPECT_EQ(Names(x), (std::vector<std::string>{"(Comp7)", "(New)", "(Comp3)"}));
+  EXPECT_EQ(x.Elements()[0], seventh);
+  EXPECT_EQ(x.Find("NEW"), x.Elements()[1]);
+  EXPECT_EQ(x.Find("Comp8"), nullptr);
+  EXPECT_EQ(xi.Find("new", 3), xi.Elements()[5]);
+}
+
+TEST_F(Arrays, ALoopOverTheBoundSetTakesElementsByPositionAndOverAnyOtherSetByName) {
+  VQ_STRINGSET comps;
+  VQ_INTEGERSET points;
+  SetTo(comps, VQ_StrSetValue("b\"A\"c\""));
+  SetTo(points, VQ_IntSetValue(1, 3));
+  VQ_ARRAY_S<VQ_NOTYPE> x;
+  VQ_ARRAY_I<VQ_NOTYPE> y;
+  x.SetDim(comps);
+  y.SetDim(points);
+  auto over = [](auto& array, const WVValue& set) {
+    std::vector<VQ_Type*> seen;
+    array.ForEachOver(set, [&](VQ_NOTYPE& e) { seen.push_back(&e); });
+    return seen;
+  };
+  EXPECT_NE(x.ElementsOver(comps.v()), nullptr);
+  EXPECT_EQ(over(x, comps.v()), x.Elements());
+  VQ_StrSetValue copy(comps.v());  // the same members, another value: found by name
+  EXPECT_EQ(x.ElementsOver(copy), nullptr);
+  EXPECT_EQ(over(x, copy), x.Elements());
+  std::vector<VQ_Type*> some = over(x, VQ_StrSetValue("C\"B\"gone\""));
+  ASSERT_EQ(some.size(), 3u);
+  EXPECT_EQ(some[0], x.Elements()[2]);
+  EXPECT_EQ(some[1], x.Elements()[0]);
+  EXPECT_TRUE(some[2]->IsAbsent());
+  SetTo(comps, VQ_StrSetValue("c\"d\""));  // the bound set's new value
+  EXPECT_EQ(over(x, comps.v()), x.Elements());
+  EXPECT_EQ(x.ElementsOver(copy), nullptr);
+  EXPECT_EQ(over(y, points.v()), y.Elements());
+  EXPECT_EQ(over(y, VQ_IntSetValue("3\"1\"")), (std::vector<VQ_Type*>{y.Elements()[2], y.Elements()[0]}));
+}
+
+TEST_F(Arrays, AssignmentCopiesTheValuesOfTheElementsBothArraysHold) {
+  VQ_STRINGSET mine, theirs;
+  VQ_INTEGERSET points, otherPoints;
+  SetTo(mine, VQ_StrSetValue("a\"b\"c\""));
+  SetTo(theirs, VQ_StrSetValue("C\"x\"A\""));
+  SetTo(points, VQ_IntSetValue(1, 2));
+  SetTo(otherPoints, VQ_IntSetValue(2, 3));
+  VQ_ARRAY_SI<VQ_TEMPERATURE> to, from;
+  to.SetDim(mine, points);
+  from.SetDim(theirs, otherPoints);
+  int k = 0;
+  for (VQ_Type* e : from.Elements()) {
+    VQ_Value v(100.0 + k++, 0u);
+    e->Assign(&v);
+  }
+  const double before = to("b", 2).v();
+  to = from;
+  EXPECT_EQ(to("a", 2).v(), from("A", 2).v());
+  EXPECT_EQ(to("c", 2).v(), from("c", 2).v());
+  EXPECT_NE(to("a", 2).v(), to("c", 2).v());
+  EXPECT_EQ(to("b", 2).v(), before);                    // a member they lack
+  EXPECT_NE(to("a", 1).v(), from("A", 2).v());          // an index value they lack
+  EXPECT_EQ(to.Size(), 6);
+}
+
 TEST_F(Arrays, ASetThatGoesFirstTakesTheElementsWithIt) {
   VQ_ARRAY_S<VQ_FRACTION> f;
   {

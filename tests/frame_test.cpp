@@ -28,6 +28,30 @@ TEST_F(Frame, RegistrationFollowsTheMemberListBaseFirst) {
   EXPECT_EQ(derived.P_DROP.Description(), nullptr);
 }
 
+TEST_F(Frame, AMemberIsFoundByItsNameInAnyCaseAndASecondOfTheSameNameIsRefused) {
+  for (int n : {3, 40}) {  // a few members are scanned, many are found by a hash
+    SCOPED_TRACE(n);
+    VQ_GENERICMODEL holder;
+    std::vector<VQ_REALPARAMETER> members(static_cast<std::size_t>(n));
+    std::vector<std::string> names;
+    for (auto& member : members) {
+      names.push_back("Member_" + std::to_string(names.size()));
+      member.AddProperty(&holder, names.back().c_str(), nullptr, VQ_DIR_NONE, false);
+    }
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      std::string lower = names[k];
+      for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+      EXPECT_EQ(holder.FindProperty(lower.c_str()), &members[k]);
+    }
+    EXPECT_EQ(holder.FindProperty("Member_"), nullptr);
+    EXPECT_EQ(holder.FindProperty(nullptr), nullptr);
+    VQ_REALPARAMETER again;
+    EXPECT_THROW(again.AddProperty(&holder, "MEMBER_1", nullptr, VQ_DIR_NONE, false), std::logic_error);
+    EXPECT_EQ(holder.Properties().size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(holder.Properties().back()->Name(), names.back());
+  }
+}
+
 TEST_F(Frame, InternalIndexSetIsRegisteredRightBeforeItsArray) {
   VQ_FIXORDER order;
   EXPECT_EQ(Names(order), (std::vector<std::string>{"NCAT", "VQ_CATALYST_SET1", "CATALYST", "CATSET"}));

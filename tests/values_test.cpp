@@ -96,12 +96,138 @@ TEST(SetValues, IteratorsKeepTheirOwnCopy) {
   EXPECT_FALSE(none.Next());
 }
 
-TEST(CompareCI, EqualityWithoutRegardToCase) {
-  EXPECT_EQ(WVValue::CompareCI("Yes", "YES"), 0);
-  EXPECT_EQ(WVValue::CompareCI("yes", "Yes"), 0);
-  EXPECT_NE(WVValue::CompareCI("Yes", "No"), 0);
-  EXPECT_NE(WVValue::CompareCI("Yes", "Yess"), 0);
-  EXPECT_EQ(WVValue::CompareCI(nullptr, ""), 0);
+// Names "Comp0" ... in order, and the same names in capitals.
+std::vector<std::string> CompNames(int n) {
+  std::vector<std::string> out;
+  for (int i = 0; i < n; ++i) out.push_back("Comp" + std::to_string(i));
+  return out;
+}
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  return s;
+}
+
+// Sizes below, just above and far above the point where a set starts to index its members.
+TEST(SetValues, ManyTextMembersAreFoundAddedIntersectedAndRemovedInAnyCaseAndKeepTheirOrder) {
+  for (int n : {5, 9, 300}) {
+    SCOPED_TRACE(n);
+    const std::vector<std::string> names = CompNames(n);
+    VQ_StrSetValue s(nullptr);
+    for (const auto& name : names) s += name.c_str();
+    for (const auto& name : names) s += Upper(name).c_str();  // a case variant is no new member
+    ASSERT_EQ(s.Texts(), names);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(s.FindText(Upper(names[i]).c_str()), i);
+    EXPECT_FALSE(s >= "Comp");
+    EXPECT_FALSE(s >= ("COMP" + std::to_string(n)).c_str());
+
+    // The odd members, in reverse order and in capitals.
+    VQ_StrSetValue odd(nullptr);
+    std::vector<std::string> oddNames, evenNames;
+    for (int i = n - 1; i >= 0; --i)
+      if (i % 2) odd += Upper(names[i]).c_str();
+    for (int i = 0; i < n; ++i) (i % 2 ? oddNames : evenNames).push_back(names[i]);
+
+    VQ_StrSetValue common(s);  // keeps the first set's order and spelling
+    common *= odd;
+    EXPECT_EQ(common.Texts(), oddNames);
+    VQ_StrSetValue both(common);  // what is new comes after, in the other set's order
+    both += s;
+    std::vector<std::string> expected = oddNames;
+    expected.insert(expected.end(), evenNames.begin(), evenNames.end());
+    EXPECT_EQ(both.Texts(), expected);
+    EXPECT_TRUE(both == s);
+
+    VQ_StrSetValue rest(s);
+    rest -= odd;
+    ASSERT_EQ(rest.Texts(), evenNames);
+    for (std::size_t k = 0; k < evenNames.size(); ++k)
+      EXPECT_EQ(rest.FindText(Upper(evenNames[k]).c_str()), static_cast<long>(k));
+    EXPECT_FALSE(rest >= names[1].c_str());
+    // Removing members one by one moves the others forward; the copy it came from keeps them.
+    rest -= Upper(evenNames[0]).c_str();
+    rest -= evenNames[1].c_str();
+    for (std::size_t k = 2; k < evenNames.size(); ++k)
+      EXPECT_EQ(rest.FindText(evenNames[k].c_str()), static_cast<long>(k - 2));
+    EXPECT_EQ(s.FindText(evenNames[1].c_str()), 2);
+  }
+}
+
+TEST(SetValues, ManyIntegerMembersAreFoundIntersectedAndRemoved) {
+  for (int n : {6, 10, 500}) {
+    SCOPED_TRACE(n);
+    VQ_IntSetValue all(1, n);
+    VQ_IntSetValue evens(0, -1);
+    for (int i = n - n % 2; i > 0; i -= 2) evens += i;  // descending
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(all.FindInt(i), i - 1);
+    EXPECT_FALSE(all >= 0);
+    EXPECT_FALSE(all >= n + 1);
+    VQ_IntSetValue common(all);
+    common *= evens;
+    VQ_IntSetValue rest(all);
+    rest -= evens;
+    std::vector<int> even, odd;
+    for (int i = 1; i <= n; ++i) (i % 2 ? odd : even).push_back(i);
+    EXPECT_EQ(common.Integers(), even);
+    EXPECT_EQ(rest.Integers(), odd);
+    for (std::size_t k = 0; k < odd.size(); ++k) EXPECT_EQ(rest.FindInt(odd[k]), static_cast<long>(k));
+    EXPECT_TRUE(common == evens);
+  }
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return s;
+}
+
+// Only A to Z meet their small letters: not the bytes next to them, nor bytes past 0x7F whose
+// low seven bits spell a letter; names longer than a machine word fold in every part.
+TEST(SetValues, NamesMeetOnlyTheirAsciiCaseVariants) {
+  const std::vector<std::string> names = {"",          "A",         "@",        "[",
+                                          "Z",         "\xC1",      "\xDA",     "Abcdefgh",
+                                          "Abcdefghi", "c_[7]@{x}", "x\xC1y\xDAz0123456789",
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+  const char* strangers[] = {"`",          "{",       "\xE1",       "\xFA",      "a\xE1",
+                             "x\xE1Y\xFAz0123456789", "Abcdefg", "Abcdefghij", "C_{7}@{X}"};
+  for (int padding : {0, 20}) {  // scanned, and found by a hash
+    SCOPED_TRACE(padding);
+    VQ_StrSetValue s(nullptr);
+    for (const auto& name : names) s += name.c_str();
+    for (int i = 0; i < padding; ++i) s += ("Pad" + std::to_string(i)).c_str();
+    ASSERT_EQ(s.SetSize(), static_cast<int>(names.size()) + padding);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      EXPECT_EQ(s.FindText(Lower(names[k]).c_str()), static_cast<long>(k)) << names[k];
+      EXPECT_EQ(s.FindText(Upper(names[k]).c_str()), static_cast<long>(k)) << names[k];
+    }
+    for (const char* stranger : strangers) EXPECT_EQ(s.FindText(stranger), -1) << stranger;
+  }
+}
+
+TEST(SetValues, ASetWithItselfIsUnchangedByIntersectionAndEmptiedBySubtraction) {
+  VQ_StrSetValue s(nullptr);
+  for (const auto& name : CompNames(20)) s += name.c_str();
+  s *= s;
+  EXPECT_EQ(s.Texts(), CompNames(20));
+  s += s;
+  EXPECT_EQ(s.SetSize(), 20);
+  s -= s;
+  EXPECT_EQ(s.SetSize(), 0);
+  EXPECT_FALSE(s >= "Comp0");
+}
+
+TEST(CompareCI, OnlyAsciiLettersFoldAndTheOrderIsThatOfTheLowerCase) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int sign;
+  } cases[] = {
+      {"Yes", "YES", 0}, {"yes", "Yes", 0}, {"Yes", "No", 1}, {"Yes", "Yess", -1}, {nullptr, "", 0},
+      {"a", "B", -1},    {"B", "a", 1},     {"_", "A", -1},   {"@", "`", -1},     {"[", "{", -1},
+      {"Z", "z", 0},     {"A", "a", 0},     {"\xC4", "\xE4", -1}, {"abc", "ABCD", -1}, {"Comp10", "COMP1", 1},
+  };
+  for (const auto& c : cases) {
+    int r = WVValue::CompareCI(c.a, c.b);
+    EXPECT_EQ((r > 0) - (r < 0), c.sign) << (c.a ? c.a : "null") << " / " << c.b;
+  }
 }
 
 TEST(Helpers, ValueToInt) {

@@ -36,10 +36,19 @@ class VQ_ArrayOf : public Base {
   Self& v() { return static_cast<Self&>(*this); }
   // A missing element is handed out as a detached stand-in named after it: assignments to it are
   // refused and recorded, equations that use it fail, and nothing reads through a null reference.
-  R& operator()(Ix... ix) {
-    E& e = static_cast<E&>(this->At(ix...));
-    if constexpr (std::is_same_v<E, R>) return e;
-    else return static_cast<R&>(e);
+  R& operator()(Ix... ix) { return Hand(static_cast<E&>(this->At(ix...))); }
+  // f(element) for each member of a set, in the set's order: by position when the elements were
+  // made for this very set value, else found by each member (a missing one is its stand-in).
+  template <class F>
+    requires(sizeof...(Ix) == 1)
+  void ForEachOver(const WVValue& set, F&& f) {
+    if (const std::vector<VQ_Type*>* elements = this->ElementsOver(set)) {
+      for (VQ_Type* e : *elements) f(Hand(static_cast<E&>(*e)));
+    } else if constexpr ((std::is_same_v<Ix, const char*> && ...)) {
+      for (VQ_StringSetIter c(set); c.Next();) f((*this)(c.v()));
+    } else {
+      for (VQ_IntegerSetIter i(set); i.Next();) f((*this)(i.v()));
+    }
   }
   VQ_Type* NewElement() override { return VQ_NewDefault<E>(); }
   // An array of ports is registered as not to be exported.
@@ -48,6 +57,10 @@ class VQ_ArrayOf : public Base {
   }
 
  protected:
+  static R& Hand(E& e) {
+    if constexpr (std::is_same_v<E, R>) return e;
+    else return static_cast<R&>(e);
+  }
   void AssignElement(VQ_Type& to, const VQ_Type& from) override {
     if constexpr (std::is_copy_assignable_v<E>) static_cast<E&>(to) = static_cast<const E&>(from);
   }

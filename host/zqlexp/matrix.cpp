@@ -9,44 +9,30 @@
 #include "vq_matrix.h"
 
 namespace {
-int ComparePart(bool text, int ai, const char* as, int bi, const char* bs) {
-  if (text) return WVValue::CompareCI(as, bs);
-  return ai < bi ? -1 : (ai > bi ? 1 : 0);
+// The key of a missing element: each index value folded, texts ended by a NUL, integers in 4 bytes.
+std::string AbsentKey(const VQ_IndexRef* keys, const std::vector<bool>& textIndex) {
+  std::string key;
+  for (std::size_t d = 0; d < textIndex.size(); ++d) {
+    if (textIndex[d]) {
+      for (const char* c = keys[d].s ? keys[d].s : ""; *c; ++c) key += static_cast<char>(vq_fold::Fold(*c));
+      key += '\0';
+    } else {
+      key.append(reinterpret_cast<const char*>(&keys[d].i), sizeof keys[d].i);
+    }
+  }
+  return key;
 }
 }  // namespace
-
-bool VQ_Matrix::Less::operator()(const Key& a, const Key& b) const {
-  for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
-    int c = ComparePart(a[k].text, a[k].i, a[k].s.c_str(), b[k].i, b[k].s.c_str());
-    if (c) return c < 0;
-  }
-  return a.size() < b.size();
-}
-
-bool VQ_Matrix::Less::operator()(const Key& a, const Probe& b) const {
-  for (std::size_t k = 0; k < a.size() && k < b.n; ++k) {
-    int c = ComparePart(a[k].text, a[k].i, a[k].s.c_str(), b.refs[k].i, b.refs[k].s);
-    if (c) return c < 0;
-  }
-  return a.size() < b.n;
-}
-
-bool VQ_Matrix::Less::operator()(const Probe& a, const Key& b) const {
-  for (std::size_t k = 0; k < a.n && k < b.size(); ++k) {
-    int c = ComparePart(b[k].text, a.refs[k].i, a.refs[k].s, b[k].i, b[k].s.c_str());
-    if (c) return c < 0;
-  }
-  return a.n < b.size();
-}
 
 VQ_Matrix::VQ_Matrix(const VQ_Matrix& o) : VQ_Type(o), VQ_SetObserver(), m_textIndex(o.m_textIndex) {}
 
 VQ_Matrix& VQ_Matrix::operator=(const VQ_Matrix& o) {
   // Binding and elements stay; the values of elements that both arrays hold are copied.
   if (this == &o) return *this;
-  for (auto& [key, element] : m_byKey) {
-    auto it = o.m_byKey.find(key);
-    if (it != o.m_byKey.end()) AssignElement(*element, *it->second);
+  std::vector<VQ_IndexRef> keys(m_textIndex.size());
+  for (std::size_t p = 0; p < m_order.size(); ++p) {
+    KeysAt(p, keys.data());
+    if (VQ_Type* from = o.Lookup(keys.data())) AssignElement(*m_order[p], *from);
   }
   return *this;
 }
@@ -54,7 +40,7 @@ VQ_Matrix& VQ_Matrix::operator=(const VQ_Matrix& o) {
 VQ_Matrix::~VQ_Matrix() {
   Unbind();
   for (VQ_Type* e : m_order) e->Release();
-  for (auto& a : m_absent) a.second->Release();
+  for (VQ_Type* a : m_absent) a->Release();
 }
 
 std::string VQ_Demangle(const std::type_info& type) {
@@ -65,12 +51,17 @@ std::string VQ_Demangle(const std::type_info& type) {
 
 std::string VQ_Matrix::TypeName() const { return VQ_Demangle(typeid(*this)); }
 
-VQ_Matrix::Key VQ_Matrix::MakeKey(const VQ_IndexRef* keys) const {
-  Key k;
-  k.reserve(m_textIndex.size());
-  for (std::size_t d = 0; d < m_textIndex.size(); ++d)
-    k.push_back({keys[d].text, keys[d].i, keys[d].text && keys[d].s ? keys[d].s : ""});
-  return k;
+std::size_t VQ_Matrix::Extent(std::size_t d) const {
+  return m_textIndex[d] ? m_members[d]->Texts().size() : m_members[d]->Integers().size();
+}
+
+void VQ_Matrix::KeysAt(std::size_t position, VQ_IndexRef* keys) const {
+  for (std::size_t d = m_textIndex.size(); d-- > 0;) {
+    const std::size_t n = Extent(d), k = position % n;
+    position /= n;
+    if (m_textIndex[d]) keys[d] = {true, 0, m_members[d]->Texts()[k].c_str()};
+    else keys[d] = {false, m_members[d]->Integers()[k], nullptr};
+  }
 }
 
 std::string VQ_Matrix::ElementName(const VQ_IndexRef* keys) const {
@@ -125,41 +116,56 @@ void VQ_Matrix::SetGone(VQ_Set& set) {
 
 void VQ_Matrix::Resync() {
   const std::size_t rank = m_textIndex.size();
-  std::vector<std::vector<VQ_IndexRef>> members(rank);
+  std::vector<std::shared_ptr<const VQ_SetValue>> members;
   long long total = m_sets.size() == rank && rank > 0 ? 1 : 0;
   for (std::size_t d = 0; total > 0 && d < rank; ++d) {
-    const VQ_SetValue& v = m_sets[d]->v();
-    if (m_textIndex[d])
-      for (const auto& t : v.Texts()) members[d].push_back({true, 0, t.c_str()});
-    else
-      for (int i : v.Integers()) members[d].push_back({false, i, nullptr});
-    total *= static_cast<long long>(members[d].size());
+    members.push_back(m_sets[d]->Members());
+    total *= static_cast<long long>(m_textIndex[d] ? members[d]->Texts().size() : members[d]->Integers().size());
     if (total > kVQ_MaxArrayElements)
       throw std::length_error("array " + Name() + " would get more than " + std::to_string(kVQ_MaxArrayElements) +
                               " elements");
   }
+  if (total == 0) members.clear();
+
+  // Where each member of an index stood among the members the present elements were made for
+  // (-1: new), so that an element whose index values remain is kept, found in one pass.
+  const bool hadElements = !m_order.empty();
+  std::vector<std::vector<long>> before(members.size());
+  for (std::size_t d = 0; hadElements && d < members.size(); ++d) {
+    const VQ_SetValue& was = *m_members[d];
+    if (m_textIndex[d])
+      for (const auto& t : members[d]->Texts()) before[d].push_back(was.FindText(t.c_str()));
+    else
+      for (int i : members[d]->Integers()) before[d].push_back(was.FindInt(i));
+  }
 
   std::vector<VQ_Type*> order;
-  std::map<Key, VQ_Type*, Less> byKey;
+  std::vector<bool> kept(m_order.size(), false);
   std::vector<VQ_Type*> created;
   order.reserve(static_cast<std::size_t>(total));
   try {
     std::vector<std::size_t> at(rank, 0);
     std::vector<VQ_IndexRef> refs(rank);
     for (long long n = 0; n < total; ++n) {
-      for (std::size_t d = 0; d < rank; ++d) refs[d] = members[d][at[d]];
-      auto it = m_byKey.find(Probe{refs.data(), rank});
+      long old = hadElements ? 0 : -1;
+      for (std::size_t d = 0; d < rank; ++d) {
+        if (m_textIndex[d]) refs[d] = {true, 0, members[d]->Texts()[at[d]].c_str()};
+        else refs[d] = {false, members[d]->Integers()[at[d]], nullptr};
+        if (old < 0) continue;
+        const long was = before[d][at[d]];
+        old = was < 0 ? -1 : old * static_cast<long>(Extent(d)) + was;
+      }
       VQ_Type* e;
-      if (it != m_byKey.end()) {
-        e = it->second;
+      if (old >= 0) {
+        e = m_order[static_cast<std::size_t>(old)];
+        kept[static_cast<std::size_t>(old)] = true;
       } else {
         e = Adopt(NewElement(), refs.data(), false);
         created.push_back(e);
       }
       order.push_back(e);
-      byKey.emplace(MakeKey(refs.data()), e);
       for (std::size_t d = rank; d-- > 0;) {  // the last index runs fastest
-        if (++at[d] < members[d].size()) break;
+        if (++at[d] < (m_textIndex[d] ? members[d]->Texts().size() : members[d]->Integers().size())) break;
         at[d] = 0;
       }
     }
@@ -167,27 +173,36 @@ void VQ_Matrix::Resync() {
     for (VQ_Type* e : created) e->Release();
     throw;
   }
-  for (auto& [key, e] : m_byKey)
-    if (byKey.find(key) == byKey.end()) {
-      e->MarkDetached();
-      e->Release();
+  for (std::size_t k = 0; k < m_order.size(); ++k)
+    if (!kept[k]) {
+      m_order[k]->MarkDetached();
+      m_order[k]->Release();
     }
   m_order.swap(order);
-  m_byKey.swap(byKey);
+  m_members.swap(members);
 }
 
 VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
-  auto it = m_byKey.find(Probe{keys, m_textIndex.size()});
-  return it == m_byKey.end() ? nullptr : it->second;
+  if (m_order.empty()) return nullptr;
+  std::size_t position = 0;
+  for (std::size_t d = 0; d < m_textIndex.size(); ++d) {
+    const VQ_SetValue& members = *m_members[d];
+    const long k = m_textIndex[d] ? members.FindText(keys[d].s) : members.FindInt(keys[d].i);
+    if (k < 0) return nullptr;
+    position = position * Extent(d) + static_cast<std::size_t>(k);
+  }
+  return m_order[position];
 }
 
 VQ_Type& VQ_Matrix::ElementOrAbsent(const VQ_IndexRef* keys) {
   if (VQ_Type* e = Lookup(keys)) return *e;
-  Probe probe{keys, m_textIndex.size()};
-  auto it = m_absent.find(probe);
-  if (it != m_absent.end()) return *it->second;
+  std::string key = AbsentKey(keys, m_textIndex);
+  auto it = m_absentByKey.find(key);
+  if (it != m_absentByKey.end()) return *it->second;
+  m_absent.reserve(m_absent.size() + 1);
   VQ_Type* stand = Adopt(NewElement(), keys, true);
-  m_absent.emplace(MakeKey(keys), stand);
+  m_absent.push_back(stand);
+  m_absentByKey.emplace(std::move(key), stand);
   return *stand;
 }
 
@@ -224,7 +239,7 @@ VQ_Type& VQ_Matrix::ExternalsMap(const char* pairs) {
   m_externalsMap = pairs;
   for (VQ_Type* e : m_order)
     if (dynamic_cast<VQ_Container*>(e)) e->ExternalsMap(pairs);
-  for (auto& a : m_absent)
-    if (dynamic_cast<VQ_Container*>(a.second)) a.second->ExternalsMap(pairs);
+  for (VQ_Type* a : m_absent)
+    if (dynamic_cast<VQ_Container*>(a)) a->ExternalsMap(pairs);
   return *this;
 }

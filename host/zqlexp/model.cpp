@@ -53,12 +53,24 @@ void VQ_Container::InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int 
   vq_runtime::Record(set, "SET", *value, pass, status, reason);
 }
 
+namespace {
+// Up to this many members a scan finds a name as fast as a hash.
+constexpr std::size_t kScannedMembers = 8;
+}  // namespace
+
 VQ_Type* VQ_Container::FindProperty(const char* name) const {
   if (!name) return nullptr;
-  // Names of another length never match: only those of the same length are compared letter by letter.
-  std::size_t length = std::strlen(name);
-  for (VQ_Type* t : m_properties)
-    if (t->Name().size() == length && WVValue::CompareCI(t->Name().c_str(), name) == 0) return t;
+  const std::size_t n = std::strlen(name);
+  auto same = [&](std::size_t k) {
+    const std::string& member = m_properties[k]->Name();
+    return member.size() == n && vq_fold::Equal(member.data(), name, n);
+  };
+  if (!m_propertyIndex.Empty()) {
+    const long k = m_propertyIndex.Find(vq_fold::Hash(name, n), same);
+    return k < 0 ? nullptr : m_properties[static_cast<std::size_t>(k)];
+  }
+  for (std::size_t k = 0; k < m_properties.size(); ++k)
+    if (same(k)) return m_properties[k];
   return nullptr;
 }
 
@@ -67,7 +79,16 @@ VQ_Type& VQ_Container::ExternalsMap(const char* pairs) {
   return *this;
 }
 
-void VQ_Container::AddRegistered(VQ_Type* member) { m_properties.push_back(member); }
+void VQ_Container::AddRegistered(VQ_Type* member) {
+  m_properties.push_back(member);
+  auto index = [&](std::size_t k) {
+    const std::string& name = m_properties[k]->Name();
+    m_propertyIndex.Insert(vq_fold::Hash(name.data(), name.size()), k);
+  };
+  if (!m_propertyIndex.Empty()) index(m_properties.size() - 1);
+  else if (m_properties.size() > kScannedMembers)
+    for (std::size_t k = 0; k < m_properties.size(); ++k) index(k);
+}
 
 namespace {
 class EmptyContainer final : public VQ_Container {

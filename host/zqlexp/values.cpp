@@ -1,12 +1,13 @@
 #include "vq_values.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <unordered_set>
+#include <type_traits>
 
 const char* VQ_SpecName(VQ_SpecType s) {
   switch (s) {
@@ -27,15 +28,32 @@ std::string VQ_RealText(double x) {
   return buf;
 }
 
-int WVValue::CompareCI(const char* a, const char* b) {
-  if (!a) a = "";
-  if (!b) b = "";
-  for (;; ++a, ++b) {
-    int ca = std::tolower(static_cast<unsigned char>(*a));
-    int cb = std::tolower(static_cast<unsigned char>(*b));
-    if (ca != cb) return ca < cb ? -1 : 1;
-    if (ca == 0) return 0;
-  }
+void VQ_PositionIndex::Reserve(std::size_t members) {
+  if (2 * members <= m_slots.size()) return;
+  std::size_t size = std::max<std::size_t>(16, m_slots.size());
+  while (size < 2 * members) size *= 2;
+  std::vector<Slot> old(size);
+  old.swap(m_slots);
+  for (const Slot& s : old)
+    if (s.position) Place(s);
+}
+
+void VQ_PositionIndex::Place(Slot s) {
+  const std::size_t mask = m_slots.size() - 1;
+  std::size_t i = s.tag & mask;
+  while (m_slots[i].position) i = (i + 1) & mask;
+  m_slots[i] = s;
+}
+
+void VQ_PositionIndex::Insert(std::uint64_t hash, std::size_t position) {
+  Reserve(m_used + 1);
+  Place({static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(position + 1)});
+  ++m_used;
+}
+
+void VQ_PositionIndex::Clear() {
+  std::vector<Slot>().swap(m_slots);
+  m_used = 0;
 }
 
 int WVValue::SetSize() const {
@@ -61,6 +79,7 @@ void WVValue::Clear(int) {
   m_texts.clear();
   m_ints.clear();
   m_oversized.clear();
+  m_index.Clear();
 }
 
 void WVValue::MakeSet(bool text) {
@@ -77,38 +96,81 @@ void WVValue::MakeSet(bool text) {
 }
 
 long WVValue::FindText(const char* t) const {
-  for (std::size_t i = 0; i < m_texts.size(); ++i)
-    if (CompareCI(m_texts[i].c_str(), t) == 0) return static_cast<long>(i);
+  if (!t) t = "";
+  const std::size_t n = std::strlen(t);
+  auto same = [&](std::size_t k) { return m_texts[k].size() == n && vq_fold::Equal(m_texts[k].data(), t, n); };
+  if (IsText() && !m_index.Empty()) return m_index.Find(vq_fold::Hash(t, n), same);
+  for (std::size_t k = 0; k < m_texts.size(); ++k)
+    if (same(k)) return static_cast<long>(k);
   return -1;
 }
 
+long WVValue::FindInt(int i) const {
+  auto same = [&](std::size_t k) { return m_ints[k] == i; };
+  if (!IsText() && !m_index.Empty()) return m_index.Find(vq_fold::Hash(i), same);
+  for (std::size_t k = 0; k < m_ints.size(); ++k)
+    if (same(k)) return static_cast<long>(k);
+  return -1;
+}
+
+std::uint64_t WVValue::HashAt(std::size_t k) const {
+  return IsText() ? vq_fold::Hash(m_texts[k].data(), m_texts[k].size()) : vq_fold::Hash(m_ints[k]);
+}
+
+void WVValue::Reindex(std::size_t expected) {
+  m_index.Clear();
+  const std::size_t n = IsText() ? m_texts.size() : m_ints.size();
+  if (std::max(n, expected) <= kIndexFrom) return;
+  m_index.Reserve(std::max(n, expected));
+  for (std::size_t k = 0; k < n; ++k) m_index.Insert(HashAt(k), k);
+}
+
+void WVValue::Expect(std::size_t members) {
+  if (members <= kIndexFrom) return;
+  if (m_index.Empty()) Reindex(members);
+  else m_index.Reserve(members);
+}
+
+void WVValue::IndexLast() {
+  const std::size_t n = IsText() ? m_texts.size() : m_ints.size();
+  if (!m_index.Empty()) m_index.Insert(HashAt(n - 1), n - 1);
+  else if (n > kIndexFrom) Reindex();
+}
+
+void WVValue::AddMembers(const WVValue& from) {
+  const bool text = from.IsText();
+  if (m_texts.empty() && m_ints.empty() && IsText() == text) {
+    // Its members are already distinct, and its index finds them at the same positions here.
+    m_texts = from.m_texts;
+    m_ints = from.m_ints;
+    m_index = from.m_index;
+  } else if (text) {
+    AddTexts(from.m_texts);
+  } else {
+    AddInts(from.m_ints);
+  }
+}
+
 void WVValue::AddText(const std::string& t) {
-  if (FindText(t.c_str()) < 0) m_texts.push_back(t);
-}
-
-// Many members at once: one pass with a hash of what is there, so a large set text or union
-// costs linear time instead of one scan per member.
-void WVValue::AddInts(const std::vector<int>& more) {
-  std::unordered_set<int> seen(m_ints.begin(), m_ints.end());
-  for (int i : more)
-    if (seen.insert(i).second) m_ints.push_back(i);
-}
-
-void WVValue::AddTexts(const std::vector<std::string>& more) {
-  auto lower = [](std::string t) {
-    for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return t;
-  };
-  std::unordered_set<std::string> seen;
-  for (const auto& t : m_texts) seen.insert(lower(t));
-  for (const auto& t : more)
-    if (seen.insert(lower(t)).second) m_texts.push_back(t);
+  if (FindText(t.c_str()) >= 0) return;
+  m_texts.push_back(t);
+  IndexLast();
 }
 
 void WVValue::AddInt(int i) {
-  for (int m : m_ints)
-    if (m == i) return;
+  if (FindInt(i) >= 0) return;
   m_ints.push_back(i);
+  IndexLast();
+}
+
+void WVValue::AddInts(const std::vector<int>& more) {
+  Expect(m_ints.size() + more.size());
+  for (int i : more) AddInt(i);
+}
+
+void WVValue::AddTexts(const std::vector<std::string>& more) {
+  Expect(m_texts.size() + more.size());
+  for (const auto& t : more) AddText(t);
 }
 
 WVValue& WVValue::operator+=(const WVValue& o) {
@@ -116,19 +178,29 @@ WVValue& WVValue::operator+=(const WVValue& o) {
   bool text = o.IsText();
   if (o.IsSet() && o.SetSize() == 0) return *this;
   MakeSet(text);
-  if (text) AddTexts(o.m_texts);
-  else AddInts(o.m_ints);
+  AddMembers(o);
   return *this;
 }
 WVValue& WVValue::operator+=(const char* t) { MakeSet(true); AddText(t ? t : ""); return *this; }
 WVValue& WVValue::operator+=(int i) { MakeSet(false); AddInt(i); return *this; }
 
+// Members are unique, so removing each of o's members once is keeping those o lacks.
 WVValue& WVValue::operator-=(const WVValue& o) {
   if (m_oversized.empty()) m_oversized = o.m_oversized;
+  if (&o == this) {
+    WVValue copy(o);
+    return *this -= copy;
+  }
   if (IsText()) {
-    for (const auto& t : o.m_texts) *this -= t.c_str();
+    if (o.m_texts.empty()) return *this;
+    const auto removed = std::erase_if(m_texts, [&](const std::string& t) { return o.FindText(t.c_str()) >= 0; });
+    if (!IsSet()) m_type = kTextSet;
+    if (removed) Reindex();
   } else {
-    for (int i : o.m_ints) *this -= i;
+    if (o.m_ints.empty()) return *this;
+    const auto removed = std::erase_if(m_ints, [&](int i) { return o.FindInt(i) >= 0; });
+    if (!IsSet()) m_type = kIntSet;
+    if (removed) Reindex();
   }
   return *this;
 }
@@ -136,29 +208,30 @@ WVValue& WVValue::operator-=(const char* t) {
   long k = FindText(t ? t : "");
   if (k >= 0) m_texts.erase(m_texts.begin() + k);
   if (!IsSet()) m_type = kTextSet;
+  if (k >= 0) Reindex();
   return *this;
 }
 WVValue& WVValue::operator-=(int i) {
-  for (auto it = m_ints.begin(); it != m_ints.end(); ++it)
-    if (*it == i) { m_ints.erase(it); break; }
+  long k = FindInt(i);
+  if (k >= 0) m_ints.erase(m_ints.begin() + k);
   if (!IsSet()) m_type = kIntSet;
+  if (k >= 0) Reindex();
   return *this;
 }
 
 WVValue& WVValue::operator*=(const WVValue& o) {
   if (m_oversized.empty()) m_oversized = o.m_oversized;
-  if (IsText()) {
-    std::vector<std::string> keep;
-    for (const auto& t : m_texts)
-      if (o.FindText(t.c_str()) >= 0) keep.push_back(t);
-    m_texts.swap(keep);
-  } else {
-    std::vector<int> keep;
-    for (int i : m_ints)
-      if (o >= i) keep.push_back(i);
-    m_ints.swap(keep);
+  if (&o == this) {
+    if (!IsSet()) m_type = IsText() ? kTextSet : kIntSet;
+    return *this;
   }
+  auto lacks = [&](const auto& member) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(member)>, int>) return o.FindInt(member) < 0;
+    else return o.FindText(member.c_str()) < 0;
+  };
+  const auto removed = IsText() ? std::erase_if(m_texts, lacks) : std::erase_if(m_ints, lacks);
   if (!IsSet()) m_type = IsText() ? kTextSet : kIntSet;
+  if (removed) Reindex();
   return *this;
 }
 
@@ -171,17 +244,13 @@ int WVValue::operator==(const WVValue& o) const {
       if (o.FindText(t.c_str()) < 0) return 0;
   } else {
     for (int i : m_ints)
-      if (!(o >= i)) return 0;
+      if (o.FindInt(i) < 0) return 0;
   }
   return 1;
 }
 
 int WVValue::operator>=(const char* t) const { return FindText(t ? t : "") >= 0; }
-int WVValue::operator>=(int i) const {
-  for (int m : m_ints)
-    if (m == i) return 1;
-  return 0;
-}
+int WVValue::operator>=(int i) const { return FindInt(i) >= 0; }
 
 std::string WVValue::Display() const {
   std::string out;
@@ -211,6 +280,7 @@ VQ_IntSetValue::VQ_IntSetValue(int low, int high) : VQ_SetValue(kIntSet) {
   }
   m_ints.reserve(static_cast<std::size_t>(n));
   for (long long i = low; i <= high; ++i) m_ints.push_back(static_cast<int>(i));
+  Reindex();
 }
 
 VQ_IntSetValue::VQ_IntSetValue(const char* setText) : VQ_SetValue(kIntSet) {
@@ -219,7 +289,7 @@ VQ_IntSetValue::VQ_IntSetValue(const char* setText) : VQ_SetValue(kIntSet) {
 
 VQ_IntSetValue::VQ_IntSetValue(const WVValue& v) : VQ_SetValue(kIntSet) {
   if (v.IsText() && v.SetSize() > 0) throw std::invalid_argument("integer set made from texts");
-  AddInts(v.Integers());
+  AddMembers(v);
   m_oversized = v.Oversized();
 }
 
@@ -229,7 +299,7 @@ VQ_StrSetValue::VQ_StrSetValue(const char* setText) : VQ_SetValue(kTextSet) {
 
 VQ_StrSetValue::VQ_StrSetValue(const WVValue& v) : VQ_SetValue(kTextSet) {
   if (!v.IsText() && v.SetSize() > 0 && !v.Integers().empty()) throw std::invalid_argument("text set made from integers");
-  AddTexts(v.Texts());
+  AddMembers(v);
   m_oversized = v.Oversized();
 }
 

@@ -415,7 +415,7 @@ VQ_VarParamProp* VQ_STRINGPARAMETER::NewAttribute(const char* name) {
 VQ_Set::VQ_Set(const VQ_Set& o) : VQ_Type(o), m_value(o.m_value), m_text(o.m_text) {}
 
 VQ_Set& VQ_Set::operator=(const VQ_Set& o) {
-  if (this != &o) SetMembers(o.m_value);
+  if (this != &o) SetMembers(*o.m_value);
   return *this;
 }
 
@@ -469,14 +469,15 @@ void VQ_Set::SetMembers(const WVValue& value) {
   if (!value.Oversized().empty()) throw std::length_error("set " + Name() + " cannot hold the " + value.Oversized());
   VQ_SetValue next(m_text ? WVValue::kTextSet : WVValue::kIntSet);
   next += value;  // a single value becomes a set of one; duplicates go
-  std::swap(m_value, next);
+  std::shared_ptr<const VQ_SetValue> previous = m_value;
+  m_value = std::make_shared<const VQ_SetValue>(std::move(next));
   // Observers may remove themselves while they are told. One that cannot follow (an array that
   // would grow past its cap) leaves the set and every array as they were.
   std::vector<VQ_SetObserver*> observers = m_observers;
   try {
     for (VQ_SetObserver* o : observers) o->SetChanged(*this);
   } catch (...) {
-    std::swap(m_value, next);
+    m_value = previous;
     std::vector<VQ_SetObserver*> told = m_observers;
     for (VQ_SetObserver* o : told) o->SetChanged(*this);
     throw;

@@ -1,10 +1,11 @@
 // The array base of the runtime: an array binds each index to a set and keeps one element per
 // combination of the sets' members, made and dropped as the sets change.
 #pragma once
-#include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "vq_model.h"
@@ -37,6 +38,12 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   bool IsBound() const { return !m_sets.empty(); }
   VQ_Set* IndexSet(int k) const { return k >= 0 && k < static_cast<int>(m_sets.size()) ? m_sets[k] : nullptr; }
   const std::vector<VQ_Type*>& Elements() const { return m_order; }  // first index slowest, in set order
+  // The elements in the order of this set value's members when the array has one index and its
+  // elements were made for exactly this value (the bound set's own), null otherwise: a loop over
+  // the set then takes them by position instead of finding each by its name.
+  const std::vector<VQ_Type*>* ElementsOver(const WVValue& set) const {
+    return m_members.size() == 1 && m_members.front().get() == &set ? &m_order : nullptr;
+  }
   int Size() const { return static_cast<int>(m_order.size()); }
 
   // Port operations of an array of ports, as a multiport uses them.
@@ -60,26 +67,9 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   virtual void AssignElement(VQ_Type& to, const VQ_Type& from) = 0;
 
  private:
-  // Keys compare text indices without regard to case; a lookup compares the caller's index values
-  // in place, without building a key.
-  struct Part {
-    bool text;
-    int i;
-    std::string s;
-  };
-  using Key = std::vector<Part>;
-  struct Probe {
-    const VQ_IndexRef* refs;
-    std::size_t n;
-  };
-  struct Less {
-    using is_transparent = void;
-    bool operator()(const Key& a, const Key& b) const;
-    bool operator()(const Key& a, const Probe& b) const;
-    bool operator()(const Probe& a, const Key& b) const;
-  };
-  Key MakeKey(const VQ_IndexRef* keys) const;
   std::string ElementName(const VQ_IndexRef* keys) const;
+  std::size_t Extent(std::size_t d) const;                   // members of index d when the elements were made
+  void KeysAt(std::size_t position, VQ_IndexRef* keys) const;  // the index values of an element
   VQ_Type* Adopt(VQ_Type* element, const VQ_IndexRef* keys, bool absent);
   void Resync();
   void Unbind();
@@ -88,9 +78,12 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
 
   std::vector<bool> m_textIndex;
   std::vector<VQ_Set*> m_sets;
-  std::vector<VQ_Type*> m_order;                  // owned, one reference each
-  std::map<Key, VQ_Type*, Less> m_byKey;
-  std::map<Key, VQ_Type*, Less> m_absent;         // owned stand-ins for missing elements
+  // The sets' members the elements were made for, one per index: an element is found from the
+  // positions of its index values there (each set finds a member by a hash of its folded text).
+  std::vector<std::shared_ptr<const VQ_SetValue>> m_members;
+  std::vector<VQ_Type*> m_order;                           // owned, one reference each
+  std::vector<VQ_Type*> m_absent;                          // owned stand-ins for missing elements
+  std::unordered_map<std::string, VQ_Type*> m_absentByKey;  // by their folded index values
   const char* m_externalsMap = nullptr;
 };
 

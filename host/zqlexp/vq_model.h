@@ -96,6 +96,9 @@ class VQ_Container : public VQ_Type {
 
  private:
   std::vector<VQ_Type*> m_properties;
+  // The members by a hash of their folded names, once there are more than a few: registration
+  // refuses a second member of a name without scanning the first ones.
+  VQ_PositionIndex m_propertyIndex;
   const char* m_externalsMap = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <climits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -452,12 +453,15 @@ class VQ_Set : public VQ_Type {
   VQ_AssignStatus Assign(VQ_Value* value) override;
   const VQ_SetValue& v() const {
     vq_runtime::NoteRead(false);
-    return m_value;
+    return *m_value;
   }
   const VQ_SetValue& fv() const {
     vq_runtime::NoteRead(true);
-    return m_value;
+    return *m_value;
   }
+  // The members as they are now. A change makes a new value, so this one stays as it is for
+  // those that keep it (an array remembers what its elements were made for).
+  std::shared_ptr<const VQ_SetValue> Members() const { return m_value; }
   bool IsTextSet() const { return m_text; }
   const char* KindName() const override { return "set"; }
   std::string TypeName() const override { return m_text ? "VQ_STRINGSET" : "VQ_INTEGERSET"; }
@@ -475,8 +479,9 @@ class VQ_Set : public VQ_Type {
   void RemoveObserver(VQ_SetObserver* o);
 
  protected:
-  explicit VQ_Set(bool text) : m_value(text ? WVValue::kTextSet : WVValue::kIntSet), m_text(text) {}
-  VQ_SetValue m_value;
+  explicit VQ_Set(bool text)
+      : m_value(std::make_shared<const VQ_SetValue>(text ? WVValue::kTextSet : WVValue::kIntSet)), m_text(text) {}
+  std::shared_ptr<const VQ_SetValue> m_value;
   VQ_Stamp m_stamp;
   bool m_text;
   bool m_internal = false;

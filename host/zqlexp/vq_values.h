@@ -1,6 +1,9 @@
 // Values of the runtime: set values, set texts, iterators and the assignment record.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,8 +30,108 @@ inline void NoteRead(bool built) {
 // Largest number of members a set may get from a range or a set text: a larger one is refused.
 constexpr long long kVQ_MaxSetMembers = 10'000'000;
 
+// Names are compared without regard to ASCII letter case through one table, with no locale and no
+// library call per character; a hash of the folded text finds a name among many.
+namespace vq_fold {
+inline constexpr std::array<unsigned char, 256> kTable = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c)
+    t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return t;
+}();
+inline unsigned char Fold(char c) { return kTable[static_cast<unsigned char>(c)]; }
+// Negative, 0 or positive as the folded texts order; a null text reads as empty.
+inline int Compare(const char* a, const char* b) {
+  const auto* x = reinterpret_cast<const unsigned char*>(a ? a : "");
+  const auto* y = reinterpret_cast<const unsigned char*>(b ? b : "");
+  for (;; ++x, ++y) {
+    unsigned char cx = kTable[*x], cy = kTable[*y];
+    if (cx != cy) return cx < cy ? -1 : 1;
+    if (!cx) return 0;
+  }
+}
+// The bits of a 64-bit key spread over the whole word, so that any part of it can index a table.
+inline std::uint64_t Mix(std::uint64_t h) {
+  h ^= h >> 31;
+  h *= 0x7fb5d329728ea185ull;
+  h ^= h >> 27;
+  h *= 0x81dadef4bc2dd44dull;
+  return h ^ (h >> 33);
+}
+// Eight bytes at a time: each of A to Z gains the bit 0x20, every other byte stays.
+inline std::uint64_t FoldWord(std::uint64_t x) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = kOnes * 0x80;
+  const std::uint64_t low = x & ~kHigh;
+  const std::uint64_t atLeastA = low + kOnes * (0x80 - 'A');
+  const std::uint64_t pastZ = low + kOnes * (0x80 - 'Z' - 1);
+  return x | ((atLeastA & ~pastZ & ~x & kHigh) >> 2);
+}
+inline std::uint64_t Word(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+// n bytes of a text, without regard to case.
+inline std::uint64_t Hash(const char* s, std::size_t n) {
+  std::uint64_t h = Mix(n + 0x9e3779b97f4a7c15ull);
+  for (; n > 8; s += 8, n -= 8) h = Mix(h ^ FoldWord(Word(s)));
+  std::uint64_t tail = 0;
+  for (std::size_t k = 0; k < n; ++k) tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[k])) << (8 * k);
+  return Mix(h ^ FoldWord(tail));
+}
+inline std::uint64_t Hash(const char* s) {
+  if (!s) s = "";
+  return Hash(s, std::strlen(s));
+}
+inline std::uint64_t Hash(int i) {
+  return Mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) + 0x9e3779b97f4a7c15ull);
+}
+// Two texts of n bytes each, equal without regard to case.
+inline bool Equal(const char* a, const char* b, std::size_t n) {
+  for (; n >= 8; a += 8, b += 8, n -= 8)
+    if (FoldWord(Word(a)) != FoldWord(Word(b))) return false;
+  for (; n; ++a, ++b, --n)
+    if (Fold(*a) != Fold(*b)) return false;
+  return true;
+}
+}  // namespace vq_fold
+
+// Positions in a list, found by a hash of the member there: the list keeps the order, this table
+// only finds. Open addressing, at most half full; a slot holds the hash's upper half, which also
+// picks the slot, and position + 1.
+class VQ_PositionIndex {
+ public:
+  bool Empty() const { return m_slots.empty(); }
+  void Clear();
+  void Reserve(std::size_t members);
+  // The position whose member `same` accepts among those stored under this hash, or -1.
+  template <class Same>
+  long Find(std::uint64_t hash, Same&& same) const {
+    if (m_slots.empty()) return -1;
+    const std::size_t mask = m_slots.size() - 1;
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
+      const Slot& s = m_slots[i];
+      if (!s.position) return -1;
+      if (s.tag == tag && same(static_cast<std::size_t>(s.position - 1))) return static_cast<long>(s.position - 1);
+    }
+  }
+  // Adds a position that is not there yet.
+  void Insert(std::uint64_t hash, std::size_t position);
+
+ private:
+  struct Slot {
+    std::uint32_t tag = 0;
+    std::uint32_t position = 0;  // 0: empty
+  };
+  void Place(Slot s);
+  std::vector<Slot> m_slots;
+  std::size_t m_used = 0;
+};
+
 // A single value or a set of texts or integers. Type flags: 8 set, 1|4 texts, 2 integer.
-// Members keep insertion order; text membership ignores letter case.
+// Members keep insertion order; text membership ignores letter case. A set of more than a few
+// members keeps a hash index of them, so that finding, adding and intersecting cost O(1) a member.
 class WVValue {
  public:
   enum : unsigned short { kText = 5, kInteger = 2, kSet = 8, kTextSet = 13, kIntSet = 10 };
@@ -62,7 +165,10 @@ class WVValue {
   int operator>=(const char* text) const;  // membership
   int operator>=(int i) const;
 
-  static int CompareCI(const char* a, const char* b);  // 0 when equal without regard to case
+  // 0 when equal without regard to case.
+  static int CompareCI(const char* a, const char* b) { return vq_fold::Compare(a, b); }
+  long FindText(const char* t) const;  // position of a text member, without regard to case; -1 when none
+  long FindInt(int i) const;           // position of an integer member; -1 when none
 
   // A range too large to hold is not made: the value stays empty and says what was asked for
   // ("range 1 to 2147483647"), so that the statement that receives it can be named. Set operators
@@ -79,12 +185,21 @@ class WVValue {
   void AddInt(int i);
   void AddInts(const std::vector<int>& more);
   void AddTexts(const std::vector<std::string>& more);
-  long FindText(const char* t) const;
+  void AddMembers(const WVValue& from);  // those of another value of this kind that are new here
+  void Reindex(std::size_t expected = 0);  // after members were removed or written directly
+  void Expect(std::size_t members);         // room for this many before they are added one by one
+  void IndexLast();                         // after one member was appended
 
   unsigned short m_type;
   std::vector<std::string> m_texts;
   std::vector<int> m_ints;
   std::string m_oversized;
+
+ private:
+  // Up to this many members a scan is cheaper than a table.
+  static constexpr std::size_t kIndexFrom = 8;
+  std::uint64_t HashAt(std::size_t k) const;  // of member k
+  VQ_PositionIndex m_index;  // over m_texts for a text set, m_ints otherwise; empty for small sets
 };
 
 // A set's members for a message: all of a small set, the count of a large one.

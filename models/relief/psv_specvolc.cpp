@@ -45,7 +45,7 @@ VQ_StringSetIter Common(const WVValue& first, const WVValue& second) {
 
 double Sum(VQ_ARRAY_S<VQ_NOTYPE>& rates, const WVValue& components) {
   double sum = 0.0;
-  for (VQ_StringSetIter c(components); c.Next();) sum += rates(c.v()).v();
+  rates.ForEachOver(components, [&](VQ_NOTYPE& rate) { sum += rate.v(); });
   return sum;
 }
 }  // namespace
@@ -86,7 +86,7 @@ void VQ_PSV_SPECVOLC::AssignValues(Assigner& A) {
         for (int k = 0; k < 3; ++k) relief::TemperatureBounds(A, 29 + 2 * k, this->*kPoints[k].T, *this);
         A.val(35, TRUECOMPS, "No");
         for (int k = 0; k < 3; ++k)
-          for (VQ_StringSetIter c(components); c.Next();) A.val(36 + k, (this->*kPoints[k].GENP)(c.v()), 0.0);
+          (this->*kPoints[k].GENP).ForEachOver(components, [&](VQ_NOTYPE& rate) { A.val(36 + k, rate, 0.0); });
         relief::EvenComposition(A, 39, ZIN, components);
         for (int k = 0; k < 3; ++k) relief::EvenComposition(A, 40 + k, this->*kPoints[k].ZP, components);
         for (int k = 0; k < 3; ++k) PointAssignments(A, kPoints[k], k);

@@ -113,12 +113,12 @@ void TemperatureBounds(Assigner& A, int n, VQ_TEMPERATURE& t, M& m) {
 void EvenComposition(Assigner& A, int n, Composition& x, const WVValue& components);
 
 // The first inputs of every heat-capacity procedure: temperature, pressure and one composition
-// as an array argument in the set's order, its members read as the pass reads them.
-void StateInputs(const EquationSink& s, ProcedureArgs& a, VQ_VarParam& T, VQ_VarParam& P, Composition& x,
+// as an array argument in the set's order.
+void StateInputs(ProcedureArgs& a, VQ_VarParam& T, VQ_VarParam& P, Composition& x,
                  const WVValue& components);
 
 // The polymer inputs that follow them in the polymer liquid's procedure.
-void PolymerInputs(const EquationSink& s, ProcedureArgs& a, VQ_VarParam& zmom, VQ_ARRAY_S<VQ_SEG_MASS>& flows,
+void PolymerInputs(ProcedureArgs& a, VQ_VarParam& zmom, VQ_ARRAY_S<VQ_SEG_MASS>& flows,
                    const WVValue& segments, VQ_VarParam& smom);
 
 // The vapour's heat capacities at constant pressure and volume from T, P and Y, in groups g and g + 1.
@@ -126,11 +126,11 @@ template <class M>
 void VapourHeatCapacities(EquationSink& s, M& m, int g, int idP, int idV, int flag) {
   const WVValue& components = Components(s, m);
   s.call(g, "VapHeatCapConP", idP, flag, Proc<VQProc_PCP_MOL_VAP>(0, m.ComponentList()), [&](ProcedureArgs& a) {
-    StateInputs(s, a, m.T, m.P, m.Y, components);
+    StateInputs(a, m.T, m.P, m.Y, components);
     a.Argument(m.CP_V);
   });
   s.call(g + 1, "VapHeatCapConV", idV, flag, Proc<VQProc_PCV_MOL_VAP>(0, m.ComponentList()), [&](ProcedureArgs& a) {
-    StateInputs(s, a, m.T, m.P, m.Y, components);
+    StateInputs(a, m.T, m.P, m.Y, components);
     a.Argument(m.CV_V);
   });
 }
@@ -148,8 +148,8 @@ void LiquidHeatCapacity(EquationSink& s, M& m, int g, Liquid liquid, int id, boo
   VQ_VarParam& out = liquid == kLiquid ? m.CP_L0_MOL : liquid == kLiquid1 ? m.CP_L0_MOL1 : m.CP_L0_MOL2;
   const WVValue& components = Components(s, m);
   auto args = [&](ProcedureArgs& a) {
-    StateInputs(s, a, m.T, m.P, x, components);
-    if (polymer) PolymerInputs(s, a, m.ZMOMC, m.SFLOWC, s.Value(m.SEGMENTS), m.SMOMC);
+    StateInputs(a, m.T, m.P, x, components);
+    if (polymer) PolymerInputs(a, m.ZMOMC, m.SFLOWC, s.Value(m.SEGMENTS), m.SMOMC);
     a.Argument(out);
   };
   if (polymer) s.call(g, kNames[liquid], id, 1, Proc<VQProc_PCP_MOL_LIQP>(0, m.ComponentList()), args);
