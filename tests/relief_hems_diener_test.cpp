@@ -1,0 +1,173 @@
+// The two relief models that hold the specific-volume fit, the Simpson-integrated equilibrium
+// model and the Diener model: what each option case builds (names, counts, non-zeros), the
+// non-zeros per equation, the choice of the flux at the critical outlet pressure, golden streams,
+// the integration calls and what they pass, the assignments to the flashes and to the fit, the
+// faults (polymer data for a flash that does not exist, a procedure object that cannot be had),
+// the fit run as a sub-model and copied with its holder, and the driver.
+#include <nlohmann/json.hpp>
+
+#include "models/relief/psv_diener.h"
+#include "models/relief/psv_hems.h"
+#include "recorder.h"
+#include "relief_cases.h"
+
+int TestProcsCalls();
+void TestProcsReset();
+
+namespace {
+
+class HemsDiener : public LeakGuarded {};
+
+// Simpson with n common components: the fit's results (4), the phase factor and the four inlet
+// ties, the quality, two non-zeros each and the quality four, and the integration (3 procedure
+// equations). A two-phase flash adds 5 + n ties, the electrolyte flash 5 + 2n, the three-phase
+// one 5 + n; the fit's inlet is 1 + n, or 2 + n with true components; two liquids take two phase
+// factors; polymer ties 2 + s to the fit and as many to the throat's flash.
+TEST_F(HemsDiener, SimpsonOptionCases) {
+  const OptionCase cases[] = {
+      {"two-phase", {}, kThree, 22, 3, 46, {{3, 3}, {24, 4}, {29, 1}, {30, 3}, {31, 1}, {32, 0}},
+       {"VQ_Eqn1", "VQ_Eqn6", "VQ_Eqn23", "VQ_Eqn27", "VQ_Eqn28", "VQ_Eqn32", "VQ_Eqn33", "simp_int_call",
+        "VQ_Eqn37"},
+       {"VQ_Eqn7", "VQ_Eqn14", "VQ_Eqn24", "VQ_Eqn34", "VQ_Eqn38"}},
+      {"electrolyte, yes in small letters", {{"TRUECOMPS", "yes"}}, kThree, 26, 3, 54, {{9, 3}, {13, 3}, {24, 5}},
+       {"VQ_Eqn7", "VQ_Eqn13", "VQ_Eqn24", "VQ_Eqn25", "VQ_Eqn26"}, {"VQ_Eqn1", "VQ_Eqn27", "VQ_Eqn28"}},
+      {"three-phase", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, kThree, 23, 3, 48, {{16, 3}, {29, 2}},
+       {"VQ_Eqn14", "VQ_Eqn19", "VQ_Eqn34", "VQ_Eqn35"}, {"VQ_Eqn1", "VQ_Eqn7", "VQ_Eqn33"}},
+      {"three-phase, true components", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}}, kThree, 24, 3,
+       50, {{16, 3}, {24, 5}}, {"VQ_Eqn14", "VQ_Eqn26"}, {"VQ_Eqn7", "VQ_Eqn28"}},
+      {"vapour only", {{"VALIDPHASES", "Vapor-Only"}}, kThree, 13, 3, 28, {{24, 4}, {29, 0}},
+       {"VQ_Eqn20", "VQ_Eqn37"}, {"VQ_Eqn1", "VQ_Eqn7", "VQ_Eqn14", "VQ_Eqn33", "VQ_Eqn34"}},
+      {"two-phase, polymer", {{"POLYMERPROP", "yes"}, {"SEGMENTS", "S1,S2"}}, kThree, 30, 3, 62, {{32, 8}},
+       {"VQ_Eqn38", "VQ_Eqn39", "VQ_Eqn40", "VQ_Eqn41", "VQ_Eqn42", "VQ_Eqn43"}, {"VQ_Eqn44"}},
+      {"three-phase, polymer", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1"}},
+       kThree, 29, 3, 60, {{32, 6}}, {"VQ_Eqn44", "VQ_Eqn45", "VQ_Eqn46"}, {"VQ_Eqn41"}},
+      {"liquid only, polymer", {{"VALIDPHASES", "Liquid-Only"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1"}}, kThree,
+       16, 3, 34, {{32, 3}}, {"VQ_Eqn38", "VQ_Eqn40"}, {"VQ_Eqn41", "VQ_Eqn44"}},
+      {"no components", {}, {}, 16, 3, 34, {{3, 0}, {24, 1}}, {"VQ_Eqn27"}, {"VQ_Eqn3", "VQ_Eqn28"}},
+  };
+  for (const OptionCase& c : cases) ExpectOptionCase<VQ_PSV_HEMS>(c);
+}
+
+// Diener with n common components and the area ratio from the flux call: 2n + 38 equations in
+// all (six of them the two integrations'), 137 non-zeros of its own for three components. The
+// three-phase flash takes 12 + n ties and the liquid split 3 equations of 13 non-zeros and a
+// division; the electrolyte flash 9 + 2n; a constant area ratio 3 non-zeros for 12.
+TEST_F(HemsDiener, DienerOptionCases) {
+  const Sets variable = {{"CONSTANTSIGMA", "No"}};
+  const OptionCase cases[] = {
+      {"two-phase", variable, kThree, 38, 6, 137,
+       {{3, 3}, {35, 0}, {40, 4}, {42, 1}, {46, 3}, {47, 3}, {55, 2}, {58, 4}, {59, 0}},
+       {"VQ_Eqn1", "VQ_Eqn10", "VQ_Eqn39", "VQ_Eqn42", "VQ_Eqn46", "VQ_Eqn47", "VQ_Eqn49", "VQ_Eqn54",
+        "Critical_Flux_calc", "Flux_calc", "VQ_Eqn57", "VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn68", "VQ_Eqn69", "VQ_Eqn73"},
+       {"VQ_Eqn11", "VQ_Eqn22", "VQ_Eqn35", "VQ_Eqn43", "VQ_Eqn50", "VQ_Eqn66", "VQ_Eqn74"}},
+      {"constant area ratio", {{"CONSTANTSIGMA", "Yes"}}, kThree, 38, 6, 128, {{55, 2}}, {"VQ_Eqn66", "VQ_Eqn67"},
+       {"VQ_Eqn64", "VQ_Eqn65"}},
+      {"three-phase", {{"CONSTANTSIGMA", "no"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, kThree, 45, 7, 158,
+       {{24, 3}, {35, 4}, {42, 2}},
+       {"VQ_Eqn22", "VQ_Eqn34", "VQ_Eqn35", "VQ_Eqn36", "VQ_Eqn37", "VQ_Eqn38", "VQ_Eqn50", "VQ_Eqn51"},
+       {"VQ_Eqn1", "VQ_Eqn11", "VQ_Eqn49"}},
+      {"electrolyte", {{"CONSTANTSIGMA", "No"}, {"TRUECOMPS", "Yes"}}, kThree, 42, 6, 145,
+       {{13, 3}, {21, 3}, {40, 5}}, {"VQ_Eqn11", "VQ_Eqn21", "VQ_Eqn43", "VQ_Eqn45"},
+       {"VQ_Eqn1", "VQ_Eqn10", "VQ_Eqn46", "VQ_Eqn47"}},
+      {"vapour only, polymer",
+       {{"CONSTANTSIGMA", "No"}, {"VALIDPHASES", "Vapor-Only"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1,S2"}}, kThree,
+       29, 6, 119, {{35, 0}, {42, 0}, {59, 4}}, {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn76"},
+       {"VQ_Eqn1", "VQ_Eqn77", "VQ_Eqn80"}},
+      {"three-phase, true components, polymer",
+       {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "yes"}, {"SEGMENTS", "S1"}},
+       kThree, 52, 7, 163, {{40, 5}, {59, 6}}, {"VQ_Eqn66", "VQ_Eqn80", "VQ_Eqn81", "VQ_Eqn82"},
+       {"VQ_Eqn46", "VQ_Eqn77"}},
+  };
+  for (const OptionCase& c : cases) ExpectOptionCase<VQ_PSV_DIENER>(c);
+}
+
+// The variable terms of a built equation, each counted as one non-zero (the harness checks that
+// counting announced the same terms in the same order).
+int TermsOf(const VQ_ModelType& m, const char* name) {
+  const VQ_RecordedEquation* e = FindEquation(m, name);
+  if (!e) return -1;
+  int n = 0;
+  for (std::size_t k = e->begin; k < e->end; ++k) n += m.Tokens()[k].kind == VQ_Token::Var;
+  return n;
+}
+
+TEST_F(HemsDiener, DienerNonZerosPerEquation) {
+  const struct {
+    Sets sets;
+    std::vector<std::pair<const char*, int>> terms;
+  } runs[] = {
+      {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"CONSTANTSIGMA", "No"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1"}},
+       {{"VQ_Eqn22", 2}, {"VQ_Eqn34", 2}, {"VQ_Eqn35", 5}, {"VQ_Eqn36", 3}, {"VQ_Eqn38", 5}, {"VQ_Eqn39", 2},
+        {"VQ_Eqn50", 2}, {"VQ_Eqn54", 2}, {"VQ_Eqn57", 4}, {"VQ_Eqn58", 4}, {"VQ_Eqn59", 10}, {"VQ_Eqn60", 10},
+        {"VQ_Eqn61", 11}, {"VQ_Eqn62", 6}, {"VQ_Eqn63", 11}, {"VQ_Eqn64", 10}, {"VQ_Eqn65", 2}, {"VQ_Eqn68", 11},
+        {"VQ_Eqn69", 2}, {"VQ_Eqn70", 2}, {"VQ_Eqn71", 1}, {"VQ_Eqn72", 2}, {"VQ_Eqn73", 1}, {"VQ_Eqn80", 2},
+        {"VQ_Eqn81", 2}, {"VQ_Eqn82", 2}}},
+      {{{"CONSTANTSIGMA", "Yes"}, {"TRUECOMPS", "No"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1"}},
+       {{"VQ_Eqn1", 2}, {"VQ_Eqn10", 2}, {"VQ_Eqn46", 2}, {"VQ_Eqn66", 1}, {"VQ_Eqn67", 2}, {"VQ_Eqn74", 2},
+        {"VQ_Eqn77", 2}, {"VQ_Eqn79", 2}}},
+  };
+  for (const auto& run : runs) {
+    Hosted<VQ_PSV_DIENER> h(Options(run.sets, {"A"}));
+    ASSERT_EQ(h.Problems(), std::vector<std::string>{});
+    for (const auto& [name, n] : run.terms) EXPECT_EQ(TermsOf(*h, name), n) << name;
+  }
+  // Groups of one equation: the non-zeros counted for them are its terms.
+  Hosted<VQ_PSV_DIENER> h(Options({{"CONSTANTSIGMA", "No"}}, {"A"}));
+  const std::map<int, int> counted = OwnNonZerosByGroup(*h, h->GroupBase());
+  for (const auto& [group, n] : std::map<int, int>{{50, 10}, {52, 11}, {53, 6}, {55, 12}, {56, 11}, {57, 2}})
+    EXPECT_EQ(counted.at(group), n) << "group " << group;
+}
+
+// Below the critical outlet pressure the flux is the critical one with the flag 1, above it the
+// flux at the throat pressure with the flag 0.
+TEST_F(HemsDiener, DienerFluxBelowAndAboveTheCriticalOutletPressure) {
+  Hosted<VQ_PSV_DIENER> h(Options({}, kThree));
+  ExpectLimitFlowBelowCritical(h, 58, 70, {Op(10), Var(h->POUT), Var(h->P_CRIT)}, true);
+  EXPECT_EQ(h.Problems(), std::vector<std::string>{});
+  // Simpson's flux and flag come from the integration: no conditional block.
+  Hosted<VQ_PSV_HEMS> s(Options({}, kThree));
+  EXPECT_EQ(s->Conditionals().size(), 0u);
+  EXPECT_EQ(s->CountedConditionals(), 0);
+}
+
+TEST_F(HemsDiener, GoldenStreams) {
+  Hosted<VQ_PSV_DIENER> h(Options({{"CONSTANTSIGMA", "No"}}, kThree));
+  VQ_PSV_DIENER& m = *h;
+  const T S = Var(m.SIGMA_STAR), X = Var(m.X0O), EPS = Var(*m.EPS);
+  // 1 - (1 - SIGMA_STAR ^ 0.25) * (1 - SIGMA_STAR)
+  const std::vector<T> contraction = {Op(20), Int(1), Op(21), Op(20), Int(1), Op(24), S, Real(0.25), Op(20), Int(1), S};
+  auto cat = [](std::initializer_list<std::vector<T>> parts) {
+    std::vector<T> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  const Golden golden[] = {
+      {"VQ_Eqn59", 50,
+       {Op(19), Var(m.ETA_OUT), Op(19), Real(-1.0), Op(22), Op(21), Int(2), Op(40), Op(20), Int(1), X, Op(19), Op(20),
+        Int(1), Op(21), Int(2), Op(19), X, EPS, Op(35), Op(19), Int(1), Op(21), Int(4), Op(21), Op(21), X, Op(20),
+        Int(1), X, Op(19), Real(-1.0), Op(22), Op(21), Var(m.RHOLO), Var(m.MWLO), Op(21), Var(m.RHOVO), Var(m.MWVO)}},
+      {"VQ_Eqn61", 52,
+       {Op(20), Var(m.V_OUT), Op(19), Op(22), Op(40), X, Op(21), Op(21), Var(m.RHOVO), Var(m.MWVO), Op(19),
+        Var(m.ETA_OUT), EPS, Op(22), Op(40), Op(20), Int(1), X, Op(21), Op(21), Var(m.RHOLO), Var(m.MWLO), Op(19),
+        Op(20), Int(1), Var(m.ETA_OUT), EPS}},
+      {"VQ_Eqn64", 55,
+       cat({{Op(20), Var(m.ZETA_FORM), Op(19), Op(19), Op(21), Op(22), Int(1), Var(m.C_DIENER), Op(40), Op(22), Op(21),
+             Var(m.A0), S, Var(m.KV), Op(19), Real(-1.0), Op(40), S, Op(22), Op(21), Int(2), Op(21), S, Op(20), Int(1),
+             S},
+            contraction})},
+      {"VQ_Eqn68", 56,
+       cat({{Op(19), Var(m.PVC), Op(20), Op(21), Var(m.G2), Op(20), Op(22), Op(21), S, Op(20), Var(m.V_VC), Op(21), S,
+             Var(m.V_OUT)},
+            contraction,
+            {Op(21), Real(0.5), Op(21), Var(m.ZETA_FORM), Var(m.VHOM_VC), Var(m.POUT)}})},
+      {"VQ_Eqn69", 57, {Op(20), Var(m.P_CRIT), Op(21), Real(2.0 / 3.0), Var(m.PVC_CRIT)}},
+  };
+  for (const Golden& g : golden) ExpectGolden(m, m.GroupBase(), g);
+  EXPECT_EQ(2.0 / 3.0, 0.6666666666666666);
+
+  Hosted<VQ_PSV_HEMS> s(Options({}, kThree));
+  ExpectGolden(*s, s->GroupBase(),
+               {"VQ_Eqn37", 31, {Op(20), Var(s->X0A), Op(22), Op(21), Var(s->VFA), Var(s->MWVA), Var(s->MW)}});
+}
+
+}  // namespace
