@@ -11,8 +11,7 @@
 #include "recorder.h"
 #include "relief_cases.h"
 
-int TestProcsCalls();
-void TestProcsReset();
+extern "C" void TestProcsReset();
 
 namespace {
 
@@ -168,6 +167,92 @@ TEST_F(HemsDiener, GoldenStreams) {
   Hosted<VQ_PSV_HEMS> s(Options({}, kThree));
   ExpectGolden(*s, s->GroupBase(),
                {"VQ_Eqn37", 31, {Op(20), Var(s->X0A), Op(22), Op(21), Var(s->VFA), Var(s->MWVA), Var(s->MW)}});
+}
+
+
+// The routines behind the calls come from the tests' procedure library.
+class HemsDienerCalls : public HemsDiener {
+ protected:
+  void SetUp() override {
+    HemsDiener::SetUp();
+    ASSERT_TRUE(vq_procloader::UseLibraryFile("Tarvos", "libTarvosTestProcs.so"));
+    ASSERT_TRUE(vq_procloader::UseLibraryFile("Kelbrin", "libTarvosTestProcs.so"));
+    TestProcsReset();
+  }
+  void TearDown() override {
+    vq_procloader::RestoreLibraryFiles();
+    HemsDiener::TearDown();
+  }
+};
+
+struct Call {
+  const char* name;
+  const char* procedure;
+  int id, group;
+  std::vector<const VQ_VarParam*> outputs, inputs;  // the members the equations carry, in order
+  std::vector<double> passed;                       // the input values the routine receives
+};
+
+// One procedure equation per output, suffixed by its position, in the call's group; each
+// carries its output and then the member inputs. Evaluated, the routine sees every input in
+// order, the constants among them.
+void ExpectCall(const VQ_ModelType& m, int groupBase, const Call& c) {
+  SCOPED_TRACE(c.name);
+  const std::string suffixes[] = {"[1]", "[2]", "[3]"};
+  for (std::size_t k = 0; k < c.outputs.size(); ++k) {
+    const VQ_RecordedEquation* e = FindEquation(m, c.name, static_cast<int>(k));
+    ASSERT_NE(e, nullptr);
+    auto* call = dynamic_cast<const VQ_ProcedureEquationType*>(e->equation);
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->Suffix(), suffixes[k]);
+    EXPECT_EQ(VQ_Demangle(typeid(*call->Procedure())), c.procedure);
+    EXPECT_EQ(call->Id(), c.id);
+    EXPECT_EQ(call->Flag(), 0);
+    EXPECT_EQ(call->Group(), groupBase + c.group);
+    std::vector<T> carried = {Var(*c.outputs[k])};
+    for (const VQ_VarParam* v : c.inputs) carried.push_back(Var(*v));
+    EXPECT_EQ(Tokens(m, e->begin + 1, e->end), carried);
+  }
+  EXPECT_EQ(FindEquation(m, c.name, static_cast<int>(c.outputs.size())), nullptr);
+  std::vector<double> r(c.outputs.size());
+  int i = 0;
+  auto* call = dynamic_cast<const VQ_ProcedureEquationType*>(FindEquation(m, c.name)->equation);
+  ASSERT_GE(call->Procedure()->Residuals(r.data(), i), 0);
+  ASSERT_FALSE(TestProcsRecords().empty());
+  const RecordedCall& seen = TestProcsRecords().back();
+  std::vector<double> passed;
+  for (int offset : seen.inputOffsets) passed.push_back(seen.inputWords.at(static_cast<std::size_t>(offset - 1)));
+  EXPECT_EQ(passed, c.passed);
+}
+
+TEST_F(HemsDienerCalls, IntegrationCallsAndWhatTheyPass) {
+  Hosted<VQ_PSV_HEMS> h(Options({{"P", "1"}, {"P1", "2"}, {"POUT", "3"}, {"V_A", "4"}, {"SIM_ALPHA", "5"},
+                                 {"SIM_BETA", "6"}, {"INTEGRATION_POINTS", "7"}},
+                                {"A"}));
+  ASSERT_EQ(h.Problems(), std::vector<std::string>{});
+  ExpectCall(*h, h->GroupBase(),
+             {"simp_int_call", "VQProc_PSIMPSON_INTEGRATION", 242864168, 30, {&h->FLUX, &h->PVC, &h->CRITICAL_FLOW},
+              {&h->P, &h->P1, &h->POUT, &h->V_A, &h->SIM_ALPHA, &h->SIM_BETA, &h->INTEGRATION_POINTS},
+              {1, 2, 3, 4, 5, 6, 7}});
+
+  Hosted<VQ_PSV_DIENER> d(Options({{"P", "1"}, {"PSAT", "2"}, {"POUT", "3"}, {"V_A", "4"}, {"SIM_ALPHA", "5"},
+                                   {"SIM_BETA", "6"}, {"A0", "7"}, {"C_DIENER", "8"}, {"KV", "9"},
+                                   {"INTEGRATION_POINTS", "11"}, {"PA", "13"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"},
+                                   {"LF1A", "0.5"}, {"LFA", "2"}},
+                                  {"A"}));
+  ASSERT_EQ(d.Problems(), std::vector<std::string>{});
+  auto inputs = [&](VQ_VarParam& outlet) {
+    return std::vector<const VQ_VarParam*>{&d->P,  &d->PSAT,     &outlet, &d->V_A, &d->SIM_ALPHA,
+                                           &d->SIM_BETA, &d->A0, &d->C_DIENER, &d->KV, &d->INTEGRATION_POINTS};
+  };
+  const Call calls[] = {
+      {"Critical_Flux_calc", "VQProc_PDIENER_INTEGRATION", 242878760, 46, {&d->GC, &d->PVC_CRIT, &d->SIGMA_STAR_CRIT},
+       inputs(d->POUT), {1, 2, 3, 4, 5, 6, 7, 8, 9, 1.0, 11}},
+      {"Flux_calc", "VQProc_PDIENER_INTEGRATION", 242880040, 47, {&d->G2, &d->PVC, &d->SIGMA_STAR2}, inputs(d->PA),
+       {1, 2, 13, 4, 5, 6, 7, 8, 9, 0.0, 11}},
+      {"VQ_Eqn37", "VQProc_PDIVIDE", 242877928, 35, {&d->BETAA}, {&d->LF1A, &d->LFA}, {0.5, 2}},
+  };
+  for (const Call& c : calls) ExpectCall(*d, d->GroupBase(), c);
 }
 
 }  // namespace
