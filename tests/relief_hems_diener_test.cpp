@@ -255,4 +255,114 @@ TEST_F(HemsDienerCalls, IntegrationCallsAndWhatTheyPass) {
   for (const Call& c : calls) ExpectCall(*d, d->GroupBase(), c);
 }
 
+TEST_F(HemsDiener, SimpsonAssignments) {
+  EXPECT_EQ(Records<VQ_PSV_HEMS>({}, {"A", "B", "C", "D"}),
+            (std::vector<std::string>{
+                "1 EPS=1e-05", "2 LARGE=1e+30", "3 ONE=1", "4 T_MAX=9726.85", "5 T_MIN=-253.15", "6 UCF12=273.15",
+                "7 UCF3=100000", "8 ZERO=0", "9 VQ_ENTR_A2_SET1.SET/0=", "10 VQ_ENTR_EA2_SET1.SET/0=1",
+                "11 VQ_ENTR_A3_SET1.SET/0=", "12 GJ_TO_MJ=1000", "13 MJ_TO_J=1000000", "14 KJ_TO_J=1000",
+                "15 Z(A)=0.25", "15 Z(B)=0.25", "15 Z(C)=0.25", "15 Z(D)=0.25", "16 G2.LOWER=0", "17 GC.LOWER=0",
+                "18 TA.UPPER=9726.85", "19 TA.LOWER=-253.15", "20 TRUECOMPS=No", "21 GENVC(A)=0", "21 GENVC(B)=0",
+                "21 GENVC(C)=0", "21 GENVC(D)=0", "22 ZIN(A)=0.25", "22 ZIN(B)=0.25", "22 ZIN(C)=0.25",
+                "22 ZIN(D)=0.25", "28 FIT_SPECVOL.VALIDPHASES=Vapor-Liquid", "29 POLYMERPROP=No",
+                "9 VQ_ENTR_A2_SET1.SET/1=1", "10 VQ_ENTR_EA2_SET1.SET/1=", "11 VQ_ENTR_A3_SET1.SET/1="}));
+  // Nothing over an empty component list, and no division by its size.
+  EXPECT_EQ(Numbered(Records<VQ_PSV_HEMS>({}, {}), 15, 22),
+            (std::vector<std::string>{"16 G2.LOWER=0", "17 GC.LOWER=0", "18 TA.UPPER=9726.85", "19 TA.LOWER=-253.15",
+                                      "20 TRUECOMPS=No"}));
+}
+
+TEST_F(HemsDiener, DienerAssignments) {
+  EXPECT_EQ(Records<VQ_PSV_DIENER>({}, {"A", "B"}),
+            (std::vector<std::string>{
+                "1 EPS=1e-05", "2 LARGE=1e+30", "3 ONE=1", "4 T_MAX=9726.85", "5 T_MIN=-253.15", "6 UCF12=273.15",
+                "7 UCF3=100000", "8 ZERO=0", "9 VQ_ENTR_A2_SET1.SET/0=", "10 VQ_ENTR_EA2_SET1.SET/0=1",
+                "11 VQ_ENTR_A3_SET1.SET/0=", "12 GJ_TO_MJ=1000", "13 MJ_TO_J=1000000", "14 KJ_TO_J=1000",
+                "15 Z(A)=0.5", "15 Z(B)=0.5", "16 SIGMA_STAR.LOWER=1e-06", "17 SIGMA_STAR2.LOWER=1e-06",
+                "18 G2.LOWER=0", "19 GC.LOWER=0", "20 TA.UPPER=9726.85", "21 TA.LOWER=-253.15", "22 GENVC(A)=0",
+                "22 GENVC(B)=0", "23 TRUECOMPS=No", "24 ZIN(A)=0.5", "24 ZIN(B)=0.5",
+                "30 FIT_SPECVOL.VALIDPHASES=Vapor-Liquid", "31 POLYMERPROP=No", "9 VQ_ENTR_A2_SET1.SET/1=1",
+                "10 VQ_ENTR_EA2_SET1.SET/1=", "11 VQ_ENTR_A3_SET1.SET/1="}));
+  // The temperature bounds follow the limits as they stand.
+  VQ_PSV_DIENER m;
+  {
+    vq_runtime::VQ_UserAssignment user;
+    VQ_Value limit(500.0, 0u);
+    (*m.T_MAX).VALUE().Assign(&limit);
+  }
+  EXPECT_EQ(Numbered(Records(m, {}, {"A"}), 20, 20), (std::vector<std::string>{"20 TA.UPPER=500"}));
+}
+
+// What one round of a holder's own statements gives its flashes and its fit: the elements each
+// flash array holds afterwards, and the records whose target lies in a flash or in the fit,
+// without their numbers (the two models number them apart).
+struct Received {
+  std::vector<int> elements;  // ENTR_A2, ENTR_EA2, ENTR_A3
+  std::vector<std::string> records;
+};
+
+template <class M>
+Received ReceivedBy(const Sets& options, const char* segments) {
+  M m;
+  {
+    vq_runtime::VQ_UserAssignment user;
+    VQ_StrSetValue set(segments);
+    VQ_Value value(static_cast<const WVValue&>(set), 0u, 0u, 0);
+    m.SEGMENTS.VALUE().Assign(&value);
+  }
+  Received out;
+  for (const std::string& r : Records(m, options, {"A"})) {
+    const std::string target = r.substr(r.find(' ') + 1);
+    if (target.rfind("FIT_SPECVOL.", 0) == 0 || target.rfind("ENTR_", 0) == 0) out.records.push_back(target);
+  }
+  out.elements = {m.ENTR_A2.Size(), m.ENTR_EA2.Size(), m.ENTR_A3.Size()};
+  return out;
+}
+
+// One flash by the phases and the switch, tested without regard to case; the fit always gets
+// the phases, the switch and the chemistry's name only with true components, "yes" and the
+// segments only for a polymer feed; the electrolyte flash its options over [1 : its flag].
+TEST_F(HemsDiener, WhatTheFlashesAndTheFitReceive) {
+  auto* elec = new VQ_CHEMISTRY(true);
+  vq_runtime::RegisterStructure("ELEC", *elec);
+  const struct {
+    const char* label;
+    Sets sets;
+    const char* segments;
+    Received expected;
+  } cases[] = {
+      {"two-phase", {}, "", {{1, 0, 0}, {"FIT_SPECVOL.VALIDPHASES=Vapor-Liquid"}}},
+      {"electrolyte, yes in small letters", {{"TRUECOMPS", "yes"}}, "",
+       {{0, 1, 0},
+        {"ENTR_EA2(1).VALIDPHASES=Vapor-Liquid", "ENTR_EA2(1).CHEMISTRYNAME=", "ENTR_EA2(1).TRUECOMPS=Yes",
+         "FIT_SPECVOL.TRUECOMPS=yes", "FIT_SPECVOL.CHEMISTRYNAME=", "FIT_SPECVOL.VALIDPHASES=Vapor-Liquid"}}},
+      {"electrolyte with a chemistry", {{"TRUECOMPS", "Yes"}, {"CHEMISTRYNAME", "ELEC"}}, "",
+       {{0, 1, 0},
+        {"ENTR_EA2(1).VALIDPHASES=Vapor-Liquid", "ENTR_EA2(1).CHEMISTRYNAME=ELEC", "ENTR_EA2(1).TRUECOMPS=Yes",
+         "FIT_SPECVOL.TRUECOMPS=Yes", "FIT_SPECVOL.CHEMISTRYNAME=ELEC", "FIT_SPECVOL.VALIDPHASES=Vapor-Liquid"}}},
+      {"three-phase, true components, polymer in small letters",
+       {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "yes"}}, "S1\"S2\"",
+       {{0, 0, 1},
+        {"FIT_SPECVOL.TRUECOMPS=Yes", "FIT_SPECVOL.CHEMISTRYNAME=", "FIT_SPECVOL.VALIDPHASES=Vapor-Liquid-Liquid",
+         "FIT_SPECVOL.POLYMERPROP=yes", "FIT_SPECVOL.SEGMENTS=S1,S2", "ENTR_A3(1).POLYMERPROP=yes",
+         "ENTR_A3(1).SEGMENTS=S1,S2"}}},
+      // The switch as a holder sets it: the host's default "Yes" would leave the two-phase flash
+      // empty until the second pass of this round.
+      {"two-phase, polymer", {{"TRUECOMPS", "No"}, {"POLYMERPROP", "Yes"}}, "S1\"",
+       {{1, 0, 0},
+        {"FIT_SPECVOL.VALIDPHASES=Vapor-Liquid", "FIT_SPECVOL.POLYMERPROP=yes", "FIT_SPECVOL.SEGMENTS=S1",
+         "ENTR_A2(1).POLYMERPROP=yes", "ENTR_A2(1).SEGMENTS=S1"}}},
+      {"vapour only, polymer", {{"VALIDPHASES", "Vapor-Only"}, {"POLYMERPROP", "Yes"}}, "S1\"",
+       {{0, 0, 0},
+        {"FIT_SPECVOL.VALIDPHASES=Vapor-Only", "FIT_SPECVOL.POLYMERPROP=yes", "FIT_SPECVOL.SEGMENTS=S1"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const Received& r : {ReceivedBy<VQ_PSV_HEMS>(c.sets, c.segments), ReceivedBy<VQ_PSV_DIENER>(c.sets, c.segments)}) {
+      EXPECT_EQ(r.elements, c.expected.elements);
+      EXPECT_EQ(r.records, c.expected.records);
+    }
+  }
+}
+
 }  // namespace
