@@ -365,4 +365,139 @@ TEST_F(HemsDiener, WhatTheFlashesAndTheFitReceive) {
   }
 }
 
+// Polymer data with true components and "Vapor-Liquid": the two-phase flash does not exist; its
+// element 1 refuses the two statements, and both passes fail naming it.
+TEST_F(HemsDiener, PolymerDataForAFlashThatDoesNotExist) {
+  ExpectPolymerWithoutTheFlash<VQ_PSV_HEMS>(32);
+  ExpectPolymerWithoutTheFlash<VQ_PSV_DIENER>(34);
+}
+
+// The building pass with each of its allocations failing in turn, until one pass has them all:
+// a host object that cannot be had throws, a procedure object that cannot be had makes the pass
+// negative and names its call; nothing is left behind either way. Gives the calls named.
+template <class M>
+std::vector<std::string> CallsWithoutTheirObject(const Sets& options) {
+  const std::string prefix = "no memory for the procedure object of ";
+  std::vector<std::string> named;
+  for (long n = 1; n < 1000; ++n) {
+    vq_runtime::ResetSimulation();  // the globals a model makes outlive it
+    const long live = vq_alloc::LiveBlocks();
+    bool complete = false;
+    {
+      M m;
+      m.ComponentList().SetComponents({"A"});
+      UserOptions(m, options);
+      EXPECT_GE(CountOnly(m).equations, 0);
+      try {
+        const int result = WithAllocationFailing(n, [&] { return BuildOnly(m); });
+        complete = result >= 0;
+        EXPECT_TRUE(complete || !m.Errors().empty()) << n;
+      } catch (const std::bad_alloc&) {
+        vq_alloc::FailAllocationAfter(0);
+      }
+      for (const std::string& e : m.Errors())
+        if (e.rfind(prefix, 0) == 0) named.push_back(e.substr(prefix.size()));
+    }
+    vq_runtime::ResetSimulation();
+    EXPECT_EQ(vq_alloc::LiveBlocks(), live) << "allocation " << n << " failing";
+    if (complete) return named;
+  }
+  ADD_FAILURE() << "the building pass never completed";
+  return named;
+}
+
+TEST_F(HemsDiener, AProcedureObjectThatCannotBeAllocated) {
+  EXPECT_EQ(CallsWithoutTheirObject<VQ_PSV_HEMS>({{"TRUECOMPS", "No"}}), std::vector<std::string>{"simp_int_call"});
+  EXPECT_EQ(CallsWithoutTheirObject<VQ_PSV_DIENER>({{"VALIDPHASES", "Vapor-Liquid-Liquid"}}),
+            (std::vector<std::string>{"VQ_Eqn37", "Critical_Flux_calc", "Flux_calc"}));
+}
+
+TEST_F(HemsDiener, MembersAndIdentity) {
+  struct Row {
+    std::size_t at;
+    const char* name;
+    const char* description;
+  };
+  const struct {
+    VQ_Container* model;
+    std::size_t members;
+    std::vector<Row> rows;
+  } cases[] = {
+      {vq_frame::Create<VQ_PSV_HEMS>(), 60,
+       {{0, "EPS", nullptr}, {11, "VALIDPHASES", "Valid phases"}, {12, "P", "Inlet pressure"},
+        {16, "X0", "Vapor mass fraction"}, {29, "V_A", "Specific mass volume"}, {30, "P1", "Intermediate pressure"},
+        {31, "HEM_A", "HEM coeffiecient"}, {42, "TRUECOMPS", "Flash uses True Components"},
+        {43, "CHEMISTRYNAME", "Name of the Global Structure of Electrolyte Chemistry Information"},
+        {44, "FIN", "Internal true flow"}, {45, "GENVC", "Electrolyte chemistry component generation rate"},
+        {48, "VQ_ENTR_A2_SET1", nullptr}, {49, "ENTR_A2", nullptr}, {53, "ENTR_A3", nullptr},
+        {54, "FIT_SPECVOL", nullptr}, {55, "POLYMERPROP", nullptr}, {59, "SMOMC", nullptr}}},
+      {vq_frame::Create<VQ_PSV_DIENER>(), 98,
+       {{10, "KJ_TO_J", nullptr}, {11, "VALIDPHASES", nullptr}, {12, "CONSTANTSIGMA", nullptr},
+        {17, "X0", "Vapor mass fraction"}, {31, "PSAT", "Inlet saturation pressure"},
+        {41, "SIGMA_STAR_CRIT", "Area ratio, critical"}, {49, "HEM_A", "HEM coeffiecient"},
+        {54, "SIM_ALPHA", "Simpson alpha factor"}, {72, "LFO", "Liquid mole fraction"},
+        {79, "RHOL2O", "Liquid 2 density"},
+        {80, "CHEMISTRYNAME", "Name of the Global Structure of Electrolyte Chemistry Information"},
+        {83, "TRUECOMPS", "Flash uses True Components"}, {86, "VQ_ENTR_A2_SET1", nullptr}, {87, "ENTR_A2", nullptr},
+        {91, "ENTR_A3", nullptr}, {92, "FIT_SPECVOL", nullptr}, {93, "POLYMERPROP", nullptr}, {97, "SMOMC", nullptr}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model->VQ_DefaultDESCRIPTION());
+    const auto& p = c.model->Properties();
+    ASSERT_EQ(p.size(), c.members);
+    for (const Row& r : c.rows) {
+      EXPECT_EQ(p[r.at]->Name(), r.name) << r.at;
+      EXPECT_STREQ(p[r.at]->Description() ? p[r.at]->Description() : "-", r.description ? r.description : "-");
+      EXPECT_EQ(p[r.at]->Direction(), VQ_DIR_NONE) << r.name;
+    }
+    std::string lower = c.model->VQ_DefaultDESCRIPTION();
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_TRUE(c.model->ContainerDerivesFrom(lower.c_str()));
+    EXPECT_NE(dynamic_cast<VQ_PSV_SPECVOLC*>(c.model->Child("FIT_SPECVOL")), nullptr);
+    c.model->Release();
+  }
+  EXPECT_STREQ(VQ_PSV_HEMS::VQ_ContainerId(), "Model PSV_HEMS\tV8.8");
+  EXPECT_STREQ(VQ_PSV_DIENER::VQ_ContainerId(), "Model PSV_DIENER\tV8.8");
+  // The quality and the fit's alpha are of other types in the two models.
+  VQ_PSV_HEMS h;
+  VQ_PSV_DIENER d;
+  EXPECT_NE(dynamic_cast<VQ_MASSFRACTION*>(h.Child("X0")), nullptr);
+  EXPECT_NE(dynamic_cast<VQ_FRACTION*>(d.Child("X0")), nullptr);
+  EXPECT_NE(dynamic_cast<VQ_CONSTANT*>(h.Child("SIM_ALPHA")), nullptr);
+  EXPECT_NE(dynamic_cast<VQ_NOTYPE*>(d.Child("SIM_ALPHA")), nullptr);
+}
+
+// The fit is a sub-model: its members are reached under its name, it is copied with its holder,
+// and its holder's records beat its own statements.
+TEST_F(HemsDiener, TheFitIsASubModelOfItsHolder) {
+  VQ_PSV_DIENER a, b;
+  b.ComponentList().SetComponents({"A"});
+  AssignAll(b);
+  CountOnly(b.FIT_SPECVOL);
+  {
+    VQ_Value p(2.5, 0u);
+    b.FIT_SPECVOL.P.Assign(&p);
+  }
+  a = b;
+  EXPECT_EQ(a.FIT_SPECVOL.P.v(), 2.5);
+  EXPECT_EQ(a.FIT_SPECVOL.P.Owner(), &a.FIT_SPECVOL);
+  EXPECT_EQ(a.FIT_SPECVOL.P.Path(), "FIT_SPECVOL.P");
+  EXPECT_EQ(a.FIT_SPECVOL.LocalEqnCount(), b.FIT_SPECVOL.LocalEqnCount());
+  EXPECT_GT(a.FIT_SPECVOL.LocalEqnCount(), 0);
+
+  Hosted<VQ_PSV_HEMS> h(Options({{"TRUECOMPS", "Yes"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, {"A", "B"}));
+  ASSERT_EQ(h.Problems(), std::vector<std::string>{});
+  EXPECT_STREQ(h->FIT_SPECVOL.TRUECOMPS.v(), "Yes");  // over its own "No"
+  EXPECT_STREQ(h->FIT_SPECVOL.VALIDPHASES.v(), "Vapor-Liquid-Liquid");
+  EXPECT_EQ(relief::Components(h->FIT_SPECVOL).Texts(), (std::vector<std::string>{"A", "B"}));
+  // Its equations are its own, counted and built under its own path, as when it runs alone.
+  Hosted<VQ_PSV_SPECVOLC> alone(Options({{"TRUECOMPS", "Yes"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, {"A", "B"}));
+  const auto& driven = h.host().Containers();
+  auto fit = std::find_if(driven.begin(), driven.end(), [](const Driven& d) { return d.model->Path() == "FIT_SPECVOL"; });
+  ASSERT_NE(fit, driven.end());
+  EXPECT_EQ(fit->model, &h->FIT_SPECVOL);
+  EXPECT_EQ(fit->built, alone.top().built);
+  EXPECT_EQ(BuiltNames(h->FIT_SPECVOL), BuiltNames(*alone));
+}
+
 }  // namespace
