@@ -500,4 +500,55 @@ TEST_F(HemsDiener, TheFitIsASubModelOfItsHolder) {
   EXPECT_EQ(BuiltNames(h->FIT_SPECVOL), BuiltNames(*alone));
 }
 
+// The names and suffixes of the equations a driver run lists for one model path.
+std::vector<std::string> EquationsOf(const nlohmann::json& run, const std::string& model) {
+  std::vector<std::string> out;
+  for (const auto& e : run["equations"])
+    if (e["model"] == model) out.push_back(e["name"].get<std::string>() + (e["suffix"].is_null() ? "" : e["suffix"].get<std::string>()));
+  return out;
+}
+
+// Each model with the fit's own equations under FIT_SPECVOL, the same as the fit run alone with
+// the options its holder hands it; the fit's members reached under its name; the flash that does
+// not exist reported.
+TEST(HemsDienerDriver, RunsBothModelsWithTheFitsOwnEquations) {
+  const struct {
+    const char* args;
+    const char* alone;
+    int equations;
+    const char* tie;  // a tie of the holder to the fit's pressure
+  } cases[] = {
+      {"PSV_HEMS --set FIT_SPECVOL.P=2.5 --components A,B", "PSV_SPECVOLC --components A,B", 23, "VQ_Eqn31"},
+      {"PSV_DIENER --set CONSTANTSIGMA=No --set VALIDPHASES=Vapor-Liquid-Liquid --set FIT_SPECVOL.P=2.5 "
+       "--components A",
+       "PSV_SPECVOLC --set VALIDPHASES=Vapor-Liquid-Liquid --components A", 48, "VQ_Eqn53"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    DriverRun r = Driver(std::string(c.args) + " --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    DriverRun a = Driver(std::string(c.alone) + " --json");
+    ASSERT_EQ(a.status, 0) << a.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out), alone = nlohmann::json::parse(a.out);
+    EXPECT_EQ(j["counts"]["equations"], c.equations);
+    const std::vector<std::string> fit = EquationsOf(j, "FIT_SPECVOL");
+    EXPECT_FALSE(fit.empty());
+    EXPECT_EQ(fit, EquationsOf(alone, ""));
+    std::string tied, set;
+    for (const auto& e : j["equations"])
+      if (e["model"] == "" && e["name"] == c.tie) tied = e["tokens"][1]["var"];
+    EXPECT_EQ(tied, "FIT_SPECVOL.P");
+    for (const auto& m : j["members"])
+      if (m["name"] == "FIT_SPECVOL")
+        for (const auto& f : m["members"])
+          if (f["name"] == "P") set = f["value"];
+    EXPECT_EQ(set, "2.5");
+  }
+  for (const char* model : {"PSV_HEMS", "PSV_DIENER"}) {
+    DriverRun r = Driver(std::string(model) + " --set TRUECOMPS=Yes --set POLYMERPROP=Yes --components A");
+    EXPECT_EQ(r.status, 3) << model;
+    EXPECT_NE(r.err.find("ENTR_A2(1)"), std::string::npos) << r.err;
+  }
+}
+
 }  // namespace
