@@ -4,6 +4,7 @@
 #pragma once
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -173,4 +174,26 @@ inline DriverRun Driver(const std::string& args) {
     std::fclose(e);
   }
   return r;
+}
+
+// A container's members at the positions given (name, description or none, no direction), how
+// many it registers, and its identity answered when asked in lower case.
+struct MemberRow {
+  std::size_t at;
+  const char* name;
+  const char* description;
+};
+
+inline void ExpectMembers(VQ_Container& model, std::size_t members, const std::vector<MemberRow>& rows) {
+  SCOPED_TRACE(model.VQ_DefaultDESCRIPTION());
+  const auto& p = model.Properties();
+  ASSERT_EQ(p.size(), members);
+  for (const MemberRow& r : rows) {
+    EXPECT_EQ(p[r.at]->Name(), r.name) << r.at;
+    EXPECT_STREQ(p[r.at]->Description() ? p[r.at]->Description() : "-", r.description ? r.description : "-");
+    EXPECT_EQ(p[r.at]->Direction(), VQ_DIR_NONE) << r.name;
+  }
+  std::string lower = model.VQ_DefaultDESCRIPTION();
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  EXPECT_TRUE(model.ContainerDerivesFrom(lower.c_str()));
 }

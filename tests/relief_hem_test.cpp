@@ -344,15 +344,10 @@ TEST_F(ReliefHem, AProcedureObjectThatCannotBeAllocated) {
 }
 
 TEST_F(ReliefHem, MembersIdentityAndOptionType) {
-  struct Row {
-    std::size_t at;
-    const char* name;
-    const char* description;
-  };
   const struct {
     VQ_Container* model;
     std::size_t members;
-    std::vector<Row> rows;
+    std::vector<MemberRow> rows;
   } cases[] = {
       {vq_frame::Create<VQ_PSV_HFF>(), 95,
        {{0, "EPS", nullptr}, {13, "INITIALIZE", nullptr}, {16, "E0", "Inlet vapor volume fraction"},
@@ -365,20 +360,13 @@ TEST_F(ReliefHem, MembersIdentityAndOptionType) {
         {70, "POLYMERPROP", nullptr}, {74, "SMOMC", nullptr}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.model->VQ_DefaultDESCRIPTION());
-    const auto& p = c.model->Properties();
-    ASSERT_EQ(p.size(), c.members);
-    for (const Row& r : c.rows) {
-      EXPECT_EQ(p[r.at]->Name(), r.name) << r.at;
-      EXPECT_STREQ(p[r.at]->Description() ? p[r.at]->Description() : "-", r.description ? r.description : "-");
-    }
-    std::string lower = c.model->VQ_DefaultDESCRIPTION();
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_TRUE(c.model->ContainerDerivesFrom(lower.c_str()));
+    ExpectMembers(*c.model, c.members, c.rows);
     auto* initialize = dynamic_cast<VQ_STRINGPARAMETER*>(c.model->Child("INITIALIZE"));
-    ASSERT_NE(initialize, nullptr);
-    EXPECT_STREQ(initialize->v(), "No");
-    EXPECT_EQ(initialize->VQ_DefaultVALID()->set().Texts(), (std::vector<std::string>{"No", "Stage1"}));
+    EXPECT_NE(initialize, nullptr);
+    if (initialize) {
+      EXPECT_STREQ(initialize->v(), "No");
+      EXPECT_EQ(initialize->VQ_DefaultVALID()->set().Texts(), (std::vector<std::string>{"No", "Stage1"}));
+    }
     c.model->Release();
   }
   EXPECT_STREQ(VQ_PSV_HFF::VQ_ContainerId(), "Model PSV_HFF\tV8.8");

@@ -358,7 +358,8 @@ TEST_F(HemsDiener, WhatTheFlashesAndTheFitReceive) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    for (const Received& r : {ReceivedBy<VQ_PSV_HEMS>(c.sets, c.segments), ReceivedBy<VQ_PSV_DIENER>(c.sets, c.segments)}) {
+    for (const Received& r :
+         {ReceivedBy<VQ_PSV_HEMS>(c.sets, c.segments), ReceivedBy<VQ_PSV_DIENER>(c.sets, c.segments)}) {
       EXPECT_EQ(r.elements, c.expected.elements);
       EXPECT_EQ(r.records, c.expected.records);
     }
@@ -413,15 +414,10 @@ TEST_F(HemsDiener, AProcedureObjectThatCannotBeAllocated) {
 }
 
 TEST_F(HemsDiener, MembersAndIdentity) {
-  struct Row {
-    std::size_t at;
-    const char* name;
-    const char* description;
-  };
   const struct {
     VQ_Container* model;
     std::size_t members;
-    std::vector<Row> rows;
+    std::vector<MemberRow> rows;
   } cases[] = {
       {vq_frame::Create<VQ_PSV_HEMS>(), 60,
        {{0, "EPS", nullptr}, {11, "VALIDPHASES", "Valid phases"}, {12, "P", "Inlet pressure"},
@@ -442,17 +438,7 @@ TEST_F(HemsDiener, MembersAndIdentity) {
         {91, "ENTR_A3", nullptr}, {92, "FIT_SPECVOL", nullptr}, {93, "POLYMERPROP", nullptr}, {97, "SMOMC", nullptr}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.model->VQ_DefaultDESCRIPTION());
-    const auto& p = c.model->Properties();
-    ASSERT_EQ(p.size(), c.members);
-    for (const Row& r : c.rows) {
-      EXPECT_EQ(p[r.at]->Name(), r.name) << r.at;
-      EXPECT_STREQ(p[r.at]->Description() ? p[r.at]->Description() : "-", r.description ? r.description : "-");
-      EXPECT_EQ(p[r.at]->Direction(), VQ_DIR_NONE) << r.name;
-    }
-    std::string lower = c.model->VQ_DefaultDESCRIPTION();
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_TRUE(c.model->ContainerDerivesFrom(lower.c_str()));
+    ExpectMembers(*c.model, c.members, c.rows);
     EXPECT_NE(dynamic_cast<VQ_PSV_SPECVOLC*>(c.model->Child("FIT_SPECVOL")), nullptr);
     c.model->Release();
   }
@@ -493,7 +479,8 @@ TEST_F(HemsDiener, TheFitIsASubModelOfItsHolder) {
   // Its equations are its own, counted and built under its own path, as when it runs alone.
   Hosted<VQ_PSV_SPECVOLC> alone(Options({{"TRUECOMPS", "Yes"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, {"A", "B"}));
   const auto& driven = h.host().Containers();
-  auto fit = std::find_if(driven.begin(), driven.end(), [](const Driven& d) { return d.model->Path() == "FIT_SPECVOL"; });
+  auto fit =
+      std::find_if(driven.begin(), driven.end(), [](const Driven& d) { return d.model->Path() == "FIT_SPECVOL"; });
   ASSERT_NE(fit, driven.end());
   EXPECT_EQ(fit->model, &h->FIT_SPECVOL);
   EXPECT_EQ(fit->built, alone.top().built);
@@ -504,7 +491,8 @@ TEST_F(HemsDiener, TheFitIsASubModelOfItsHolder) {
 std::vector<std::string> EquationsOf(const nlohmann::json& run, const std::string& model) {
   std::vector<std::string> out;
   for (const auto& e : run["equations"])
-    if (e["model"] == model) out.push_back(e["name"].get<std::string>() + (e["suffix"].is_null() ? "" : e["suffix"].get<std::string>()));
+    if (e["model"] == model)
+      out.push_back(e["name"].get<std::string>() + (e["suffix"].is_null() ? "" : e["suffix"].get<std::string>()));
   return out;
 }
 

@@ -5,7 +5,8 @@ namespace {
 // weights, as the residual that is zero with the void fraction eta.
 Expr VoidFraction(VQ_VarParam& eta, VQ_VarParam& x, VQ_VarParam& rhol, VQ_VarParam& mwl, VQ_VarParam& rhov,
                   VQ_VarParam& mwv, VQ_VarParam& eps) {
-  return eta + (-1.0 + 2 * sq(1 - x) / (1 - 2 * (x + eps) + sqrt(1 + 4 * (x * (1 - x) * (-1.0 + rhol * mwl / (rhov * mwv))))));
+  return eta + (-1.0 +
+                2 * sq(1 - x) / (1 - 2 * (x + eps) + sqrt(1 + 4 * (x * (1 - x) * (-1.0 + rhol * mwl / (rhov * mwv))))));
 }
 
 // The two-phase specific volume v of a state from its quality, void fraction and phases.
@@ -33,11 +34,7 @@ void VQ_PSV_DIENER::AssignValues(Assigner& A) {
               for (VQ_StringSetIter c(components); c.Next();) A.val(22, GENVC(c.v()), 0.0);
               A.val(23, TRUECOMPS, "No");
               relief::EvenComposition(A, 24, ZIN, components);
-              relief::ThroatElectrolyteOptions(A, 25, *this);
-              relief::FitOptions(A, 28, *this);
-              A.val(31, POLYMERPROP, "No");
-              relief::FitPolymerOptions(A, 32, *this);
-              relief::ThroatPolymerOptions(A, 34, *this);
+              relief::FitHolderOptions(A, 25, *this);
             });
 }
 
@@ -55,8 +52,8 @@ void VQ_PSV_DIENER::FitTies(EquationSink& s) {
 // A Diener integration from the inlet over the fitted volume to the outlet pressure given: the
 // flux, the throat pressure and the area ratio that go with it. The real constant 1.0 asks for
 // the critical state, 0.0 for the state at that pressure.
-void VQ_PSV_DIENER::Integration(EquationSink& s, int g, const char* name, int id, VQ_PRESSURE& outlet,
-                                double critical, VQ_FLUX_MASS& flux, VQ_PRESSURE& throat, VQ_NOTYPE& areaRatio) {
+void VQ_PSV_DIENER::Integration(EquationSink& s, int g, const char* name, int id, VQ_PRESSURE& outlet, double critical,
+                                VQ_FLUX_MASS& flux, VQ_PRESSURE& throat, VQ_NOTYPE& areaRatio) {
   s.call(g, name, id, 0, Proc<VQProc_PDIENER_INTEGRATION>(0), [&](ProcedureArgs& a) {
     a.Argument(P);
     a.Argument(PSAT);

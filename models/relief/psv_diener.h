@@ -63,12 +63,8 @@
   ROW(MEMBER, VQ_MOLWEIGHT, MWLO, "Liquid molar weight")                                                          \
   ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL1O, "Liquid 1 density")                                                        \
   ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL2O, "Liquid 2 density")                                                        \
-  VQ_RELIEF_CHEMISTRY(ROW)                                                                                        \
-  ROW(MEMBER, VQ_FLOW_MOL, FIN, "Internal true flow")                                                             \
-  VQ_RELIEF_GENERATION(ROW)                                                                                       \
+  VQ_RELIEF_FIT_CHEMISTRY(ROW)                                                                                    \
   VQ_RELIEF_TRUE_COMPONENTS(ROW)                                                                                  \
-  ROW(MEMBER, VQ_ENTR_MOL, S_INO, nullptr)                                                                        \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, ZIN, nullptr, ComponentList())                                          \
   VQ_RELIEF_FIT_TAIL(ROW)
 
 class VQ_PSV_DIENER : public VQ_Frame<VQ_PSV_DIENER, VQ_GENERICMODEL> {

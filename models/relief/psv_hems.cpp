@@ -15,11 +15,7 @@ void VQ_PSV_HEMS::AssignValues(Assigner& A) {
               A.val(20, TRUECOMPS, "No");
               for (VQ_StringSetIter c(components); c.Next();) A.val(21, GENVC(c.v()), 0.0);
               relief::EvenComposition(A, 22, ZIN, components);
-              relief::ThroatElectrolyteOptions(A, 23, *this);
-              relief::FitOptions(A, 26, *this);
-              A.val(29, POLYMERPROP, "No");
-              relief::FitPolymerOptions(A, 30, *this);
-              relief::ThroatPolymerOptions(A, 32, *this);
+              relief::FitHolderOptions(A, 23, *this);
             });
 }
 

@@ -24,11 +24,7 @@
   ROW(MEMBER, VQ_NOTYPE, SIM_BETA, "Simpson beta factor")                                                         \
   ROW(MEMBER, VQ_NOTYPE, INTEGRATION_POINTS, nullptr)                                                             \
   VQ_RELIEF_TRUE_COMPONENTS(ROW)                                                                                  \
-  VQ_RELIEF_CHEMISTRY(ROW)                                                                                        \
-  ROW(MEMBER, VQ_FLOW_MOL, FIN, "Internal true flow")                                                             \
-  VQ_RELIEF_GENERATION(ROW)                                                                                       \
-  ROW(MEMBER, VQ_ENTR_MOL, S_INO, nullptr)                                                                        \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, ZIN, nullptr, ComponentList())                                          \
+  VQ_RELIEF_FIT_CHEMISTRY(ROW)                                                                                    \
   VQ_RELIEF_FIT_TAIL(ROW)
 
 class VQ_PSV_HEMS : public VQ_Frame<VQ_PSV_HEMS, VQ_GENERICMODEL> {

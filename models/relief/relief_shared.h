@@ -100,9 +100,18 @@
   ROW(MEMBER, VQ_PHASEFACTOR, L2FACTOR, nullptr)                                   \
   ROW(MEMBER, VQ_VOL_MASS, V_A, "Specific mass volume")
 
-// ... and the throat's flashes, the fit itself held by value, and the polymer data at the end.
-#define VQ_RELIEF_FIT_TAIL(ROW)                           \
-  VQ_RELIEF_ENTROPY_FLASHES(ROW)                          \
+// ... the chemistry with the true flow and generation rates ...
+#define VQ_RELIEF_FIT_CHEMISTRY(ROW)                          \
+  VQ_RELIEF_CHEMISTRY(ROW)                                    \
+  ROW(MEMBER, VQ_FLOW_MOL, FIN, "Internal true flow")         \
+  VQ_RELIEF_GENERATION(ROW)
+
+// ... and the true inlet's entropy and fractions, the throat's flashes, the fit itself held by
+// value, and the polymer data at the end.
+#define VQ_RELIEF_FIT_TAIL(ROW)                                          \
+  ROW(MEMBER, VQ_ENTR_MOL, S_INO, nullptr)                               \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, ZIN, nullptr, ComponentList()) \
+  VQ_RELIEF_ENTROPY_FLASHES(ROW)                                         \
   ROW(MEMBER, VQ_PSV_SPECVOLC, FIT_SPECVOL, nullptr)      \
   ROW(MEMBER, VQ_YESNO, POLYMERPROP, nullptr)             \
   VQ_RELIEF_POLYMER_FEED(ROW)
@@ -400,6 +409,18 @@ void FitPolymerOptions(Assigner& A, int n, M& m) {
   if (!Is(m.POLYMERPROP, "Yes")) return;
   A.val(n, m.FIT_SPECVOL.POLYMERPROP, "yes");
   A.val(n + 1, m.FIT_SPECVOL.SEGMENTS, m.SEGMENTS.v());
+}
+
+// The last statements of a holder of the fit, from n on: the throat's electrolyte flash (n to
+// n + 2), the fit's options (n + 3 to n + 5), the holder's own polymer switch (n + 6), and the
+// polymer data for the fit (n + 7, n + 8) and the throat's flash (n + 9 to n + 12).
+template <class M>
+void FitHolderOptions(Assigner& A, int n, M& m) {
+  ThroatElectrolyteOptions(A, n, m);
+  FitOptions(A, n + 3, m);
+  A.val(n + 6, m.POLYMERPROP, "No");
+  FitPolymerOptions(A, n + 7, m);
+  ThroatPolymerOptions(A, n + 9, m);
 }
 
 // The fit's results tied to the holder's, in groups g to g + 3 from number n on: the two
