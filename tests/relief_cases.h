@@ -4,6 +4,7 @@
 #pragma once
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -81,13 +82,15 @@ void ExpectLimitFlowBelowCritical(const Hosted<M>& h, int group, int n, const st
   SCOPED_TRACE(M::kClassName);
   const std::string names[] = {"VQ_Eqn" + std::to_string(n), "VQ_Eqn" + std::to_string(n + 1),
                                "VQ_Eqn" + std::to_string(n + 2), "VQ_Eqn" + std::to_string(n + 3)};
-  const std::vector<T> below[] = {{Op(20), Var(m.FLUX), Var(m.G2)}, {Op(1), Var(m.CRITICAL_FLOW)}};
-  const std::vector<T> critical[] = {{Op(20), Var(m.FLUX), Var(m.GC)}, {Op(19), Real(-1.0), Var(m.CRITICAL_FLOW)}};
+  std::vector<std::vector<T>> streams = {{Op(20), Var(m.FLUX), Var(m.G2)},
+                                         {Op(1), Var(m.CRITICAL_FLOW)},
+                                         {Op(20), Var(m.FLUX), Var(m.GC)},
+                                         {Op(19), Real(-1.0), Var(m.CRITICAL_FLOW)}};
+  if (criticalFirst) std::rotate(streams.begin(), streams.begin() + 2, streams.end());
   for (int k = 0; k < 4; ++k) {
     const VQ_RecordedEquation* e = FindEquation(m, names[k]);
     ASSERT_NE(e, nullptr) << names[k];
-    const bool first = k < 2;
-    EXPECT_EQ(Tokens(m, e->begin, e->end), (first == criticalFirst ? critical : below)[k % 2]) << names[k];
+    EXPECT_EQ(Tokens(m, e->begin, e->end), streams[static_cast<std::size_t>(k)]) << names[k];
     EXPECT_EQ(e->equation->Group(), m.GroupBase() + group) << names[k];
     EXPECT_EQ(e->equation->Index(), FindEquation(m, names[k % 2])->equation->Index()) << names[k];
   }
