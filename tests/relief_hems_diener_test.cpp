@@ -5,6 +5,7 @@
 // faults (polymer data for a flash that does not exist, a procedure object that cannot be had),
 // the fit run as a sub-model and copied with its holder, and the driver.
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "models/relief/psv_diener.h"
 #include "models/relief/psv_hems.h"
@@ -485,6 +486,54 @@ TEST_F(HemsDiener, TheFitIsASubModelOfItsHolder) {
   EXPECT_EQ(fit->model, &h->FIT_SPECVOL);
   EXPECT_EQ(fit->built, alone.top().built);
   EXPECT_EQ(BuiltNames(h->FIT_SPECVOL), BuiltNames(*alone));
+}
+
+// The members of a model that the terms of its equations name, with the equations naming each.
+std::map<const void*, std::set<std::string>> TermsNamed(const VQ_ModelType& m) {
+  std::map<const void*, std::set<std::string>> out;
+  for (const auto& e : m.Equations())
+    for (std::size_t k = e.begin; k < e.end; ++k)
+      if (m.Tokens()[k].kind == VQ_Token::Var) out[m.Tokens()[k].p].insert(e.equation->Name() + e.equation->Suffix());
+  return out;
+}
+
+// Kept as the models have them: members that no equation names, the critical area ratio that
+// only its call gives, and the throat pressure that the Diener model fixes only through the
+// pressure recovery (it enters the throat flash and the second integration, not VQ_Eqn68).
+TEST_F(HemsDiener, MembersInNoEquation) {
+  Sets all = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", "S1"}};
+  Hosted<VQ_PSV_HEMS> h(Options(all, {"A"}));
+  all.push_back({"CONSTANTSIGMA", "No"});
+  Hosted<VQ_PSV_DIENER> d(Options(all, {"A"}));
+  ASSERT_EQ(h.Problems(), std::vector<std::string>{});
+  ASSERT_EQ(d.Problems(), std::vector<std::string>{});
+  const auto hems = TermsNamed(*h), diener = TermsNamed(*d);
+  for (const VQ_VarParam* v : std::initializer_list<const VQ_VarParam*>{
+           &h->V_V0, &h->V_L0, &h->V_0, &h->X0, &h->ETA_A, &h->ETA_A_X, &h->HEM_A, &h->G2, &h->GC})
+    EXPECT_EQ(hems.count(v), 0u) << v->Name();
+  for (const VQ_VarParam* v : std::initializer_list<const VQ_VarParam*>{
+           &d->V_V0, &d->V_L0, &d->V_0, &d->X0, &d->ETA_A, &d->ETA_A_X, &d->FL, &d->HEM_A, &d->LFO, &d->RHOL1O,
+           &d->RHOL2O})
+    EXPECT_EQ(diener.count(v), 0u) << v->Name();
+  EXPECT_EQ(diener.at(&d->SIGMA_STAR_CRIT), std::set<std::string>{"Critical_Flux_calc[3]"});
+  EXPECT_EQ(diener.at(&d->PA), (std::set<std::string>{"VQ_Eqn23", "Flux_calc[1]", "Flux_calc[2]", "Flux_calc[3]"}));
+  EXPECT_EQ(diener.at(&d->PVC), (std::set<std::string>{"Flux_calc[2]", "VQ_Eqn68"}));
+}
+
+// The fit's inlet ties run over the components that its list and the holder's both hold, in
+// the fit's order.
+TEST_F(HemsDiener, FitTiesRunOverCommonComponentsInTheFitsOrder) {
+  VQ_PSV_HEMS m;
+  m.ComponentList().SetComponents({"A", "B", "C"});
+  m.FIT_SPECVOL.ComponentList().SetComponents({"C", "X", "A"});
+  AssignAll(m);
+  DriveResult r = Drive(m);
+  EXPECT_EQ(Disagreements(m, r.rows.size()), std::vector<std::string>{});
+  std::vector<std::vector<T>> ties;
+  for (int k = 0; const VQ_RecordedEquation* e = FindEquation(m, "VQ_Eqn28", k); ++k)
+    ties.push_back(Tokens(m, e->begin, e->end));
+  EXPECT_EQ(ties, (std::vector<std::vector<T>>{{Op(20), Var(m.FIT_SPECVOL.Z("C")), Var(m.Z("C"))},
+                                               {Op(20), Var(m.FIT_SPECVOL.Z("A")), Var(m.Z("A"))}}));
 }
 
 // The names and suffixes of the equations a driver run lists for one model path.
