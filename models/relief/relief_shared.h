@@ -66,7 +66,8 @@
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>, ENTR_A3, nullptr, VQ_ENTR_A3_SET1)                                 \
   ROW(ISET, VQ_INTEGERSET, VQ_ENTR_A3_SET1, ENTR_A3)
 
-// The chemistry and the flashes of the throat.
+// The electrolyte chemistry, its generation rates and the true-component switch, one row each
+// (the models list them in different orders), and the three ahead of the flashes as most list them.
 #define VQ_RELIEF_CHEMISTRY(ROW) \
   ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information")
 #define VQ_RELIEF_GENERATION(ROW) \
@@ -112,8 +113,8 @@
   ROW(MEMBER, VQ_ENTR_MOL, S_INO, nullptr)                               \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, ZIN, nullptr, ComponentList()) \
   VQ_RELIEF_ENTROPY_FLASHES(ROW)                                         \
-  ROW(MEMBER, VQ_PSV_SPECVOLC, FIT_SPECVOL, nullptr)      \
-  ROW(MEMBER, VQ_YESNO, POLYMERPROP, nullptr)             \
+  ROW(MEMBER, VQ_PSV_SPECVOLC, FIT_SPECVOL, nullptr)                     \
+  ROW(MEMBER, VQ_YESNO, POLYMERPROP, nullptr)                            \
   VQ_RELIEF_POLYMER_FEED(ROW)
 
 namespace relief {
@@ -471,4 +472,5 @@ void FitPolymerTies(EquationSink& s, M& m, int g, int n) {
   if (s.Is(m.VALIDPHASES, "Vapor-Liquid")) PolymerTies(s, g, n + 3, m.ENTR_A2(1), m);
   else if (s.Is(m.VALIDPHASES, "Vapor-Liquid-Liquid")) PolymerTies(s, g, n + 6, m.ENTR_A3(1), m);
 }
+
 }  // namespace relief
