@@ -7,5 +7,7 @@
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_hff.h"
 #include "models/relief/psv_hemd.h"
+#include "models/relief/psv_hems.h"
+#include "models/relief/psv_diener.h"
 #include "models/relief/firecalcs.h"
 #include "models/relief/bbh.h"

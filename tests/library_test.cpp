@@ -300,6 +300,19 @@ TEST_F(Readers, CountingAndAssignmentsReadVBuildingReadsFv) {
   }
   cases.push_back({"PSV_HFF", std::move(hff)});
   cases.push_back({"PSV_HEMD", std::move(hemd)});
+  // The holders of the fit: their ties to it and its own ties.
+  auto hems = std::make_unique<VQ_PSV_HEMS>();
+  auto diener = std::make_unique<VQ_PSV_DIENER>();
+  {
+    VQ_Value vll("Vapor-Liquid-Liquid", 0u), yes("Yes", 0u);
+    hems->VALIDPHASES.VALUE().Assign(&vll);
+    hems->POLYMERPROP.VALUE().Assign(&yes);
+    hems->ComponentList().SetComponents({"A", "B"});
+    diener->TRUECOMPS.VALUE().Assign(&yes);
+    diener->ComponentList().SetComponents({"A", "B"});
+  }
+  cases.push_back({"PSV_HEMS", std::move(hems)});
+  cases.push_back({"PSV_DIENER", std::move(diener)});
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reads r = ReadsOf(*c.model);

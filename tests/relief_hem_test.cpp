@@ -11,70 +11,11 @@
 
 #include "models/relief/psv_hemd.h"
 #include "models/relief/psv_hff.h"
-#include "relief_support.h"
+#include "relief_cases.h"
 
 namespace {
 
 class ReliefHem : public LeakGuarded {};
-
-using Sets = std::vector<std::pair<std::string, std::string>>;
-const std::vector<std::string> kThree = {"A", "B", "C"};
-
-// Non-zeros announced for the model's own equations (procedures count theirs apart), in total
-// and per group.
-std::map<int, int> OwnNonZerosByGroup(const VQ_ModelType& m, int groupBase) {
-  std::map<int, int> out;
-  int group = 0;
-  for (const auto& e : m.CountEvents()) {
-    if (e.kind == VQ_CountEvent::Group) group = e.group - groupBase;
-    if (e.kind == VQ_CountEvent::NonZero) ++out[group];
-  }
-  return out;
-}
-
-int Sum(const std::map<int, int>& byGroup) {
-  int n = 0;
-  for (const auto& [g, k] : byGroup) n += k;
-  return n;
-}
-
-// Equations built in a group, procedure equations included.
-int BuiltInGroup(const VQ_ModelType& m, int group) {
-  int n = 0;
-  for (const auto& e : m.Equations()) n += e.equation->Group() == group;
-  return n;
-}
-
-int ProcedureEquationsOf(const VQ_ModelType& m) {
-  int n = 0;
-  for (const auto& e : m.Equations()) n += !e.equation->Suffix().empty();
-  return n;
-}
-
-// One option case: what it must build, counted by the statement tables.
-struct OptionCase {
-  const char* label;
-  Sets sets;
-  std::vector<std::string> components;
-  int own, procedures, nonZeros;        // own equations, procedure equations, own non-zeros
-  std::map<int, int> groups;            // equations built per group that the options fill
-  std::vector<const char*> present, absent;
-};
-
-template <class M>
-void ExpectOptionCase(const OptionCase& c) {
-  SCOPED_TRACE(c.label);
-  Hosted<M> h(Options(c.sets, c.components));
-  ASSERT_EQ(h.Problems(), std::vector<std::string>{});
-  const M& m = *h;
-  EXPECT_EQ(m.LocalEqnCount(), c.own + c.procedures);
-  EXPECT_EQ(h.top().built, h.top().counted);
-  EXPECT_EQ(ProcedureEquationsOf(m), c.procedures);
-  EXPECT_EQ(Sum(OwnNonZerosByGroup(m, m.GroupBase())), c.nonZeros);
-  for (const auto& [group, n] : c.groups) EXPECT_EQ(BuiltInGroup(m, m.GroupBase() + group), n) << "group " << group;
-  for (const char* name : c.present) EXPECT_TRUE(Built(m, name)) << name;
-  for (const char* name : c.absent) EXPECT_FALSE(Built(m, name)) << name;
-}
 
 // Frozen flow with n common components and s segments. Always: the vapour heat capacities (2
 // calls), 22 equations of 124 non-zeros (18 of 24 in the fluxes). A two-phase flash adds 11 + n
@@ -132,56 +73,14 @@ TEST_F(ReliefHem, ClosedFormOptionCases) {
   for (const OptionCase& c : cases) ExpectOptionCase<VQ_PSV_HEMD>(c);
 }
 
-// The flux is G2 with the flag 0 while the critical ratio lies below the exit ratio, else GC
-// with the flag 1: one pair of equation indices, 2 equations and 6 non-zeros counted.
-template <class M>
-void ExpectLimitFlowBelowCritical(int group, int n) {
-  Hosted<M> h(Options({}, kThree));
-  const M& m = *h;
-  SCOPED_TRACE(M::kClassName);
-  const std::string names[] = {"VQ_Eqn" + std::to_string(n), "VQ_Eqn" + std::to_string(n + 1),
-                               "VQ_Eqn" + std::to_string(n + 2), "VQ_Eqn" + std::to_string(n + 3)};
-  const std::vector<T> tokens[] = {{Op(20), Var(m.FLUX), Var(m.G2)},
-                                   {Op(1), Var(m.CRITICAL_FLOW)},
-                                   {Op(20), Var(m.FLUX), Var(m.GC)},
-                                   {Op(19), Real(-1.0), Var(m.CRITICAL_FLOW)}};
-  for (int k = 0; k < 4; ++k) {
-    const VQ_RecordedEquation* e = FindEquation(m, names[k]);
-    ASSERT_NE(e, nullptr) << names[k];
-    EXPECT_EQ(Tokens(m, e->begin, e->end), tokens[k]) << names[k];
-    EXPECT_EQ(e->equation->Group(), m.GroupBase() + group) << names[k];
-    EXPECT_EQ(e->equation->Index(), FindEquation(m, names[k % 2])->equation->Index()) << names[k];
-  }
-  ASSERT_EQ(m.Conditionals().size(), 1u);
-  const VQ_RecordedConditional& c = m.Conditionals()[0];
-  EXPECT_EQ(c.label, "LimitFlowBelowCritical");
-  EXPECT_EQ(c.level, 1);
-  EXPECT_EQ(c.first, FindEquation(m, names[0])->equation->Index());
-  EXPECT_EQ(Tokens(m, c.begin, c.end), (std::vector<T>{Op(10), Var(m.ETA_CRIT), Var(m.ETA_A)}));
-  EXPECT_EQ(OwnNonZerosByGroup(m, m.GroupBase())[group], 6);
-  EXPECT_EQ(m.CountedConditionals(), 2);
-  EXPECT_EQ(m.BuiltConditionals(), 2);
-  // The block is the last statement but polymer: its two equations end the count.
-  EXPECT_EQ(FindEquation(m, names[1])->equation->Index() + 1, h.top().built);
-}
 
 TEST_F(ReliefHem, TheFluxBelowAndAtTheCriticalRatio) {
-  ExpectLimitFlowBelowCritical<VQ_PSV_HFF>(65, 74);
-  ExpectLimitFlowBelowCritical<VQ_PSV_HEMD>(50, 54);
+  Hosted<VQ_PSV_HFF> f(Options({}, kThree));
+  ExpectLimitFlowBelowCritical(f, 65, 74, {Op(10), Var(f->ETA_CRIT), Var(f->ETA_A)}, false);
+  Hosted<VQ_PSV_HEMD> d(Options({}, kThree));
+  ExpectLimitFlowBelowCritical(d, 50, 54, {Op(10), Var(d->ETA_CRIT), Var(d->ETA_A)}, false);
 }
 
-struct Golden {
-  const char* name;
-  int group;
-  std::vector<T> tokens;
-};
-
-void ExpectGolden(const VQ_ModelType& m, int groupBase, const Golden& g) {
-  const VQ_RecordedEquation* e = FindEquation(m, g.name);
-  ASSERT_NE(e, nullptr) << g.name;
-  EXPECT_EQ(e->equation->Group(), groupBase + g.group) << g.name;
-  EXPECT_EQ(Tokens(m, e->begin, e->end), g.tokens) << g.name;
-}
 
 TEST_F(ReliefHem, FrozenFlowGoldenStreams) {
   Hosted<VQ_PSV_HFF> h(Options({}, kThree));
@@ -334,14 +233,6 @@ TEST_F(ReliefHem, TiesRunOverCommonComponentsInTheFlashOrder) {
   }
 }
 
-std::vector<std::string> Numbered(const std::vector<std::string>& records, int from, int to) {
-  std::vector<std::string> out;
-  for (const auto& r : records) {
-    int n = std::stoi(r);
-    if (n >= from && n <= to) out.push_back(r);
-  }
-  return out;
-}
 
 TEST_F(ReliefHem, FrozenFlowAssignments) {
   const std::vector<std::string> all = Records<VQ_PSV_HFF>({}, {"A", "B"});
@@ -439,32 +330,6 @@ TEST_F(ReliefHem, StartValuesFromTheInletStateAndAZeroDivisor) {
   vq_runtime::SetLogging(false);
 }
 
-// Polymer data with true components and "Vapor-Liquid": the two-phase flash does not exist. Its
-// element 1 refuses the two assignments, and counting and building fail naming it.
-template <class M>
-void ExpectPolymerWithoutTheFlash(int first) {
-  SCOPED_TRACE(M::kClassName);
-  vq_runtime::SetLogging(true);
-  vq_runtime::Log().clear();
-  M m;
-  m.ComponentList().SetComponents({"A"});
-  UserOptions(m, {{"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}});
-  EXPECT_LT(CountOnly(m).equations, 0);
-  EXPECT_TRUE(ErrorMentions(m, "ENTR_A2(1)")) << ::testing::PrintToString(m.Errors());
-  EXPECT_LT(BuildOnly(m), 0);
-  EXPECT_TRUE(ErrorMentions(m, "ENTR_A2(1)")) << ::testing::PrintToString(m.Errors());
-  int refused = 0;
-  for (const auto& r : vq_runtime::Log())
-    if (r.n == first || r.n == first + 1) {
-      EXPECT_FALSE(r.accepted) << r.target;
-      EXPECT_EQ(r.note, "no such element");
-      ++refused;
-    }
-  EXPECT_EQ(refused, 2);
-  EXPECT_EQ(m.ENTR_A2.Size(), 0);
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
-}
 
 TEST_F(ReliefHem, PolymerDataForAFlashThatDoesNotExist) {
   ExpectPolymerWithoutTheFlash<VQ_PSV_HFF>(42);
@@ -511,15 +376,10 @@ TEST_F(ReliefHem, AProcedureObjectThatCannotBeAllocated) {
 }
 
 TEST_F(ReliefHem, MembersIdentityAndOptionType) {
-  struct Row {
-    std::size_t at;
-    const char* name;
-    const char* description;
-  };
   const struct {
     VQ_Container* model;
     std::size_t members;
-    std::vector<Row> rows;
+    std::vector<MemberRow> rows;
   } cases[] = {
       {vq_frame::Create<VQ_PSV_HFF>(), 95,
        {{0, "EPS", nullptr}, {13, "INITIALIZE", nullptr}, {16, "E0", "Inlet vapor volume fraction"},
@@ -532,46 +392,19 @@ TEST_F(ReliefHem, MembersIdentityAndOptionType) {
         {70, "POLYMERPROP", nullptr}, {74, "SMOMC", nullptr}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.model->VQ_DefaultDESCRIPTION());
-    const auto& p = c.model->Properties();
-    ASSERT_EQ(p.size(), c.members);
-    for (const Row& r : c.rows) {
-      EXPECT_EQ(p[r.at]->Name(), r.name) << r.at;
-      EXPECT_STREQ(p[r.at]->Description() ? p[r.at]->Description() : "-", r.description ? r.description : "-");
-    }
-    std::string lower = c.model->VQ_DefaultDESCRIPTION();
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_TRUE(c.model->ContainerDerivesFrom(lower.c_str()));
+    ExpectMembers(*c.model, c.members, c.rows);
     auto* initialize = dynamic_cast<VQ_STRINGPARAMETER*>(c.model->Child("INITIALIZE"));
-    ASSERT_NE(initialize, nullptr);
-    EXPECT_STREQ(initialize->v(), "No");
-    EXPECT_EQ(initialize->VQ_DefaultVALID()->set().Texts(), (std::vector<std::string>{"No", "Stage1"}));
+    EXPECT_NE(initialize, nullptr);
+    if (initialize) {
+      EXPECT_STREQ(initialize->v(), "No");
+      EXPECT_EQ(initialize->VQ_DefaultVALID()->set().Texts(), (std::vector<std::string>{"No", "Stage1"}));
+    }
     c.model->Release();
   }
   EXPECT_STREQ(VQ_PSV_HFF::VQ_ContainerId(), "Model PSV_HFF\tV8.8");
   EXPECT_STREQ(VQ_PSV_HEMD::VQ_ContainerId(), "Model PSV_HEMD\tV8.8");
 }
 
-// The driver, as a user runs it: its status, what it prints on stderr, its JSON.
-struct DriverRun {
-  int status;
-  std::string out, err;
-};
-
-DriverRun Driver(const std::string& args) {
-  const std::string errFile = ::testing::TempDir() + "tarvos_hem_stderr";
-  std::string cmd = std::string(TARVOS_DRIVER) + " --library " + TARVOS_LIBRARY + " run " + args + " 2>" + errFile;
-  FILE* p = popen(cmd.c_str(), "r");
-  DriverRun r;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-  r.status = WEXITSTATUS(pclose(p));
-  if (FILE* e = std::fopen(errFile.c_str(), "r")) {
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, e)) r.err.append(buf, n);
-    std::fclose(e);
-  }
-  return r;
-}
 
 TEST(ReliefHemDriver, RunsBothModelsAndReportsTheMissingFlash) {
   struct Case {

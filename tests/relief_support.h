@@ -122,9 +122,8 @@ inline void UserOptions(VQ_Container& m, const std::vector<std::pair<std::string
 // Assignment records of one round of a model's own statements, with the user's options, as
 // "n TARGET[.ATTRIBUTE][/pass]=value", marked " refused" where the host did not take one.
 template <class M>
-std::vector<std::string> Records(const std::vector<std::pair<std::string, std::string>>& options,
+std::vector<std::string> Records(M& m, const std::vector<std::pair<std::string, std::string>>& options,
                                  const std::vector<std::string>& components) {
-  M m;
   m.ComponentList().SetComponents(components);
   UserOptions(m, options);
   m.SetDims();
@@ -141,4 +140,11 @@ std::vector<std::string> Records(const std::vector<std::pair<std::string, std::s
   vq_runtime::SetLogging(false);
   vq_runtime::Log().clear();
   return out;
+}
+
+template <class M>
+std::vector<std::string> Records(const std::vector<std::pair<std::string, std::string>>& options,
+                                 const std::vector<std::string>& components) {
+  M m;
+  return Records(m, options, components);
 }

@@ -28,33 +28,15 @@ void VQ_PSV_HEMD::AssignValues(Assigner& A) {
             });
 }
 
-// Rows 1 to 35: the reference pressure and the flash of the reference state at PA and S_IN,
-// one of three by the options.
+// Rows 1 to 39: the reference pressure and the flash of the reference state at PA and S_IN,
+// one of three by the options; two liquids mixed by their split.
 void VQ_PSV_HEMD::FlashTies(EquationSink& s) {
-  auto is = [&](const VQ_STRINGPARAMETER& option, const char* text) { return s.Is(option, text); };
-  const WVValue& components = relief::Components(s, *this);
   s.eq(1, "ReferencePressure", PA - P * HEM_ETA);
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::TwoPhase, is))); i.Next();) {
-    VQ_PROPS_FLASH2_ENTR& e = ENTR_A2(s.Value(i));
-    PropertyTies(s, relief::Components(s, e), components, 2, 2)(e.Temperature(), TA)(e.Pressure(), PA)(
-        e.Composition(), Z)(e.VapourFraction(), VFA)(e.LiquidFraction(), LFA)(e.MolarEntropy(), S_IN)(
-        e.VapourDensity(), RHOVA)(e.LiquidDensity(), RHOLA)(e.VapourWeight(), MWVA)(e.LiquidWeight(), MWLA);
+  relief::EntropyFlashTies(s, *this, 2);
+  if (s.Is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
+    relief::ThroatLiquidSplit(s, *this, 36, 36, 242855144);
+    relief::ThroatLiquidWeight(s, *this, 36, 39);
   }
-  // The electrolyte flash's reference state is its mixture: its fractions ZT, not its feed's.
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::Electrolyte, is))); i.Next();) {
-    VQ_PROPS_EFLASH& e = ENTR_EA2(s.Value(i));
-    PropertyTies(s, relief::Components(s, e), components, 12, 12)(e.Temperature(), TA)(e.Pressure(), PA)(e.ZT, Z)(
-        e.VapourFraction(), VFA)(e.LiquidFraction(), LFA)(e.MolarEntropy(), S_IN)(e.VapourDensity(), RHOVA)(
-        e.LiquidDensity(), RHOLA)(e.VapourWeight(), MWVA)(e.LiquidWeight(), MWLA)(e.GenerationRate(), GENVC);
-  }
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::ThreePhase, is))); i.Next();) {
-    VQ_PROPS_FLASH3_ENTR& e = ENTR_A3(s.Value(i));
-    PropertyTies(s, relief::Components(s, e), components, 23, 23)(e.Temperature(), TA)(e.Pressure(), PA)(
-        e.Composition(), Z)(e.VapourFraction(), VFA)(e.Liquid1Fraction(), LF1A)(e.Liquid2Fraction(), LF2A)(
-        e.MolarEntropy(), S_IN)(e.VapourDensity(), RHOVA)(e.Liquid1Density(), RHOL1A)(e.Liquid2Density(), RHOL2A)(
-        e.VapourWeight(), MWVA)(e.Liquid1Weight(), MWL1A)(e.Liquid2Weight(), MWL2A);
-  }
-  if (s.Is(VALIDPHASES, "Vapor-Liquid-Liquid")) relief::ThroatLiquidSplit(s, *this, 36, 36, 242855144);
 }
 
 // Rows 40 to 57: specific volumes at the inlet and the reference state, the expansion
@@ -81,7 +63,7 @@ void VQ_PSV_HEMD::ClosedForm(EquationSink& s) {
              I(-2) * (P * (HEM_A * ln(ETA_A) + (-1.0 + HEM_A) * (1 - ETA_A))));
     s.eq(49, "Critical_Flux_calc", sq(GC) * HEM_A * V_0 / *UCF3 - P * sq(ETA_CRIT));
   }
-  relief::LimitFlowBelowCritical(s, *this, 50, 54);
+  relief::LimitFlowBelowCritical(s, *this, 50, 54, Cmp(10, ETA_CRIT, ETA_A), false);
 }
 
 void VQ_PSV_HEMD::Eqns(EquationSink& s) {

@@ -75,6 +75,7 @@ void VQ_PSV_HFF::HeatCapacities(EquationSink& s) {
   if (s.Is(VALIDPHASES, "Vapor-Liquid-Liquid")) {
     s.eq(42, "VQ_Eqn42", SL0 - (BETA * SL10 + (1 - BETA) * SL20));
     relief::ThroatLiquidSplit(s, *this, 42, 43, 242892136);
+    relief::ThroatLiquidWeight(s, *this, 42, 46);
     s.eq(42, "VQ_Eqn47", SLA - (BETAA * SL1A + (1 - BETAA) * SL2A));
   }
   relief::VapourHeatCapacities(s, *this, 43, 242890792, 242891688, 1);
@@ -123,7 +124,7 @@ void VQ_PSV_HFF::FrozenFlow(EquationSink& s) {
     s.eq(64, "Critical_Flux_calc",
          sq(GC) / *UCF3 - P_CRIT / (Max(X0, 0.0001) * (V_VA / N - (V_VA - V_LA) * (1 / N - PSI))));
   }
-  relief::LimitFlowBelowCritical(s, *this, 65, 74);
+  relief::LimitFlowBelowCritical(s, *this, 65, 74, Cmp(10, ETA_CRIT, ETA_A), false);
 }
 
 // Statement 66: the polymer data of element 1 of the entropy flash, and the liquids' heat

@@ -3,6 +3,8 @@
 // several models write alike. The templates read the members by the names every relief-flow model
 // gives them (T, P, Y, X, X1, X2, CP_V, ETA ...).
 #pragma once
+#include <string>
+
 #include "array_instances.h"
 #include "catalogue.h"
 #include "kelbrin.h"
@@ -12,8 +14,8 @@
 #include "ties.h"
 
 // The members the two-phase relief models and the specific-volume fit begin with: the globals
-// that TwoPhaseGlobals assigns, the energy factors and the valid phases.
-#define VQ_RELIEF_TWO_PHASE_HEAD(ROW)                                         \
+// that TwoPhaseGlobals assigns and the energy factors; most follow them with the valid phases.
+#define VQ_RELIEF_TWO_PHASE_GLOBALS(ROW)                                      \
   ROW(GLOBAL, VQ_REALPARAMETER, EPS, nullptr)                                 \
   ROW(GLOBAL, VQ_REALPARAMETER, LARGE, nullptr)                               \
   ROW(GLOBAL, VQ_REALPARAMETER, ONE, nullptr)                                 \
@@ -24,7 +26,10 @@
   ROW(GLOBAL, VQ_REALPARAMETER, ZERO, nullptr)                                \
   ROW(MEMBER, VQ_REALPARAMETER, GJ_TO_MJ, nullptr)                            \
   ROW(MEMBER, VQ_REALPARAMETER, MJ_TO_J, nullptr)                             \
-  ROW(MEMBER, VQ_REALPARAMETER, KJ_TO_J, nullptr)                             \
+  ROW(MEMBER, VQ_REALPARAMETER, KJ_TO_J, nullptr)
+
+#define VQ_RELIEF_TWO_PHASE_HEAD(ROW) \
+  VQ_RELIEF_TWO_PHASE_GLOBALS(ROW)    \
   ROW(MEMBER, VQ_VALIDPHASETYPE, VALIDPHASES, "Valid phases")
 
 // The inlet phases as the holder gives them: molar weights, molar densities, phase fractions.
@@ -52,18 +57,66 @@
   ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC, nullptr, SEGMENTS) \
   ROW(MEMBER, VQ_SMOM_MASS, SMOMC, nullptr)
 
-// The chemistry and the three flashes, one of which the options choose, of a throat or
-// reference state at the inlet entropy.
-#define VQ_RELIEF_THROAT_FLASHES(ROW)                                                                              \
-  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information") \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_NOTYPE>, GENVC, "Electrolyte chemistry component generation rate", ComponentList())    \
-  ROW(MEMBER, VQ_YESNO, TRUECOMPS, "Flash uses True Components")                                                  \
+// The three flashes, one of which the options choose, of a throat or reference state at the
+// inlet entropy.
+#define VQ_RELIEF_ENTROPY_FLASHES(ROW)                                                                             \
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2_ENTR>, ENTR_A2, nullptr, VQ_ENTR_A2_SET1)                                 \
   ROW(ISET, VQ_INTEGERSET, VQ_ENTR_A2_SET1, ENTR_A2)                                                              \
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, ENTR_EA2, nullptr, VQ_ENTR_EA2_SET1)                                    \
   ROW(ISET, VQ_INTEGERSET, VQ_ENTR_EA2_SET1, ENTR_EA2)                                                            \
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>, ENTR_A3, nullptr, VQ_ENTR_A3_SET1)                                 \
   ROW(ISET, VQ_INTEGERSET, VQ_ENTR_A3_SET1, ENTR_A3)
+
+// The electrolyte chemistry, its generation rates and the true-component switch, one row each
+// (the models list them in different orders), and the three ahead of the flashes as most list them.
+#define VQ_RELIEF_CHEMISTRY(ROW) \
+  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information")
+#define VQ_RELIEF_GENERATION(ROW) \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_NOTYPE>, GENVC, "Electrolyte chemistry component generation rate", ComponentList())
+#define VQ_RELIEF_TRUE_COMPONENTS(ROW) ROW(MEMBER, VQ_YESNO, TRUECOMPS, "Flash uses True Components")
+#define VQ_RELIEF_THROAT_FLASHES(ROW) \
+  VQ_RELIEF_CHEMISTRY(ROW)            \
+  VQ_RELIEF_GENERATION(ROW)           \
+  VQ_RELIEF_TRUE_COMPONENTS(ROW)      \
+  VQ_RELIEF_ENTROPY_FLASHES(ROW)
+
+// What the two models that hold the specific-volume fit share: the inlet state and the fit's
+// inputs and result, from the pressure to the specific volume (X0's type differs between them) ...
+#define VQ_RELIEF_FIT_INLET(ROW, X0_TYPE)                                          \
+  ROW(MEMBER, VQ_PRESSURE, P, "Inlet pressure")                                    \
+  ROW(MEMBER, VQ_VOL_MASS, V_V0, "Vapor specific volume")                          \
+  ROW(MEMBER, VQ_VOL_MASS, V_L0, "Liquid specific volume")                         \
+  ROW(MEMBER, VQ_VOL_MASS, V_0, "Specific volume")                                 \
+  ROW(MEMBER, X0_TYPE, X0, "Vapor mass fraction")                                  \
+  ROW(MEMBER, VQ_POSITIVE, ETA_A, "Exit pressure ratio")                           \
+  ROW(MEMBER, VQ_POSITIVE, ETA_A_X, "Exit pressure ratio")                         \
+  ROW(MEMBER, VQ_REALVARIABLE, CRITICAL_FLOW, "Critical flow flag (1=critical)")   \
+  ROW(MEMBER, VQ_FLUX_MASS, FLUX, nullptr)                                         \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z, nullptr, ComponentList())             \
+  ROW(MEMBER, VQ_ENTR_MOL, S_IN, nullptr)                                          \
+  ROW(MEMBER, VQ_MOLWEIGHT, MW, nullptr)                                           \
+  ROW(MEMBER, VQ_PRESSURE, POUT, nullptr)                                          \
+  ROW(MEMBER, VQ_PHASEFACTOR, VFACTOR, nullptr)                                    \
+  ROW(MEMBER, VQ_PHASEFACTOR, LFACTOR, nullptr)                                    \
+  ROW(MEMBER, VQ_PHASEFACTOR, L1FACTOR, nullptr)                                   \
+  ROW(MEMBER, VQ_PHASEFACTOR, L2FACTOR, nullptr)                                   \
+  ROW(MEMBER, VQ_VOL_MASS, V_A, "Specific mass volume")
+
+// ... the chemistry with the true flow and generation rates ...
+#define VQ_RELIEF_FIT_CHEMISTRY(ROW)                          \
+  VQ_RELIEF_CHEMISTRY(ROW)                                    \
+  ROW(MEMBER, VQ_FLOW_MOL, FIN, "Internal true flow")         \
+  VQ_RELIEF_GENERATION(ROW)
+
+// ... and the true inlet's entropy and fractions, the throat's flashes, the fit itself held by
+// value, and the polymer data at the end.
+#define VQ_RELIEF_FIT_TAIL(ROW)                                          \
+  ROW(MEMBER, VQ_ENTR_MOL, S_INO, nullptr)                               \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, ZIN, nullptr, ComponentList()) \
+  VQ_RELIEF_ENTROPY_FLASHES(ROW)                                         \
+  ROW(MEMBER, VQ_PSV_SPECVOLC, FIT_SPECVOL, nullptr)                     \
+  ROW(MEMBER, VQ_YESNO, POLYMERPROP, nullptr)                            \
+  VQ_RELIEF_POLYMER_FEED(ROW)
 
 namespace relief {
 
@@ -271,36 +324,159 @@ void PolymerTies(EquationSink& s, int g, int n, F& e, M& m) {
       e.SegmentFlow(), m.SFLOWC)(e.SMoment(), m.SMOMC);
 }
 
+// The name of the n-th equation statement.
+inline std::string EqnName(int n) { return "VQ_Eqn" + std::to_string(n); }
+
 // Two liquids at the throat, in group g from number n on: the whole liquid, the first liquid's
-// share of it by the division procedure, and the liquid's density and molar weight in that
-// proportion.
+// share of it by the division procedure, and the liquid's density in that proportion.
 template <class M>
 void ThroatLiquidSplit(EquationSink& s, M& m, int g, int n, int site) {
-  const std::string whole = "VQ_Eqn" + std::to_string(n), share = "VQ_Eqn" + std::to_string(n + 1),
-                    density = "VQ_Eqn" + std::to_string(n + 2), weight = "VQ_Eqn" + std::to_string(n + 3);
-  s.eq(g, whole.c_str(), m.LFA - (m.LF1A + m.LF2A));
-  s.call(g, share.c_str(), site, 0, Proc<VQProc_PDIVIDE>(20), [&](ProcedureArgs& a) {
+  s.eq(g, EqnName(n).c_str(), m.LFA - (m.LF1A + m.LF2A));
+  s.call(g, EqnName(n + 1).c_str(), site, 0, Proc<VQProc_PDIVIDE>(20), [&](ProcedureArgs& a) {
     a.Argument(m.LF1A);
     a.Argument(m.LFA);
     a.Argument(m.BETAA);
   });
-  s.eq(g, density.c_str(), R(1.0) - m.RHOLA * (m.BETAA / m.RHOL1A + (1 - m.BETAA) / m.RHOL2A));
-  s.eq(g, weight.c_str(), m.MWLA - (m.BETAA * m.MWL1A + (1 - m.BETAA) * m.MWL2A));
+  s.eq(g, EqnName(n + 2).c_str(), R(1.0) - m.RHOLA * (m.BETAA / m.RHOL1A + (1 - m.BETAA) / m.RHOL2A));
 }
 
-// The flux below the critical ratio is the flux at the exit ratio with the flag 0, otherwise the
-// critical flux with the flag 1; in group g, numbers n to n + 3.
+// The liquid's molar weight from the two liquids' by the first liquid's share, in group g as number n.
 template <class M>
-void LimitFlowBelowCritical(EquationSink& s, M& m, int g, int n) {
-  const std::string name[] = {"VQ_Eqn" + std::to_string(n), "VQ_Eqn" + std::to_string(n + 1),
-                              "VQ_Eqn" + std::to_string(n + 2), "VQ_Eqn" + std::to_string(n + 3)};
-  s.If("LimitFlowBelowCritical", Cmp(10, m.ETA_CRIT, m.ETA_A));
-  s.eq(g, name[0].c_str(), m.FLUX - m.G2);
-  s.eq(g, name[1].c_str(), Zero(m.CRITICAL_FLOW));
+void ThroatLiquidWeight(EquationSink& s, M& m, int g, int n) {
+  s.eq(g, EqnName(n).c_str(), m.MWLA - (m.BETAA * m.MWL1A + (1 - m.BETAA) * m.MWL2A));
+}
+
+// The flux on the two sides of the critical state, in group g, numbers n to n + 3: the critical
+// flux GC with the flag 1, or the flux G2 with the flag 0. The block's first branch is the one
+// that holds while the condition does: the critical one when criticalFirst is set.
+template <class M>
+void LimitFlowBelowCritical(EquationSink& s, M& m, int g, int n, const Expr& condition, bool criticalFirst) {
+  const std::string name[] = {EqnName(n), EqnName(n + 1), EqnName(n + 2), EqnName(n + 3)};
+  auto critical = [&](int k) {
+    s.eq(g, name[k].c_str(), m.FLUX - m.GC);
+    s.eq(g, name[k + 1].c_str(), Fix(m.CRITICAL_FLOW, 1.0));
+  };
+  auto below = [&](int k) {
+    s.eq(g, name[k].c_str(), m.FLUX - m.G2);
+    s.eq(g, name[k + 1].c_str(), Zero(m.CRITICAL_FLOW));
+  };
+  s.If("LimitFlowBelowCritical", condition);
+  criticalFirst ? critical(0) : below(0);
   s.Else();
-  s.eq(g, name[2].c_str(), m.FLUX - m.GC);
-  s.eq(g, name[3].c_str(), Fix(m.CRITICAL_FLOW, 1.0));
+  criticalFirst ? below(2) : critical(2);
   s.EndIf();
+}
+
+// The flash of a throat or reference state at PA and S_IN with its phases' densities and molar
+// weights, one of three by the options: the two-phase flash in groups g to g + 9, the
+// electrolyte flash in g + 10 to g + 20, the three-phase one in g + 21 to g + 33; each row
+// numbered like its group.
+template <class M>
+void EntropyFlashTies(EquationSink& s, M& m, int g) {
+  auto is = [&](const VQ_STRINGPARAMETER& option, const char* text) { return s.Is(option, text); };
+  const WVValue& components = Components(s, m);
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, FlashElements(m, Flash::TwoPhase, is))); i.Next();) {
+    VQ_PROPS_FLASH2_ENTR& e = m.ENTR_A2(s.Value(i));
+    PropertyTies(s, Components(s, e), components, g, g)(e.Temperature(), m.TA)(e.Pressure(), m.PA)(e.Composition(), m.Z)(
+        e.VapourFraction(), m.VFA)(e.LiquidFraction(), m.LFA)(e.MolarEntropy(), m.S_IN)(e.VapourDensity(), m.RHOVA)(
+        e.LiquidDensity(), m.RHOLA)(e.VapourWeight(), m.MWVA)(e.LiquidWeight(), m.MWLA);
+  }
+  // The electrolyte flash's state is its mixture: its fractions ZT, not its feed's.
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, FlashElements(m, Flash::Electrolyte, is))); i.Next();) {
+    VQ_PROPS_EFLASH& e = m.ENTR_EA2(s.Value(i));
+    PropertyTies(s, Components(s, e), components, g + 10, g + 10)(e.Temperature(), m.TA)(e.Pressure(), m.PA)(e.ZT, m.Z)(
+        e.VapourFraction(), m.VFA)(e.LiquidFraction(), m.LFA)(e.MolarEntropy(), m.S_IN)(e.VapourDensity(), m.RHOVA)(
+        e.LiquidDensity(), m.RHOLA)(e.VapourWeight(), m.MWVA)(e.LiquidWeight(), m.MWLA)(e.GenerationRate(), m.GENVC);
+  }
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, FlashElements(m, Flash::ThreePhase, is))); i.Next();) {
+    VQ_PROPS_FLASH3_ENTR& e = m.ENTR_A3(s.Value(i));
+    PropertyTies(s, Components(s, e), components, g + 21, g + 21)(e.Temperature(), m.TA)(e.Pressure(), m.PA)(
+        e.Composition(), m.Z)(e.VapourFraction(), m.VFA)(e.Liquid1Fraction(), m.LF1A)(e.Liquid2Fraction(), m.LF2A)(
+        e.MolarEntropy(), m.S_IN)(e.VapourDensity(), m.RHOVA)(e.Liquid1Density(), m.RHOL1A)(
+        e.Liquid2Density(), m.RHOL2A)(e.VapourWeight(), m.MWVA)(e.Liquid1Weight(), m.MWL1A)(
+        e.Liquid2Weight(), m.MWL2A);
+  }
+}
+
+// The options a holder of the specific-volume fit hands it, as statements n to n + 2: with true
+// components the switch and the chemistry's name (through the structure the fit's reference
+// reaches), always the valid phases.
+template <class M>
+void FitOptions(Assigner& A, int n, M& m) {
+  if (Is(m.TRUECOMPS, "Yes")) {
+    A.val(n, m.FIT_SPECVOL.TRUECOMPS, m.TRUECOMPS.v());
+    A.name(n + 1, *m.FIT_SPECVOL.CHEMISTRYNAME, (*m.CHEMISTRYNAME).v().v());
+  }
+  A.val(n + 2, m.FIT_SPECVOL.VALIDPHASES, m.VALIDPHASES.v());
+}
+
+// The fit's polymer switch and segments, as statements n and n + 1, for a polymer feed.
+template <class M>
+void FitPolymerOptions(Assigner& A, int n, M& m) {
+  if (!Is(m.POLYMERPROP, "Yes")) return;
+  A.val(n, m.FIT_SPECVOL.POLYMERPROP, "yes");
+  A.val(n + 1, m.FIT_SPECVOL.SEGMENTS, m.SEGMENTS.v());
+}
+
+// The last statements of a holder of the fit, from n on: the throat's electrolyte flash (n to
+// n + 2), the fit's options (n + 3 to n + 5), the holder's own polymer switch (n + 6), and the
+// polymer data for the fit (n + 7, n + 8) and the throat's flash (n + 9 to n + 12).
+template <class M>
+void FitHolderOptions(Assigner& A, int n, M& m) {
+  ThroatElectrolyteOptions(A, n, m);
+  FitOptions(A, n + 3, m);
+  A.val(n + 6, m.POLYMERPROP, "No");
+  FitPolymerOptions(A, n + 7, m);
+  ThroatPolymerOptions(A, n + 9, m);
+}
+
+// The fit's results tied to the holder's, in groups g to g + 3 from number n on: the two
+// coefficients, the specific volume, and the start pressure of the integration.
+template <class M>
+void FitResults(EquationSink& s, M& m, int g, int n, VQ_PRESSURE& start) {
+  auto& f = m.FIT_SPECVOL;
+  PropertyTies(s, Components(s, f), Components(s, m), g, n)(f.SIM_ALPHA, m.SIM_ALPHA)(f.SIM_BETA, m.SIM_BETA)(f.V_A, m.V_A)(
+      f.P1, start);
+}
+
+// The inlet state handed to the fit, all in group g, by the true-component switch: the true flow,
+// entropy and fractions (numbers n to n + 2), or else the entropy and fractions (n + 3, n + 4),
+// the fractions over the components both lists hold, in the fit's order.
+template <class M>
+void FitInlet(EquationSink& s, M& m, int g, int n) {
+  auto& f = m.FIT_SPECVOL;
+  if (s.Is(m.TRUECOMPS, "Yes"))
+    PropertyTies(s, Components(s, f), Components(s, m), g, n, PropertyTies::kOneGroup)(f.FIN, m.FIN)(f.S_INO, m.S_INO)(
+        f.ZIN, m.ZIN);
+  else
+    PropertyTies(s, Components(s, f), Components(s, m), g, n + 3, PropertyTies::kOneGroup)(f.S_IN, m.S_IN)(f.Z, m.Z);
+}
+
+// The liquid's phase factors handed to the fit, in group g: one liquid (number n), or else two
+// (n + 1, n + 2); none for other phases.
+template <class M>
+void FitPhaseFactors(EquationSink& s, M& m, int g, int n) {
+  auto& f = m.FIT_SPECVOL;
+  if (s.Is(m.VALIDPHASES, "Vapor-Liquid"))
+    PropertyTies(s, Components(s, f), Components(s, m), g, n)(f.LFACTOR, m.LFACTOR);
+  else if (s.Is(m.VALIDPHASES, "Vapor-Liquid-Liquid"))
+    PropertyTies(s, Components(s, f), Components(s, m), g, n + 1, PropertyTies::kOneGroup)(f.L1FACTOR, m.L1FACTOR)(
+        f.L2FACTOR, m.L2FACTOR);
+}
+
+// The polymer data in group g from number n on, for a polymer feed: to the fit (n to n + 2,
+// segment flows over the segments both sets hold, in the fit's order), then to element 1 of the
+// throat's flash, two-phase (n + 3 to n + 5) or else three-phase (n + 6 to n + 8). With true
+// components the two-phase flash does not exist: its element 1 is the array's stand-in, and both
+// passes fail naming it.
+template <class M>
+void FitPolymerTies(EquationSink& s, M& m, int g, int n) {
+  if (!s.Is(m.POLYMERPROP, "Yes")) return;
+  auto& f = m.FIT_SPECVOL;
+  PropertyTies(s, s.Value(f.SEGMENTS), s.Value(m.SEGMENTS), g, n, PropertyTies::kOneGroup)(f.ZMOMC, m.ZMOMC)(
+      f.SFLOWC, m.SFLOWC)(f.SMOMC, m.SMOMC);
+  if (s.Is(m.VALIDPHASES, "Vapor-Liquid")) PolymerTies(s, g, n + 3, m.ENTR_A2(1), m);
+  else if (s.Is(m.VALIDPHASES, "Vapor-Liquid-Liquid")) PolymerTies(s, g, n + 6, m.ENTR_A3(1), m);
 }
 
 }  // namespace relief

@@ -1,0 +1,202 @@
+// What the tests of the two-phase relief models share: option cases with the counts the
+// statement tables give, golden streams, the choice of the flux at the critical state, the
+// records of a range of statements, polymer data for a flash that does not exist, the driver.
+#pragma once
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "relief_support.h"
+
+using Sets = std::vector<std::pair<std::string, std::string>>;
+inline const std::vector<std::string> kThree = {"A", "B", "C"};
+
+// Non-zeros announced for the model's own equations (procedures count theirs apart), in total
+// and per group.
+inline std::map<int, int> OwnNonZerosByGroup(const VQ_ModelType& m, int groupBase) {
+  std::map<int, int> out;
+  int group = 0;
+  for (const auto& e : m.CountEvents()) {
+    if (e.kind == VQ_CountEvent::Group) group = e.group - groupBase;
+    if (e.kind == VQ_CountEvent::NonZero) ++out[group];
+  }
+  return out;
+}
+
+inline int Sum(const std::map<int, int>& byGroup) {
+  int n = 0;
+  for (const auto& [g, k] : byGroup) n += k;
+  return n;
+}
+
+// Equations built in a group, procedure equations included.
+inline int BuiltInGroup(const VQ_ModelType& m, int group) {
+  int n = 0;
+  for (const auto& e : m.Equations()) n += e.equation->Group() == group;
+  return n;
+}
+
+inline int ProcedureEquationsOf(const VQ_ModelType& m) {
+  int n = 0;
+  for (const auto& e : m.Equations()) n += !e.equation->Suffix().empty();
+  return n;
+}
+
+// One option case: what it must build, counted by the statement tables.
+struct OptionCase {
+  const char* label;
+  Sets sets;
+  std::vector<std::string> components;
+  int own, procedures, nonZeros;        // own equations, procedure equations, own non-zeros
+  std::map<int, int> groups;            // equations built per group that the options fill
+  std::vector<const char*> present, absent;
+};
+
+template <class M>
+void ExpectOptionCase(const OptionCase& c) {
+  SCOPED_TRACE(c.label);
+  Hosted<M> h(Options(c.sets, c.components));
+  ASSERT_EQ(h.Problems(), std::vector<std::string>{});
+  const M& m = *h;
+  EXPECT_EQ(m.LocalEqnCount(), c.own + c.procedures);
+  EXPECT_EQ(h.top().built, h.top().counted);
+  EXPECT_EQ(ProcedureEquationsOf(m), c.procedures);
+  EXPECT_EQ(Sum(OwnNonZerosByGroup(m, m.GroupBase())), c.nonZeros);
+  for (const auto& [group, n] : c.groups) EXPECT_EQ(BuiltInGroup(m, m.GroupBase() + group), n) << "group " << group;
+  for (const char* name : c.present) EXPECT_TRUE(Built(m, name)) << name;
+  for (const char* name : c.absent) EXPECT_FALSE(Built(m, name)) << name;
+}
+
+// The flux on the two sides of the critical state, GC with the flag 1 or G2 with the flag 0, in
+// group `group` as numbers n to n + 3, the critical branch first when criticalFirst: one pair of
+// equation indices, 2 equations and 6 non-zeros counted, the condition's tokens as given.
+template <class M>
+void ExpectLimitFlowBelowCritical(const Hosted<M>& h, int group, int n, const std::vector<T>& condition,
+                                  bool criticalFirst) {
+  const M& m = *h;
+  SCOPED_TRACE(M::kClassName);
+  const std::string names[] = {"VQ_Eqn" + std::to_string(n), "VQ_Eqn" + std::to_string(n + 1),
+                               "VQ_Eqn" + std::to_string(n + 2), "VQ_Eqn" + std::to_string(n + 3)};
+  std::vector<std::vector<T>> streams = {{Op(20), Var(m.FLUX), Var(m.G2)},
+                                         {Op(1), Var(m.CRITICAL_FLOW)},
+                                         {Op(20), Var(m.FLUX), Var(m.GC)},
+                                         {Op(19), Real(-1.0), Var(m.CRITICAL_FLOW)}};
+  if (criticalFirst) std::rotate(streams.begin(), streams.begin() + 2, streams.end());
+  for (int k = 0; k < 4; ++k) {
+    const VQ_RecordedEquation* e = FindEquation(m, names[k]);
+    ASSERT_NE(e, nullptr) << names[k];
+    EXPECT_EQ(Tokens(m, e->begin, e->end), streams[static_cast<std::size_t>(k)]) << names[k];
+    EXPECT_EQ(e->equation->Group(), m.GroupBase() + group) << names[k];
+    EXPECT_EQ(e->equation->Index(), FindEquation(m, names[k % 2])->equation->Index()) << names[k];
+  }
+  ASSERT_EQ(m.Conditionals().size(), 1u);
+  const VQ_RecordedConditional& c = m.Conditionals()[0];
+  EXPECT_EQ(c.label, "LimitFlowBelowCritical");
+  EXPECT_EQ(c.level, 1);
+  EXPECT_EQ(c.first, FindEquation(m, names[0])->equation->Index());
+  EXPECT_EQ(Tokens(m, c.begin, c.end), condition);
+  EXPECT_EQ(OwnNonZerosByGroup(m, m.GroupBase())[group], 6);
+  EXPECT_EQ(m.CountedConditionals(), 2);
+  EXPECT_EQ(m.BuiltConditionals(), 2);
+  // The block is the last statement but polymer: its two equations end the count.
+  EXPECT_EQ(FindEquation(m, names[1])->equation->Index() + 1, h.top().built);
+}
+
+struct Golden {
+  const char* name;
+  int group;
+  std::vector<T> tokens;
+};
+
+inline void ExpectGolden(const VQ_ModelType& m, int groupBase, const Golden& g) {
+  const VQ_RecordedEquation* e = FindEquation(m, g.name);
+  ASSERT_NE(e, nullptr) << g.name;
+  EXPECT_EQ(e->equation->Group(), groupBase + g.group) << g.name;
+  EXPECT_EQ(Tokens(m, e->begin, e->end), g.tokens) << g.name;
+}
+
+// The records of the statements numbered from `from` to `to`.
+inline std::vector<std::string> Numbered(const std::vector<std::string>& records, int from, int to) {
+  std::vector<std::string> out;
+  for (const auto& r : records) {
+    int n = std::stoi(r);
+    if (n >= from && n <= to) out.push_back(r);
+  }
+  return out;
+}
+
+// Polymer data with true components and "Vapor-Liquid": the two-phase flash does not exist. Its
+// element 1 refuses the two assignments, and counting and building fail naming it.
+template <class M>
+void ExpectPolymerWithoutTheFlash(int first) {
+  SCOPED_TRACE(M::kClassName);
+  vq_runtime::SetLogging(true);
+  vq_runtime::Log().clear();
+  M m;
+  m.ComponentList().SetComponents({"A"});
+  UserOptions(m, {{"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}});
+  EXPECT_LT(CountOnly(m).equations, 0);
+  EXPECT_TRUE(ErrorMentions(m, "ENTR_A2(1)")) << ::testing::PrintToString(m.Errors());
+  EXPECT_LT(BuildOnly(m), 0);
+  EXPECT_TRUE(ErrorMentions(m, "ENTR_A2(1)")) << ::testing::PrintToString(m.Errors());
+  int refused = 0;
+  for (const auto& r : vq_runtime::Log())
+    if (r.n == first || r.n == first + 1) {
+      EXPECT_FALSE(r.accepted) << r.target;
+      EXPECT_EQ(r.note, "no such element");
+      ++refused;
+    }
+  EXPECT_EQ(refused, 2);
+  EXPECT_EQ(m.ENTR_A2.Size(), 0);
+  vq_runtime::SetLogging(false);
+  vq_runtime::Log().clear();
+}
+
+// The driver, as a user runs it: its status, what it prints on stderr, its JSON.
+struct DriverRun {
+  int status;
+  std::string out, err;
+};
+
+inline DriverRun Driver(const std::string& args) {
+  // One file per test process: ctest runs the tests side by side.
+  const std::string errFile = ::testing::TempDir() + "tarvos_stderr_" + std::to_string(getpid());
+  std::string cmd = std::string(TARVOS_DRIVER) + " --library " + TARVOS_LIBRARY + " run " + args + " 2>" + errFile;
+  FILE* p = popen(cmd.c_str(), "r");
+  DriverRun r;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  r.status = WEXITSTATUS(pclose(p));
+  if (FILE* e = std::fopen(errFile.c_str(), "r")) {
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, e)) r.err.append(buf, n);
+    std::fclose(e);
+  }
+  return r;
+}
+
+// A container's members at the positions given (name, description or none, no direction), how
+// many it registers, and its identity answered when asked in lower case.
+struct MemberRow {
+  std::size_t at;
+  const char* name;
+  const char* description;
+};
+
+inline void ExpectMembers(VQ_Container& model, std::size_t members, const std::vector<MemberRow>& rows) {
+  SCOPED_TRACE(model.VQ_DefaultDESCRIPTION());
+  const auto& p = model.Properties();
+  ASSERT_EQ(p.size(), members);
+  for (const MemberRow& r : rows) {
+    EXPECT_EQ(p[r.at]->Name(), r.name) << r.at;
+    EXPECT_STREQ(p[r.at]->Description() ? p[r.at]->Description() : "-", r.description ? r.description : "-");
+    EXPECT_EQ(p[r.at]->Direction(), VQ_DIR_NONE) << r.name;
+  }
+  std::string lower = model.VQ_DefaultDESCRIPTION();
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  EXPECT_TRUE(model.ContainerDerivesFrom(lower.c_str()));
+}
