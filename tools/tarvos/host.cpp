@@ -241,6 +241,12 @@ bool HostRun::ApplySettings() {
 }
 
 void HostRun::Run() {
+  Assign();
+  Count();
+  Build();
+}
+
+void HostRun::Assign() {
   Collect();
   InheritComponentLists();
   for (auto& d : m_driven) d.model->SetDims();
@@ -275,8 +281,13 @@ void HostRun::Run() {
   if (pending)
     for (auto& s : m_options.settings)
       if (!s.applied) throw UsageError("no such element: " + s.path);
+}
 
+void HostRun::Count() {
   for (auto& d : m_driven) d.counted = d.model->SetUpEquations();
+}
+
+void HostRun::Build() {
   m_patterns.assign(m_driven.size(), {});
   for (std::size_t i = 0; i < m_driven.size(); ++i) {
     Driven& d = m_driven[i];
