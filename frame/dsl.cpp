@@ -116,14 +116,13 @@ Expr Expr::token(const Tok& t) {
 
 Expr Expr::op(int code) { return token(OpTok(code)); }
 
-Expr Expr::op(int code, Expr a) {
+Expr& Expr::Apply(int code, Expr& a) {
   const Tok t = OpTok(code);
   a.Prepend(&t, 1);
   return a;
 }
 
-// The operator goes before both operands, in the buffer of the larger.
-Expr Expr::op(int code, Expr a, Expr b) {
+Expr& Expr::Apply(int code, Expr& a, Expr& b) {
   const Tok t = OpTok(code);
   if (b.m_size > a.m_size) {
     b.Room(a.m_size + 1, 0);
@@ -155,34 +154,37 @@ Expr Iter(VQ_IntegerSetIter& it) {
 
 Expr der(VQ_Variable& v) { return Expr(v.DERIVATIVE()); }
 Expr TIME() { return Expr::op(EOP_TIME); }
-Expr DELAY(Expr x, Expr d) { return Expr::op(EOP_DELAY, std::move(x), std::move(d)); }
+Expr DELAY(Expr x, Expr d) { return std::move(Expr::Apply(EOP_DELAY, x, d)); }
 
-Expr operator+(Expr a, Expr b) { return Expr::op(EOP_ADD, std::move(a), std::move(b)); }
-Expr operator-(Expr a, Expr b) { return Expr::op(EOP_SUB, std::move(a), std::move(b)); }
-Expr operator*(Expr a, Expr b) { return Expr::op(EOP_MUL, std::move(a), std::move(b)); }
-Expr operator/(Expr a, Expr b) { return Expr::op(EOP_DIV, std::move(a), std::move(b)); }
-Expr operator-(Expr a) { return Expr::op(EOP_NEG, std::move(a)); }
-Expr pow(Expr a, Expr b) { return Expr::op(EOP_POW, std::move(a), std::move(b)); }
-Expr sin(Expr a) { return Expr::op(EOP_SIN, std::move(a)); }
-Expr cos(Expr a) { return Expr::op(EOP_COS, std::move(a)); }
-Expr tanh(Expr a) { return Expr::op(EOP_TANH, std::move(a)); }
-Expr sqrt(Expr a) { return Expr::op(EOP_SQRT, std::move(a)); }
-Expr exp(Expr a) { return Expr::op(EOP_EXP, std::move(a)); }
-Expr ln(Expr a) { return Expr::op(EOP_LN, std::move(a)); }
-Expr log10(Expr a) { return Expr::op(EOP_LOG10, std::move(a)); }
-Expr abs(Expr a) { return Expr::op(EOP_ABS, std::move(a)); }
-Expr sq(Expr a) { return Expr::op(EOP_SQR, std::move(a)); }
-Expr Max(Expr a, Expr b) { return Expr::op(EOP_MAX2, std::move(a), std::move(b)); }
-Expr Min(Expr a, Expr b) { return Expr::op(EOP_MIN2, std::move(a), std::move(b)); }
+Expr operator+(Expr a, Expr b) { return std::move(Expr::Apply(EOP_ADD, a, b)); }
+Expr operator-(Expr a, Expr b) { return std::move(Expr::Apply(EOP_SUB, a, b)); }
+Expr operator*(Expr a, Expr b) { return std::move(Expr::Apply(EOP_MUL, a, b)); }
+Expr operator/(Expr a, Expr b) { return std::move(Expr::Apply(EOP_DIV, a, b)); }
+Expr operator-(Expr a) { return std::move(Expr::Apply(EOP_NEG, a)); }
+Expr pow(Expr a, Expr b) { return std::move(Expr::Apply(EOP_POW, a, b)); }
+Expr sin(Expr a) { return std::move(Expr::Apply(EOP_SIN, a)); }
+Expr cos(Expr a) { return std::move(Expr::Apply(EOP_COS, a)); }
+Expr tanh(Expr a) { return std::move(Expr::Apply(EOP_TANH, a)); }
+Expr sqrt(Expr a) { return std::move(Expr::Apply(EOP_SQRT, a)); }
+Expr exp(Expr a) { return std::move(Expr::Apply(EOP_EXP, a)); }
+Expr ln(Expr a) { return std::move(Expr::Apply(EOP_LN, a)); }
+Expr log10(Expr a) { return std::move(Expr::Apply(EOP_LOG10, a)); }
+Expr abs(Expr a) { return std::move(Expr::Apply(EOP_ABS, a)); }
+Expr sq(Expr a) { return std::move(Expr::Apply(EOP_SQR, a)); }
+Expr Max(Expr a, Expr b) { return std::move(Expr::Apply(EOP_MAX2, a, b)); }
+Expr Min(Expr a, Expr b) { return std::move(Expr::Apply(EOP_MIN2, a, b)); }
 
 Expr Cmp(int code, Expr a, Expr b) {
   if (code < EOP_EQ || code > EOP_NE) throw std::invalid_argument("comparison code " + std::to_string(code));
-  return Expr::op(code, std::move(a), std::move(b));
+  return std::move(Expr::Apply(code, a, b));
 }
-Expr And(Expr a, Expr b) { return Expr::op(EOP_AND, std::move(a), std::move(b)); }
-Expr Or(Expr a, Expr b) { return Expr::op(EOP_OR, std::move(a), std::move(b)); }
+Expr And(Expr a, Expr b) { return std::move(Expr::Apply(EOP_AND, a, b)); }
+Expr Or(Expr a, Expr b) { return std::move(Expr::Apply(EOP_OR, a, b)); }
 
-Expr Zero(VQ_VarParam& x) { return Expr::op(EOP_TERM, Expr(x)); }
+Expr Zero(VQ_VarParam& x) {
+  Expr t(x);
+  return std::move(Expr::Apply(EOP_TERM, t));
+}
 
 Expr Fix(VQ_VarParam& x, double c) { return R(-c) + x; }
 

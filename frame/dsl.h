@@ -32,9 +32,11 @@ class Expr {
   ~Expr();
   std::span<const Tok> tokens() const { return {Store() + m_first, m_size}; }
 
-  static Expr op(int code);
-  static Expr op(int code, Expr a);
-  static Expr op(int code, Expr a, Expr b);
+  static Expr op(int code);  // an operator without operands
+  // Puts the operator before its operands, in place: the result is one of the operands, the one
+  // with the larger buffer, which the caller moves out once.
+  static Expr& Apply(int code, Expr& a);
+  static Expr& Apply(int code, Expr& a, Expr& b);
   static Expr token(const Tok& t);
 
  private:
