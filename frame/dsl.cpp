@@ -1,6 +1,10 @@
 #include "dsl.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
 #include <stdexcept>
+#include <string>
 
 namespace {
 Tok OpTok(int code) {
@@ -9,41 +13,127 @@ Tok OpTok(int code) {
   t.var = nullptr;
   return t;
 }
+
+Tok* NewTokens(std::uint32_t n) { return static_cast<Tok*>(::operator new(n * sizeof(Tok))); }
 }  // namespace
 
 Expr::Expr(VQ_VarParam& v) {
   Tok t{Tok::Var};
   t.var = &v;
-  m_tokens.push_back(t);
+  Leaf(t);
 }
 
 Expr::Expr(int i) {
   Tok t{Tok::Int};
   t.i = i;
   t.var = nullptr;
-  m_tokens.push_back(t);
+  Leaf(t);
 }
 
 Expr::Expr(double x) {
   Tok t{Tok::Real};
   t.x = x;
-  m_tokens.push_back(t);
+  Leaf(t);
+}
+
+// A term leaves room in front for the operators that will come before it.
+void Expr::Leaf(const Tok& t) {
+  m_first = 2;
+  reinterpret_cast<Tok*>(m_inline)[m_first] = t;
+  m_size = 1;
+}
+
+Expr::Expr(const Expr& o) { Append(o.Store() + o.m_first, o.m_size); }
+
+Expr::Expr(Expr&& o) noexcept { Take(o); }
+
+Expr& Expr::operator=(Expr o) noexcept {
+  ::operator delete(m_heap);
+  Take(o);
+  return *this;
+}
+
+// Takes o's tokens, leaving it empty: a heap buffer changes hands, inline tokens are copied.
+void Expr::Take(Expr& o) noexcept {
+  m_heap = o.m_heap;
+  m_first = o.m_first;
+  m_size = o.m_size;
+  m_capacity = o.m_capacity;
+  if (!m_heap) std::memcpy(m_inline, o.m_inline, sizeof m_inline);
+  o.m_heap = nullptr;
+  o.m_first = o.m_size = 0;
+  o.m_capacity = kInline;
+}
+
+Expr::~Expr() { ::operator delete(m_heap); }
+
+// The spare room is split between the two ends, so that growing either end again stays cheap
+// whichever way a chain leans. A heap buffer is reused in place only while half of it is free,
+// so that growth stays amortised.
+void Expr::Room(std::uint32_t front, std::uint32_t back) {
+  if (m_first >= front && m_capacity - m_first - m_size >= back) return;
+  const std::uint32_t need = front + m_size + back;
+  Tok* old = Store();
+  if (need <= (m_heap ? m_capacity / 2 : m_capacity)) {
+    const std::uint32_t first = front + (m_capacity - need) / 2;
+    std::memmove(old + first, old + m_first, m_size * sizeof(Tok));
+    m_first = first;
+    return;
+  }
+  const std::uint32_t capacity = std::max<std::uint32_t>(2 * need, 32);
+  Tok* store = NewTokens(capacity);
+  const std::uint32_t first = front + (capacity - need) / 2;
+  std::memcpy(store + first, old + m_first, m_size * sizeof(Tok));
+  ::operator delete(m_heap);
+  m_heap = store;
+  m_first = first;
+  m_capacity = capacity;
+}
+
+void Expr::Prepend(const Tok* t, std::uint32_t n) {
+  if (m_first < n) Room(n, 0);
+  m_first -= n;
+  std::memcpy(Store() + m_first, t, n * sizeof(Tok));
+  m_size += n;
+}
+
+void Expr::Append(const Tok* t, std::uint32_t n) {
+  if (m_capacity - m_first - m_size < n) Room(0, n);
+  std::memcpy(Store() + m_first + m_size, t, n * sizeof(Tok));
+  m_size += n;
+}
+
+void Expr::Push(const Tok& t) {
+  if (m_first + m_size == m_capacity) Room(0, 1);
+  Store()[m_first + m_size++] = t;
 }
 
 Expr Expr::token(const Tok& t) {
   Expr e;
-  e.m_tokens.push_back(t);
+  e.Push(t);
   return e;
 }
 
-Expr Expr::op(int code, std::initializer_list<const Expr*> operands) {
-  std::size_t n = 1;
-  for (const Expr* o : operands) n += o->m_tokens.size();
-  Expr e;
-  e.m_tokens.reserve(n);
-  e.m_tokens.push_back(OpTok(code));
-  for (const Expr* o : operands) e.m_tokens.insert(e.m_tokens.end(), o->m_tokens.begin(), o->m_tokens.end());
-  return e;
+Expr Expr::op(int code) { return token(OpTok(code)); }
+
+Expr& Expr::Apply(int code, Expr& a) {
+  const Tok t = OpTok(code);
+  a.Prepend(&t, 1);
+  return a;
+}
+
+Expr& Expr::Apply(int code, Expr& a, Expr& b) {
+  const Tok t = OpTok(code);
+  if (b.m_size > a.m_size) {
+    b.Room(a.m_size + 1, 0);
+    b.Prepend(a.Store() + a.m_first, a.m_size);
+    b.Prepend(&t, 1);
+    return b;
+  }
+  a.Room(1, b.m_size);
+  a.Prepend(&t, 1);
+  a.Append(b.Store() + b.m_first, b.m_size);
+  return a;
 }
 
 Expr I(int i) { return Expr(i); }
@@ -63,51 +153,51 @@ Expr Iter(VQ_IntegerSetIter& it) {
 }
 
 Expr der(VQ_Variable& v) { return Expr(v.DERIVATIVE()); }
-Expr TIME() { return Expr::op(EOP_TIME, {}); }
-Expr DELAY(const Expr& x, const Expr& d) { return Expr::op(EOP_DELAY, {&x, &d}); }
+Expr TIME() { return Expr::op(EOP_TIME); }
+Expr DELAY(Expr x, Expr d) { return std::move(Expr::Apply(EOP_DELAY, x, d)); }
 
-Expr operator+(const Expr& a, const Expr& b) { return Expr::op(EOP_ADD, {&a, &b}); }
-Expr operator-(const Expr& a, const Expr& b) { return Expr::op(EOP_SUB, {&a, &b}); }
-Expr operator*(const Expr& a, const Expr& b) { return Expr::op(EOP_MUL, {&a, &b}); }
-Expr operator/(const Expr& a, const Expr& b) { return Expr::op(EOP_DIV, {&a, &b}); }
-Expr operator-(const Expr& a) { return Expr::op(EOP_NEG, {&a}); }
-Expr pow(const Expr& a, const Expr& b) { return Expr::op(EOP_POW, {&a, &b}); }
-Expr sin(const Expr& a) { return Expr::op(EOP_SIN, {&a}); }
-Expr cos(const Expr& a) { return Expr::op(EOP_COS, {&a}); }
-Expr tanh(const Expr& a) { return Expr::op(EOP_TANH, {&a}); }
-Expr sqrt(const Expr& a) { return Expr::op(EOP_SQRT, {&a}); }
-Expr exp(const Expr& a) { return Expr::op(EOP_EXP, {&a}); }
-Expr ln(const Expr& a) { return Expr::op(EOP_LN, {&a}); }
-Expr log10(const Expr& a) { return Expr::op(EOP_LOG10, {&a}); }
-Expr abs(const Expr& a) { return Expr::op(EOP_ABS, {&a}); }
-Expr sq(const Expr& a) { return Expr::op(EOP_SQR, {&a}); }
-Expr Max(const Expr& a, const Expr& b) { return Expr::op(EOP_MAX2, {&a, &b}); }
-Expr Min(const Expr& a, const Expr& b) { return Expr::op(EOP_MIN2, {&a, &b}); }
+Expr operator+(Expr a, Expr b) { return std::move(Expr::Apply(EOP_ADD, a, b)); }
+Expr operator-(Expr a, Expr b) { return std::move(Expr::Apply(EOP_SUB, a, b)); }
+Expr operator*(Expr a, Expr b) { return std::move(Expr::Apply(EOP_MUL, a, b)); }
+Expr operator/(Expr a, Expr b) { return std::move(Expr::Apply(EOP_DIV, a, b)); }
+Expr operator-(Expr a) { return std::move(Expr::Apply(EOP_NEG, a)); }
+Expr pow(Expr a, Expr b) { return std::move(Expr::Apply(EOP_POW, a, b)); }
+Expr sin(Expr a) { return std::move(Expr::Apply(EOP_SIN, a)); }
+Expr cos(Expr a) { return std::move(Expr::Apply(EOP_COS, a)); }
+Expr tanh(Expr a) { return std::move(Expr::Apply(EOP_TANH, a)); }
+Expr sqrt(Expr a) { return std::move(Expr::Apply(EOP_SQRT, a)); }
+Expr exp(Expr a) { return std::move(Expr::Apply(EOP_EXP, a)); }
+Expr ln(Expr a) { return std::move(Expr::Apply(EOP_LN, a)); }
+Expr log10(Expr a) { return std::move(Expr::Apply(EOP_LOG10, a)); }
+Expr abs(Expr a) { return std::move(Expr::Apply(EOP_ABS, a)); }
+Expr sq(Expr a) { return std::move(Expr::Apply(EOP_SQR, a)); }
+Expr Max(Expr a, Expr b) { return std::move(Expr::Apply(EOP_MAX2, a, b)); }
+Expr Min(Expr a, Expr b) { return std::move(Expr::Apply(EOP_MIN2, a, b)); }
 
-Expr Cmp(int code, const Expr& a, const Expr& b) {
+Expr Cmp(int code, Expr a, Expr b) {
   if (code < EOP_EQ || code > EOP_NE) throw std::invalid_argument("comparison code " + std::to_string(code));
-  return Expr::op(code, {&a, &b});
+  return std::move(Expr::Apply(code, a, b));
 }
-Expr And(const Expr& a, const Expr& b) { return Expr::op(EOP_AND, {&a, &b}); }
-Expr Or(const Expr& a, const Expr& b) { return Expr::op(EOP_OR, {&a, &b}); }
+Expr And(Expr a, Expr b) { return std::move(Expr::Apply(EOP_AND, a, b)); }
+Expr Or(Expr a, Expr b) { return std::move(Expr::Apply(EOP_OR, a, b)); }
 
 Expr Zero(VQ_VarParam& x) {
   Expr t(x);
-  return Expr::op(EOP_TERM, {&t});
+  return std::move(Expr::Apply(EOP_TERM, t));
 }
 
 Expr Fix(VQ_VarParam& x, double c) { return R(-c) + x; }
 
-ExprList::ExprList(int code) : m_expr(Expr::token(OpTok(code))) {
+ExprList::ExprList(int code) : m_expr(Expr::op(code)) {
   if (VQ_OpArity(code) != -1) throw std::invalid_argument("list code " + std::to_string(code));
 }
 
 ExprList& ExprList::add(const Expr& item) {
-  m_expr.m_tokens.insert(m_expr.m_tokens.end(), item.m_tokens.begin(), item.m_tokens.end());
+  m_expr.Append(item.Store() + item.m_first, item.m_size);
   return *this;
 }
 
 Expr ExprList::end() {
-  m_expr.m_tokens.push_back(OpTok(EOP_END));
+  m_expr.Push(OpTok(EOP_END));
   return std::move(m_expr);
 }

@@ -1,9 +1,12 @@
 // The equation DSL: an equation reads like its formula and becomes the prefix token stream.
-// Operators are plain out-of-line functions that build small token vectors; nothing is templated,
-// so scripts of hundreds of equations compile quickly in every build.
+// Operators are plain out-of-line functions; nothing is templated, so scripts of hundreds of
+// equations compile quickly in every build. An expression keeps its tokens in one buffer, and an
+// operator takes its operands by value and grows the larger one's buffer at either end, so a
+// chain costs time linear in its length and a short equation no allocation at all.
 #pragma once
+#include <cstdint>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "zqlexp.h"
 
@@ -23,15 +26,35 @@ class Expr {
   Expr(VQ_VarParam& v);  // a variable or parameter term
   Expr(int i);           // an integer constant
   Expr(double x);        // a real constant
-  const std::vector<Tok>& tokens() const { return m_tokens; }
+  Expr(const Expr& o);
+  Expr(Expr&& o) noexcept;
+  Expr& operator=(Expr o) noexcept;
+  ~Expr();
+  std::span<const Tok> tokens() const { return {Store() + m_first, m_size}; }
 
-  static Expr op(int code, std::initializer_list<const Expr*> operands);
+  static Expr op(int code);  // an operator without operands
+  // Puts the operator before its operands, in place: the result is one of the operands, the one
+  // with the larger buffer, which the caller moves out once.
+  static Expr& Apply(int code, Expr& a);
+  static Expr& Apply(int code, Expr& a, Expr& b);
   static Expr token(const Tok& t);
 
  private:
   Expr() = default;
   friend class ExprList;
-  std::vector<Tok> m_tokens;
+  static constexpr std::uint32_t kInline = 8;  // most equations fit without a heap buffer
+  Tok* Store() { return m_heap ? m_heap : reinterpret_cast<Tok*>(m_inline); }
+  const Tok* Store() const { return m_heap ? m_heap : reinterpret_cast<const Tok*>(m_inline); }
+  void Room(std::uint32_t front, std::uint32_t back);  // space before the first and after the last token
+  void Prepend(const Tok* t, std::uint32_t n);
+  void Append(const Tok* t, std::uint32_t n);
+  void Push(const Tok& t);
+  void Leaf(const Tok& t);
+  void Take(Expr& o) noexcept;
+
+  Tok* m_heap = nullptr;  // null while the tokens fit in m_inline
+  std::uint32_t m_first = 0, m_size = 0, m_capacity = kInline;
+  alignas(Tok) unsigned char m_inline[kInline * sizeof(Tok)];
 };
 
 // Wrappers that keep C++ from folding literals the stream must carry as written: I(1) - I(9).
@@ -41,30 +64,30 @@ Expr Text(const char* literal);          // a text constant, for conditions only
 Expr Iter(VQ_IntegerSetIter& it);        // the member of an enclosing loop
 Expr der(VQ_Variable& v);                // the time derivative
 Expr TIME();
-Expr DELAY(const Expr& x, const Expr& delay);
+Expr DELAY(Expr x, Expr delay);
 
-Expr operator+(const Expr& a, const Expr& b);
-Expr operator-(const Expr& a, const Expr& b);
-Expr operator*(const Expr& a, const Expr& b);
-Expr operator/(const Expr& a, const Expr& b);
-Expr operator-(const Expr& a);  // negation, code 15
-Expr pow(const Expr& a, const Expr& b);
-Expr sin(const Expr& a);
-Expr cos(const Expr& a);
-Expr tanh(const Expr& a);
-Expr sqrt(const Expr& a);
-Expr exp(const Expr& a);
-Expr ln(const Expr& a);
-Expr log10(const Expr& a);
-Expr abs(const Expr& a);
-Expr sq(const Expr& a);  // code 40
-Expr Max(const Expr& a, const Expr& b);  // code 98
-Expr Min(const Expr& a, const Expr& b);  // code 99
+Expr operator+(Expr a, Expr b);
+Expr operator-(Expr a, Expr b);
+Expr operator*(Expr a, Expr b);
+Expr operator/(Expr a, Expr b);
+Expr operator-(Expr a);  // negation, code 15
+Expr pow(Expr a, Expr b);
+Expr sin(Expr a);
+Expr cos(Expr a);
+Expr tanh(Expr a);
+Expr sqrt(Expr a);
+Expr exp(Expr a);
+Expr ln(Expr a);
+Expr log10(Expr a);
+Expr abs(Expr a);
+Expr sq(Expr a);  // code 40
+Expr Max(Expr a, Expr b);  // code 98
+Expr Min(Expr a, Expr b);  // code 99
 
 // Conditions. Comparisons take their code (8 to 13) as the equation gives it.
-Expr Cmp(int code, const Expr& a, const Expr& b);
-Expr And(const Expr& a, const Expr& b);
-Expr Or(const Expr& a, const Expr& b);
+Expr Cmp(int code, Expr a, Expr b);
+Expr And(Expr a, Expr b);
+Expr Or(Expr a, Expr b);
 
 // Special forms: x = 0 is code 1 with the term; x = c is the negated real constant plus x.
 Expr Zero(VQ_VarParam& x);

@@ -38,8 +38,8 @@ bool EquationSink::Linked(VQ_ExternalBase& external) {
   }
 }
 
-void EquationSink::If(const char* label, const Expr& condition) {
-  m_conds.push_back({m_counter, label, static_cast<int>(m_conds.size()) + 1, condition});
+void EquationSink::If(const char* label, Expr condition) {
+  m_conds.push_back({m_counter, label, static_cast<int>(m_conds.size()) + 1, std::move(condition)});
 }
 
 void EquationSink::Else() {

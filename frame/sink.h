@@ -90,7 +90,7 @@ class EquationSink {
   virtual void eq(int g, const char* name, const Expr& residual) = 0;
   // A conditional equation: If, the first block, Else, the second block, EndIf. Both blocks must
   // hold the same number of equations.
-  void If(const char* label, const Expr& condition);
+  void If(const char* label, Expr condition);
   void Else();
   void EndIf();
   // A call of an external procedure; the argument list is registered by the same code in both passes.

@@ -226,9 +226,14 @@ TEST_F(Arrays, AnEquationOverAMissingSubModelElementFailsInBothPasses) {
   // The script asks for SUBA(1) only inside a loop over its set; a term of it outside that loop fails.
   EXPECT_EQ((*h.SUBA)(1).MW.Path(), "SUBA(1).MW");
   EXPECT_TRUE((*h.SUBA)(1).MW.IsAbsent());
-  h.AddNonZero((*h.SUBA)(1).MW);
-  ASSERT_FALSE(h.Errors().empty());
-  EXPECT_NE(h.Errors().back().find("SUBA(1).MW"), std::string::npos) << h.Errors().back();
+  // The term's time derivative has no place of its own: it fails through the variable it is of.
+  VQ_MOLWEIGHT& mw = (*h.SUBA)(1).MW;
+  for (VQ_VarParam* term : {static_cast<VQ_VarParam*>(&mw), static_cast<VQ_VarParam*>(&mw.DERIVATIVE())}) {
+    std::size_t before = h.Errors().size();
+    h.AddNonZero(*term);
+    ASSERT_EQ(h.Errors().size(), before + 1) << term->KindName();
+    EXPECT_NE(h.Errors().back().find("SUBA(1).MW"), std::string::npos) << h.Errors().back();
+  }
 }
 
 TEST_F(Arrays, OptionChoosesZeroOrOneSubModelOnBothPasses) {

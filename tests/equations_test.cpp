@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -258,6 +260,71 @@ TEST_F(Equations, PatternCursorStopsAtItsEnd) {
   EXPECT_EQ(columns[3], -7);
   ASSERT_FALSE(b.Errors().empty());
   EXPECT_EQ(b.Errors().front(), "pattern cursor past its end");
+}
+
+// The DSL alone: expressions of every shape, long enough for their tokens to leave the inline
+// store and grow at either end, give the prefix stream of their tree; an operand used more than
+// once is left as it was.
+using Stream = std::vector<std::pair<int, const void*>>;  // an operator's code, or a term
+
+Stream StreamOf(const Expr& e) {
+  Stream out;
+  for (const Tok& t : e.tokens()) out.emplace_back(t.kind == Tok::Op ? t.i : -1, t.kind == Tok::Op ? nullptr : t.var);
+  return out;
+}
+
+TEST_F(Equations, ExpressionsOfEveryShapeGiveTheirPrefixStream) {
+  VQ_REALPARAMETER p[40];
+  auto term = [&](int k) { return Stream::value_type{-1, &p[k]}; };
+  // A balanced product of p[lo..hi) and its stream.
+  std::function<Expr(int, int)> balanced = [&](int lo, int hi) -> Expr {
+    if (hi - lo == 1) return p[lo];
+    int mid = (lo + hi) / 2;
+    return balanced(lo, mid) * balanced(mid, hi);
+  };
+  std::function<void(int, int, Stream&)> balancedStream = [&](int lo, int hi, Stream& out) {
+    if (hi - lo == 1) return out.push_back(term(lo));
+    out.push_back({EOP_MUL, nullptr});
+    balancedStream(lo, (lo + hi) / 2, out);
+    balancedStream((lo + hi) / 2, hi, out);
+  };
+  for (int n : {1, 2, 4, 5, 8, 9, 17, 33, 40}) {
+    Expr left = p[0], leftCopied = p[0], right = p[n - 1];
+    for (int k = 1; k < n; ++k) {
+      left = std::move(left) + p[k];
+      leftCopied = leftCopied + p[k];
+      right = Expr(p[n - k - 1]) - std::move(right);
+    }
+    Stream leftStream(static_cast<std::size_t>(n - 1), {EOP_ADD, nullptr}), rightStream;
+    for (int k = 0; k < n; ++k) {
+      leftStream.push_back(term(k));
+      if (k + 1 < n) rightStream.push_back({EOP_SUB, nullptr});
+      rightStream.push_back(term(k));
+    }
+    Stream balancedExpected;
+    balancedStream(0, n, balancedExpected);
+    ExprList list(EOP_SIGMA);
+    Stream listStream{{EOP_SIGMA, nullptr}};
+    for (int k = 0; k < n; ++k) {
+      list.add(-Expr(p[k]));
+      listStream.insert(listStream.end(), {{EOP_NEG, nullptr}, term(k)});
+    }
+    listStream.push_back({EOP_END, nullptr});
+    EXPECT_EQ(StreamOf(left), leftStream) << n;
+    EXPECT_EQ(StreamOf(leftCopied), leftStream) << n;
+    EXPECT_EQ(StreamOf(right), rightStream) << n;
+    EXPECT_EQ(StreamOf(balanced(0, n)), balancedExpected) << n;
+    EXPECT_EQ(StreamOf(list.end()), listStream) << n;
+
+    // The left chain used three times, under a function and on both sides of an operator.
+    const Expr shared = left;
+    Stream reused{{EOP_DIV, nullptr}, {EOP_SQRT, nullptr}};
+    reused.insert(reused.end(), leftStream.begin(), leftStream.end());
+    reused.push_back({EOP_SUB, nullptr});
+    for (int k = 0; k < 2; ++k) reused.insert(reused.end(), leftStream.begin(), leftStream.end());
+    EXPECT_EQ(StreamOf(sqrt(shared) / (shared - shared)), reused) << n;
+    EXPECT_EQ(StreamOf(shared), leftStream) << n;
+  }
 }
 
 }  // namespace

@@ -15,3 +15,9 @@ built=$(date +%s)
 echo "build ($type, sanitizers $sanitize): $((built - start)) s"
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 echo "tests ($type): $(( $(date +%s) - built )) s"
+# The equation path's cost, once and briefly, where the timings mean something.
+if [ "$sanitize" = OFF ]; then
+  benched=$(date +%s)
+  "$dir/bin/bench_equations" --benchmark_min_time=0.01
+  echo "benchmark ($type): $(( $(date +%s) - benched )) s"
+fi

@@ -142,8 +142,9 @@ namespace {
 // A term must be a member that exists: an array's stand-in for a missing element, or an element
 // the array has dropped, names the member and index in the error.
 bool Exists(VQ_ModelType& model, VQ_VarParam& term) {
-  auto* d = dynamic_cast<VQ_Derivative*>(&term);
-  const VQ_Containable& subject = d ? static_cast<const VQ_Containable&>(d->Of()) : term;
+  const VQ_Containable& subject = term.Kind() == VQ_VarParam::TermKind::Derivative
+                                      ? static_cast<const VQ_Containable&>(static_cast<VQ_Derivative&>(term).Of())
+                                      : term;
   if (!subject.IsAbsent()) return true;
   model.Error("an equation uses " + subject.Path() + ", which does not exist");
   return false;

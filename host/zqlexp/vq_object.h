@@ -156,11 +156,16 @@ extern template class VQ_AttrProp<VQ_SetValue>;
 // type's overrides are in force.
 class VQ_VarParam : public VQ_Type {
  public:
-  VQ_VarParam();
-  VQ_VarParam(const VQ_VarParam& o) : VQ_Type(o), m_column(NextColumn()) {}
+  // What a term is, fixed when it is made: the builder checks every term it receives, and a
+  // stored kind spares it a type test across libraries.
+  enum class TermKind : unsigned char { Member, Derivative };
+
+  VQ_VarParam() : VQ_VarParam(TermKind::Member) {}
+  VQ_VarParam(const VQ_VarParam& o) : VQ_Type(o), m_column(NextColumn()), m_kind(o.m_kind) {}
   VQ_VarParam& operator=(const VQ_VarParam&) { return *this; }
   ~VQ_VarParam() override;
   unsigned int Column() const { return m_column; }
+  TermKind Kind() const { return m_kind; }
   virtual std::string ValueText() const = 0;
   bool AttributesInitialised() const { return m_initialised; }
 
@@ -186,12 +191,14 @@ class VQ_VarParam : public VQ_Type {
   VQ_SetVarParamProp& GetProperty(const char* name, VQ_Value* byDefault, int);
   const VQ_SetValue* ExtraSet(const char* name) const;  // such an attribute's value, or null
   void MarkInitialised() { m_initialised = true; }
+  explicit VQ_VarParam(TermKind kind);
 
 
  private:
   struct Extra;
   static unsigned int NextColumn();
   unsigned int m_column;
+  TermKind m_kind;
   bool m_initialised = false;
   // Attribute views and extra attributes are made on first use; most terms never need them, so
   // a term carries one pointer for them.
@@ -215,7 +222,7 @@ class VQ_Variable;
 
 class VQ_Derivative final : public VQ_VarParam {
  public:
-  explicit VQ_Derivative(VQ_Variable& of) : m_of(of) {}
+  explicit VQ_Derivative(VQ_Variable& of) : VQ_VarParam(TermKind::Derivative), m_of(of) {}
   VQ_Variable& Of() const { return m_of; }
   const char* KindName() const override { return "derivative"; }
   std::string TypeName() const override { return "VQ_Derivative"; }

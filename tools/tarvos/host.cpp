@@ -401,6 +401,12 @@ bool HostRun::ApplySettings() {
 }
 
 void HostRun::Run() {
+  Assign();
+  Count();
+  Build();
+}
+
+void HostRun::Assign() {
   Collect();
   InheritComponentLists();
   for (auto& d : m_driven) d.model->SetDims();
@@ -445,8 +451,13 @@ void HostRun::Run() {
   ApplySettings();
   RecheckSettings();
   VerifySettings();
+}
 
+void HostRun::Count() {
   for (auto& d : m_driven) d.counted = d.model->SetUpEquations();
+}
+
+void HostRun::Build() {
   m_patterns.assign(m_driven.size(), {});
   for (std::size_t i = 0; i < m_driven.size(); ++i) {
     Driven& d = m_driven[i];

@@ -89,6 +89,10 @@ class HostRun {
   HostRun& operator=(const HostRun&) = delete;
 
   void Run();  // SetDims, assignment rounds, SetUpEquations, JacPattern
+  // The same steps one at a time, in this order.
+  void Assign();
+  void Count();
+  void Build();
   VQ_ModelType& Top() const { return *m_top; }
   const std::vector<Driven>& Containers() const { return m_driven; }
   std::vector<std::string> Errors() const;  // each once, in the order found

@@ -1,0 +1,220 @@
+// What a host pays on the equation path: each phase of a fresh container's life, driven by the
+// driver's own host walk, against the bare cost of writing the same number of 16-byte token
+// records into a preallocated vector.
+//
+// Rows MODEL/COMPONENTS/PHASE time one phase per life (every iteration lives a whole life):
+//   ns_per_token     the phase's time over the tokens the building pass sent (count, build)
+//   ratio_bare16     that over the bare write's time a token, measured in the same iteration
+//   ns_per_varparam  the phase's time over the registered variables and parameters (construct, assign)
+//   bytes_per_varparam  heap in use after the assignments over the same (assign)
+// Rows walk/MODEL/COMPONENTS time every phase of one life, as ns per component, for the scaling.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host.h"
+#include "models/relief/psv_specvolc.h"
+#include "models/relief/psv_sw.h"
+#include "registry.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+enum Phase { Construct, Assign, Count, Build, Destroy, kPhases };
+const char* const kPhaseNames[kPhases] = {"construct", "assign", "count", "build", "destroy"};
+
+struct Model {
+  const char* label;
+  VQ_Container* (*create)();
+  std::vector<std::pair<std::string, std::string>> settings;
+};
+
+const Model kModels[] = {
+    {"PSV_SPECVOLC_TRUECOMPS_No", vq_frame::Create<VQ_PSV_SPECVOLC>, {{"TRUECOMPS", "No"}}},
+    {"PSV_SPECVOLC_TRUECOMPS_Yes", vq_frame::Create<VQ_PSV_SPECVOLC>, {{"TRUECOMPS", "Yes"}}},
+    {"PSV_SW", vq_frame::Create<VQ_PSV_SW>, {}},
+};
+
+// What one life took, and what it made.
+struct Life {
+  double seconds[kPhases] = {};
+  long tokens = 0;
+  long varParams = 0;
+  long heapBytes = 0;  // in use after the assignments, above what was in use before the construction
+  std::string error;
+};
+
+long HeapInUse() {
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<long>(m.uordblks + m.hblkhd);
+}
+
+// Registered variables and parameters of the whole tree, array elements and sub-models included.
+long VarParams(VQ_Type& top) {
+  long n = 0;
+  std::vector<VQ_Type*> stack{&top};
+  std::vector<VQ_Type*> children;
+  while (!stack.empty()) {
+    VQ_Type* t = stack.back();
+    stack.pop_back();
+    n += dynamic_cast<VQ_VarParam*>(t) != nullptr;
+    children.clear();
+    t->Children(children);
+    stack.insert(stack.end(), children.begin(), children.end());
+  }
+  return n;
+}
+
+RunOptions Options(const Model& model, int components) {
+  RunOptions o;
+  for (const auto& [path, value] : model.settings) o.settings.push_back({path, value});
+  for (int i = 1; i <= components; ++i) o.components.push_back("C" + std::to_string(i));
+  o.haveComponents = true;
+  return o;
+}
+
+Life Live(const Model& model, int components) {
+  Life life;
+  RunOptions options = Options(model, components);
+  long heapBefore = HeapInUse();
+  std::optional<HostRun> run;
+  auto timed = [&](Phase phase, auto&& step) {
+    Clock::time_point t0 = Clock::now();
+    step();
+    life.seconds[phase] = std::chrono::duration<double>(Clock::now() - t0).count();
+  };
+  timed(Construct, [&] { run.emplace(model.create(), std::move(options)); });
+  timed(Assign, [&] { run->Assign(); });
+  life.heapBytes = HeapInUse() - heapBefore;
+  timed(Count, [&] { run->Count(); });
+  timed(Build, [&] { run->Build(); });
+  for (const Driven& d : run->Containers()) life.tokens += static_cast<long>(d.model->Tokens().size());
+  life.varParams = VarParams(run->Top());
+  std::vector<std::string> errors = run->Errors();
+  if (!errors.empty()) life.error = errors.front();
+  timed(Destroy, [&] { run.reset(); });
+  return life;
+}
+
+// The bare limit: the same number of 16-byte token records written into a preallocated vector.
+struct Record16 {
+  unsigned char kind;
+  int i;
+  union {
+    double x;
+    const void* p;
+  };
+};
+static_assert(sizeof(Record16) == 16);
+
+double BareSecondsPerToken(long tokens) {
+  static std::vector<Record16> buffer;
+  buffer.resize(static_cast<std::size_t>(tokens));
+  // Enough passes for the clock's own cost to vanish in the figure.
+  const long passes = std::max(1L, 200000 / std::max(tokens, 1L));
+  benchmark::DoNotOptimize(buffer.data());
+  Clock::time_point t0 = Clock::now();
+  for (long pass = 0; pass < passes; ++pass) {
+    Record16* out = buffer.data();
+    for (long k = 0; k < tokens; ++k) {
+      out[k].kind = static_cast<unsigned char>(k & 7);
+      out[k].i = static_cast<int>(k);
+      out[k].x = static_cast<double>(pass);
+    }
+    benchmark::ClobberMemory();
+  }
+  double s = std::chrono::duration<double>(Clock::now() - t0).count();
+  return s / static_cast<double>(passes * std::max(tokens, 1L));
+}
+
+void PhaseRow(benchmark::State& state, const Model& model, int components, Phase phase) {
+  double phaseSeconds = 0, bareSeconds = 0;
+  long tokens = 0, varParams = 0, heapBytes = 0;
+  for (auto _ : state) {
+    Life life = Live(model, components);
+    if (!life.error.empty()) {
+      state.SkipWithError(life.error.c_str());
+      return;
+    }
+    state.SetIterationTime(life.seconds[phase]);
+    phaseSeconds += life.seconds[phase];
+    tokens = life.tokens;
+    varParams = life.varParams;
+    heapBytes = life.heapBytes;
+    if (phase == Build) bareSeconds += BareSecondsPerToken(tokens) * static_cast<double>(tokens);
+  }
+  const double perLife = phaseSeconds / static_cast<double>(state.iterations()) * 1e9;
+  state.counters["tokens"] = static_cast<double>(tokens);
+  state.counters["varparams"] = static_cast<double>(varParams);
+  if (phase == Count || phase == Build) state.counters["ns_per_token"] = perLife / static_cast<double>(tokens);
+  if (phase == Build) state.counters["ratio_bare16"] = phaseSeconds / bareSeconds;
+  if (phase == Construct || phase == Assign)
+    state.counters["ns_per_varparam"] = perLife / static_cast<double>(varParams);
+  if (phase == Assign) state.counters["bytes_per_varparam"] = static_cast<double>(heapBytes) / static_cast<double>(varParams);
+}
+
+// The bare write alone, for the table.
+void BareRow(benchmark::State& state, const Model& model, int components) {
+  Life life = Live(model, components);
+  double seconds = 0;
+  for (auto _ : state) {
+    double s = BareSecondsPerToken(life.tokens) * static_cast<double>(life.tokens);
+    state.SetIterationTime(s);
+    seconds += s;
+  }
+  state.counters["tokens"] = static_cast<double>(life.tokens);
+  state.counters["ns_per_token"] = seconds / static_cast<double>(state.iterations()) * 1e9 / static_cast<double>(life.tokens);
+}
+
+// Every phase of one life at a large component count, as ns per component.
+void WalkRow(benchmark::State& state, const Model& model, int components) {
+  double seconds[kPhases] = {};
+  for (auto _ : state) {
+    Life life = Live(model, components);
+    if (!life.error.empty()) {
+      state.SkipWithError(life.error.c_str());
+      return;
+    }
+    double total = 0;
+    for (int p = 0; p < kPhases; ++p) {
+      seconds[p] += life.seconds[p];
+      total += life.seconds[p];
+    }
+    state.SetIterationTime(total);
+  }
+  for (int p = 0; p < kPhases; ++p)
+    state.counters[std::string(kPhaseNames[p]) + "_ns_per_component"] =
+        seconds[p] / static_cast<double>(state.iterations()) * 1e9 / components;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const Model& model : kModels)
+    for (int components : {2, 10, 40, 200}) {
+      std::string row = std::string(model.label) + "/" + std::to_string(components) + "/";
+      for (int p = 0; p < kPhases; ++p)
+        benchmark::RegisterBenchmark((row + kPhaseNames[p]).c_str(), PhaseRow, model, components, static_cast<Phase>(p))
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark((row + "bare16").c_str(), BareRow, model, components)
+          ->UseManualTime()
+          ->Unit(benchmark::kMicrosecond);
+    }
+  for (int components : {1000, 4000, 16000})
+    benchmark::RegisterBenchmark(("walk/" + std::string(kModels[1].label) + "/" + std::to_string(components)).c_str(),
+                                 WalkRow, kModels[1], components)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
