@@ -193,6 +193,27 @@ TEST_F(Arrays, ATooLargeProductOfSetsIsRefused) {
   EXPECT_EQ(big.Size(), 0);
 }
 
+// The runtime names the sender of each record; a sender that has gone is not named any more,
+// so a record made afterwards cannot reach the dead container.
+TEST_F(Arrays, ASenderThatDiesIsForgotten) {
+  {
+    VQ_FIXHOLDER h;
+    h.SetDims();
+    h.ExecuteAssignments(1, 0);
+    EXPECT_EQ(vq_runtime::Assigner(), &h);
+  }
+  EXPECT_EQ(vq_runtime::Assigner(), nullptr);
+  vq_runtime::SetLogging(true);
+  VQ_REALPARAMETER x;
+  x.AddProperty(&_zqlexpEmptyContainer, "LATE", nullptr, VQ_DIR_NONE, false);
+  VQ_Value v(0.5, 1u, 1u, 7);
+  x.Assign(&v);
+  ASSERT_FALSE(vq_runtime::Log().empty());
+  EXPECT_EQ(vq_runtime::Log().back().model, "");
+  vq_runtime::SetLogging(false);
+  vq_runtime::Log().clear();
+}
+
 TEST_F(Arrays, AMissingElementIsRefusedByNameAndFailsTheEquationsThatUseIt) {
   vq_runtime::SetLogging(true);
   vq_runtime::BeginRound();

@@ -33,6 +33,11 @@ VQ_ProcedureEquationType::~VQ_ProcedureEquationType() {
   if (m_procedure) m_procedure->Release();
 }
 
+// A container that dies as the sender of the records is no longer named by the records that follow.
+VQ_Container::~VQ_Container() {
+  if (vq_runtime::Assigner() == this) vq_runtime::SetAssigner(nullptr);
+}
+
 long VQ_Container::ExecuteAssignments(int, int) {
   // Every container's chain ends here first, so the records that follow are this container's.
   vq_runtime::SetAssigner(this);

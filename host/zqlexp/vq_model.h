@@ -71,6 +71,7 @@ class VQ_ModelExtensions {
 class VQ_Container : public VQ_Type {
  public:
   VQ_Container() = default;
+  ~VQ_Container() override;
   VQ_Container(const VQ_Container& o) : VQ_Type(o) {}
   VQ_Container& operator=(const VQ_Container&) { return *this; }  // registrations stay with the object
 
