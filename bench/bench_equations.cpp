@@ -113,10 +113,16 @@ struct Record16 {
 };
 static_assert(sizeof(Record16) == 16);
 
-double BareSecondsPerToken(long tokens) {
+// The bare write: `tokens` records into a preallocated buffer, repeated for enough passes that
+// the clock's own cost vanishes. Returns the time of all passes and the records they wrote.
+struct BareWrite {
+  double seconds;
+  double records;
+};
+
+BareWrite WriteBare(long tokens) {
   static std::vector<Record16> buffer;
   buffer.resize(static_cast<std::size_t>(tokens));
-  // Enough passes for the clock's own cost to vanish in the figure.
   const long passes = std::max(1L, 200000 / std::max(tokens, 1L));
   benchmark::DoNotOptimize(buffer.data());
   Clock::time_point t0 = Clock::now();
@@ -129,8 +135,12 @@ double BareSecondsPerToken(long tokens) {
     }
     benchmark::ClobberMemory();
   }
-  double s = std::chrono::duration<double>(Clock::now() - t0).count();
-  return s / static_cast<double>(passes * std::max(tokens, 1L));
+  return {std::chrono::duration<double>(Clock::now() - t0).count(), static_cast<double>(passes * std::max(tokens, 1L))};
+}
+
+double BareSecondsPerToken(long tokens) {
+  const BareWrite w = WriteBare(tokens);
+  return w.seconds / w.records;
 }
 
 void PhaseRow(benchmark::State& state, const Model& model, int components, Phase phase) {
@@ -147,8 +157,10 @@ void PhaseRow(benchmark::State& state, const Model& model, int components, Phase
     tokens = life.tokens;
     varParams = life.varParams;
     heapBytes = life.heapBytes;
-    if (phase == Build) bareSeconds += BareSecondsPerToken(tokens) * static_cast<double>(tokens);
   }
+  // The bare write of the same tokens, once a row: its cost a token does not vary by iteration.
+  if (phase == Build)
+    bareSeconds = BareSecondsPerToken(tokens) * static_cast<double>(tokens) * static_cast<double>(state.iterations());
   const double perLife = phaseSeconds / static_cast<double>(state.iterations()) * 1e9;
   state.counters["tokens"] = static_cast<double>(tokens);
   state.counters["varparams"] = static_cast<double>(varParams);
@@ -159,17 +171,19 @@ void PhaseRow(benchmark::State& state, const Model& model, int components, Phase
   if (phase == Assign) state.counters["bytes_per_varparam"] = static_cast<double>(heapBytes) / static_cast<double>(varParams);
 }
 
-// The bare write alone, for the table.
+// The bare write alone, for the table. An iteration is one whole bare write, so the row's
+// iterations cost what they report.
 void BareRow(benchmark::State& state, const Model& model, int components) {
   Life life = Live(model, components);
-  double seconds = 0;
+  double seconds = 0, records = 0;
   for (auto _ : state) {
-    double s = BareSecondsPerToken(life.tokens) * static_cast<double>(life.tokens);
-    state.SetIterationTime(s);
-    seconds += s;
+    const BareWrite w = WriteBare(life.tokens);
+    state.SetIterationTime(w.seconds);
+    seconds += w.seconds;
+    records += w.records;
   }
   state.counters["tokens"] = static_cast<double>(life.tokens);
-  state.counters["ns_per_token"] = seconds / static_cast<double>(state.iterations()) * 1e9 / static_cast<double>(life.tokens);
+  state.counters["ns_per_token"] = seconds / records * 1e9;
 }
 
 // Every phase of one life at a large component count, as ns per component.
