@@ -88,6 +88,7 @@ TEST_F(PsvBase, RegistrationAnchorsInEveryGroup) {
     EXPECT_EQ("VQ_" + p[k + 1]->Name() + "_SET1", name);
   }
   EXPECT_EQ(sets, 29);
+  EXPECT_STREQ(VQ_PSV_BASE::VQ_ContainerId(), "Model PSV_BASE\tV8.8");
   c->Release();
 }
 
@@ -455,6 +456,11 @@ TEST_F(PsvBase, TheTreeSettlesUnderTheDriver) {
   vq_runtime::BeginRound();
   for (const auto& d : h.host().Containers()) d.model->ExecuteAssignments(1, 0);
   EXPECT_EQ(Holding(*h), before);
+  // The ports take the block's components, as a sub-model does.
+  for (VQ_MATERIALPORTTBXREV* port : {&h->IN_F, &h->OUT_P}) {
+    EXPECT_EQ(port->ComponentList().Components().v().Display(), "WATER,N2");
+    EXPECT_EQ(port->ZREV.Size(), 2);
+  }
   // Reverse flow leaves the flow bounds alone.
   EXPECT_LT(h->FLUX.Lower(), 0.0);
 }
