@@ -8,9 +8,24 @@
 #include "models/relief/psv_base.h"
 #include "relief_cases.h"
 
+extern "C" VQ_Container* PSV_BASEFactory();
+
 namespace {
 
 class PsvBase : public LeakGuarded {};
+
+// A block made by the library's factory, so that its constructor is compiled once, in the library.
+class Block {
+ public:
+  Block() : m_block(static_cast<VQ_PSV_BASE*>(PSV_BASEFactory())) {}
+  Block(const Block&) = delete;
+  Block& operator=(const Block&) = delete;
+  ~Block() { m_block->Release(); }
+  VQ_PSV_BASE& operator*() const { return *m_block; }
+
+ private:
+  VQ_PSV_BASE* m_block;
+};
 
 const char* const kArrays[] = {"PVAPIN", "PLIQIN",  "PELIQIN", "PFLASH2IN", "PEFLASH2IN", "PFLASH3IN", "PVAP",
                                "PLIQ",   "PELIQ",   "PFLASH2", "PEFLASH2",  "PFLASH3",    "PVAPO",     "PLIQO",
@@ -52,7 +67,7 @@ int Settle(VQ_PSV_BASE& m) {
 }
 
 TEST_F(PsvBase, RegistrationAnchorsInEveryGroup) {
-  VQ_Container* c = vq_frame::Create<VQ_PSV_BASE>();
+  VQ_Container* c = PSV_BASEFactory();
   ExpectMembers(*c, 242,
                 {{0, "ATTSET", nullptr}, {4, "DISTRIBUTION", "Switch for Polymer MWD"}, {25, "ZMOM_SCALE", nullptr},
                  {26, "VALIDPHASES", "Valid phases"}, {28, "FLOW_CALC", "Flow calculation method"},
@@ -98,7 +113,8 @@ TEST_F(PsvBase, OptionTypes) {
     for (VQ_StringSetIter i(o.VQ_DefaultVALID()->set()); i.Next();) out.push_back(i.v());
     return out;
   };
-  VQ_PSV_BASE m;
+  Block block;
+  VQ_PSV_BASE& m = *block;
   VQ_FLOWMETHODS_PSV_BASE flow;
   EXPECT_EQ(list(m.FLOW_CALC),
             (std::vector<std::string>{"Compressible Fluid", "Diener", "Henry-Fauske Frozen", "Ideal HEM (DIERS)",
@@ -126,15 +142,27 @@ TEST_F(PsvBase, OptionTypes) {
 }
 
 // Which arrays hold element 1 once the rounds settle, and the true-component switch.
+struct SelectionCase {
+  const char* label;
+  Given given;
+  const char* flowText;  // a FLOW_CALC text the host let through, or null
+  std::vector<std::string> holding;
+  const char* trueComps;
+};
+
+void ExpectSelection(const SelectionCase& c) {
+  SCOPED_TRACE(c.label);
+  Block block;
+  VQ_PSV_BASE& m = *block;
+  Prepare(m, c.given);
+  if (c.flowText) m.FLOW_CALC.SetCurrentValue(c.flowText);
+  EXPECT_GT(Settle(m), 0);
+  EXPECT_EQ(Holding(m), c.holding);
+  EXPECT_STREQ(m.TRUECOMPS.v(), c.trueComps);
+}
+
 TEST_F(PsvBase, SubModelSelection) {
-  const std::vector<std::pair<std::string, std::string>> chemistry = {{"CHEMISTRY", "GLOBAL\""}, {"TRUE-COMP", "Yes\""}};
-  const struct {
-    const char* label;
-    Given setup;
-    const char* flowText;  // a FLOW_CALC text the host let through, or null
-    std::vector<std::string> holding;
-    const char* trueComps;
-  } cases[] = {
+  const SelectionCase cases[] = {
       {"defaults", {{}, {"A", "B"}}, nullptr, {"PFLASH2", "PFLASH2O", "FSIMPLE"}, "No"},
       {"Simpson with the stagnation variant",
        {{{"FLOW_CALC", "Ideal HEM (Simpson)"}, {"INLETSTAGPRESSURE", "No"}, {"STAGCALC", "Ideal HEM (Simpson)"}}, {"A"}},
@@ -150,6 +178,13 @@ TEST_F(PsvBase, SubModelSelection) {
       {"liquid, N2: no purge", {{{"VALIDPHASES", "Liquid-Only"}, {"FLOW_CALC", "leung-grolmes"}}, {"N2", "A"}}, nullptr,
        {"PLIQ", "PLIQO", "FSC"}, "No"},
       {"a method outside the list", {{}, {"A"}}, "Orifice", {"PFLASH2", "PFLASH2O"}, "No"},
+  };
+  for (const auto& c : cases) ExpectSelection(c);
+}
+
+TEST_F(PsvBase, TrueComponentSwitch) {
+  const std::vector<std::pair<std::string, std::string>> chemistry = {{"CHEMISTRY", "GLOBAL\""}, {"TRUE-COMP", "Yes\""}};
+  const SelectionCase cases[] = {
       {"two phases with a chemistry", {{}, {"A"}, chemistry}, nullptr, {"PEFLASH2", "PEFLASH2O", "FSIMPLE"}, "Yes"},
       {"liquid, static inlet, chemistry",
        {{{"VALIDPHASES", "Liquid-Only"}, {"INLETSTAGPRESSURE", "No"}}, {"A"}, chemistry}, nullptr,
@@ -164,15 +199,7 @@ TEST_F(PsvBase, SubModelSelection) {
       {"apparent approach", {{}, {"A"}, {{"CHEMISTRY", "GLOBAL\""}, {"TRUE-COMP", "No\""}}}, nullptr,
        {"PFLASH2", "PFLASH2O", "FSIMPLE"}, "No"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    VQ_PSV_BASE m;
-    Prepare(m, c.setup);
-    if (c.flowText) m.FLOW_CALC.SetCurrentValue(c.flowText);
-    EXPECT_GT(Settle(m), 0);
-    EXPECT_EQ(Holding(m), c.holding);
-    EXPECT_STREQ(m.TRUECOMPS.v(), c.trueComps);
-  }
+  for (const auto& c : cases) ExpectSelection(c);
 }
 
 // A chemistry the simulation knows, under the name the block makes of the component list's.
@@ -180,7 +207,8 @@ void Chemistry(const char* name) { vq_runtime::RegisterStructure(name, *new VQ_C
 
 TEST_F(PsvBase, TheChemistryIsTheLastNamed) {
   Chemistry("Chemistry.SECOND");
-  VQ_PSV_BASE m;
+  Block block;
+  VQ_PSV_BASE& m = *block;
   Prepare(m, {{}, {"A"}, {{"CHEMISTRY", "FIRST\"SECOND\""}, {"TRUE-COMP", "Yes\""}}});
   Settle(m);
   EXPECT_STREQ(m.CHEMID.v(), "Chemistry.SECOND");
@@ -210,7 +238,8 @@ std::vector<int> Values(VQ_ARRAY_I<VQ_INTEGERPARAMETER>& a) {
 }
 
 TEST_F(PsvBase, DistributionPointsAndTheirUnion) {
-  VQ_PSV_BASE m;
+  Block block;
+  VQ_PSV_BASE& m = *block;
   Prepare(m, {{}, {"A"}});
   Distribution(m, "on", 100, 100000);
   Settle(m);
@@ -256,7 +285,8 @@ TEST_F(PsvBase, DistributionPointsThatCannotBeHad) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    VQ_PSV_BASE m;
+    Block block;
+    VQ_PSV_BASE& m = *block;
     Prepare(m, {{}, {"A"}});
     Distribution(m, c.on, c.points, c.upper);
     vq_runtime::BeginRound();
@@ -301,7 +331,8 @@ TEST_F(PsvBase, PolymerScalesByTheirKeys) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attributes);
-    VQ_PSV_BASE m;
+    Block block;
+    VQ_PSV_BASE& m = *block;
     Prepare(m, {{}, {"A"}, {{"POLY-ATT", c.attributes}}});
     std::set<int> numbers = Numbers(LoggedRound(m));
     std::vector<std::string> keys;
@@ -310,7 +341,8 @@ TEST_F(PsvBase, PolymerScalesByTheirKeys) {
     for (int n : c.sent) EXPECT_TRUE(numbers.count(n)) << n;
     for (int n : c.notSent) EXPECT_FALSE(numbers.count(n)) << n;
   }
-  VQ_PSV_BASE m;
+  Block block;
+  VQ_PSV_BASE& m = *block;
   Prepare(m, {{}, {"A"}, {{"POLY-ATT", "SMOM\"ZMOM\"SSFLOW\""}}});
   LoggedRound(m);
   EXPECT_DOUBLE_EQ(m.POLSCALES("SMOM").v(), 1.0);
@@ -328,7 +360,8 @@ TEST_F(PsvBase, WhereThePassEnds) {
   } cases[] = {{"neither", "No", 205}, {"catalyst alone", "Yes", 218}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    VQ_PSV_BASE m;
+    Block block;
+    VQ_PSV_BASE& m = *block;
     Prepare(m, {{{"CATALYST_IN_FEED", c.catalyst}}, {"A"}});
     std::set<int> numbers = Numbers(LoggedRound(m));
     EXPECT_EQ(*numbers.rbegin(), c.last);
@@ -351,7 +384,8 @@ void TreeRound(VQ_PSV_BASE& m) {
 // What the block hands a variant beats the variant's own statements.
 TEST_F(PsvBase, HandedValuesBeatTheVariantsOwn) {
   Chemistry("Chemistry.GLOBAL");
-  VQ_PSV_BASE m;
+  Block block;
+  VQ_PSV_BASE& m = *block;
   Prepare(m, {{{"FLOW_CALC", "Diener"}, {"CONSTANTSIGMA", "Yes"}, {"POLYMER_IN_FEED", "Yes"}},
               {"A"},
               {{"CHEMISTRY", "GLOBAL\""}, {"TRUE-COMP", "Yes\""}, {"SEGMENTS", "S1\"S2\""}}});
@@ -364,7 +398,8 @@ TEST_F(PsvBase, HandedValuesBeatTheVariantsOwn) {
   EXPECT_STREQ(d.POLYMERPROP.v(), "yes");
   EXPECT_EQ(d.SEGMENTS.v().Display(), "S1,S2");
 
-  VQ_PSV_BASE s;
+  Block other;
+  VQ_PSV_BASE& s = *other;
   Prepare(s, {{{"FLOW_CALC", "Schmidt-Westphal"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"POLYMER_IN_FEED", "Yes"}},
               {"A"},
               {{"SEGMENTS", "S1\""}}});
@@ -378,7 +413,8 @@ TEST_F(PsvBase, HandedValuesBeatTheVariantsOwn) {
 // A statement that names an element the pass-0 sets did not make is refused and logged; the next
 // round lands it. With true components the apparent flash never exists and is refused every round.
 TEST_F(PsvBase, ElementsThatDoNotExistYet) {
-  VQ_PSV_BASE m;
+  Block block;
+  VQ_PSV_BASE& m = *block;
   Prepare(m, {{{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}}, {"A"}});
   auto statement = [](const std::vector<VQ_AssignmentRecord>& records, int n) {
     for (const auto& r : records)
@@ -393,7 +429,8 @@ TEST_F(PsvBase, ElementsThatDoNotExistYet) {
   EXPECT_TRUE(second.accepted);
   EXPECT_STREQ(m.PLIQ(1).POLYMERPROP.v(), "yes");
 
-  VQ_PSV_BASE t;
+  Block other;
+  VQ_PSV_BASE& t = *other;
   Prepare(t, {{{"POLYMER_IN_FEED", "Yes"}}, {"A"}, {{"CHEMISTRY", "GLOBAL\""}, {"TRUE-COMP", "Yes\""}}});
   for (int round = 0; round < 3; ++round) {
     std::vector<VQ_AssignmentRecord> records = LoggedRound(t);
@@ -404,7 +441,8 @@ TEST_F(PsvBase, ElementsThatDoNotExistYet) {
 }
 
 TEST_F(PsvBase, Sums) {
-  VQ_PSV_BASE m;
+  Block block;
+  VQ_PSV_BASE& m = *block;
   // No components, no sites: every sum is 0.
   VQ_StringSetIter none(VQ_StrSetValue("S1\""));
   none.Next();
@@ -440,29 +478,32 @@ TEST_F(PsvBase, Sums) {
 
 // The driver walks the chosen variant and the property models; one more round changes nothing.
 TEST_F(PsvBase, TheTreeSettlesUnderTheDriver) {
-  Hosted<VQ_PSV_BASE> h(Options({{"FLOW_CALC", "Ideal HEM (Simpson)"},
-                                 {"INLETSTAGPRESSURE", "No"},
-                                 {"STAGCALC", "Ideal HEM (Simpson)"},
-                                 {"GLOBALRFLOW", "true"},
-                                 {"PDRIVEN", "true"}},
-                                {"WATER", "N2"}));
-  EXPECT_EQ(h.Problems(), std::vector<std::string>{});
+  VQ_ModelType::m_trace = true;
+  HostRun host(PSV_BASEFactory(), Options({{"FLOW_CALC", "Ideal HEM (Simpson)"},
+                                           {"INLETSTAGPRESSURE", "No"},
+                                           {"STAGCALC", "Ideal HEM (Simpson)"},
+                                           {"GLOBALRFLOW", "true"},
+                                           {"PDRIVEN", "true"}},
+                                          {"WATER", "N2"}));
+  host.Run();
+  EXPECT_EQ(host.Errors(), std::vector<std::string>{});
+  VQ_PSV_BASE& m = static_cast<VQ_PSV_BASE&>(host.Top());
   std::set<std::string> walked;
-  for (const auto& d : h.host().Containers()) walked.insert(d.model->Path());
+  for (const auto& d : host.Containers()) walked.insert(d.model->Path());
   for (const char* path : {"FHEMS(1)", "FHEMS_STAG(1)", "PFLASH2IN(1)", "PFLASH2(1)", "PFLASH2O(1)", "PPURGE(1)",
                            "FHEMS(1).FIT_SPECVOL", "IN_F", "OUT_P"})
     EXPECT_TRUE(walked.count(path)) << path;
-  std::vector<std::string> before = Holding(*h);
+  std::vector<std::string> before = Holding(m);
   vq_runtime::BeginRound();
-  for (const auto& d : h.host().Containers()) d.model->ExecuteAssignments(1, 0);
-  EXPECT_EQ(Holding(*h), before);
+  for (const auto& d : host.Containers()) d.model->ExecuteAssignments(1, 0);
+  EXPECT_EQ(Holding(m), before);
   // The ports take the block's components, as a sub-model does.
-  for (VQ_MATERIALPORTTBXREV* port : {&h->IN_F, &h->OUT_P}) {
+  for (VQ_MATERIALPORTTBXREV* port : {&m.IN_F, &m.OUT_P}) {
     EXPECT_EQ(port->ComponentList().Components().v().Display(), "WATER,N2");
     EXPECT_EQ(port->ZREV.Size(), 2);
   }
   // Reverse flow leaves the flow bounds alone.
-  EXPECT_LT(h->FLUX.Lower(), 0.0);
+  EXPECT_LT(m.FLUX.Lower(), 0.0);
 }
 
 TEST_F(PsvBase, DriverShowsTheVariantsEquationsUnderItsPath) {
