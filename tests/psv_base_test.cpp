@@ -301,6 +301,27 @@ TEST_F(PsvBase, DistributionPointsThatCannotBeHad) {
   }
 }
 
+// The sites come from the component list's option: below 1 none, too many refused with the reason.
+TEST_F(PsvBase, SitesFromTheComponentList) {
+  const struct {
+    const char* sites;
+    int members;
+    bool refused;
+  } cases[] = {{"3\"", 3, false}, {"0\"", 0, false}, {"-2\"", 0, false}, {"", 0, false}, {"20000000\"", 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sites);
+    Block block;
+    VQ_PSV_BASE& m = *block;
+    Prepare(m, {{}, {"A"}, {{"SITES", c.sites}}});
+    vq_runtime::BeginRound();
+    m.ExecuteAssignments(1, 0);
+    EXPECT_EQ(SizeOfSet(m.SITES.v()), c.members);
+    bool refused = false;
+    for (const auto& r : vq_runtime::Refusals()) refused |= r.n == 187 && r.target == "SITES";
+    EXPECT_EQ(refused, c.refused);
+  }
+}
+
 // Records of one round with the log on.
 std::vector<VQ_AssignmentRecord> LoggedRound(VQ_PSV_BASE& m) {
   vq_runtime::SetLogging(true);
@@ -348,6 +369,45 @@ TEST_F(PsvBase, PolymerScalesByTheirKeys) {
   EXPECT_DOUBLE_EQ(m.POLSCALES("SMOM").v(), 1.0);
   EXPECT_DOUBLE_EQ(m.POLSCALES("ZMOM").v(), 0.001);
   EXPECT_DOUBLE_EQ(m.POLSCALES("SSFLOW").v(), 0.001);
+}
+
+// The flow bounds and the feed's matched reverse-flow state are fixed only without reverse flow;
+// the discharge coefficient by the phases, the feed flow by the connection option.
+TEST_F(PsvBase, BoundsAndSpecifications) {
+  const struct {
+    const char* label;
+    std::vector<std::pair<std::string, std::string>> options;
+    bool connected, reverse;
+    std::set<int> sent, notSent;
+  } cases[] = {
+      {"defaults, port not connected", {}, false, false, {151, 152, 153, 154, 161, 180},
+       {155, 156, 157, 158, 159, 160, 181}},
+      {"connected: the matched ones", {}, true, false, {155, 158}, {156, 157}},
+      {"reverse flow", {}, true, true, {161}, {151, 152, 153, 154, 155, 158}},
+      {"vapour, disconnected", {{"VALIDPHASES", "Vapor-Only"}, {"FLOW_CONNECTED", "Disconnected"}}, false, false,
+       {159, 181}, {160, 161, 180}},
+      {"liquid", {{"VALIDPHASES", "Liquid-Only"}}, false, false, {160}, {159, 161}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Block block;
+    VQ_PSV_BASE& m = *block;
+    Prepare(m, {c.options, {"A", "B"}});
+    m.IN_F.ComponentList().SetComponents({"A", "B"});
+    m.IN_F.SetDims();
+    {
+      vq_runtime::VQ_UserAssignment user;
+      VQ_Value on(true, 0u);
+      (*m.GLOBALRFLOW).VALUE().Assign(&on);
+      if (c.reverse) m.PDRIVEN.VALUE().Assign(&on);
+      if (c.connected) m.IN_F.CONNECTED.VALUE().Assign(&on);
+      m.IN_F.TREV.ISMATCHED().Assign(&on);
+      m.IN_F.ZREV("B").ISMATCHED().Assign(&on);
+    }
+    std::set<int> numbers = Numbers(LoggedRound(m));
+    for (int n : c.sent) EXPECT_TRUE(numbers.count(n)) << n;
+    for (int n : c.notSent) EXPECT_FALSE(numbers.count(n)) << n;
+  }
 }
 
 // Without polymer or catalyst the pass ends at 205; a catalyst alone reaches the product port's

@@ -302,6 +302,9 @@ class VQ_PSV_BASE : public VQ_Frame<VQ_PSV_BASE, VQ_GENERICMODEL> {
   // The distinct chain lengths of RARRAY, kept in one value that every call rebuilds.
   VQ_SetValue& UnionFn168325080();
 
+
+ private:
+  // The sums as rows: the Sigma functions read them, the equations will list them.
   using Sum = vq_frame::Sum<VQ_PSV_BASE, const char*>;
   using SiteSum = vq_frame::Sum<VQ_PSV_BASE, int>;
   using SiteSegmentSum = vq_frame::Sum<VQ_PSV_BASE, int, const char*>;
@@ -314,8 +317,6 @@ class VQ_PSV_BASE : public VQ_Frame<VQ_PSV_BASE, VQ_GENERICMODEL> {
   // The number of distribution points: NPTSMWD while the distribution is on and the feed holds
   // polymer, else 0; also 0 where the points cannot be had (see the .cpp).
   int DistributionPoints();
-
- private:
   void GlobalDefaults(Assigner& A);
   void IndexSets(Assigner& A);
   void OptionDefaults(Assigner& A);
