@@ -4,7 +4,11 @@
 #include "arrays.h"
 #include "kelbrin_models.h"
 
-#define VQ_LIBRARY_ARRAYS(X)           \
+#define VQ_LIBRARY_ARRAYS(X)             \
+  X(VQ_ARRAY_I<VQ_PROPS_VAP_ENTR>)     \
+  X(VQ_ARRAY_I<VQ_PROPS_LIQ_ENTR>)     \
+  X(VQ_ARRAY_I<VQ_INTEGERPARAMETER>)   \
+  X(VQ_ARRAY_S<VQ_REALPARAMETER>)      \
   X(VQ_ARRAY_I<VQ_PROPS_EFLASH>)       \
   X(VQ_ARRAY_I<VQ_PROPS_FLASH2_ENTR>)  \
   X(VQ_ARRAY_I<VQ_PROPS_FLASH3_ENTR>)

@@ -11,3 +11,4 @@
 #include "models/relief/psv_diener.h"
 #include "models/relief/firecalcs.h"
 #include "models/relief/bbh.h"
+#include "models/relief/psv_base.h"

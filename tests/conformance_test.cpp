@@ -188,12 +188,38 @@ const Setting kSettings[] = {
     {"BBH", {{"THETA", "-0.2"}}},
 };
 
+// The relief-valve block over its eight flow methods and four phase cases; each pair takes one of
+// the eight combinations of a static inlet, the Simpson stagnation variant and reverse flow, so
+// that every phase case meets all eight. Odd methods carry N2 (the purge), some a polymer feed.
+std::vector<Setting> ReliefBlockSettings() {
+  const char* const methods[] = {"Compressible Fluid", "Diener", "Henry-Fauske Frozen", "Ideal HEM (DIERS)",
+                                 "Ideal HEM (Simpson)", "Incompressible Fluid", "Leung-Grolmes", "Schmidt-Westphal"};
+  const char* const phases[] = {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"};
+  std::vector<Setting> out;
+  for (int f = 0; f < 8; ++f)
+    for (int v = 0; v < 4; ++v) {
+      const int k = (f + v) % 8;
+      Setting s{"PSV_BASE",
+                {{"FLOW_CALC", methods[f]},
+                 {"VALIDPHASES", phases[v]},
+                 {"INLETSTAGPRESSURE", k & 1 ? "No" : "Yes"},
+                 {"STAGCALC", k & 2 ? "Ideal HEM (Simpson)" : "Shortcut"}},
+                f % 2 ? std::vector<std::string>{"WATER", "N2"} : std::vector<std::string>{"WATER", "ETHANOL"}};
+      if (k & 4) s.sets.insert(s.sets.end(), {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+      if (v == 2 && f % 3 == 0) s.sets.push_back({"POLYMER_IN_FEED", "Yes"});
+      out.push_back(std::move(s));
+    }
+  return out;
+}
+
 std::vector<Setting> Runs(const ModelLibrary& lib) {
+  std::vector<Setting> settings(std::begin(kSettings), std::end(kSettings));
+  for (Setting& s : ReliefBlockSettings()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});
     runs.back().sets.push_back({"", name});  // the container with its defaults
-    for (const auto& s : kSettings)
+    for (const auto& s : settings)
       if (name == s.container) {
         runs.push_back(s);
         runs.back().sets.insert(runs.back().sets.begin(), {"", name});

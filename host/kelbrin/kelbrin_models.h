@@ -201,9 +201,103 @@ class VQ_PROPS_EFLASH : public VQ_GENERICMODEL {
   KELBRIN_ALIAS(TrueComponents, TRUECOMPS)
 };
 
+// Single-phase models at given state with the molar entropy: vapour, and liquid with the
+// polymer block.
+#define KELBRIN_PHASE_ENTR_MEMBERS(ROW, H_TYPE, RHO_TYPE, S_TYPE) \
+  ROW(MEMBER, VQ_TEMPERATURE, T)                                 \
+  ROW(MEMBER, VQ_PRESSURE, P)                                    \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z, ComponentList())    \
+  ROW(MEMBER, H_TYPE, H)                                         \
+  ROW(MEMBER, RHO_TYPE, RHO)                                     \
+  ROW(MEMBER, VQ_MOLWEIGHT, MW)                                  \
+  ROW(MEMBER, S_TYPE, S)
+
+#define VQ_PROPS_VAP_ENTR_MEMBERS(ROW) \
+  KELBRIN_PHASE_ENTR_MEMBERS(ROW, VQ_ENTH_MOL_VAP, VQ_DENS_MOL_VAP, VQ_ENTR_MOL_VAP)
+
+class VQ_PROPS_VAP_ENTR : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_PROPS_VAP_ENTR, VQ_GENERICMODEL, "Model PROPS_VAP_ENTR", VQ_PROPS_VAP_ENTR_MEMBERS)
+  KELBRIN_ALIAS(Temperature, T)
+  KELBRIN_ALIAS(Pressure, P)
+  KELBRIN_ALIAS(Composition, Z)
+  KELBRIN_ALIAS(MolarEntropy, S)
+};
+
+#define VQ_PROPS_LIQ_ENTR_MEMBERS(ROW)                                                  \
+  KELBRIN_PHASE_ENTR_MEMBERS(ROW, VQ_ENTH_MOL_LIQ, VQ_DENS_MOL_LIQ, VQ_ENTR_MOL_LIQ)     \
+  KELBRIN_POLYMER_MEMBERS(ROW)
+
+class VQ_PROPS_LIQ_ENTR : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_PROPS_LIQ_ENTR, VQ_GENERICMODEL, "Model PROPS_LIQ_ENTR", VQ_PROPS_LIQ_ENTR_MEMBERS)
+  KELBRIN_POLYMER_ALIASES
+  KELBRIN_ALIAS(Temperature, T)
+  KELBRIN_ALIAS(Pressure, P)
+  KELBRIN_ALIAS(Composition, Z)
+  KELBRIN_ALIAS(MolarEntropy, S)
+};
+
+// The base of the host's ports of kind 1: the connected flag (false until the host connects the
+// port) and a component list, which a port held by a model takes from its holder.
+class VQ_TBXPORTBASE : public VQ_GENERICPORT {
+ public:
+  explicit VQ_TBXPORTBASE(bool flag = true) : VQ_GENERICPORT(false) { (void)flag; }
+  VQ_COMPONENTLISTNAME& ComponentList() { return m_componentList; }
+  VQ_COMPONENTLISTNAME* ComponentListOf() override { return &m_componentList; }
+  int RegisteredPortKind() const override { return 1; }
+  void Construct() { CONNECTED.AddProperty(this, "CONNECTED", nullptr, VQ_DIR_NONE, false); }
+  VQ_LOGICALPARAMETER CONNECTED{true};
+
+ private:
+  VQ_COMPONENTLISTNAME m_componentList;
+};
+
+// The reverse-flow material port of kind 1: the material members, slip, the polymer sets and
+// attributes, the distribution values, then the reverse-flow state.
+using VQ_POLSITEARRAY = VQ_ARRAY_IS<VQ_POLATTRIBUTES>;
+using VQ_POLSEGARRAY = VQ_ARRAY_SS<VQ_POLATTRIBUTES>;
+using VQ_POLSITESEGARRAY = VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
+#define VQ_MATERIALPORTTBXREV_MEMBERS(ROW)                                        \
+  ROW(MEMBER, VQ_FLOW_MOL, F)                                                     \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z, ComponentList())                     \
+  ROW(MEMBER, VQ_TEMPERATURE, T)                                                  \
+  ROW(MEMBER, VQ_PRESSURE, P)                                                     \
+  ROW(MEMBER, VQ_ENTH_MOL, H)                                                     \
+  ROW(MEMBER, VQ_VOL_MOL, V)                                                      \
+  ROW(MEMBER, VQ_FRACTION, AV)                                                    \
+  ROW(MEMBER, VQ_NOTYPE, SLIP)                                                    \
+  ROW(MEMBER, VQ_STRINGSET, SEGMENTS)                                             \
+  ROW(MEMBER, VQ_INTEGERSET, SITES)                                               \
+  ROW(MEMBER, VQ_STRINGSET, ATTS)                                                 \
+  ROW(MEMBER, VQ_STRINGSET, SEGATTS)                                              \
+  ROW(MEMBER, VQ_STRINGSET, SITEATTS)                                             \
+  ROW(MEMBER, VQ_STRINGSET, SITESEGATTS)                                          \
+  ROW(MEMBER, VQ_STRINGSET, CATATTS)                                              \
+  ROW(MEMBER, VQ_STRINGSET, CATSITEATTS)                                          \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_POLATTRIBUTES>, POLSCALAR, ATTS)                       \
+  ROW(ARRAY, VQ_POLSEGARRAY, POLSEG, SEGMENTS, SEGATTS)                           \
+  ROW(ARRAY, VQ_POLSITEARRAY, POLSITE, SITES, SITEATTS)                           \
+  ROW(ARRAY, VQ_POLSITESEGARRAY, POLSITESEG, SEGMENTS, SITES, SITESEGATTS)        \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_POLATTRIBUTES>, CATSCALAR, CATATTS)                    \
+  ROW(ARRAY, VQ_POLSITEARRAY, CATSITE, SITES, CATSITEATTS)                        \
+  ROW(MEMBER, VQ_INTEGERSET, RSET)                                                \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_POS_LARGE>, W, RSET)                                   \
+  ROW(MEMBER, VQ_FRACTION, AVREV)                                                 \
+  ROW(MEMBER, VQ_TEMPERATURE, TREV)                                               \
+  ROW(MEMBER, VQ_ENTH_MOL, HREV)                                                  \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, ZREV, ComponentList())
+
+class VQ_MATERIALPORTTBXREV : public VQ_TBXPORTBASE {
+  KELBRIN_CONTAINER(VQ_MATERIALPORTTBXREV, VQ_TBXPORTBASE, "Port MATERIALPORTTBXREV", VQ_MATERIALPORTTBXREV_MEMBERS)
+};
+
 // Ready-made instances that the library's containers use as they are.
 extern template class VQ_ARRAY_S<VQ_MOLEFRACTION>;
 extern template class VQ_ARRAY_S<VQ_NOTYPE>;
 extern template class VQ_ARRAY_S<VQ_SEG_MASS>;
 extern template class VQ_ARRAY_I<VQ_ENTH_MOL_SOL>;
+extern template class VQ_ARRAY_S<VQ_POLATTRIBUTES>;
+extern template class VQ_ARRAY_SS<VQ_POLATTRIBUTES>;
+extern template class VQ_ARRAY_IS<VQ_POLATTRIBUTES>;
+extern template class VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
+extern template class VQ_ARRAY_I<VQ_POS_LARGE>;
 extern template class VQ_GLOBALSTRUCTUREREFNAME<VQ_CHEMISTRY>;

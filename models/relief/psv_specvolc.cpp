@@ -43,16 +43,18 @@ VQ_StringSetIter Common(const WVValue& first, const WVValue& second) {
   return VQ_StringSetIter(common);
 }
 
-double Sum(VQ_ARRAY_S<VQ_NOTYPE>& rates, const WVValue& components) {
-  double sum = 0.0;
-  rates.ForEachOver(components, [&](VQ_NOTYPE& rate) { sum += rate.v(); });
-  return sum;
-}
+VQ_Set& Components(C& m) { return static_cast<VQ_STRINGSET&>(m.ComponentList()); }
 }  // namespace
 
-double VQ_PSV_SPECVOLC::Sigma243147064() { return Sum(GENP1, relief::Components(*this)); }
-double VQ_PSV_SPECVOLC::Sigma243147480() { return Sum(GENP2, relief::Components(*this)); }
-double VQ_PSV_SPECVOLC::Sigma243148824() { return Sum(GENP3, relief::Components(*this)); }
+// The generation rates at the three points, summed over the component list.
+const C::Sum C::kGenerationSums[3] = {
+    {Components, [](C& m, const char* c) -> VQ_REALVARIABLE& { return m.GENP1(c); }},
+    {Components, [](C& m, const char* c) -> VQ_REALVARIABLE& { return m.GENP2(c); }},
+    {Components, [](C& m, const char* c) -> VQ_REALVARIABLE& { return m.GENP3(c); }}};
+
+double VQ_PSV_SPECVOLC::Sigma243147064() { return kGenerationSums[0].Value(*this); }
+double VQ_PSV_SPECVOLC::Sigma243147480() { return kGenerationSums[1].Value(*this); }
+double VQ_PSV_SPECVOLC::Sigma243148824() { return kGenerationSums[2].Value(*this); }
 
 void VQ_PSV_SPECVOLC::PointAssignments(Assigner& A, const Point& pt, int k) {
   const int elements = relief::FlashElements(*this, Flash::Electrolyte, relief::Is);
@@ -165,9 +167,7 @@ void VQ_PSV_SPECVOLC::TrueComponentBalances(EquationSink& s, const Point& pt, in
   VQ_ARRAY_S<VQ_MOLEFRACTION>& ZP = this->*pt.ZP;
   const WVValue& components = relief::Components(s, *this);
   s.eq(89, EqnName(n), FIN * S_INO - FP * (this->*pt.S_INP));
-  s.eq(89, EqnName(n + 1),
-       FIN - FP * (R(1.0) - ListOver(EOP_SIGMA, VQ_StringSetIter(components),
-                                     [&](VQ_StringSetIter& c) { return Expr(GENP(s.Value(c))); })));
+  s.eq(89, EqnName(n + 1), FIN - FP * (R(1.0) - kGenerationSums[k].List(s, *this)));
   for (VQ_StringSetIter c = Common(components, components); c.Next();)
     s.eq(89, EqnName(n + 2), FIN * ZIN(s.Value(c)) - FP * (ZP(s.Value(c)) - GENP(s.Value(c))));
 }

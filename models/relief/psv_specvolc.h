@@ -6,6 +6,7 @@
 #include "kelbrin_models.h"
 #include "registry.h"
 #include "relief_shared.h"
+#include "sums.h"
 
 #define VQ_PSV_SPECVOLC_MEMBERS(ROW)                                                                               \
   VQ_RELIEF_TWO_PHASE_HEAD(ROW)                                                                                    \
@@ -117,6 +118,8 @@ class VQ_PSV_SPECVOLC : public VQ_Frame<VQ_PSV_SPECVOLC, VQ_GENERICMODEL> {
   double Sigma243147064();
   double Sigma243147480();
   double Sigma243148824();
+  using Sum = vq_frame::Sum<VQ_PSV_SPECVOLC, const char*>;
+  static const Sum kGenerationSums[3];
 
   // Every member of a point whose name ends in the point's digit, and the call site of its division.
   struct Point {
