@@ -444,3 +444,21 @@ void PSV::AssignValues(Assigner& A) {
               PortPolymer(A);
             });
 }
+
+int PSV::Group(int k) {
+  // The first statement of each run from 194 on; its offset is 194 plus the run's place.
+  static constexpr int kRuns[] = {194, 224, 235, 239, 254, 274, 275, 276, 277, 278, 279, 313, 315, 321, 498, 499};
+  if (k <= 193) return k;
+  int g = 193;
+  for (int first : kRuns) {
+    if (k < first) break;
+    ++g;
+  }
+  return g;
+}
+
+void PSV::Eqns(EquationSink& s) {
+  PropertyLinks(s);
+  PortsAndBalances(s);
+  VariantLinks(s);
+}

@@ -285,8 +285,7 @@ VQ_EXTERN_HANDLES(VQ_STAGCALCTYPE_PSV_BASE)
 class VQ_PSV_BASE : public VQ_Frame<VQ_PSV_BASE, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_PSV_BASE, "Model", "PSV_BASE", VQ_PSV_BASE_MEMBERS)
   void AssignValues(Assigner& A);
-  // The block's equations are not written yet: it states none of its own, its sub-models theirs.
-  void Eqns(EquationSink&) {}
+  void Eqns(EquationSink& s);
 
   // The sums that the block's equations hold as lists, as numbers on the current values.
   double Sigma243658800();
@@ -311,6 +310,19 @@ class VQ_PSV_BASE : public VQ_Frame<VQ_PSV_BASE, VQ_GENERICMODEL> {
   static const Sum kGEN, kZ_PURGE, kGENVCS, kGENVC;
   static const SiteSum kSZMOM, kSSMOM;
   static const SiteSegmentSum kSSFLOW;
+
+  // The group offset of statement k: k itself up to 193, then one offset per run of statements.
+  static int Group(int k);
+
+  // Statements 1 to 192: the ties of the inlet, stagnation, outlet and purge property sub-models.
+  void PropertyLinks(EquationSink& s);
+
+  // Statements 193 to 320: the ports and the flow direction, mixture properties, viscosities,
+  // purge mixing, balances, the stagnation pressure and the exit pressure ratio.
+  void PortsAndBalances(EquationSink& s);
+
+  // Statements 321 to 565: the ties to the flow variant, the inlet flow and the polymer attributes.
+  void VariantLinks(EquationSink& s);
 
   // The flag (0 or 1) of the index-set statement n (27 to 54) for the values as they stand.
   int Selected(int n);

@@ -1,0 +1,3 @@
+#include "psv_base.h"
+
+void VQ_PSV_BASE::PropertyLinks(EquationSink&) {}
