@@ -35,3 +35,16 @@ double min(double a, double b) { return a <= b ? a : b; }
 int max(int a, int b) { return a >= b ? a : b; }
 double max(double a, double b) { return a >= b ? a : b; }
 double square(double x) { return x * x; }
+
+VQ_StringSetIter Common(const WVValue& first, const WVValue& second) {
+  VQ_StrSetValue common(first);
+  common *= second;
+  return VQ_StringSetIter(common);
+}
+
+VQ_StringSetIter Common(const WVValue& first, const WVValue& second, const WVValue& third) {
+  VQ_StrSetValue common(first);
+  common *= second;
+  common *= third;
+  return VQ_StringSetIter(common);
+}

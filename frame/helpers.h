@@ -13,3 +13,7 @@ double min(double a, double b);            // a when a <= b, else b
 int max(int a, int b);                     // a when a >= b, else b
 double max(double a, double b);
 double square(double x);
+// A loop over the members that every set holds, in the first set's order (the sets are
+// intersected in the order given, as the statements name them).
+VQ_StringSetIter Common(const WVValue& first, const WVValue& second);
+VQ_StringSetIter Common(const WVValue& first, const WVValue& second, const WVValue& third);

@@ -1,5 +1,7 @@
 #include "ties.h"
 
+#include "helpers.h"
+
 PropertyTies::PropertyTies(EquationSink& s, const WVValue& subList, const WVValue& ownList, int group, int number,
                            Groups groups)
     : m_sink(s), m_subList(subList), m_ownList(ownList), m_group(group), m_number(number), m_groups(groups) {
@@ -11,11 +13,7 @@ PropertyTies& PropertyTies::operator()(VQ_VarParam& sub, VQ_VarParam& own) {
   return Next();
 }
 
-VQ_StringSetIter PropertyTies::Common() const {
-  VQ_StrSetValue common(m_subList);
-  common *= m_ownList;
-  return VQ_StringSetIter(common);
-}
+VQ_StringSetIter PropertyTies::Common() const { return ::Common(m_subList, m_ownList); }
 
 void PropertyTies::Tie(VQ_VarParam& sub, VQ_VarParam& own) { m_sink.eq(m_group, m_name.c_str(), sub - own); }
 

@@ -36,13 +36,6 @@ F* ElementOne(VQ_ARRAY_I<F>& flash) {
   return static_cast<F*>(flash.Find(1));
 }
 
-// The members of a set that are also in another, in the first set's order.
-VQ_StringSetIter Common(const WVValue& first, const WVValue& second) {
-  VQ_StrSetValue common(first);
-  common *= second;
-  return VQ_StringSetIter(common);
-}
-
 VQ_Set& Components(C& m) { return static_cast<VQ_STRINGSET&>(m.ComponentList()); }
 }  // namespace
 
