@@ -85,3 +85,14 @@ class VQProc_PCP_MOL_LIQP : public VQ_PhaseProperty<VQProc_PCP_MOL_LIQP, 6, 2> {
   static constexpr unsigned char nDims[] = {0, 0, 1, 0, 1, 0, 0};
   static constexpr bool bIsVar[] = {false, false, false, false, false, false};
 };
+
+// Molar viscosity of a liquid that holds polymer, from the same inputs as its heat capacity.
+class VQProc_PVISC_MOL_LIQP : public VQ_PhaseProperty<VQProc_PVISC_MOL_LIQP, 6, 2> {
+ public:
+  using VQ_PhaseProperty::VQ_PhaseProperty;
+  const char* ProcedureName() const override { return "WV55IF_spvisclp"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+  static constexpr unsigned char iTypes[] = {4, 4, 4, 4, 4, 4, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 1, 0, 1, 0, 0};
+  static constexpr bool bIsVar[] = {false, false, false, false, false, false};
+};
