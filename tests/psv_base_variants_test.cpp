@@ -241,6 +241,16 @@ TEST_F(PsvBaseVariants, AttributeStreams) {
 
 TEST_F(PsvBaseVariants, GoldenStreams) {
   {
+    // A vapour alone: VF fixed at 1 by the plus form, LF at 0 by the one-operand form.
+    Block b(PSV_BASEFactory(), Options({{"FLOW_CALC", "Schmidt-Westphal"}, {"VALIDPHASES", "Vapor-Only"}}, {"WATER"}));
+    ASSERT_EQ(b.Problems(), std::vector<std::string>{});
+    VQ_PSV_BASE& m = *b;
+    VQ_PSV_SW& v = m.FSW(1);
+    ExpectGolden(m, m.GroupBase(), {"VQ_Eqn337", kChain, {Op(19), Real(-1.0), Var(v.VF)}});
+    ExpectGolden(m, m.GroupBase(), {"VQ_Eqn338", kChain, {Op(1), Var(v.LF)}});
+    ExpectGolden(m, m.GroupBase(), {"VQ_Eqn340", kChain, {Op(20), Var(v.HL), Var(m.H_OUT)}});
+  }
+  {
     Block b(PSV_BASEFactory(), Options({{"FLOW_CALC", "Ideal HEM (DIERS)"}, {"TRUECOMPS", "Yes"}}, {"WATER", "N2"}));
     ASSERT_EQ(b.Problems(), std::vector<std::string>{});
     VQ_PSV_BASE& m = *b;
