@@ -2,6 +2,7 @@
 // what each branch and option case builds, exact streams, elements that do not exist and
 // procedure objects that cannot be had in both passes, and each method under the driver.
 #include <nlohmann/json.hpp>
+#include <functional>
 #include <set>
 
 #include "models/relief/psv_base.h"
@@ -239,124 +240,113 @@ TEST_F(PsvBaseVariants, AttributeStreams) {
   }
 }
 
+// Streams by the options that build them; the members are the block's after its run.
+struct GoldenCase {
+  Sets sets;
+  std::vector<std::string> components;
+  std::function<std::vector<Golden>(VQ_PSV_BASE&)> goldens;
+};
+
 TEST_F(PsvBaseVariants, GoldenStreams) {
-  {
-    // A vapour alone: VF fixed at 1 by the plus form, LF at 0 by the one-operand form.
-    Block b(PSV_BASEFactory(), Options({{"FLOW_CALC", "Schmidt-Westphal"}, {"VALIDPHASES", "Vapor-Only"}}, {"WATER"}));
-    ASSERT_EQ(b.Problems(), std::vector<std::string>{});
-    VQ_PSV_BASE& m = *b;
-    VQ_PSV_SW& v = m.FSW(1);
-    ExpectGolden(m, m.GroupBase(), {"VQ_Eqn337", kChain, {Op(19), Real(-1.0), Var(v.VF)}});
-    ExpectGolden(m, m.GroupBase(), {"VQ_Eqn338", kChain, {Op(1), Var(v.LF)}});
-    ExpectGolden(m, m.GroupBase(), {"VQ_Eqn340", kChain, {Op(20), Var(v.HL), Var(m.H_OUT)}});
-  }
-  {
-    Block b(PSV_BASEFactory(), Options({{"FLOW_CALC", "Ideal HEM (DIERS)"}, {"TRUECOMPS", "Yes"}}, {"WATER", "N2"}));
-    ASSERT_EQ(b.Problems(), std::vector<std::string>{});
-    VQ_PSV_BASE& m = *b;
-    VQ_PSV_HEMD& v = m.FHEMD(1);
-    ExpectGolden(m, m.GroupBase(),
-                 {"VQ_Eqn372", kChain, {Op(20), Op(21), Var(m.IN_F.F), Var(m.S_IN), Op(21), Var(m.FTVC), Var(v.S_IN)}});
-    ExpectGolden(m, m.GroupBase(),
+  const GoldenCase cases[] = {
+      // A vapour alone: VF fixed at 1 by the plus form, LF at 0 by the one-operand form.
+      {{{"FLOW_CALC", "Schmidt-Westphal"}, {"VALIDPHASES", "Vapor-Only"}},
+       {"WATER"},
+       [](VQ_PSV_BASE& m) -> std::vector<Golden> {
+         VQ_PSV_SW& v = m.FSW(1);
+         return {{"VQ_Eqn337", kChain, {Op(19), Real(-1.0), Var(v.VF)}},
+                 {"VQ_Eqn338", kChain, {Op(1), Var(v.LF)}},
+                 {"VQ_Eqn340", kChain, {Op(20), Var(v.HL), Var(m.H_OUT)}}};
+       }},
+      {{{"FLOW_CALC", "Ideal HEM (DIERS)"}, {"TRUECOMPS", "Yes"}},
+       {"WATER", "N2"},
+       [](VQ_PSV_BASE& m) -> std::vector<Golden> {
+         return {{"VQ_Eqn372", kChain, {Op(20), Op(21), Var(m.IN_F.F), Var(m.S_IN), Op(21), Var(m.FTVC), Var(m.FHEMD(1).S_IN)}},
                  {"VQ_Eqn373",
                   kChain,
                   {Op(20), Var(m.IN_F.F), Op(21), Var(m.FTVC), Op(20), Real(1.0), Op(44), Var(m.GENVC("WATER")),
-                   Var(m.GENVC("N2")), Op(0)}});
-  }
-  {
-    // Without components the sum is empty: still F and FTVC, 2 non-zeros.
-    Block b(PSV_BASEFactory(), Options({{"FLOW_CALC", "Ideal HEM (DIERS)"}, {"TRUECOMPS", "Yes"}}));
-    ASSERT_EQ(b.Problems(), std::vector<std::string>{});
-    VQ_PSV_BASE& m = *b;
-    ExpectGolden(m, m.GroupBase(),
-                 {"VQ_Eqn373", kChain, {Op(20), Var(m.IN_F.F), Op(21), Var(m.FTVC), Op(20), Real(1.0), Op(44), Op(0)}});
-  }
-  {
-    Block b(PSV_BASEFactory(), Options({{"FLOW_CALC", "Ideal HEM (Simpson)"}, {"TRUECOMPS", "Yes"}}, {"WATER"}));
-    ASSERT_EQ(b.Problems(), std::vector<std::string>{});
-    VQ_PSV_BASE& m = *b;
-    ExpectGolden(m, m.GroupBase(),
-                 {"VQ_Eqn428",
+                   Var(m.GENVC("N2")), Op(0)}}};
+       }},
+      // Without components the sum is empty: still F and FTVC, 2 non-zeros.
+      {{{"FLOW_CALC", "Ideal HEM (DIERS)"}, {"TRUECOMPS", "Yes"}},
+       {},
+       [](VQ_PSV_BASE& m) -> std::vector<Golden> {
+         return {{"VQ_Eqn373", kChain, {Op(20), Var(m.IN_F.F), Op(21), Var(m.FTVC), Op(20), Real(1.0), Op(44), Op(0)}}};
+       }},
+      {{{"FLOW_CALC", "Ideal HEM (Simpson)"}, {"TRUECOMPS", "Yes"}},
+       {"WATER"},
+       [](VQ_PSV_BASE& m) -> std::vector<Golden> {
+         return {{"VQ_Eqn428", kChain, {Op(20), Op(21), Var(m.FHEMS(1).S_IN), Var(m.FTVC), Op(21), Var(m.IN_F.F), Var(m.S_IN)}}};
+       }},
+      {{{"FLOW_CALC", "Diener"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
+       {"WATER"},
+       [](VQ_PSV_BASE& m) -> std::vector<Golden> {
+         return {{"VQ_Eqn464",
                   kChain,
-                  {Op(20), Op(21), Var(m.FHEMS(1).S_IN), Var(m.FTVC), Op(21), Var(m.IN_F.F), Var(m.S_IN)}});
-  }
-  {
-    Block b(PSV_BASEFactory(), Options({{"FLOW_CALC", "Diener"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, {"WATER"}));
-    ASSERT_EQ(b.Problems(), std::vector<std::string>{});
-    VQ_PSV_BASE& m = *b;
-    ExpectGolden(m, m.GroupBase(),
-                 {"VQ_Eqn464",
-                  kChain,
-                  {Op(20), Real(1.0), Op(21), Var(m.FDIENER(1).RHOLO), Op(19), Op(22), Var(m.BETAO), Var(m.RHOL1O),
-                   Op(22), Op(20), Int(1), Var(m.BETAO), Var(m.RHOL2O)}});
-    const VQ_RecordedEquation* beta = FindEquation(m, "VQ_Eqn463");
-    ASSERT_NE(beta, nullptr);
-    EXPECT_EQ(beta->equation->Suffix(), "[1]");
-    EXPECT_EQ(Tokens(m, beta->begin + 1, beta->end), (std::vector<T>{Var(m.BETAO), Var(m.LF1O), Var(m.LFO)}));
-  }
-  {
-    Block b(PSV_BASEFactory(), Options(Polymer({}), {"WATER"}));
-    ASSERT_EQ(b.Problems(), std::vector<std::string>{});
-    VQ_PSV_BASE& m = *b;
-    ExpectGolden(m, m.GroupBase(),
-                 {"VQ_Eqn554",
+                  {Op(20), Real(1.0), Op(21), Var(m.FDIENER(1).RHOLO), Op(19), Op(22), Var(m.BETAO), Var(m.RHOL1O), Op(22),
+                   Op(20), Int(1), Var(m.BETAO), Var(m.RHOL2O)}}};
+       }},
+      {Polymer({}),
+       {"WATER"},
+       [](VQ_PSV_BASE& m) -> std::vector<Golden> {
+         return {{"VQ_Eqn554",
                   kPolymer,
                   {Op(20), Op(22), Op(21), Real(0.001), Var(m.ZMOMC), Var(m.POLSCALES("ZMOM")),
-                   Var(m.OUT_P.POLSCALAR("ZMOM"))}});
-  }
-  {
-    Block b(PSV_BASEFactory(), Options(Polymer({{"SITES", "1,2"}}), {"WATER"}));
-    ASSERT_EQ(b.Problems(), std::vector<std::string>{});
-    VQ_PSV_BASE& m = *b;
-    ExpectGolden(m, m.GroupBase(),
-                 {"VQ_Eqn562",
+                   Var(m.OUT_P.POLSCALAR("ZMOM"))}}};
+       }},
+      {Polymer({{"SITES", "1,2"}}),
+       {"WATER"},
+       [](VQ_PSV_BASE& m) -> std::vector<Golden> {
+         return {{"VQ_Eqn562",
                   kPolymer,
                   {Op(20), Op(22), Op(21), Real(0.001), Var(m.ZMOMC), Var(m.POLSCALES("SZMOM")), Op(44),
-                   Var(m.OUT_P.POLSITE(1, "SZMOM")), Var(m.OUT_P.POLSITE(2, "SZMOM")), Op(0)}});
+                   Var(m.OUT_P.POLSITE(1, "SZMOM")), Var(m.OUT_P.POLSITE(2, "SZMOM")), Op(0)}}};
+       }},
+  };
+  for (const GoldenCase& c : cases) {
+    Block b(PSV_BASEFactory(), Options(c.sets, c.components));
+    ASSERT_EQ(b.Problems(), std::vector<std::string>{});
+    for (const Golden& g : c.goldens(*b)) ExpectGolden(*b, b->GroupBase(), g);
   }
+  // The division makes the first liquid's share, its output first.
+  Block b(PSV_BASEFactory(), Options({{"FLOW_CALC", "Diener"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}, {"WATER"}));
+  VQ_PSV_BASE& m = *b;
+  const VQ_RecordedEquation* beta = FindEquation(m, "VQ_Eqn463");
+  ASSERT_NE(beta, nullptr);
+  EXPECT_EQ(beta->equation->Suffix(), "[1]");
+  EXPECT_EQ(beta->equation->Group(), m.GroupBase() + kChain);
+  EXPECT_EQ(Tokens(m, beta->begin + 1, beta->end), (std::vector<T>{Var(m.BETAO), Var(m.LF1O), Var(m.LFO)}));
 }
 
-// Counting and building each fail on their own, naming the element; nothing is made for it.
-void ExpectBothPassesFail(VQ_PSV_BASE& m, const std::vector<std::string>& named) {
-  EXPECT_LT(CountOnly(m).equations, 0);
-  for (const auto& n : named) EXPECT_TRUE(ErrorMentions(m, n)) << n << ::testing::PrintToString(m.Errors());
-  EXPECT_LT(BuildOnly(m), 0);
-  for (const auto& n : named) EXPECT_TRUE(ErrorMentions(m, n)) << n << ::testing::PrintToString(m.Errors());
-}
-
-// With true components the apparent liquid and two-phase models are never made: their polymer
-// triples name element 1 of an empty array.
-TEST_F(PsvBaseVariants, PolymerDataForPropertyModelsThatDoNotExist) {
-  const struct {
-    const char* phases;
-    std::vector<std::string> named;
-  } cases[] = {{"Liquid-Only", {"PLIQIN(1)", "PLIQ(1)", "PLIQO(1)"}},
-               {"Vapor-Liquid", {"PFLASH2IN(1)", "PFLASH2(1)", "PFLASH2O(1)"}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.phases);
-    Block b(PSV_BASEFactory(), Options(Polymer({{"VALIDPHASES", c.phases}, {"TRUECOMPS", "Yes"}, {"INLETSTAGPRESSURE", "No"}}),
-                                       {"WATER"}));
-    VQ_PSV_BASE& m = *b;
-    ExpectBothPassesFail(m, c.named);
-    for (const char* array : {"PLIQIN", "PLIQ", "PLIQO", "PFLASH2IN", "PFLASH2", "PFLASH2O"})
-      EXPECT_EQ(dynamic_cast<VQ_Matrix&>(*m.Child(array)).Size(), 0) << array;
-  }
-}
-
-// POLSCALES and the product's attributes hold only the attributes selected.
-TEST_F(PsvBaseVariants, AttributesThatAreNotSelected) {
+// Elements that do not exist. With true components the apparent liquid and two-phase models are
+// never made: their polymer triples name element 1 of an empty array, which stays empty. POLSCALES
+// and the product's attributes hold only the attributes selected.
+TEST_F(PsvBaseVariants, ElementsThatDoNotExistFailBothPasses) {
   const struct {
     Sets sets;
     std::vector<std::string> named;
+    std::vector<const char*> empty;
   } cases[] = {
-      {Polymer({{"POLYATTSEL", "SFLOW"}}), {"POLSCALES(ZMOM)", "OUT_P.POLSCALAR(ZMOM)"}},
-      {Polymer({{"POLYATTSEL", "ZMOM"}}), {"POLSCALES(SFLOW)", "OUT_P.POLSEG(STY,SFLOW)"}},
-      {Polymer({{"SITES", "1"}, {"POLYATTSEL", "SSFLOW,SSMOM"}}), {"POLSCALES(SZMOM)", "OUT_P.POLSITE(1,SZMOM)"}},
+      {Polymer({{"VALIDPHASES", "Liquid-Only"}, {"TRUECOMPS", "Yes"}, {"INLETSTAGPRESSURE", "No"}}),
+       {"PLIQIN(1)", "PLIQ(1)", "PLIQO(1)"},
+       {"PLIQIN", "PLIQ", "PLIQO"}},
+      {Polymer({{"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}, {"INLETSTAGPRESSURE", "No"}}),
+       {"PFLASH2IN(1)", "PFLASH2(1)", "PFLASH2O(1)"},
+       {"PFLASH2IN", "PFLASH2", "PFLASH2O"}},
+      {Polymer({{"POLYATTSEL", "SFLOW"}}), {"POLSCALES(ZMOM)", "OUT_P.POLSCALAR(ZMOM)"}, {}},
+      {Polymer({{"POLYATTSEL", "ZMOM"}}), {"POLSCALES(SFLOW)", "OUT_P.POLSEG(STY,SFLOW)"}, {}},
+      {Polymer({{"SITES", "1"}, {"POLYATTSEL", "SSFLOW,SSMOM"}}), {"POLSCALES(SZMOM)", "OUT_P.POLSITE(1,SZMOM)"}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named.front());
     Block b(PSV_BASEFactory(), Options(c.sets, {"WATER"}));
-    ExpectBothPassesFail(*b, c.named);
+    VQ_PSV_BASE& m = *b;
+    // Counting and building each fail on their own, naming the element.
+    EXPECT_LT(CountOnly(m).equations, 0);
+    for (const auto& n : c.named) EXPECT_TRUE(ErrorMentions(m, n)) << n << ::testing::PrintToString(m.Errors());
+    EXPECT_LT(BuildOnly(m), 0);
+    for (const auto& n : c.named) EXPECT_TRUE(ErrorMentions(m, n)) << n << ::testing::PrintToString(m.Errors());
+    for (const char* array : c.empty) EXPECT_EQ(dynamic_cast<VQ_Matrix&>(*m.Child(array)).Size(), 0) << array;
   }
 }
 
