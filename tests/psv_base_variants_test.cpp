@@ -165,7 +165,8 @@ TEST_F(PsvBaseVariants, InletFlowAndPolymerAttributes) {
        Polymer({{"VALIDPHASES", "Liquid-Only"}, {"VISCCORR", "Yes"}, {"INLETSTAGPRESSURE", "No"}}),
        then({"Inlet_flow"}, Eqns({501, 502, 503, 510, 511, 512, 513, 514, 515})), false, {"VQ_Eqn550[1]"}},
       {"the user's liquid viscosity: no procedure",
-       Polymer({{"VISCCORR", "Yes"}, {"PROPUSER_LIQVISC", "Yes"}}), {"Inlet_flow"}, false, {"VQ_Eqn549[1]", "VQ_Eqn550[1]"}},
+       Polymer({{"VISCCORR", "Yes"}, {"PROPUSER_LIQVISC", "Yes"}}), {"Inlet_flow"}, false,
+       {"VQ_Eqn549[1]", "VQ_Eqn550[1]"}},
       {"SMOM not selected, no sites", Polymer({{"POLYATTSEL", "ZMOM,SFLOW"}}), {}, false, {"VQ_Eqn556"}},
       {"sites, SSMOM not selected: the site sums and SMOMC zero",
        Polymer({{"SITES", "1,2"}, {"POLYATTSEL", "SZMOM,SSFLOW"}}), {}, false, Eqns({552, 553, 554, 555, 556, 557, 564})},
@@ -221,7 +222,8 @@ TEST_F(PsvBaseVariants, AttributeStreams) {
     // 558 over segments, sites, then attributes; 559 over sites and attributes.
     EXPECT_EQ(NamesIn(m, kPolymer, kPolymer),
               (std::vector<std::string>{"VQ_Eqn516", "VQ_Eqn517", "VQ_Eqn517", "VQ_Eqn518", "VQ_Eqn519", "VQ_Eqn520",
-                                        "VQ_Eqn520", "VQ_Eqn521", "VQ_Eqn558", "VQ_Eqn558", "VQ_Eqn558", "VQ_Eqn558", "VQ_Eqn559", "VQ_Eqn559",
+                                        "VQ_Eqn520", "VQ_Eqn521", "VQ_Eqn558", "VQ_Eqn558", "VQ_Eqn558", "VQ_Eqn558",
+                                        "VQ_Eqn559", "VQ_Eqn559",
                                         "VQ_Eqn562", "VQ_Eqn563", "VQ_Eqn563", "VQ_Eqn565"}));
   }
   {
@@ -261,7 +263,9 @@ TEST_F(PsvBaseVariants, GoldenStreams) {
       {{{"FLOW_CALC", "Ideal HEM (DIERS)"}, {"TRUECOMPS", "Yes"}},
        {"WATER", "N2"},
        [](VQ_PSV_BASE& m) -> std::vector<Golden> {
-         return {{"VQ_Eqn372", kChain, {Op(20), Op(21), Var(m.IN_F.F), Var(m.S_IN), Op(21), Var(m.FTVC), Var(m.FHEMD(1).S_IN)}},
+         return {{"VQ_Eqn372",
+                  kChain,
+                  {Op(20), Op(21), Var(m.IN_F.F), Var(m.S_IN), Op(21), Var(m.FTVC), Var(m.FHEMD(1).S_IN)}},
                  {"VQ_Eqn373",
                   kChain,
                   {Op(20), Var(m.IN_F.F), Op(21), Var(m.FTVC), Op(20), Real(1.0), Op(44), Var(m.GENVC("WATER")),
@@ -276,7 +280,9 @@ TEST_F(PsvBaseVariants, GoldenStreams) {
       {{{"FLOW_CALC", "Ideal HEM (Simpson)"}, {"TRUECOMPS", "Yes"}},
        {"WATER"},
        [](VQ_PSV_BASE& m) -> std::vector<Golden> {
-         return {{"VQ_Eqn428", kChain, {Op(20), Op(21), Var(m.FHEMS(1).S_IN), Var(m.FTVC), Op(21), Var(m.IN_F.F), Var(m.S_IN)}}};
+         return {{"VQ_Eqn428",
+                  kChain,
+                  {Op(20), Op(21), Var(m.FHEMS(1).S_IN), Var(m.FTVC), Op(21), Var(m.IN_F.F), Var(m.S_IN)}}};
        }},
       {{{"FLOW_CALC", "Diener"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
        {"WATER"},
