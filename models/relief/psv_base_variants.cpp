@@ -94,7 +94,8 @@ void PSV::ElectrolyteLinks(EquationSink& s, V& v, int n, bool variantFirst) {
     s.eq(g, share.c_str(), IN_F.F * IN_F.Z(s.Value(c)) - FTVC * (v.Z(s.Value(c)) - GENVC(s.Value(c))));
 }
 
-// With two liquids the variant's LF is not tied: the variant has it from its own equations.
+// With two liquids, or a single phase, nothing here ties the variant's LF, which its vapour mass
+// fraction reads; it is left to be specified on the variant.
 void PSV::HemDiersLinks(EquationSink& s) {
   VQ_PSV_HEMD& v = FHEMD(1);
   if (s.Is(TRUECOMPS, "Yes"))
@@ -145,7 +146,7 @@ void PSV::HemSimpsonLinks(EquationSink& s) {
 
 // With two liquids the block mixes its outlet liquids for the variant: their sum, the first's
 // share by the division procedure, the liquid's density and molar weight in that share. The
-// variant's RHOLO is tied only with a liquid.
+// variant's RHOLO, which it reads in every case, is tied only with two or three phases.
 void PSV::DienerLinks(EquationSink& s) {
   VQ_PSV_DIENER& v = FDIENER(1);
   const int g = Group(463);
