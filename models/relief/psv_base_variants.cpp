@@ -95,7 +95,7 @@ void PSV::ElectrolyteLinks(EquationSink& s, V& v, int n, bool variantFirst) {
 }
 
 // With two liquids, or a single phase, nothing here ties the variant's LF, which its vapour mass
-// fraction reads; it is left to be specified on the variant.
+// fraction reads; its value is left to the variant's user.
 void PSV::HemDiersLinks(EquationSink& s) {
   VQ_PSV_HEMD& v = FHEMD(1);
   if (s.Is(TRUECOMPS, "Yes"))
