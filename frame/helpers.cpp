@@ -48,3 +48,9 @@ VQ_StringSetIter Common(const WVValue& first, const WVValue& second, const WVVal
   common *= third;
   return VQ_StringSetIter(common);
 }
+
+VQ_IntegerSetIter CommonIntegers(const WVValue& first, const WVValue& second) {
+  VQ_SetValue common(first);
+  common *= second;
+  return VQ_IntegerSetIter(common);
+}

@@ -17,3 +17,5 @@ double square(double x);
 // intersected in the order given, as the statements name them).
 VQ_StringSetIter Common(const WVValue& first, const WVValue& second);
 VQ_StringSetIter Common(const WVValue& first, const WVValue& second, const WVValue& third);
+// The same over two integer sets (sites, distribution points).
+VQ_IntegerSetIter CommonIntegers(const WVValue& first, const WVValue& second);

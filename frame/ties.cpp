@@ -13,6 +13,11 @@ PropertyTies& PropertyTies::operator()(VQ_VarParam& sub, VQ_VarParam& own) {
   return Next();
 }
 
+PropertyTies& PropertyTies::Equation(const Expr& residual) {
+  m_sink.eq(m_group, m_name.c_str(), residual);
+  return Next();
+}
+
 VQ_StringSetIter PropertyTies::Common() const { return ::Common(m_subList, m_ownList); }
 
 void PropertyTies::Tie(VQ_VarParam& sub, VQ_VarParam& own) { m_sink.eq(m_group, m_name.c_str(), sub - own); }

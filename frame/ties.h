@@ -22,6 +22,8 @@ class PropertyTies {
   PropertyTies& operator=(const PropertyTies&) = delete;
 
   PropertyTies& operator()(VQ_VarParam& sub, VQ_VarParam& own);
+  // A row that is no tie but takes its place in the numbering (a member fixed at a value).
+  PropertyTies& Equation(const Expr& residual);
 
   template <class A, class B>
   PropertyTies& operator()(VQ_ARRAY_S<A>& sub, VQ_ARRAY_S<B>& own) {

@@ -206,7 +206,42 @@ std::vector<Setting> ReliefBlockSettings() {
                  {"STAGCALC", k & 2 ? "Ideal HEM (Simpson)" : "Shortcut"}},
                 f % 2 ? std::vector<std::string>{"WATER", "N2"} : std::vector<std::string>{"WATER", "ETHANOL"}};
       if (k & 4) s.sets.insert(s.sets.end(), {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
-      if (v == 2 && f % 3 == 0) s.sets.push_back({"POLYMER_IN_FEED", "Yes"});
+      if (v == 2 && f % 3 == 0) s.sets.insert(s.sets.end(), {{"POLYMER_IN_FEED", "Yes"}, {"POLYATTSEL", "ZMOM,SFLOW"}});
+      out.push_back(std::move(s));
+    }
+  return out;
+}
+
+// The block's methods and phases against its switches for true components, polymer, catalyst
+// and the distribution, so that every pair of values meets: each switch is the parity of its own
+// bits of the method's and the phase's numbers, no two alike. A polymer feed with true components
+// and a liquid or two-phase flash names models that never exist (a fault tested on its own), so
+// those rows go without polymer; every pair still meets.
+std::vector<Setting> ReliefBlockOptionPairs() {
+  const char* const methods[] = {"Compressible Fluid", "Diener", "Henry-Fauske Frozen", "Ideal HEM (DIERS)",
+                                 "Ideal HEM (Simpson)", "Incompressible Fluid", "Leung-Grolmes", "Schmidt-Westphal"};
+  const char* const phases[] = {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"};
+  auto yes = [](int bit) { return bit ? "Yes" : "No"; };
+  std::vector<Setting> out;
+  for (int f = 0; f < 8; ++f)
+    for (int v = 0; v < 4; ++v) {
+      const int f0 = f & 1, f1 = f >> 1 & 1, f2 = f >> 2 & 1, v0 = v & 1, v1 = v >> 1 & 1;
+      const int trueComps = f0 ^ v0, catalyst = f2 ^ v0, distribution = f0 ^ f1 ^ v1;
+      const int polymer = (f1 ^ v1) && !(trueComps && (v == 1 || v == 2));
+      Setting s{"PSV_BASE",
+                {{"FLOW_CALC", methods[f]},
+                 {"VALIDPHASES", phases[v]},
+                 {"TRUECOMPS", yes(trueComps)},
+                 {"POLYMER_IN_FEED", yes(polymer)},
+                 {"CATALYST_IN_FEED", yes(catalyst)},
+                 {"DISTRIBUTION", distribution ? "On" : "Off"},
+                 {"NPTSMWD", "5"},
+                 {"INLETSTAGPRESSURE", v0 ? "No" : "Yes"},
+                 {"SEGMENTS", "STY,BD"},
+                 {"POLYATTSEL", "ZMOM,SFLOW,SMOM,SZMOM,SSFLOW"},
+                 {"CATATTSEL", "CDSFLOW,P0FLOW"}},
+                v1 ? std::vector<std::string>{"WATER", "N2"} : std::vector<std::string>{"WATER", "ETHANOL", "N2"}};
+      if (catalyst) s.sets.push_back({"SITES", "1,2"});
       out.push_back(std::move(s));
     }
   return out;
@@ -215,6 +250,7 @@ std::vector<Setting> ReliefBlockSettings() {
 std::vector<Setting> Runs(const ModelLibrary& lib) {
   std::vector<Setting> settings(std::begin(kSettings), std::end(kSettings));
   for (Setting& s : ReliefBlockSettings()) settings.push_back(std::move(s));
+  for (Setting& s : ReliefBlockOptionPairs()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});

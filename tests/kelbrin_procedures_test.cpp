@@ -1,4 +1,4 @@
-// The standard library's copy and heat-capacity procedures, bound to variables and evaluated
+// The standard library's copy, heat-capacity and viscosity procedures, bound to variables and evaluated
 // through their own procedure library: values, own derivatives, and the component list they
 // bracket their calls with.
 #include <functional>
@@ -53,6 +53,8 @@ TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
   auto state = [](double slopeT, double per) { return std::vector<double>{1.0, -slopeT, 0.0, -per, -per, -per}; };
   std::vector<double> polymer = state(0.1 * 0.9, 50.0 + 0.1 * tabs);
   for (double d : {0.0, -0.5, -0.5, 0.0}) polymer.push_back(d);  // zmom, the two flows, smom
+  std::vector<double> viscosity = state(-0.002 * 0.9, 1.5 - 0.002 * tabs);
+  for (double d : {0.0, -0.2, -0.2, 0.0}) viscosity.push_back(d);
   const Case cases[] = {
       {"copy", [](State& s) { return Bind<VQProc_PCOPY1>([&](ProcedureArgs& a) { a.Argument(s.T); a.Argument(s.out); }); },
        40.0, {1.0, -1.0}},
@@ -70,6 +72,12 @@ TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
          return Bind<VQProc_PCP_MOL_LIQP>([&](ProcedureArgs& a) { s.Composition(a); s.Polymer(a); a.Argument(s.out); }, &s.list);
        },
        cpl + 0.5 * 8.0, polymer},
+      {"polymer liquid viscosity",
+       [](State& s) {
+         return Bind<VQProc_PVISC_MOL_LIQP>([&](ProcedureArgs& a) { s.Composition(a); s.Polymer(a); a.Argument(s.out); },
+                                            &s.list);
+       },
+       (1.5 - 0.002 * tabs) * 0.9 + 0.2 * 8.0, viscosity},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -79,6 +79,8 @@ template <class C>
 class Hosted {
  public:
   explicit Hosted(RunOptions options) : m_host(Trace(vq_frame::Create<C>()), std::move(options)) { m_host.Run(); }
+  // A container that the library's factory made, so that its constructor is compiled there.
+  Hosted(VQ_Container* made, RunOptions options) : m_host(Trace(made), std::move(options)) { m_host.Run(); }
   C& operator*() const { return static_cast<C&>(m_host.Top()); }
   C* operator->() const { return &**this; }
   const Driven& top() const { return m_host.Containers().front(); }

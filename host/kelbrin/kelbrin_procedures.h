@@ -74,14 +74,29 @@ class VQProc_PCP_MOL_LIQ : public VQ_StateProperty<VQProc_PCP_MOL_LIQ> {
   VQ_PROCEDURE_OWN_DERIVATIVES
 };
 
-// Molar heat capacity of a liquid that holds polymer: temperature, pressure, mole fractions, the
-// zeroth moment, the segment flows over the caller's segment set and the second moment in.
-class VQProc_PCP_MOL_LIQP : public VQ_PhaseProperty<VQProc_PCP_MOL_LIQP, 6, 2> {
+// A property of a liquid that holds polymer: temperature, pressure, mole fractions, the zeroth
+// moment, the segment flows over the caller's segment set and the second moment in.
+template <class DECL>
+class VQ_PolymerLiquidProperty : public VQ_PhaseProperty<DECL, 6, 2> {
  public:
-  using VQ_PhaseProperty::VQ_PhaseProperty;
-  const char* ProcedureName() const override { return "WV55IF_spcplp"; }
-  VQ_PROCEDURE_OWN_DERIVATIVES
+  using VQ_PhaseProperty<DECL, 6, 2>::VQ_PhaseProperty;
   static constexpr unsigned char iTypes[] = {4, 4, 4, 4, 4, 4, 4};
   static constexpr unsigned char nDims[] = {0, 0, 1, 0, 1, 0, 0};
   static constexpr bool bIsVar[] = {false, false, false, false, false, false};
+};
+
+// Molar heat capacity of a liquid that holds polymer.
+class VQProc_PCP_MOL_LIQP : public VQ_PolymerLiquidProperty<VQProc_PCP_MOL_LIQP> {
+ public:
+  using VQ_PolymerLiquidProperty::VQ_PolymerLiquidProperty;
+  const char* ProcedureName() const override { return "WV55IF_spcplp"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// Molar viscosity of a liquid that holds polymer.
+class VQProc_PVISC_MOL_LIQP : public VQ_PolymerLiquidProperty<VQProc_PVISC_MOL_LIQP> {
+ public:
+  using VQ_PolymerLiquidProperty::VQ_PolymerLiquidProperty;
+  const char* ProcedureName() const override { return "WV55IF_spvisclp"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
 };

@@ -323,6 +323,32 @@ class VQ_PSV_BASE : public VQ_Frame<VQ_PSV_BASE, VQ_GENERICMODEL> {
 
   // Statements 321 to 565: the ties to the flow variant, the inlet flow and the polymer attributes.
   void VariantLinks(EquationSink& s);
+  // The chain over FLOW_CALC, one branch per method (321 to 497), all in the chain's group.
+  void SimpleLinks(EquationSink& s);
+  void VapourLinks(EquationSink& s);
+  void SchmidtWestphalLinks(EquationSink& s);
+  void HemDiersLinks(EquationSink& s);
+  void FrozenFlowLinks(EquationSink& s);
+  void HemSimpsonLinks(EquationSink& s);
+  void DienerLinks(EquationSink& s);
+  void SubcooledLinks(EquationSink& s);
+  // The ties of a variant's members to the block's from statement n on, in the group of n.
+  PropertyTies Ties(EquationSink& s, VQ_GENERICMODEL& v, int n);
+  // With true components: the variant's generation rates, entropy and composition through the
+  // feed port and the internal true flow, statements n to n + 3.
+  template <class V>
+  void ElectrolyteLinks(EquationSink& s, V& v, int n, bool variantFirst);
+  // 498 to 527: the inlet flow, the catalyst without polymer, the property models' polymer data.
+  void InletFlowAndPolymer(EquationSink& s);
+  // 528 to 551: the polymer data of the variants, the polymer liquid's viscosity, the distribution.
+  void VariantPolymer(EquationSink& s);
+  // 552 to 565: the product port's polymer attributes, without sites or over them.
+  void ProductAttributes(EquationSink& s);
+  // The catalyst attributes from feed to product, over the sites (n) and alone (n + 1).
+  void CatalystTies(EquationSink& s, int n);
+  // A model's zeroth moment, segment flows and second moment tied to the block's, from n on.
+  void PolymerTriple(EquationSink& s, int n, VQ_STRINGSET& segments, VQ_VarParam& zmom,
+                     VQ_ARRAY_S<VQ_SEG_MASS>& flows, VQ_VarParam& smom);
 
   // The flag (0 or 1) of the index-set statement n (27 to 54) for the values as they stand.
   int Selected(int n);

@@ -25,6 +25,9 @@ constexpr Linear kVapourCp{29.0, 0.01};
 constexpr Linear kVapourCv{kVapourCp.a - kGasConstant, kVapourCp.b};
 constexpr Linear kLiquidCp{50.0, 0.1};
 constexpr double kSegmentCp = 0.5;  // what each unit of segment flow adds to the liquid's
+// The liquid's viscosity (cP) falls with temperature; segment flow thickens it.
+constexpr Linear kLiquidViscosity{1.5, -0.002};
+constexpr double kSegmentViscosity = 0.2;
 
 // a + b T weighted by the n mole fractions x; with a row, its derivatives by the input columns of
 // T (0), P (1) and the fractions (2 on).
@@ -45,6 +48,24 @@ void StateProperty(const Linear& c, const double* in, const int* inDims, double*
   const int n = inDims[0];
   Mixture(c, in[inOffsets[0] - 1], in + inOffsets[2] - 1, n, &out[outOffsets[0] - 1],
           *type == kWithDerivatives ? derivatives : nullptr);
+  *ifail = 0;
+}
+
+// A liquid property with the polymer's share: the mixture's c plus perSegment for each unit of
+// segment flow (inputs T, P, fractions, zeroth moment, segment flows, second moment).
+void PolymerLiquid(const Linear& c, double perSegment, const double* in, const int* inDims, double* out,
+                   const int* inOffsets, const int* outOffsets, int* ifail, double* derivatives, const int* nInColumns,
+                   const int* type) {
+  const int n = inDims[0], segments = inDims[1];
+  double* row = *type == kWithDerivatives ? derivatives : nullptr;
+  double& y = out[outOffsets[0] - 1];
+  Mixture(c, in[inOffsets[0] - 1], in + inOffsets[2] - 1, n, &y, row);
+  const double* flows = in + inOffsets[4] - 1;
+  for (int s = 0; s < segments; ++s) y += perSegment * flows[s];
+  if (row) {
+    for (int m = 2 + n; m < *nInColumns; ++m) row[m] = 0.0;
+    for (int s = 0; s < segments; ++s) row[2 + n + 1 + s] = perSegment;
+  }
   *ifail = 0;
 }
 }  // namespace
@@ -91,15 +112,11 @@ ROUTINE WV55IF_spcpl(ARGUMENTS) {
 // The liquid's heat capacity with the polymer's share: each unit of segment flow adds kSegmentCp.
 // The moments take no part in this stand-in; their columns hold zeros.
 ROUTINE WV55IF_spcplp(ARGUMENTS) {
-  const int n = inDims[0], segments = inDims[1];
-  double* row = *type == kWithDerivatives ? derivatives : nullptr;
-  double& y = out[outOffsets[0] - 1];
-  Mixture(kLiquidCp, in[inOffsets[0] - 1], in + inOffsets[2] - 1, n, &y, row);
-  const double* flows = in + inOffsets[4] - 1;
-  for (int s = 0; s < segments; ++s) y += kSegmentCp * flows[s];
-  if (row) {
-    for (int m = 2 + n; m < *nInColumns; ++m) row[m] = 0.0;
-    for (int s = 0; s < segments; ++s) row[2 + n + 1 + s] = kSegmentCp;
-  }
-  *ifail = 0;
+  PolymerLiquid(kLiquidCp, kSegmentCp, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, nInColumns, type);
+}
+
+// The viscosity of a liquid that holds polymer, from the inputs of its heat capacity.
+ROUTINE WV55IF_spvisclp(ARGUMENTS) {
+  PolymerLiquid(kLiquidViscosity, kSegmentViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives,
+                nInColumns, type);
 }
