@@ -24,6 +24,10 @@ void EquationSink::Fail(std::string message) {
   }
 }
 
+void EquationSink::Absent(const VQ_Type& array, int i) {
+  Fail("the equations need " + array.Path() + "(" + std::to_string(i) + "), which does not exist");
+}
+
 bool EquationSink::Is(const VQ_STRINGPARAMETER& option, const char* text) {
   return Decide(option.Name().c_str(), WVValue::CompareCI(text, Value(option)) == 0);
 }

@@ -112,6 +112,16 @@ class EquationSink {
   }
   // Reaches the target of an external; one that cannot be bound fails the pass.
   bool Linked(VQ_ExternalBase& external);
+  // Element i of an array that the statement's condition says is there. One that is not (the
+  // options changed since the assignments) fails the pass naming it, and gives null so that the
+  // caller emits nothing for it; looking for it leaves the array as it was.
+  template <class A>
+  auto* Element(A& array, int i) {
+    using E = std::remove_reference_t<decltype(array(i))>;
+    VQ_Type* e = array.Find(i);
+    if (!e) Absent(array, i);
+    return static_cast<E*>(e);
+  }
 
   int counter() const { return m_counter; }
   bool failed() const { return !m_error.empty(); }
@@ -119,6 +129,7 @@ class EquationSink {
 
  protected:
   void Fail(std::string message);
+  void Absent(const VQ_Type& array, int i);
   struct Cond {
     int first;
     const char* label;

@@ -5,7 +5,11 @@
 //
 //   PropertyTies(s, flash.ComponentList().Components().v(), components, 1, 1)
 //       (flash.Temperature(), TA)(flash.Composition(), Z)(flash.VapourFraction(), VFA);
+//
+// A container that holds its sub-models in zero-or-one arrays writes its ties as rows of
+// vq_frame::TieRow (below): each row names the array, its condition and the two members.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "corvane.h"
@@ -43,3 +47,81 @@ class PropertyTies {
   Groups m_groups;
   std::string m_name;
 };
+
+namespace vq_frame {
+
+// One row of a container M's tie table: statement `number` ties a member of element 1 of a
+// zero-or-one sub-model array to a member of M, or of one of M's ports. The row is emitted when
+// its condition holds (the test under which the assignments give the array its element 1, made
+// again by every row); two arrays tie the members of the sub-model's list that the holder's list
+// (M's own, or the port's) also holds. Rows are made by Tie and walked by WalkTies.
+template <class M>
+struct TieRow {
+  using Holds = bool (*)(EquationSink& s, M& m);
+  int number;
+  Holds holds;
+  void (*link)(EquationSink& s, M& m, int element, int group, int number);
+};
+
+namespace ties {
+template <class P>
+struct MemberPointer;
+template <class C, class T>
+struct MemberPointer<T C::*> {
+  using Class = C;
+};
+
+// Along a path of member pointers from h: the member at its end, and the object that holds it.
+template <auto P, auto... Ps, class H>
+auto& Reach(H& h) {
+  if constexpr (sizeof...(Ps) == 0) return h.*P;
+  else return Reach<Ps...>(h.*P);
+}
+template <auto P, auto... Ps, class H>
+auto& HolderOf(H& h) {
+  if constexpr (sizeof...(Ps) == 0) return h;
+  else return HolderOf<Ps...>(h.*P);
+}
+
+// A missing element fails the pass (the sink names it) and emits nothing.
+template <auto Array, auto Sub, auto... Own, class M>
+void Link(EquationSink& s, M& m, int element, int group, int number) {
+  auto* e = s.Element(m.*Array, element);
+  if (!e) return;
+  auto& holder = HolderOf<Own...>(m);
+  PropertyTies(s, s.Value(static_cast<VQ_STRINGSET&>(e->ComponentList())),
+               s.Value(static_cast<VQ_STRINGSET&>(holder.ComponentList())), group, number)(e->*Sub, Reach<Own...>(m));
+}
+}  // namespace ties
+
+// The row of statement `number`: element 1 of the array Array, its member Sub tied to M's member
+// Own, or to the member at the end of a path through one of M's ports (Own = &M::IN_F,
+// &PORT::Z), over the port's list. Whether the tie runs over the components follows from the
+// members: two arrays do, two single members do not, and a pair of one each does not compile.
+//   Tie<&M::PVAP, &VQ_PROPS_VAP_ENTR::T, &M::T0>(47, Vapour)
+template <auto Array, auto Sub, auto... Own>
+constexpr auto Tie(int number, typename TieRow<typename ties::MemberPointer<decltype(Array)>::Class>::Holds holds) {
+  using M = typename ties::MemberPointer<decltype(Array)>::Class;
+  static_assert(sizeof...(Own) > 0, "a tie names the member it ties to");
+  TieRow<M> row{number, holds, nullptr};
+  row.link = &ties::Link<Array, Sub, Own...>;  // M from the pointer's type
+  return row;
+}
+
+// The rows in order: each whose condition holds, once, in group(number).
+template <class M, std::size_t N>
+void WalkTies(EquationSink& s, M& m, const TieRow<M> (&rows)[N], int (*group)(int)) {
+  for (const TieRow<M>& r : rows)
+    for (VQ_IntegerSetIter i(VQ_IntSetValue(1, r.holds(s, m) ? 1 : 0)); i.Next();)
+      r.link(s, m, s.Value(i), group(r.number), r.number);
+}
+
+// Whether the rows are numbered one after another from `first`.
+template <class M, std::size_t N>
+constexpr bool NumberedFrom(int first, const TieRow<M> (&rows)[N]) {
+  for (std::size_t k = 0; k < N; ++k)
+    if (rows[k].number != first + static_cast<int>(k)) return false;
+  return true;
+}
+
+}  // namespace vq_frame

@@ -14,18 +14,7 @@ namespace {
 
 class PsvBase : public LeakGuarded {};
 
-// A block made by the library's factory, so that its constructor is compiled once, in the library.
-class Block {
- public:
-  Block() : m_block(static_cast<VQ_PSV_BASE*>(PSV_BASEFactory())) {}
-  Block(const Block&) = delete;
-  Block& operator=(const Block&) = delete;
-  ~Block() { m_block->Release(); }
-  VQ_PSV_BASE& operator*() const { return *m_block; }
-
- private:
-  VQ_PSV_BASE* m_block;
-};
+using Block = FactoryMade<VQ_PSV_BASE, PSV_BASEFactory>;
 
 const char* const kArrays[] = {"PVAPIN", "PLIQIN",  "PELIQIN", "PFLASH2IN", "PEFLASH2IN", "PFLASH3IN", "PVAP",
                                "PLIQ",   "PELIQ",   "PFLASH2", "PEFLASH2",  "PFLASH3",    "PVAPO",     "PLIQO",
@@ -40,20 +29,6 @@ std::vector<std::string> Holding(const VQ_PSV_BASE& m) {
   return out;
 }
 
-// A block set up as a user would: its components, the component list's options, the user's
-// values (which beat every statement), and an option text the host let through unchecked.
-struct Given {
-  std::vector<std::pair<std::string, std::string>> options;
-  std::vector<std::string> components;
-  std::vector<std::pair<std::string, std::string>> listOptions;  // name, set text
-};
-
-void Prepare(VQ_PSV_BASE& m, const Given& s) {
-  m.ComponentList().SetComponents(s.components);
-  for (const auto& [name, text] : s.listOptions) m.ComponentList().SetOption(name, VQ_StrSetValue(text.c_str()));
-  UserOptions(m, s.options);
-  m.SetDims();
-}
 
 // Rounds of the block's own assignments until no array gains or loses an element; the rounds it took.
 int Settle(VQ_PSV_BASE& m) {
@@ -577,6 +552,7 @@ TEST_F(PsvBase, DriverShowsTheVariantsEquationsUnderItsPath) {
     own += e["model"] == "";
   }
   EXPECT_EQ(models, (std::set<std::string>{"", "FVAP(1)"}));
+  EXPECT_GT(own, 0);
   EXPECT_EQ(j["counts"]["equations"], own);
 }
 

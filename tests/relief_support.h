@@ -150,3 +150,32 @@ std::vector<std::string> Records(const std::vector<std::pair<std::string, std::s
   M m;
   return Records(m, options, components);
 }
+
+// A container made by the library's factory, so that its constructor is compiled once, in the library.
+template <class C, VQ_Container* (*Factory)()>
+class FactoryMade {
+ public:
+  FactoryMade() : m_c(static_cast<C*>(Factory())) {}
+  FactoryMade(const FactoryMade&) = delete;
+  FactoryMade& operator=(const FactoryMade&) = delete;
+  ~FactoryMade() { m_c->Release(); }
+  C& operator*() const { return *m_c; }
+
+ private:
+  C* m_c;
+};
+
+// A model set up as a user would: its components, the component list's options, the user's
+// values (which beat every statement).
+struct Given {
+  std::vector<std::pair<std::string, std::string>> options;
+  std::vector<std::string> components;
+  std::vector<std::pair<std::string, std::string>> listOptions;  // name, set text
+};
+
+inline void Prepare(VQ_GENERICMODEL& m, const Given& s) {
+  m.ComponentList().SetComponents(s.components);
+  for (const auto& [name, text] : s.listOptions) m.ComponentList().SetOption(name, VQ_StrSetValue(text.c_str()));
+  UserOptions(m, s.options);
+  m.SetDims();
+}
