@@ -38,6 +38,12 @@ bool EquationSink::Linked(VQ_ExternalBase& external) {
   }
 }
 
+bool EquationSink::Exists(const VQ_Containable& element) {
+  if (Decide(element.Path().c_str(), !element.IsAbsent())) return true;
+  Fail("the equations address " + element.Path() + ", which does not exist");
+  return false;
+}
+
 void EquationSink::If(const char* label, Expr condition) {
   m_conds.push_back({m_counter, label, static_cast<int>(m_conds.size()) + 1, std::move(condition)});
 }

@@ -112,6 +112,9 @@ class EquationSink {
   }
   // Reaches the target of an external; one that cannot be bound fails the pass.
   bool Linked(VQ_ExternalBase& external);
+  // The decision that an array's element exists (not the array's stand-in for a missing one). A
+  // statement that addresses a missing element directly fails the pass naming it.
+  bool Exists(const VQ_Containable& element);
 
   int counter() const { return m_counter; }
   bool failed() const { return !m_error.empty(); }
