@@ -571,9 +571,13 @@ TEST_F(PsvBase, DriverShowsTheVariantsEquationsUnderItsPath) {
   ASSERT_EQ(r.status, 0) << r.err;
   nlohmann::json j = nlohmann::json::parse(r.out);
   std::set<std::string> models;
-  for (const auto& e : j["equations"]) models.insert(e["model"].get<std::string>());
-  EXPECT_EQ(models, std::set<std::string>{"FVAP(1)"});
-  EXPECT_EQ(j["counts"]["equations"], 0);
+  int own = 0;  // the block's own, under the empty path
+  for (const auto& e : j["equations"]) {
+    models.insert(e["model"].get<std::string>());
+    own += e["model"] == "";
+  }
+  EXPECT_EQ(models, (std::set<std::string>{"", "FVAP(1)"}));
+  EXPECT_EQ(j["counts"]["equations"], own);
 }
 
 }  // namespace
