@@ -8,24 +8,10 @@
 #include "models/relief/psv_base.h"
 #include "relief_cases.h"
 
-extern "C" VQ_Container* PSV_BASEFactory();
-
 namespace {
 
 class PsvBase : public LeakGuarded {};
-
-// A block made by the library's factory, so that its constructor is compiled once, in the library.
-class Block {
- public:
-  Block() : m_block(static_cast<VQ_PSV_BASE*>(PSV_BASEFactory())) {}
-  Block(const Block&) = delete;
-  Block& operator=(const Block&) = delete;
-  ~Block() { m_block->Release(); }
-  VQ_PSV_BASE& operator*() const { return *m_block; }
-
- private:
-  VQ_PSV_BASE* m_block;
-};
+using Block = FactoryMade<VQ_PSV_BASE>;
 
 const char* const kArrays[] = {"PVAPIN", "PLIQIN",  "PELIQIN", "PFLASH2IN", "PEFLASH2IN", "PFLASH3IN", "PVAP",
                                "PLIQ",   "PELIQ",   "PFLASH2", "PEFLASH2",  "PFLASH3",    "PVAPO",     "PLIQO",

@@ -78,7 +78,9 @@ inline RunOptions Options(const std::vector<std::pair<std::string, std::string>>
 template <class C>
 class Hosted {
  public:
-  explicit Hosted(RunOptions options) : m_host(Trace(vq_frame::Create<C>()), std::move(options)) { m_host.Run(); }
+  explicit Hosted(RunOptions options) : Hosted(vq_frame::Create<C>(), std::move(options)) {}
+  // A container made elsewhere (by the library's factory), which the host takes over.
+  Hosted(VQ_Container* made, RunOptions options) : m_host(Trace(made), std::move(options)) { m_host.Run(); }
   C& operator*() const { return static_cast<C&>(m_host.Top()); }
   C* operator->() const { return &**this; }
   const Driven& top() const { return m_host.Containers().front(); }
@@ -99,6 +101,23 @@ class Hosted {
     return c;
   }
   HostRun m_host;
+};
+
+extern "C" VQ_Container* PSV_BASEFactory();
+
+// A relief-valve block made by the library's factory, so that its constructor is compiled once,
+// in the library.
+template <class B>
+class FactoryMade {
+ public:
+  FactoryMade() : m_block(static_cast<B*>(PSV_BASEFactory())) {}
+  FactoryMade(const FactoryMade&) = delete;
+  FactoryMade& operator=(const FactoryMade&) = delete;
+  ~FactoryMade() { m_block->Release(); }
+  B& operator*() const { return *m_block; }
+
+ private:
+  B* m_block;
 };
 
 // A text token, for expected streams; its text is checked apart.
