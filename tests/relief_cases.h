@@ -1,6 +1,7 @@
 // What the tests of the two-phase relief models share: option cases with the counts the
 // statement tables give, golden streams, the choice of the flux at the critical state, the
-// records of a range of statements, polymer data for a flash that does not exist, the driver.
+// records of a range of statements, polymer data for a flash that does not exist, a procedure
+// object that cannot be allocated, the driver.
 #pragma once
 #include <unistd.h>
 
