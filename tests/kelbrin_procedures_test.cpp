@@ -1,6 +1,6 @@
-// The standard library's copy and heat-capacity procedures, bound to variables and evaluated
-// through their own procedure library: values, own derivatives, and the component list they
-// bracket their calls with.
+// The standard library's copy, heat-capacity, viscosity, molar-weight and solution-mode
+// procedures, bound to variables and evaluated through their own procedure library: values, own
+// derivatives, and the component list they bracket their calls with.
 #include <functional>
 #include <string>
 
@@ -70,6 +70,28 @@ TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
          return Bind<VQProc_PCP_MOL_LIQP>([&](ProcedureArgs& a) { s.Composition(a); s.Polymer(a); a.Argument(s.out); }, &s.list);
        },
        cpl + 0.5 * 8.0, polymer},
+      // No inputs: the one column of its output.
+      {"solution mode", [](State& s) { return Bind<VQProc_PSOLMODE>([&](ProcedureArgs& a) { a.Argument(s.out); }); },
+       0.0, {1.0}},
+      {"molar weight",
+       [](State& s) {
+         return Bind<VQProc_PMOLWEIGHT>(
+             [&](ProcedureArgs& a) {
+               a.Argument();
+               a.SetDimensionSize(3);
+               for (auto& v : s.x) a.Element(v);
+               a.Argument(s.out);
+             },
+             &s.list);
+       },
+       30.0 * 0.9, {1.0, -30.0, -30.0, -30.0}},
+      {"vapour viscosity",
+       [](State& s) { return Bind<VQProc_PVISC_VAP>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       (0.008 + 3.0e-5 * tabs) * 0.9, state(3.0e-5 * 0.9, 0.008 + 3.0e-5 * tabs)},
+      // The liquid's falls with temperature.
+      {"liquid viscosity",
+       [](State& s) { return Bind<VQProc_PVISC_LIQ>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       (2.0 - 0.004 * tabs) * 0.9, state(-0.004 * 0.9, 2.0 - 0.004 * tabs)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
