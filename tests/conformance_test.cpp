@@ -190,7 +190,8 @@ const Setting kSettings[] = {
 
 // The relief-valve block over its eight flow methods and four phase cases; each pair takes one of
 // the eight combinations of a static inlet, the Simpson stagnation variant and reverse flow, so
-// that every phase case meets all eight. Odd methods carry N2 (the purge), some a polymer feed.
+// that every phase case meets all eight. Odd methods carry N2 (the purge), some a polymer feed;
+// the viscosity correction, the user's viscosities and the entropy flash vary across them.
 std::vector<Setting> ReliefBlockSettings() {
   const char* const methods[] = {"Compressible Fluid", "Diener", "Henry-Fauske Frozen", "Ideal HEM (DIERS)",
                                  "Ideal HEM (Simpson)", "Incompressible Fluid", "Leung-Grolmes", "Schmidt-Westphal"};
@@ -206,7 +207,12 @@ std::vector<Setting> ReliefBlockSettings() {
                  {"STAGCALC", k & 2 ? "Ideal HEM (Simpson)" : "Shortcut"}},
                 f % 2 ? std::vector<std::string>{"WATER", "N2"} : std::vector<std::string>{"WATER", "ETHANOL"}};
       if (k & 4) s.sets.insert(s.sets.end(), {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}});
+      else if (f == 2) s.sets.push_back({"GLOBALRFLOW", "true"});  // reverse flow needs both flags
       if (v == 2 && f % 3 == 0) s.sets.insert(s.sets.end(), {{"POLYMER_IN_FEED", "Yes"}, {"POLYATTSEL", "ZMOM,SFLOW"}});
+      // The viscosity correction in half the cases, with the user's viscosities in half of those.
+      if (f % 2 == v % 2) s.sets.push_back({"VISCCORR", "Yes"});
+      if (f % 2 == v % 2 && f >= 4) s.sets.insert(s.sets.end(), {{"PROPUSER_LIQVISC", "Yes"}, {"PROPUSER_VAPVISC", "Yes"}});
+      if (f % 4 == 1 || v == 3) s.sets.push_back({"FLASH_CALC", "Constant Entropy"});
       out.push_back(std::move(s));
     }
   return out;

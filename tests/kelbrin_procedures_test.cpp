@@ -1,6 +1,6 @@
-// The standard library's copy, heat-capacity and viscosity procedures, bound to variables and evaluated
-// through their own procedure library: values, own derivatives, and the component list they
-// bracket their calls with.
+// The standard library's copy, heat-capacity, viscosity, molar-weight and solution-mode
+// procedures, bound to variables and evaluated through their own procedure library: values, own
+// derivatives, and the component list they bracket their calls with.
 #include <functional>
 #include <string>
 
@@ -53,7 +53,7 @@ TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
   auto state = [](double slopeT, double per) { return std::vector<double>{1.0, -slopeT, 0.0, -per, -per, -per}; };
   std::vector<double> polymer = state(0.1 * 0.9, 50.0 + 0.1 * tabs);
   for (double d : {0.0, -0.5, -0.5, 0.0}) polymer.push_back(d);  // zmom, the two flows, smom
-  std::vector<double> viscosity = state(-0.002 * 0.9, 1.5 - 0.002 * tabs);
+  std::vector<double> viscosity = state(-0.004 * 0.9, 2.0 - 0.004 * tabs);
   for (double d : {0.0, -0.2, -0.2, 0.0}) viscosity.push_back(d);
   const Case cases[] = {
       {"copy", [](State& s) { return Bind<VQProc_PCOPY1>([&](ProcedureArgs& a) { a.Argument(s.T); a.Argument(s.out); }); },
@@ -77,7 +77,29 @@ TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
          return Bind<VQProc_PVISC_MOL_LIQP>([&](ProcedureArgs& a) { s.Composition(a); s.Polymer(a); a.Argument(s.out); },
                                             &s.list);
        },
-       (1.5 - 0.002 * tabs) * 0.9 + 0.2 * 8.0, viscosity},
+       (2.0 - 0.004 * tabs) * 0.9 + 0.2 * 8.0, viscosity},
+      // No inputs: the one column of its output.
+      {"solution mode", [](State& s) { return Bind<VQProc_PSOLMODE>([&](ProcedureArgs& a) { a.Argument(s.out); }); },
+       0.0, {1.0}},
+      {"molar weight",
+       [](State& s) {
+         return Bind<VQProc_PMOLWEIGHT>(
+             [&](ProcedureArgs& a) {
+               a.Argument();
+               a.SetDimensionSize(3);
+               for (auto& v : s.x) a.Element(v);
+               a.Argument(s.out);
+             },
+             &s.list);
+       },
+       30.0 * 0.9, {1.0, -30.0, -30.0, -30.0}},
+      {"vapour viscosity",
+       [](State& s) { return Bind<VQProc_PVISC_VAP>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       (0.008 + 3.0e-5 * tabs) * 0.9, state(3.0e-5 * 0.9, 0.008 + 3.0e-5 * tabs)},
+      // The liquid's falls with temperature.
+      {"liquid viscosity",
+       [](State& s) { return Bind<VQProc_PVISC_LIQ>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       (2.0 - 0.004 * tabs) * 0.9, state(-0.004 * 0.9, 2.0 - 0.004 * tabs)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,7 +7,6 @@
 #include "models/relief/psv_base.h"
 #include "relief_cases.h"
 
-extern "C" VQ_Container* PSV_BASEFactory();
 
 namespace {
 

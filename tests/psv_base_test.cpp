@@ -8,8 +8,6 @@
 #include "models/relief/psv_base.h"
 #include "relief_cases.h"
 
-extern "C" VQ_Container* PSV_BASEFactory();
-
 namespace {
 
 class PsvBase : public LeakGuarded {};

@@ -1,6 +1,7 @@
 // What the tests of the two-phase relief models share: option cases with the counts the
 // statement tables give, golden streams, the choice of the flux at the critical state, the
-// records of a range of statements, polymer data for a flash that does not exist, the driver.
+// records of a range of statements, polymer data for a flash that does not exist, a procedure
+// object that cannot be allocated, the driver.
 #pragma once
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,36 @@ void ExpectPolymerWithoutTheFlash(int first) {
   EXPECT_EQ(m.ENTR_A2.Size(), 0);
   vq_runtime::SetLogging(false);
   vq_runtime::Log().clear();
+}
+
+// Counting makes its procedure objects on the stack, so a failing allocator cannot stop it;
+// building allocates them, and the first one it cannot have fails the pass with its name.
+template <class M>
+void ExpectOnlyBuildingNeedsTheHeap(M& m, const std::string& firstCall) {
+  AssignOnly(m);
+  const int counted = m.SetUpEquations();
+  ASSERT_GT(counted, 0);
+  EXPECT_EQ(WithAllocationFailing(1, [&] { return m.SetUpEquations(); }), counted);
+  EXPECT_TRUE(m.Errors().empty()) << ::testing::PrintToString(m.Errors());
+  // The host's equation objects come before the first procedure object (the host throws when it
+  // cannot have one): fail each allocation in turn until the one that refuses a procedure object.
+  for (long n = 1; n < 4096; ++n) {
+    m.SetUpEquations();
+    int built = 0;
+    try {
+      built = WithAllocationFailing(n, [&] { return BuildOnly(m); });
+    } catch (const std::bad_alloc&) {
+      vq_alloc::FailAllocationAfter(0);
+      continue;
+    }
+    if (built >= 0) break;
+    if (ErrorMentions(m, "no memory for the procedure object")) {
+      EXPECT_TRUE(ErrorMentions(m, "no memory for the procedure object of " + firstCall))
+          << ::testing::PrintToString(m.Errors());
+      return;
+    }
+  }
+  ADD_FAILURE() << "no procedure object was refused";
 }
 
 // The driver, as a user runs it: its status, what it prints on stderr, its JSON.

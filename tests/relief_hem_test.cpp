@@ -336,36 +336,6 @@ TEST_F(ReliefHem, PolymerDataForAFlashThatDoesNotExist) {
   ExpectPolymerWithoutTheFlash<VQ_PSV_HEMD>(34);
 }
 
-// Counting makes its procedure objects on the stack, so a failing allocator cannot stop it;
-// building allocates them, and the first one it cannot have fails the pass with its name.
-template <class M>
-void ExpectOnlyBuildingNeedsTheHeap(M& m, const std::string& firstCall) {
-  AssignOnly(m);
-  const int counted = m.SetUpEquations();
-  ASSERT_GT(counted, 0);
-  EXPECT_EQ(WithAllocationFailing(1, [&] { return m.SetUpEquations(); }), counted);
-  EXPECT_TRUE(m.Errors().empty()) << ::testing::PrintToString(m.Errors());
-  // The host's equation objects come before the first procedure object (the host throws when it
-  // cannot have one): fail each allocation in turn until the one that refuses a procedure object.
-  for (long n = 1; n < 4096; ++n) {
-    m.SetUpEquations();
-    int built = 0;
-    try {
-      built = WithAllocationFailing(n, [&] { return BuildOnly(m); });
-    } catch (const std::bad_alloc&) {
-      vq_alloc::FailAllocationAfter(0);
-      continue;
-    }
-    if (built >= 0) break;
-    if (ErrorMentions(m, "no memory for the procedure object")) {
-      EXPECT_TRUE(ErrorMentions(m, "no memory for the procedure object of " + firstCall))
-          << ::testing::PrintToString(m.Errors());
-      return;
-    }
-  }
-  ADD_FAILURE() << "no procedure object was refused";
-}
-
 TEST_F(ReliefHem, AProcedureObjectThatCannotBeAllocated) {
   VQ_PSV_HFF f;
   ExpectOnlyBuildingNeedsTheHeap(f, "VapHeatCapConP");

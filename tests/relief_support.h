@@ -78,8 +78,8 @@ inline RunOptions Options(const std::vector<std::pair<std::string, std::string>>
 template <class C>
 class Hosted {
  public:
-  explicit Hosted(RunOptions options) : m_host(Trace(vq_frame::Create<C>()), std::move(options)) { m_host.Run(); }
-  // A container that the library's factory made, so that its constructor is compiled there.
+  explicit Hosted(RunOptions options) : Hosted(vq_frame::Create<C>(), std::move(options)) {}
+  // A container made elsewhere (by the library's factory), which the host takes over.
   Hosted(VQ_Container* made, RunOptions options) : m_host(Trace(made), std::move(options)) { m_host.Run(); }
   C& operator*() const { return static_cast<C&>(m_host.Top()); }
   C* operator->() const { return &**this; }
@@ -102,6 +102,8 @@ class Hosted {
   }
   HostRun m_host;
 };
+
+extern "C" VQ_Container* PSV_BASEFactory();
 
 // A text token, for expected streams; its text is checked apart.
 inline T TextTok() { return {VQ_Token::Text}; }

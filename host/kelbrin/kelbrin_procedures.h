@@ -100,3 +100,41 @@ class VQProc_PVISC_MOL_LIQP : public VQ_PolymerLiquidProperty<VQProc_PVISC_MOL_L
   const char* ProcedureName() const override { return "WV55IF_spvisclp"; }
   VQ_PROCEDURE_OWN_DERIVATIVES
 };
+
+// The solution mode the host runs the simulation in; no inputs.
+class VQProc_PSOLMODE : public VQ_ProcedureTemplate<VQProc_PSOLMODE, 0, 1, 0, VQ_ProcedureType_F, 2> {
+ public:
+  VQProc_PSOLMODE(bool mode, int n) { SetMode(mode, n); }
+  const char* ProcedureName() const override { return "WV55IF_spsolmode"; }
+  const char* DLLName() const override { return "Kelbrin"; }
+  static constexpr unsigned char iTypes[] = {4};
+  static constexpr unsigned char nDims[] = {0};
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// The molar weight of a mixture from its mole fractions over the caller's component list.
+class VQProc_PMOLWEIGHT : public VQ_PhaseProperty<VQProc_PMOLWEIGHT, 1, 1> {
+ public:
+  using VQ_PhaseProperty::VQ_PhaseProperty;
+  const char* ProcedureName() const override { return "WV55IF_spmolweight"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+  static constexpr unsigned char iTypes[] = {4, 4};
+  static constexpr unsigned char nDims[] = {1, 0};
+  static constexpr bool bIsVar[] = {false};
+};
+
+// Viscosity of the vapour.
+class VQProc_PVISC_VAP : public VQ_StateProperty<VQProc_PVISC_VAP> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spviscv"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// Viscosity of the liquid.
+class VQProc_PVISC_LIQ : public VQ_StateProperty<VQProc_PVISC_LIQ> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spviscl"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};

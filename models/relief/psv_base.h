@@ -320,6 +320,15 @@ class VQ_PSV_BASE : public VQ_Frame<VQ_PSV_BASE, VQ_GENERICMODEL> {
   // Statements 193 to 320: the ports and the flow direction, mixture properties, viscosities,
   // purge mixing, balances, the stagnation pressure and the exit pressure ratio.
   void PortsAndBalances(EquationSink& s);
+  void PortTies(EquationSink& s);
+  void MixtureProperties(EquationSink& s);
+  void ViscosityCorrection(EquationSink& s);
+  void PurgeAndBalances(EquationSink& s);
+  void StagnationState(EquationSink& s);
+  void StagnationVariantTies(EquationSink& s);
+  void ExitRatioAndDirection(EquationSink& s);
+  // Whether the simulation supports reverse flow and the block is pressure driven.
+  bool ReverseFlow(EquationSink& s);
 
   // Statements 321 to 565: the ties to the flow variant, the inlet flow and the polymer attributes.
   void VariantLinks(EquationSink& s);

@@ -25,9 +25,13 @@ constexpr Linear kVapourCp{29.0, 0.01};
 constexpr Linear kVapourCv{kVapourCp.a - kGasConstant, kVapourCp.b};
 constexpr Linear kLiquidCp{50.0, 0.1};
 constexpr double kSegmentCp = 0.5;  // what each unit of segment flow adds to the liquid's
-// The liquid's viscosity (cP) falls with temperature; segment flow thickens it.
-constexpr Linear kLiquidViscosity{1.5, -0.002};
+// Viscosities (cP) in the same form: the vapour's rises with temperature, the liquid's falls;
+// segment flow thickens a liquid that holds polymer.
+constexpr Linear kVapourViscosity{0.008, 3.0e-5};
+constexpr Linear kLiquidViscosity{2.0, -0.004};
 constexpr double kSegmentViscosity = 0.2;
+constexpr double kComponentWeight = 30.0;  // every component's molar weight, kg/kmol
+constexpr double kSteadyState = 0.0;       // the solution mode the stand-in always runs in
 
 // a + b T weighted by the n mole fractions x; with a row, its derivatives by the input columns of
 // T (0), P (1) and the fractions (2 on).
@@ -119,4 +123,35 @@ ROUTINE WV55IF_spcplp(ARGUMENTS) {
 ROUTINE WV55IF_spvisclp(ARGUMENTS) {
   PolymerLiquid(kLiquidViscosity, kSegmentViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives,
                 nInColumns, type);
+}
+
+// The solution mode: always steady state here; no inputs, so no derivatives.
+ROUTINE WV55IF_spsolmode(ARGUMENTS) {
+  (void)in, (void)inDims, (void)inOffsets, (void)derivatives, (void)nInColumns, (void)type;
+  out[outOffsets[0] - 1] = kSteadyState;
+  *ifail = 0;
+}
+
+// The mixture's molar weight: kComponentWeight for each unit of mole fraction.
+ROUTINE WV55IF_spmolweight(ARGUMENTS) {
+  (void)nInColumns;
+  const int n = inDims[0];
+  const double* z = in + inOffsets[0] - 1;
+  double& y = out[outOffsets[0] - 1];
+  y = 0.0;
+  for (int k = 0; k < n; ++k) y += kComponentWeight * z[k];
+  if (*type == kWithDerivatives)
+    for (int k = 0; k < n; ++k) derivatives[k] = kComponentWeight;
+  *ifail = 0;
+}
+
+// Viscosities from temperature, pressure and the phase's mole fractions.
+ROUTINE WV55IF_spviscv(ARGUMENTS) {
+  (void)nInColumns;
+  StateProperty(kVapourViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
+}
+
+ROUTINE WV55IF_spviscl(ARGUMENTS) {
+  (void)nInColumns;
+  StateProperty(kLiquidViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
 }
