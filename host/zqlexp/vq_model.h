@@ -151,6 +151,7 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   static int m_stLastGroup;  // largest group announced so far, simulation-wide
   static bool m_trace;       // keep every counting announcement in CountEvents()
 
+  VQ_ModelType* AsModel() override { return this; }
   int SetUpEquations() override;  // the host base counts nothing; it clears the last count
   virtual VQ_COMPONENTLISTNAME* ComponentListOf() { return nullptr; }  // the list the host gives
 

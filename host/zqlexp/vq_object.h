@@ -12,6 +12,7 @@
 #include "vq_values.h"
 
 class VQ_Container;
+class VQ_ModelType;
 
 enum VQ_Direction : int { VQ_DIR_NONE = 0, VQ_DIR_INLET = 4, VQ_DIR_OUTLET = 8 };
 // NOTFINITE and TOOLARGE refuse what no member can hold: a real that is not a finite number, a
@@ -101,6 +102,9 @@ class VQ_Type : public VQ_Containable, public VQ_VarParamProp {
   virtual void Registered() {}
   // What a member stands for: a handle answers its target, every other member itself.
   virtual VQ_Type* Resolved() { return this; }
+  // The model part of a member that is one, else null: a host walk over thousands of members
+  // asks this instead of a type test across libraries.
+  virtual VQ_ModelType* AsModel() { return nullptr; }
 
  private:
   signed char m_portKind = -1;
