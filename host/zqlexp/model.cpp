@@ -122,6 +122,7 @@ void VQ_ModelType::ClearBuild() {
   m_texts.clear();
   m_conditionals.clear();
   m_open = Open::None;
+  m_openEnd = nullptr;
   m_buildConditionals = 0;
 }
 
@@ -193,6 +194,8 @@ void VQ_ModelType::AddEquation(VQ_EquationType* equation, int& counter, int grou
   equation->m_group = group;
   m_equations.push_back({equation, m_tokens.size(), m_tokens.size()});
   m_open = Open::Equation;
+  m_openIndex = equation->m_index;
+  m_openEnd = &m_equations.back().end;
 }
 
 void VQ_ModelType::AddProcCall(VQ_ProcedureType* procedure, int group) {
@@ -218,19 +221,23 @@ VQ_Connection* VQ_ModelType::Connection(VQ_Container& stream, VQ_Container& from
 void VQ_ModelType::ResetExpressions() {
   ClearBuild();
   m_building = true;
+  // Every term is a counted non-zero and comes with a few operators and constants: room for them
+  // all at once spares the stream the copies of its growth, each into fresh memory.
+  m_tokens.reserve(4 * static_cast<std::size_t>(std::max(m_nonZeroTotal, 0)) + 16);
 }
 
 void VQ_ModelType::Push(VQ_Token token, int index) {
-  if (m_open == Open::None) {
-    Error("token sent outside an equation or a condition");
-    return;
+  if (m_open != Open::Equation || index != m_openIndex) {
+    if (m_open == Open::None) {
+      Error("token sent outside an equation or a condition");
+      return;
+    }
+    if (m_open == Open::Equation)
+      Error("token index " + std::to_string(index) + " differs from equation " + m_equations.back().equation->Name() +
+            " at index " + std::to_string(m_openIndex));
   }
-  if (m_open == Open::Equation && index != m_equations.back().equation->Index())
-    Error("token index " + std::to_string(index) + " differs from equation " + m_equations.back().equation->Name() +
-          " at index " + std::to_string(m_equations.back().equation->Index()));
   m_tokens.push_back(token);
-  if (m_open == Open::Equation) m_equations.back().end = m_tokens.size();
-  else m_conditionals.back().end = m_tokens.size();
+  *m_openEnd = m_tokens.size();
 }
 
 void VQ_ModelType::AddOp(EOp code, int index) {
@@ -291,6 +298,7 @@ void VQ_ModelType::AddCondExpress(int first, const char* label, int level) {
   if (m_open == Open::Condition) Error("condition opened inside another condition");
   m_conditionals.push_back({first, label ? label : "", level, -1, m_tokens.size(), m_tokens.size()});
   m_open = Open::Condition;
+  m_openEnd = &m_conditionals.back().end;
 }
 
 void VQ_ModelType::EndCondExpress(int index) {

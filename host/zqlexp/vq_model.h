@@ -110,16 +110,18 @@ class VQ_Connection;
 
 // One recorded token. Op and Int: i. Real: x. Var: p is the VQ_VarParam. Text: text is an index
 // into Texts(). Iter: i is the iterator's member and text the index of its set's name. Proc: p is
-// the procedure and i the element.
+// the procedure and i the element. Sixteen bytes: a stream of thousands of tokens is written once
+// into fresh memory, so its size is most of its cost.
 struct VQ_Token {
   enum Kind : unsigned char { Op, Var, Int, Real, Text, Iter, Proc } kind;
-  unsigned int text = 0;
   int i = 0;
   union {
     double x;
     const void* p;
+    unsigned int text;
   };
 };
+static_assert(sizeof(VQ_Token) == 16);
 
 struct VQ_RecordedEquation {
   VQ_EquationType* equation;
@@ -211,6 +213,8 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   std::vector<VQ_CountEvent> m_countEvents;
   std::vector<std::string> m_errors;
   enum class Open { None, Equation, Condition } m_open = Open::None;
+  int m_openIndex = -1;                // the open equation's index
+  std::size_t* m_openEnd = nullptr;    // the end of the open equation's or condition's tokens
   int m_localCount = 0;
   int m_countConditionals = 0, m_buildConditionals = 0;
   bool m_building = false;
