@@ -78,7 +78,7 @@ VQ_Type* VQ_Matrix::Adopt(VQ_Type* element, const VQ_IndexRef* keys, bool absent
   element->AddRef();
   element->Place(Owner(), ElementName(keys), nullptr, Direction());
   if (absent) element->MarkDetached();
-  if (m_externalsMap && dynamic_cast<VQ_Container*>(element)) element->ExternalsMap(m_externalsMap);
+  if (m_externalsMap && element->AsContainer()) element->ExternalsMap(m_externalsMap);
   return element;
 }
 
@@ -238,8 +238,8 @@ VQ_Type* VQ_Matrix::FindElement(const std::vector<std::string>& indices) const {
 VQ_Type& VQ_Matrix::ExternalsMap(const char* pairs) {
   m_externalsMap = pairs;
   for (VQ_Type* e : m_order)
-    if (dynamic_cast<VQ_Container*>(e)) e->ExternalsMap(pairs);
+    if (e->AsContainer()) e->ExternalsMap(pairs);
   for (VQ_Type* a : m_absent)
-    if (dynamic_cast<VQ_Container*>(a)) a->ExternalsMap(pairs);
+    if (a->AsContainer()) a->ExternalsMap(pairs);
   return *this;
 }

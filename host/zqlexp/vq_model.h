@@ -86,6 +86,7 @@ class VQ_Container : public VQ_Type {
 
   void InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int pass);
   VQ_Container& operator*() { return *this; }
+  VQ_Container* AsContainer() override { return this; }
 
   const std::vector<VQ_Type*>& Properties() const { return m_properties; }
   void Children(std::vector<VQ_Type*>& out) const override { out.insert(out.end(), m_properties.begin(), m_properties.end()); }

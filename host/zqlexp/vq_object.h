@@ -54,6 +54,9 @@ class VQ_Containable : public VQ_Unknown {
 
   // Whether the solver moves this object's value: a variable that is not fixed.
   virtual bool IsSolverVariable() const { return false; }
+  // The container this object is, or null: registration asks it of every owner, and a type test
+  // across libraries would compare type names.
+  virtual VQ_Container* AsContainer() { return nullptr; }
 
  private:
   std::string m_name;
