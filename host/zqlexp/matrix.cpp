@@ -40,7 +40,8 @@ VQ_Matrix& VQ_Matrix::operator=(const VQ_Matrix& o) {
 VQ_Matrix::~VQ_Matrix() {
   Unbind();
   for (VQ_Type* e : m_order) e->Release();
-  for (VQ_Type* a : m_absent) a->Release();
+  if (m_absent)
+    for (VQ_Type* a : m_absent->list) a->Release();
 }
 
 std::string VQ_Demangle(const std::type_info& type) {
@@ -197,12 +198,13 @@ VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
 VQ_Type& VQ_Matrix::ElementOrAbsent(const VQ_IndexRef* keys) {
   if (VQ_Type* e = Lookup(keys)) return *e;
   std::string key = AbsentKey(keys, m_textIndex);
-  auto it = m_absentByKey.find(key);
-  if (it != m_absentByKey.end()) return *it->second;
-  m_absent.reserve(m_absent.size() + 1);
+  if (!m_absent) m_absent = std::make_unique<Absent>();
+  auto it = m_absent->byKey.find(key);
+  if (it != m_absent->byKey.end()) return *it->second;
+  m_absent->list.reserve(m_absent->list.size() + 1);
   VQ_Type* stand = Adopt(NewElement(), keys, true);
-  m_absent.push_back(stand);
-  m_absentByKey.emplace(std::move(key), stand);
+  m_absent->list.push_back(stand);
+  m_absent->byKey.emplace(std::move(key), stand);
   return *stand;
 }
 
@@ -239,7 +241,8 @@ VQ_Type& VQ_Matrix::ExternalsMap(const char* pairs) {
   m_externalsMap = pairs;
   for (VQ_Type* e : m_order)
     if (e->AsContainer()) e->ExternalsMap(pairs);
-  for (VQ_Type* a : m_absent)
-    if (a->AsContainer()) a->ExternalsMap(pairs);
+  if (m_absent)
+    for (VQ_Type* a : m_absent->list)
+      if (a->AsContainer()) a->ExternalsMap(pairs);
   return *this;
 }

@@ -29,7 +29,7 @@ void VQ_Containable::Place(VQ_Container* owner, std::string name, const char* de
   m_owner = owner;
   m_name = std::move(name);
   m_description = description;
-  m_direction = direction;
+  m_direction = static_cast<unsigned char>(direction);
   m_registered = true;
 }
 

@@ -36,7 +36,7 @@ class VQ_Containable : public VQ_Unknown {
 
   const std::string& Name() const { return m_name; }
   const char* Description() const { return m_description; }
-  VQ_Direction Direction() const { return m_direction; }
+  VQ_Direction Direction() const { return static_cast<VQ_Direction>(m_direction); }
   VQ_Container* Owner() const { return m_owner; }
   bool IsRegistered() const { return m_registered; }
   std::string Path() const;  // names from the top container down, "." between them
@@ -44,7 +44,7 @@ class VQ_Containable : public VQ_Unknown {
 
   // Gives the object its place; used by registration and by arrays for their elements.
   void Place(VQ_Container* owner, std::string name, const char* description, VQ_Direction direction);
-  void SetDirection(VQ_Direction d) { m_direction = d; }
+  void SetDirection(VQ_Direction d) { m_direction = static_cast<unsigned char>(d); }
 
   // An element that an array dropped, or the stand-in an array hands out for an element that does
   // not exist: what is assigned to it (or to anything inside it) is refused, and an equation that
@@ -59,12 +59,13 @@ class VQ_Containable : public VQ_Unknown {
   virtual VQ_Container* AsContainer() { return nullptr; }
 
  private:
+  // The small members first, where they fill the word of the reference count.
+  unsigned char m_direction = VQ_DIR_NONE;  // a VQ_Direction
+  bool m_registered = false;
+  bool m_detached = false;
   std::string m_name;
   const char* m_description = nullptr;
   VQ_Container* m_owner = nullptr;
-  VQ_Direction m_direction = VQ_DIR_NONE;
-  bool m_registered = false;
-  bool m_detached = false;
 };
 
 // What receives an assignment record.
@@ -204,9 +205,6 @@ class VQ_VarParam : public VQ_Type {
  private:
   struct Extra;
   static unsigned int NextColumn();
-  unsigned int m_column;
-  TermKind m_kind;
-  bool m_initialised = false;
   // Attribute views and extra attributes are made on first use; most terms never need them, so
   // a term carries one pointer for them.
   struct Attributes {
@@ -214,7 +212,12 @@ class VQ_VarParam : public VQ_Type {
     std::vector<Extra*> extras;                                   // owned
   };
   Attributes& Attrs();
+  // In this order the column fills the base's last word and the two small members leave room
+  // for a derived class's first one: a variable is 16 bytes smaller.
+  unsigned int m_column;
   Attributes* m_attributes = nullptr;
+  TermKind m_kind;
+  bool m_initialised = false;
 };
 
 // Defaults of one host variable type: a row of the type table.
