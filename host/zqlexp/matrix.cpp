@@ -185,6 +185,10 @@ void VQ_Matrix::Resync() {
 
 VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
   if (m_order.empty()) return nullptr;
+  if (m_textIndex.size() == 1) {  // most arrays: the member's position is the element's
+    const long k = m_textIndex[0] ? m_members[0]->FindText(keys[0].s) : m_members[0]->FindInt(keys[0].i);
+    return k < 0 ? nullptr : m_order[static_cast<std::size_t>(k)];
+  }
   std::size_t position = 0;
   for (std::size_t d = 0; d < m_textIndex.size(); ++d) {
     const VQ_SetValue& members = *m_members[d];
