@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "vq_model.h"
@@ -111,7 +112,13 @@ bool VQ_ModelType::m_trace = false;
 VQ_ModelType::~VQ_ModelType() { ClearBuild(); }
 
 void VQ_ModelType::ClearBuild() {
-  for (auto& e : m_equations) e.equation->Release();
+  for (auto& e : m_equations) {
+    if (e.inBlock) e.equation->~VQ_EquationType();
+    else e.equation->Release();
+  }
+  for (void* b : m_equationBlocks) MyFree(b);
+  m_equationBlocks.clear();
+  m_blockUsed = kBlockEquations;
   for (auto& c : m_procCalls)
     if (c.procedure) c.procedure->Release();
   for (auto* c : m_connections) c->Release();
@@ -177,10 +184,23 @@ void VQ_ModelType::AddConditional() {
   }
 }
 
+VQ_EquationType* VQ_ModelType::NewEquation(const char* name) {
+  if (m_blockUsed == kBlockEquations) {
+    m_equationBlocks.reserve(m_equationBlocks.size() + 1);
+    void* block = MyAllocate(static_cast<unsigned int>(kBlockEquations * sizeof(VQ_EquationType)));
+    if (!block) throw std::bad_alloc();
+    m_equationBlocks.push_back(block);
+    m_blockUsed = 0;
+  }
+  void* slot = static_cast<VQ_EquationType*>(m_equationBlocks.back()) + m_blockUsed;
+  auto* eq = ::new (slot) VQ_EquationType(name, nullptr);
+  ++m_blockUsed;
+  return eq;
+}
+
 void VQ_ModelType::AddEquation(const char* name, int& counter, int group) {
-  auto* eq = new VQ_EquationType(name, nullptr);
-  if (!eq) throw std::bad_alloc();
-  AddEquation(eq, counter, group);
+  AddEquation(NewEquation(name), counter, group);
+  m_equations.back().inBlock = true;
 }
 
 void VQ_ModelType::AddEquation(VQ_EquationType* equation, int& counter, int group) {

@@ -127,6 +127,7 @@ static_assert(sizeof(VQ_Token) == 16);
 struct VQ_RecordedEquation {
   VQ_EquationType* equation;
   std::size_t begin, end;  // tokens in VQ_ModelType::Tokens()
+  bool inBlock = false;    // made by the model in its equation blocks, not released but destroyed
 };
 
 struct VQ_RecordedConditional {
@@ -202,12 +203,18 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
 
  private:
   void Push(VQ_Token token, int index);
+  VQ_EquationType* NewEquation(const char* name);
   bool WritePattern(int*& p, int*& q, int row, int column);
   void ClearBuild();
 
   std::vector<VQ_Token> m_tokens;
   std::vector<std::string> m_texts;
   std::vector<VQ_RecordedEquation> m_equations;
+  // The equations the model names itself live in blocks of kBlockEquations, one allocation for
+  // many; they go with the build, and nobody but the model holds them.
+  static constexpr std::size_t kBlockEquations = 64;
+  std::vector<void*> m_equationBlocks;
+  std::size_t m_blockUsed = kBlockEquations;
   std::vector<VQ_RecordedConditional> m_conditionals;
   std::vector<ProcCall> m_procCalls;
   std::vector<VQ_Connection*> m_connections;
