@@ -241,9 +241,10 @@ VQ_Connection* VQ_ModelType::Connection(VQ_Container& stream, VQ_Container& from
 void VQ_ModelType::ResetExpressions() {
   ClearBuild();
   m_building = true;
-  // Every term is a counted non-zero and comes with a few operators and constants: room for them
-  // all at once spares the stream the copies of its growth, each into fresh memory.
-  m_tokens.reserve(4 * static_cast<std::size_t>(std::max(m_nonZeroTotal, 0)) + 16);
+  // Every term is a counted non-zero; the streams of the relief models hold 1.3 to 2.3 tokens a
+  // term. Room for two spares most streams the copies of their growth, each into fresh memory,
+  // without holding much more than they use.
+  m_tokens.reserve(2 * static_cast<std::size_t>(std::max(m_nonZeroTotal, 0)) + 16);
 }
 
 void VQ_ModelType::Push(VQ_Token token, int index) {
