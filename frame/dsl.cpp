@@ -17,30 +17,22 @@ Tok OpTok(int code) {
 Tok* NewTokens(std::uint32_t n) { return static_cast<Tok*>(::operator new(n * sizeof(Tok))); }
 }  // namespace
 
-Expr::Expr(VQ_VarParam& v) {
-  Tok t{Tok::Var};
-  t.var = &v;
-  Leaf(t);
-}
+Expr::Expr(VQ_VarParam& v) { Leaf(Tok::Var).var = &v; }
 
-Expr::Expr(int i) {
-  Tok t{Tok::Int};
-  t.i = i;
-  t.var = nullptr;
-  Leaf(t);
-}
+Expr::Expr(int i) { Leaf(Tok::Int).i = i; }
 
-Expr::Expr(double x) {
-  Tok t{Tok::Real};
-  t.x = x;
-  Leaf(t);
-}
+Expr::Expr(double x) { Leaf(Tok::Real).x = x; }
 
-// A term leaves room in front for the operators that will come before it.
-void Expr::Leaf(const Tok& t) {
+// A term leaves room in front for the operators that will come before it. Its fields are written
+// in place: a token built aside and copied in whole would be read back before its parts landed.
+Tok& Expr::Leaf(Tok::Kind kind) {
   m_first = 2;
-  reinterpret_cast<Tok*>(m_inline)[m_first] = t;
   m_size = 1;
+  Tok& t = reinterpret_cast<Tok*>(m_inline)[m_first];
+  t.kind = kind;
+  t.i = 0;
+  t.var = nullptr;
+  return t;
 }
 
 Expr::Expr(const Expr& o) { Append(o.Store() + o.m_first, o.m_size); }
@@ -59,7 +51,9 @@ void Expr::Take(Expr& o) noexcept {
   m_first = o.m_first;
   m_size = o.m_size;
   m_capacity = o.m_capacity;
-  if (!m_heap) std::memcpy(m_inline, o.m_inline, sizeof m_inline);
+  if (!m_heap)
+    std::memcpy(reinterpret_cast<Tok*>(m_inline) + m_first, reinterpret_cast<const Tok*>(o.m_inline) + o.m_first,
+                m_size * sizeof(Tok));
   o.m_heap = nullptr;
   o.m_first = o.m_size = 0;
   o.m_capacity = kInline;
@@ -116,22 +110,29 @@ Expr Expr::token(const Tok& t) {
 
 Expr Expr::op(int code) { return token(OpTok(code)); }
 
+void Expr::PrependOp(int code) {
+  if (m_first == 0) Room(1, 0);
+  Tok& t = Store()[--m_first];
+  t.kind = Tok::Op;
+  t.i = code;
+  t.var = nullptr;
+  ++m_size;
+}
+
 Expr& Expr::Apply(int code, Expr& a) {
-  const Tok t = OpTok(code);
-  a.Prepend(&t, 1);
+  a.PrependOp(code);
   return a;
 }
 
 Expr& Expr::Apply(int code, Expr& a, Expr& b) {
-  const Tok t = OpTok(code);
   if (b.m_size > a.m_size) {
     b.Room(a.m_size + 1, 0);
     b.Prepend(a.Store() + a.m_first, a.m_size);
-    b.Prepend(&t, 1);
+    b.PrependOp(code);
     return b;
   }
   a.Room(1, b.m_size);
-  a.Prepend(&t, 1);
+  a.PrependOp(code);
   a.Append(b.Store() + b.m_first, b.m_size);
   return a;
 }

@@ -49,7 +49,8 @@ class Expr {
   void Prepend(const Tok* t, std::uint32_t n);
   void Append(const Tok* t, std::uint32_t n);
   void Push(const Tok& t);
-  void Leaf(const Tok& t);
+  void PrependOp(int code);
+  Tok& Leaf(Tok::Kind kind);  // the one token of a term, its kind set; the caller sets its value
   void Take(Expr& o) noexcept;
 
   Tok* m_heap = nullptr;  // null while the tokens fit in m_inline

@@ -221,9 +221,8 @@ TEST_F(Firecalcs, FaultsGiveANegativeResultThatNamesTheCause) {
     const int counted = CountOnly(f).equations;
     EXPECT_EQ(WithAllocationFailing(1, [&] { return f.SetUpEquations(); }), counted);
     EXPECT_TRUE(f.Errors().empty()) << ::testing::PrintToString(f.Errors());
-    // Building allocates them; the host's objects of the two equations before the first come first.
-    EXPECT_LT(WithAllocationFailing(3, [&] { return BuildOnly(f); }), 0);
-    EXPECT_TRUE(ErrorMentions(f, "no memory for the procedure object of VQ_Eqn15"))
+    // Building allocates them: the allocation that fails may be that of the first one.
+    EXPECT_TRUE(SomeAllocationFailureMentions(f, "no memory for the procedure object of VQ_Eqn15"))
         << ::testing::PrintToString(f.Errors());
   }
   VQ_FIRECALCS f;

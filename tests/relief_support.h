@@ -1,6 +1,7 @@
 // Helpers of the relief-model tests: counting and building apart, so that a test can change a
 // value between them; a container run by the driver's host; the names a model built.
 #pragma once
+#include <new>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,29 @@ int WithAllocationFailing(long n, Pass&& pass) {
   return result;
 }
 
+inline bool ErrorMentions(const VQ_ModelType& m, const std::string& text) {
+  for (const auto& e : m.Errors())
+    if (e.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// Builds m with the n-th allocation of the pass failing, n = 1, 2 ..., until a failure gives an
+// error that mentions `text` or a build completes: whether such an error came, from a build that
+// gave a negative result.
+inline bool SomeAllocationFailureMentions(VQ_ModelType& m, const std::string& text) {
+  for (long n = 1; n < 1000; ++n) {
+    int result = -1;
+    try {
+      result = WithAllocationFailing(n, [&] { return BuildOnly(m); });
+    } catch (const std::bad_alloc&) {
+      vq_alloc::FailAllocationAfter(0);
+    }
+    if (ErrorMentions(m, text)) return result < 0;
+    if (result >= 0) return false;
+  }
+  return false;
+}
+
 inline std::vector<std::string> BuiltNames(const VQ_ModelType& m) {
   std::vector<std::string> out;
   for (const auto& e : m.Equations()) out.push_back(e.equation->Name() + e.equation->Suffix());
@@ -57,11 +81,6 @@ inline std::vector<std::string> BuiltNames(const VQ_ModelType& m) {
 
 inline bool Built(const VQ_ModelType& m, const std::string& name) { return FindEquation(m, name) != nullptr; }
 
-inline bool ErrorMentions(const VQ_ModelType& m, const std::string& text) {
-  for (const auto& e : m.Errors())
-    if (e.find(text) != std::string::npos) return true;
-  return false;
-}
 
 // A container created through the library's factory and run by the driver's host, with the
 // user's settings and component list, and the problems the harness looks for.

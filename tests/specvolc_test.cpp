@@ -318,23 +318,13 @@ TEST_F(Specvolc, FaultsGiveANegativeResultThatNamesTheCause) {
     VQ_PSV_SPECVOLC f;
     VQ_Value threePhase("Vapor-Liquid-Liquid", 0u);
     f.VALIDPHASES.VALUE().Assign(&threePhase);
-    // Counting makes its division objects on the stack; building allocates them, the first of
-    // them after the host's objects of the equations before it.
+    // Counting makes its division objects on the stack; building allocates them.
     const int counted = CountOnly(f).equations;
     EXPECT_EQ(WithAllocationFailing(1, [&] { return f.SetUpEquations(); }), counted);
     EXPECT_TRUE(f.Errors().empty()) << ::testing::PrintToString(f.Errors());
-    // Each equation built before the call took one block of the host's.
     ASSERT_GE(BuildOnly(f), 0);
-    long before = 0;
-    while (before < static_cast<long>(f.Equations().size()) && f.Equations()[before].equation->Name() != "VQ_Eqn29")
-      ++before;
-    ASSERT_LT(before, static_cast<long>(f.Equations().size()));
-    VQ_PSV_SPECVOLC g;
-    g.VALIDPHASES.VALUE().Assign(&threePhase);
-    CountOnly(g);
-    EXPECT_LT(WithAllocationFailing(before + 1, [&] { return BuildOnly(g); }), 0);
-    EXPECT_TRUE(ErrorMentions(g, "no memory for the procedure object of VQ_Eqn29"))
-        << ::testing::PrintToString(g.Errors());
+    EXPECT_TRUE(SomeAllocationFailureMentions(f, "no memory for the procedure object of VQ_Eqn29"))
+        << ::testing::PrintToString(f.Errors());
   }
   {
     VQ_PSV_SPECVOLC f;

@@ -40,7 +40,8 @@ VQ_Matrix& VQ_Matrix::operator=(const VQ_Matrix& o) {
 VQ_Matrix::~VQ_Matrix() {
   Unbind();
   for (VQ_Type* e : m_order) e->Release();
-  for (VQ_Type* a : m_absent) a->Release();
+  if (m_absent)
+    for (VQ_Type* a : m_absent->list) a->Release();
 }
 
 std::string VQ_Demangle(const std::type_info& type) {
@@ -78,7 +79,7 @@ VQ_Type* VQ_Matrix::Adopt(VQ_Type* element, const VQ_IndexRef* keys, bool absent
   element->AddRef();
   element->Place(Owner(), ElementName(keys), nullptr, Direction());
   if (absent) element->MarkDetached();
-  if (m_externalsMap && dynamic_cast<VQ_Container*>(element)) element->ExternalsMap(m_externalsMap);
+  if (m_externalsMap && element->AsContainer()) element->ExternalsMap(m_externalsMap);
   return element;
 }
 
@@ -184,6 +185,10 @@ void VQ_Matrix::Resync() {
 
 VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
   if (m_order.empty()) return nullptr;
+  if (m_textIndex.size() == 1) {  // most arrays: the member's position is the element's
+    const long k = m_textIndex[0] ? m_members[0]->FindText(keys[0].s) : m_members[0]->FindInt(keys[0].i);
+    return k < 0 ? nullptr : m_order[static_cast<std::size_t>(k)];
+  }
   std::size_t position = 0;
   for (std::size_t d = 0; d < m_textIndex.size(); ++d) {
     const VQ_SetValue& members = *m_members[d];
@@ -197,12 +202,13 @@ VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
 VQ_Type& VQ_Matrix::ElementOrAbsent(const VQ_IndexRef* keys) {
   if (VQ_Type* e = Lookup(keys)) return *e;
   std::string key = AbsentKey(keys, m_textIndex);
-  auto it = m_absentByKey.find(key);
-  if (it != m_absentByKey.end()) return *it->second;
-  m_absent.reserve(m_absent.size() + 1);
+  if (!m_absent) m_absent = std::make_unique<Absent>();
+  auto it = m_absent->byKey.find(key);
+  if (it != m_absent->byKey.end()) return *it->second;
+  m_absent->list.reserve(m_absent->list.size() + 1);
   VQ_Type* stand = Adopt(NewElement(), keys, true);
-  m_absent.push_back(stand);
-  m_absentByKey.emplace(std::move(key), stand);
+  m_absent->list.push_back(stand);
+  m_absent->byKey.emplace(std::move(key), stand);
   return *stand;
 }
 
@@ -238,8 +244,9 @@ VQ_Type* VQ_Matrix::FindElement(const std::vector<std::string>& indices) const {
 VQ_Type& VQ_Matrix::ExternalsMap(const char* pairs) {
   m_externalsMap = pairs;
   for (VQ_Type* e : m_order)
-    if (dynamic_cast<VQ_Container*>(e)) e->ExternalsMap(pairs);
-  for (VQ_Type* a : m_absent)
-    if (dynamic_cast<VQ_Container*>(a)) a->ExternalsMap(pairs);
+    if (e->AsContainer()) e->ExternalsMap(pairs);
+  if (m_absent)
+    for (VQ_Type* a : m_absent->list)
+      if (a->AsContainer()) a->ExternalsMap(pairs);
   return *this;
 }

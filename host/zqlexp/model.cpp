@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "vq_model.h"
@@ -111,7 +112,13 @@ bool VQ_ModelType::m_trace = false;
 VQ_ModelType::~VQ_ModelType() { ClearBuild(); }
 
 void VQ_ModelType::ClearBuild() {
-  for (auto& e : m_equations) e.equation->Release();
+  for (auto& e : m_equations) {
+    if (e.inBlock) e.equation->~VQ_EquationType();
+    else e.equation->Release();
+  }
+  for (void* b : m_equationBlocks) MyFree(b);
+  m_equationBlocks.clear();
+  m_blockUsed = kBlockEquations;
   for (auto& c : m_procCalls)
     if (c.procedure) c.procedure->Release();
   for (auto* c : m_connections) c->Release();
@@ -122,6 +129,7 @@ void VQ_ModelType::ClearBuild() {
   m_texts.clear();
   m_conditionals.clear();
   m_open = Open::None;
+  m_openEnd = nullptr;
   m_buildConditionals = 0;
 }
 
@@ -176,10 +184,23 @@ void VQ_ModelType::AddConditional() {
   }
 }
 
+VQ_EquationType* VQ_ModelType::NewEquation(const char* name) {
+  if (m_blockUsed == kBlockEquations) {
+    m_equationBlocks.reserve(m_equationBlocks.size() + 1);
+    void* block = MyAllocate(static_cast<unsigned int>(kBlockEquations * sizeof(VQ_EquationType)));
+    if (!block) throw std::bad_alloc();
+    m_equationBlocks.push_back(block);
+    m_blockUsed = 0;
+  }
+  void* slot = static_cast<VQ_EquationType*>(m_equationBlocks.back()) + m_blockUsed;
+  auto* eq = ::new (slot) VQ_EquationType(name, nullptr);
+  ++m_blockUsed;
+  return eq;
+}
+
 void VQ_ModelType::AddEquation(const char* name, int& counter, int group) {
-  auto* eq = new VQ_EquationType(name, nullptr);
-  if (!eq) throw std::bad_alloc();
-  AddEquation(eq, counter, group);
+  AddEquation(NewEquation(name), counter, group);
+  m_equations.back().inBlock = true;
 }
 
 void VQ_ModelType::AddEquation(VQ_EquationType* equation, int& counter, int group) {
@@ -193,6 +214,8 @@ void VQ_ModelType::AddEquation(VQ_EquationType* equation, int& counter, int grou
   equation->m_group = group;
   m_equations.push_back({equation, m_tokens.size(), m_tokens.size()});
   m_open = Open::Equation;
+  m_openIndex = equation->m_index;
+  m_openEnd = &m_equations.back().end;
 }
 
 void VQ_ModelType::AddProcCall(VQ_ProcedureType* procedure, int group) {
@@ -218,19 +241,24 @@ VQ_Connection* VQ_ModelType::Connection(VQ_Container& stream, VQ_Container& from
 void VQ_ModelType::ResetExpressions() {
   ClearBuild();
   m_building = true;
+  // Every term is a counted non-zero; the streams of the relief models hold 1.3 to 2.3 tokens a
+  // term. Room for two spares most streams the copies of their growth, each into fresh memory,
+  // without holding much more than they use.
+  m_tokens.reserve(2 * static_cast<std::size_t>(std::max(m_nonZeroTotal, 0)) + 16);
 }
 
 void VQ_ModelType::Push(VQ_Token token, int index) {
-  if (m_open == Open::None) {
-    Error("token sent outside an equation or a condition");
-    return;
+  if (m_open != Open::Equation || index != m_openIndex) {
+    if (m_open == Open::None) {
+      Error("token sent outside an equation or a condition");
+      return;
+    }
+    if (m_open == Open::Equation)
+      Error("token index " + std::to_string(index) + " differs from equation " + m_equations.back().equation->Name() +
+            " at index " + std::to_string(m_openIndex));
   }
-  if (m_open == Open::Equation && index != m_equations.back().equation->Index())
-    Error("token index " + std::to_string(index) + " differs from equation " + m_equations.back().equation->Name() +
-          " at index " + std::to_string(m_equations.back().equation->Index()));
   m_tokens.push_back(token);
-  if (m_open == Open::Equation) m_equations.back().end = m_tokens.size();
-  else m_conditionals.back().end = m_tokens.size();
+  *m_openEnd = m_tokens.size();
 }
 
 void VQ_ModelType::AddOp(EOp code, int index) {
@@ -291,6 +319,7 @@ void VQ_ModelType::AddCondExpress(int first, const char* label, int level) {
   if (m_open == Open::Condition) Error("condition opened inside another condition");
   m_conditionals.push_back({first, label ? label : "", level, -1, m_tokens.size(), m_tokens.size()});
   m_open = Open::Condition;
+  m_openEnd = &m_conditionals.back().end;
 }
 
 void VQ_ModelType::EndCondExpress(int index) {

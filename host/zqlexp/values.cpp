@@ -95,14 +95,31 @@ void WVValue::MakeSet(bool text) {
   m_type = text ? kTextSet : kIntSet;
 }
 
+bool WVValue::TextAt(std::size_t k, const char* t) const {
+  const std::string& m = m_texts[k];
+  for (std::size_t i = 0; i < m.size(); ++i)
+    if (vq_fold::Fold(m[i]) != vq_fold::Fold(t[i])) return false;  // t's end differs from any byte of a name
+  return t[m.size()] == '\0';
+}
+
 long WVValue::FindText(const char* t) const {
   if (!t) t = "";
+  for (std::size_t k : {m_lastText, m_lastText + 1})
+    if (k < m_texts.size() && TextAt(k, t)) {
+      m_lastText = k;
+      return static_cast<long>(k);
+    }
   const std::size_t n = std::strlen(t);
   auto same = [&](std::size_t k) { return m_texts[k].size() == n && vq_fold::Equal(m_texts[k].data(), t, n); };
-  if (IsText() && !m_index.Empty()) return m_index.Find(vq_fold::Hash(t, n), same);
-  for (std::size_t k = 0; k < m_texts.size(); ++k)
-    if (same(k)) return static_cast<long>(k);
-  return -1;
+  long found = -1;
+  if (IsText() && !m_index.Empty()) {
+    found = m_index.Find(vq_fold::Hash(t, n), same);
+  } else {
+    for (std::size_t k = 0; k < m_texts.size() && found < 0; ++k)
+      if (same(k)) found = static_cast<long>(k);
+  }
+  if (found >= 0) m_lastText = static_cast<std::size_t>(found);
+  return found;
 }
 
 long WVValue::FindInt(int i) const {

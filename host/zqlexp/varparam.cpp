@@ -29,7 +29,7 @@ void VQ_Containable::Place(VQ_Container* owner, std::string name, const char* de
   m_owner = owner;
   m_name = std::move(name);
   m_description = description;
-  m_direction = direction;
+  m_direction = static_cast<unsigned char>(direction);
   m_registered = true;
 }
 
@@ -37,7 +37,7 @@ VQ_AssignStatus VQ_VarParamProp::Assign(VQ_Value*) { return VQ_ASSIGN_BADVALUE; 
 
 VQ_Type& VQ_Type::AddProperty(VQ_Containable* owner, const char* name, const char* description, VQ_Direction direction,
                               bool) {
-  auto* container = dynamic_cast<VQ_Container*>(owner);
+  VQ_Container* container = owner ? owner->AsContainer() : nullptr;
   if (!container) throw std::invalid_argument(std::string("AddProperty: owner of ") + (name ? name : "?") + " is not a container");
   if (!name || !*name) throw std::invalid_argument("AddProperty: a member needs a name");
   if (IsRegistered()) throw std::logic_error(std::string("AddProperty: ") + name + " is registered twice");

@@ -29,5 +29,5 @@ class VQ_Unknown {
   static void operator delete(void* p) noexcept { MyFree(p); }
 
  private:
-  long m_refs = 0;
+  int m_refs = 0;  // four bytes: a derived class's first small members share the word with it
 };

@@ -82,8 +82,12 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   // positions of its index values there (each set finds a member by a hash of its folded text).
   std::vector<std::shared_ptr<const VQ_SetValue>> m_members;
   std::vector<VQ_Type*> m_order;                           // owned, one reference each
-  std::vector<VQ_Type*> m_absent;                          // owned stand-ins for missing elements
-  std::unordered_map<std::string, VQ_Type*> m_absentByKey;  // by their folded index values
+  // Stand-ins for missing elements, made on the first one asked for: most arrays never have any.
+  struct Absent {
+    std::vector<VQ_Type*> list;                         // owned
+    std::unordered_map<std::string, VQ_Type*> byKey;  // by their folded index values
+  };
+  std::unique_ptr<Absent> m_absent;
   const char* m_externalsMap = nullptr;
 };
 

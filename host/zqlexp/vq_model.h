@@ -86,6 +86,7 @@ class VQ_Container : public VQ_Type {
 
   void InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int pass);
   VQ_Container& operator*() { return *this; }
+  VQ_Container* AsContainer() override { return this; }
 
   const std::vector<VQ_Type*>& Properties() const { return m_properties; }
   void Children(std::vector<VQ_Type*>& out) const override { out.insert(out.end(), m_properties.begin(), m_properties.end()); }
@@ -110,20 +111,23 @@ class VQ_Connection;
 
 // One recorded token. Op and Int: i. Real: x. Var: p is the VQ_VarParam. Text: text is an index
 // into Texts(). Iter: i is the iterator's member and text the index of its set's name. Proc: p is
-// the procedure and i the element.
+// the procedure and i the element. Sixteen bytes: a stream of thousands of tokens is written once
+// into fresh memory, so its size is most of its cost.
 struct VQ_Token {
   enum Kind : unsigned char { Op, Var, Int, Real, Text, Iter, Proc } kind;
-  unsigned int text = 0;
   int i = 0;
   union {
     double x;
     const void* p;
+    unsigned int text;
   };
 };
+static_assert(sizeof(VQ_Token) == 16);
 
 struct VQ_RecordedEquation {
   VQ_EquationType* equation;
   std::size_t begin, end;  // tokens in VQ_ModelType::Tokens()
+  bool inBlock = false;    // made by the model in its equation blocks, not released but destroyed
 };
 
 struct VQ_RecordedConditional {
@@ -151,6 +155,7 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   static int m_stLastGroup;  // largest group announced so far, simulation-wide
   static bool m_trace;       // keep every counting announcement in CountEvents()
 
+  VQ_ModelType* AsModel() override { return this; }
   int SetUpEquations() override;  // the host base counts nothing; it clears the last count
   virtual VQ_COMPONENTLISTNAME* ComponentListOf() { return nullptr; }  // the list the host gives
 
@@ -198,18 +203,26 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
 
  private:
   void Push(VQ_Token token, int index);
+  VQ_EquationType* NewEquation(const char* name);
   bool WritePattern(int*& p, int*& q, int row, int column);
   void ClearBuild();
 
   std::vector<VQ_Token> m_tokens;
   std::vector<std::string> m_texts;
   std::vector<VQ_RecordedEquation> m_equations;
+  // The equations the model names itself live in blocks of kBlockEquations, one allocation for
+  // many; they go with the build, and nobody but the model holds them.
+  static constexpr std::size_t kBlockEquations = 64;
+  std::vector<void*> m_equationBlocks;
+  std::size_t m_blockUsed = kBlockEquations;
   std::vector<VQ_RecordedConditional> m_conditionals;
   std::vector<ProcCall> m_procCalls;
   std::vector<VQ_Connection*> m_connections;
   std::vector<VQ_CountEvent> m_countEvents;
   std::vector<std::string> m_errors;
   enum class Open { None, Equation, Condition } m_open = Open::None;
+  int m_openIndex = -1;                // the open equation's index
+  std::size_t* m_openEnd = nullptr;    // the end of the open equation's or condition's tokens
   int m_localCount = 0;
   int m_countConditionals = 0, m_buildConditionals = 0;
   bool m_building = false;

@@ -12,6 +12,7 @@
 #include "vq_values.h"
 
 class VQ_Container;
+class VQ_ModelType;
 
 enum VQ_Direction : int { VQ_DIR_NONE = 0, VQ_DIR_INLET = 4, VQ_DIR_OUTLET = 8 };
 // NOTFINITE and TOOLARGE refuse what no member can hold: a real that is not a finite number, a
@@ -35,7 +36,7 @@ class VQ_Containable : public VQ_Unknown {
 
   const std::string& Name() const { return m_name; }
   const char* Description() const { return m_description; }
-  VQ_Direction Direction() const { return m_direction; }
+  VQ_Direction Direction() const { return static_cast<VQ_Direction>(m_direction); }
   VQ_Container* Owner() const { return m_owner; }
   bool IsRegistered() const { return m_registered; }
   std::string Path() const;  // names from the top container down, "." between them
@@ -43,7 +44,7 @@ class VQ_Containable : public VQ_Unknown {
 
   // Gives the object its place; used by registration and by arrays for their elements.
   void Place(VQ_Container* owner, std::string name, const char* description, VQ_Direction direction);
-  void SetDirection(VQ_Direction d) { m_direction = d; }
+  void SetDirection(VQ_Direction d) { m_direction = static_cast<unsigned char>(d); }
 
   // An element that an array dropped, or the stand-in an array hands out for an element that does
   // not exist: what is assigned to it (or to anything inside it) is refused, and an equation that
@@ -53,14 +54,18 @@ class VQ_Containable : public VQ_Unknown {
 
   // Whether the solver moves this object's value: a variable that is not fixed.
   virtual bool IsSolverVariable() const { return false; }
+  // The container this object is, or null: registration asks it of every owner, and a type test
+  // across libraries would compare type names.
+  virtual VQ_Container* AsContainer() { return nullptr; }
 
  private:
+  // The small members first, where they fill the word of the reference count.
+  unsigned char m_direction = VQ_DIR_NONE;  // a VQ_Direction
+  bool m_registered = false;
+  bool m_detached = false;
   std::string m_name;
   const char* m_description = nullptr;
   VQ_Container* m_owner = nullptr;
-  VQ_Direction m_direction = VQ_DIR_NONE;
-  bool m_registered = false;
-  bool m_detached = false;
 };
 
 // What receives an assignment record.
@@ -101,6 +106,9 @@ class VQ_Type : public VQ_Containable, public VQ_VarParamProp {
   virtual void Registered() {}
   // What a member stands for: a handle answers its target, every other member itself.
   virtual VQ_Type* Resolved() { return this; }
+  // The model part of a member that is one, else null: a host walk over thousands of members
+  // asks this instead of a type test across libraries.
+  virtual VQ_ModelType* AsModel() { return nullptr; }
 
  private:
   signed char m_portKind = -1;
@@ -197,9 +205,6 @@ class VQ_VarParam : public VQ_Type {
  private:
   struct Extra;
   static unsigned int NextColumn();
-  unsigned int m_column;
-  TermKind m_kind;
-  bool m_initialised = false;
   // Attribute views and extra attributes are made on first use; most terms never need them, so
   // a term carries one pointer for them.
   struct Attributes {
@@ -207,7 +212,12 @@ class VQ_VarParam : public VQ_Type {
     std::vector<Extra*> extras;                                   // owned
   };
   Attributes& Attrs();
+  // In this order the column fills the base's last word and the two small members leave room
+  // for a derived class's first one: a variable is 16 bytes smaller.
+  unsigned int m_column;
   Attributes* m_attributes = nullptr;
+  TermKind m_kind;
+  bool m_initialised = false;
 };
 
 // Defaults of one host variable type: a row of the type table.

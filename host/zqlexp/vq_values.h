@@ -199,7 +199,11 @@ class WVValue {
   // Up to this many members a scan is cheaper than a table.
   static constexpr std::size_t kIndexFrom = 8;
   std::uint64_t HashAt(std::size_t k) const;  // of member k
+  bool TextAt(std::size_t k, const char* t) const;  // member k is t, without regard to case
   VQ_PositionIndex m_index;  // over m_texts for a text set, m_ints otherwise; empty for small sets
+  // Where the last text was found: loops over a component list look up each member several times
+  // in a row (one array after another), then the next one.
+  mutable std::size_t m_lastText = 0;
 };
 
 // A set's members for a message: all of a small set, the count of a large one.

@@ -225,13 +225,14 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
 void HostRun::Collect() {
   m_driven.clear();
   std::vector<VQ_Type*> stack{m_top};
+  std::vector<VQ_Type*> children;
   while (!stack.empty()) {
     VQ_Type* t = stack.back();
     stack.pop_back();
-    if (auto* m = dynamic_cast<VQ_ModelType*>(t)) m_driven.push_back({m});
-    std::vector<VQ_Type*> children;
+    if (VQ_ModelType* m = t->AsModel()) m_driven.push_back({m});
+    children.clear();
     t->Children(children);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+    stack.insert(stack.end(), children.rbegin(), children.rend());
   }
 }
 
@@ -242,7 +243,7 @@ void HostRun::InheritComponentLists() {
     VQ_COMPONENTLISTNAME* own = d.model == m_top ? nullptr : d.model->ComponentListOf();
     if (!own || own->Components().v().SetSize() > 0) continue;
     for (VQ_Container* h = d.model->Owner(); h; h = h->Owner()) {
-      auto* holder = dynamic_cast<VQ_ModelType*>(h);
+      VQ_ModelType* holder = h->AsModel();
       VQ_COMPONENTLISTNAME* list = holder ? holder->ComponentListOf() : nullptr;
       if (!list) continue;
       if (list->Components().v().SetSize() > 0) own->Components().SetMembers(list->Components().v());
