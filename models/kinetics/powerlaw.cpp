@@ -119,7 +119,7 @@ void PL::Concentrations(EquationSink& s) {
   }
   for (VQ_IntegerSetIter r(s.Value(REACTIONS)); r.Next();) {
     const int k = s.Value(r);
-    if (!ActivityBasis(s, CBASIS(k))) continue;
+    if (!ActivityBasis(s, CBASIS(k)) || !kinetics::HasComponents(s, components)) continue;
     const int n = SizeOfSet(components);
     s.call(2, "VQ_Eqn7", kActivityId, 0, Proc<VQProc_PACT_COEFF_LIQ>(0, ComponentList()), [&](ProcedureArgs& a) {
       a.Argument(T);

@@ -3,7 +3,7 @@
 // holds it and supplies the composition, temperature, pressure and reaction data.
 #pragma once
 #include "frame/sums.h"
-#include "models/kinetics/heat_of_reaction.h"
+#include "models/kinetics/kinetics_shared.h"
 
 #define VQ_POWERLAW_MEMBERS(X)                                                                    \
   X(GLOBAL, VQ_REALPARAMETER, BAR_TO_N_M2, nullptr)                                               \

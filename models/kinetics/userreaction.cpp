@@ -188,6 +188,7 @@ void UR::Tail(EquationSink& s, ProcedureArgs& a) {
 void UR::UserRoutine(EquationSink& s, const char* name, int id, const ProcedureMaker& maker,
                      std::span<const char* const> head, std::span<const char* const> compositions, bool stage) {
   const WVValue& components = s.Value(static_cast<VQ_STRINGSET&>(ComponentList()));
+  if (!kinetics::HasComponents(s, components)) return;
   s.call(1, name, id, 0, maker, [&](ProcedureArgs& a) {
     for (const char* h : head) a.Argument(Scalar(*this, h));
     ComponentVector(a, components, Z);

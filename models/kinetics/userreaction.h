@@ -6,7 +6,7 @@
 
 #include "call_sites.h"
 #include "frame/sums.h"
-#include "models/kinetics/heat_of_reaction.h"
+#include "models/kinetics/kinetics_shared.h"
 #include "types.h"
 
 VQ_TEXT_OPTION_TYPE(VQ_COOLTYPEOPT_USERREACTION, "Adiabatic", "Adiabatic\"Co-Cool\"Counter-Cool\"TCool-Spec\"");

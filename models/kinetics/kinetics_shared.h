@@ -1,4 +1,5 @@
-// The heats of reaction that both kinetics models form the same way. With the component list's
+// What the two kinetics models share: their arrays and their heats of reaction, which both form
+// the same way. With the component list's
 // KBASE 1 a reaction's heat is the stoichiometric sum of the component enthalpies at T_STD and
 // P_STD in its phase plus its own term QH, which is 0 unless the user gives the heat; otherwise
 // QH is the given heat. A model names the statements and supplies its rows of the two sums.
@@ -10,6 +11,29 @@
 #include "kelbrin_models.h"
 #include "kelbrin_procedures.h"
 #include "registry.h"
+
+// The arrays of the two kinetics models, compiled once for both.
+#define VQ_KINETICS_ARRAYS(X)           \
+  X(VQ_ARRAY_I<VQ_CBASEVAL>)            \
+  X(VQ_ARRAY_I<VQ_RPHASEVAL>)           \
+  X(VQ_ARRAY_I<VQ_YESNO>)               \
+  X(VQ_ARRAY_I<VQ_ENERGY_ACT>)          \
+  X(VQ_ARRAY_I<VQ_NOTYPE>)              \
+  X(VQ_ARRAY_I<VQ_CONSTANT>)            \
+  X(VQ_ARRAY_I<VQ_TEMPERATURE>)         \
+  X(VQ_ARRAY_I<VQ_DENS_MOL>)            \
+  X(VQ_ARRAY_I<VQ_FLOW_MOL_>)           \
+  X(VQ_ARRAY_I<VQ_MOLWEIGHT>)           \
+  X(VQ_ARRAY_I<VQ_ENTH_MOL>)            \
+  X(VQ_ARRAY_S<VQ_FLOW_MOL_>)           \
+  X(VQ_ARRAY_S<VQ_MOLWEIGHT>)           \
+  X(VQ_ARRAY_S<VQ_ENTH_MOL>)            \
+  X(VQ_ARRAY_SI<VQ_NOTYPE>)             \
+  X(VQ_ARRAY_SI<VQ_MOLEFRACTION>)       \
+  X(VQ_ARRAY_SI<VQ_POS_LARGE>)          \
+  X(VQ_ARRAY_SI<VQ_ACT_COEFF_LIQ>)
+VQ_KINETICS_ARRAYS(VQ_EXTERN_ARRAY)
+VQ_KINETICS_ARRAYS(VQ_EXTERN_HANDLES)
 
 namespace kinetics {
 
@@ -25,10 +49,17 @@ struct HeatNames {
   const char *vapourHeat, *liquidHeat, *noOwnTerm, *heat, *givenHeat;
 };
 
+// Whether a call with one output per component has any: one over no components would build no
+// equation, yet its counting would announce a group, so it is not made.
+inline bool HasComponents(EquationSink& s, const WVValue& components) {
+  return s.Decide("the component list", SizeOfSet(components) > 0);
+}
+
 // The component enthalpies of one phase (0 liquid, 1 vapour) at T_STD and P_STD.
 template <class M>
 void StandardEnthalpies(EquationSink& s, M& m, int g, const char* name, int id, int phase, VQ_ARRAY_S<VQ_ENTH_MOL>& h) {
   const WVValue& components = s.Value(static_cast<VQ_STRINGSET&>(m.ComponentList()));
+  if (!HasComponents(s, components)) return;
   s.call(g, name, id, 0, Proc<VQProc_PENTH_MOLAR>(0, m.ComponentList()), [&](ProcedureArgs& a) {
     a.Argument(*m.T_STD);
     a.Argument(*m.P_STD);
