@@ -7,6 +7,8 @@
 #include "models/kinetics/userreaction.h"
 #include "relief_cases.h"
 
+#include <set>
+
 namespace {
 
 class Kinetics : public LeakGuarded {};
@@ -92,6 +94,153 @@ TEST_F(Kinetics, PowerLawCases) {
        nullptr, {"VQ_If10", "VQ_If10", "VQ_If9", "VQ_If9"}},
   };
   for (const KineticsCase& k : cases) ExpectKineticsCase<VQ_POWERLAW>(k);
+}
+
+// The user's value of a member or attribute, which beats every statement.
+template <class V>
+void User(VQ_VarParamProp&& target, V value) {
+  vq_runtime::VQ_UserAssignment user;
+  VQ_Value v(value, 0u, 0u, 0);
+  target.Assign(&v);
+}
+
+// A model with its components, KBASE and reactions, taken through one round of assignments so
+// that its per-reaction elements exist.
+template <class M>
+void Prepared(M& m, const std::vector<std::string>& components, const char* kbase, int reactions) {
+  m.ComponentList().SetComponents(components);
+  if (kbase) m.ComponentList().SetOption("KBASE", VQ_StrSetValue((std::string(kbase) + "\"").c_str()));
+  User(m.NR.VALUE(), reactions);
+  AssignOnly(m);
+}
+
+std::vector<T> Stream(const VQ_ModelType& m, const char* name, int nth = 0) {
+  const VQ_RecordedEquation* e = FindEquation(m, name, nth);
+  if (!e) return {};
+  return Tokens(m, e->begin, e->end);
+}
+
+// The rates with and without the reference temperature, and a component's rate, token by token.
+TEST_F(Kinetics, PowerLawGoldenStreams) {
+  Hosted<VQ_POWERLAW> h(Options({{"NR", "2"}, {"TOTERM(1)", "Yes"}}, kAB));
+  ASSERT_EQ(h.Problems(), std::vector<std::string>{});
+  VQ_POWERLAW& m = *h;
+  const T HR = Var(*m.HR_TO_S), CK = Var(*m.C_TO_K), RG = Var(*m.R), TT = Var(m.T);
+  auto product = [&](int r) {
+    std::vector<T> out = {Op(45)};
+    for (const char* c : {"A", "B"})
+      for (const T& t : {Op(24), Op(98), Var(m.CONCA(c, r)), Real(1e-35), Var(m.EXPONENT(c, r))}) out.push_back(t);
+    out.push_back(Op(0));
+    return out;
+  };
+  auto rate = [&](int r, std::vector<T> temperature, std::vector<T> arrhenius) {
+    std::vector<T> out = {Op(20), Var(m.RATEP(r)), Op(21), Op(21), HR, Var(m.V(r)), Op(21), Op(21), Var(m.PRE_EXP(r)), Op(24)};
+    out.insert(out.end(), temperature.begin(), temperature.end());
+    out.push_back(Var(m.TEMP_EXP(r)));
+    for (const T& t : {Op(21), Op(36), Op(15)}) out.push_back(t);
+    out.insert(out.end(), arrhenius.begin(), arrhenius.end());
+    std::vector<T> f = product(r);
+    out.insert(out.end(), f.begin(), f.end());
+    return out;
+  };
+  // ((T + C_TO_K) / (TO + C_TO_K)) ^ TEMP_EXP, and ((1000000.0 * E) / R) * (1 / (T + C_TO_K) - 1 / (TO + C_TO_K)).
+  const T TO = Var(m.TO(1));
+  EXPECT_EQ(Stream(m, "VQ_Eqn12"),
+            rate(1, {Op(22), Op(19), TT, CK, Op(19), TO, CK},
+                 {Op(21), Op(22), Op(21), Real(1000000.0), Var(m.ACT_ENERGY(1)), RG, Op(20), Op(22), Int(1), Op(19), TT,
+                  CK, Op(22), Int(1), Op(19), TO, CK}));
+  // (T + C_TO_K) ^ TEMP_EXP, and (1000000.0 * E) / (R * (T + C_TO_K)).
+  EXPECT_EQ(Stream(m, "VQ_Eqn13"),
+            rate(2, {Op(19), TT, CK}, {Op(22), Op(21), Real(1000000.0), Var(m.ACT_ENERGY(2)), Op(21), RG, Op(19), TT, CK}));
+  EXPECT_EQ(Stream(m, "VQ_Eqn14", 1), (std::vector<T>{Op(20), Var(m.RATE("B")), Op(44), Op(21), Var(m.RATEP(1)),
+                                                      Var(m.COEF("B", 1)), Op(21), Var(m.RATEP(2)), Var(m.COEF("B", 2)),
+                                                      Op(0)}));
+  // The exponent against RTOL with the code as it is given.
+  ASSERT_FALSE(m.Conditionals().empty());
+  const auto& block = m.Conditionals().front();
+  EXPECT_EQ(Tokens(m, block.begin, block.end), (std::vector<T>{Op(9), Var(m.EXPONENT("A", 1)), Var(m.RTOL)}));
+}
+
+// Heats of reaction: computed (kind 1) where KBASE is 1 and the user gives none, fixed (kind 4)
+// otherwise; QH always computed. No reactions leave only the statements without a loop.
+TEST_F(Kinetics, PowerLawAssignments) {
+  {
+    VQ_POWERLAW m;
+    Prepared(m, kAB, "1", 2);
+    User(m.USERHOR(2).VALUE(), "Yes");
+    const std::vector<std::string> records = Records(m, {}, kAB);
+    for (const char* r : {"29 QHR(1).SPEC=Fixed", "33 QHR(1).SPEC=Free", "34 QHR(2).SPEC=Fixed", "35 QH(1).SPEC=Free",
+                          "35 QH(2).SPEC=Free", "31 KBASE=1", "12 TOTERM(2)=No"})
+      EXPECT_NE(std::find(records.begin(), records.end(), r), records.end()) << r;
+    EXPECT_EQ(std::find(records.begin(), records.end(), "33 QHR(2).SPEC=Free"), records.end());
+    EXPECT_TRUE(m.QHR(1).IsSolverVariable());
+    EXPECT_FALSE(m.QHR(2).IsSolverVariable());
+    EXPECT_TRUE(m.QH(2).IsSolverVariable());
+  }
+  {
+    VQ_POWERLAW m;
+    Prepared(m, kAB, "2", 1);
+    const std::vector<std::string> records = Records(m, {}, kAB);
+    EXPECT_FALSE(m.QHR(1).IsSolverVariable());
+    for (const std::string& r : records) EXPECT_NE(r.rfind("33 ", 0), 0u) << r;
+  }
+  {
+    VQ_POWERLAW m;
+    Prepared(m, kAB, "1", 0);
+    std::set<int> numbers;
+    for (const std::string& r : Records(m, {}, kAB)) numbers.insert(std::stoi(r));
+    EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 27, 28, 31}));
+  }
+}
+
+// The products leave out the factor at position n (none outside the list) and bound each base
+// below by 1e-35; the sums multiply their two elements per member.
+TEST_F(Kinetics, PowerLawProductsAndSums) {
+  VQ_POWERLAW m;
+  Prepared(m, kAB, nullptr, 2);
+  User(m.CONCA("A", 1).VALUE(), 2.0);
+  User(m.CONCA("B", 1).VALUE(), 9.0);
+  User(m.EXPONENT("A", 1).VALUE(), 3.0);
+  User(m.EXPONENT("B", 1).VALUE(), 0.5);
+  User(m.CONCA("A", 2).VALUE(), -1.0);
+  User(m.EXPONENT("A", 2).VALUE(), 1.0);
+  User(m.EXPONENT("B", 2).VALUE(), 0.0);
+  VQ_IntegerSetIter r(m.REACTIONS.v());
+  ASSERT_TRUE(r.Next());
+  EXPECT_DOUBLE_EQ(m.Prod239686056(r, -1), 24.0);
+  EXPECT_DOUBLE_EQ(m.Prod239686056(r, 0), 3.0);
+  EXPECT_DOUBLE_EQ(m.Prod239689016(r, 1), 8.0);
+  EXPECT_DOUBLE_EQ(m.Prod239689016(r, 2), 24.0);
+  ASSERT_TRUE(r.Next());
+  EXPECT_DOUBLE_EQ(m.Prod239686056(r, -1), 1e-35);
+
+  const double coef[2][2] = {{1.0, -2.0}, {3.0, 0.5}};  // by component, then reaction
+  const char* names[] = {"A", "B"};
+  for (int c = 0; c < 2; ++c)
+    for (int k = 1; k <= 2; ++k) User(m.COEF(names[c], k).VALUE(), coef[c][k - 1]);
+  User(m.RATEP(1).VALUE(), 10.0);
+  User(m.RATEP(2).VALUE(), 100.0);
+  User(m.HV("A").VALUE(), 4.0);
+  User(m.HV("B").VALUE(), 5.0);
+  User(m.HL("A").VALUE(), 6.0);
+  User(m.HL("B").VALUE(), 7.0);
+  User(m.QH(1).VALUE(), 0.25);
+  User(m.QH(2).VALUE(), 0.5);
+  VQ_StringSetIter c(static_cast<VQ_STRINGSET&>(m.ComponentList()).v());
+  ASSERT_TRUE(c.Next() && c.Next());
+  EXPECT_DOUBLE_EQ(m.Sigma239687856(c), 10.0 * 3.0 + 100.0 * 0.5);
+  VQ_IntegerSetIter second(m.REACTIONS.v());
+  ASSERT_TRUE(second.Next() && second.Next());
+  EXPECT_DOUBLE_EQ(m.Sigma239689736(second), 4.0 * -2.0 + 5.0 * 0.5);
+  EXPECT_DOUBLE_EQ(m.Sigma239690176(second), 6.0 * -2.0 + 7.0 * 0.5);
+  EXPECT_DOUBLE_EQ(m.Sigma239690416(), 0.25 * 10.0 + 0.5 * 100.0);
+
+  VQ_POWERLAW empty;
+  Prepared(empty, {}, nullptr, 0);
+  EXPECT_DOUBLE_EQ(empty.Sigma239690416(), 0.0);
+  VQ_IntegerSetIter none(VQ_IntSetValue(1, 1));
+  ASSERT_TRUE(none.Next());
+  EXPECT_DOUBLE_EQ(empty.Prod239686056(none, -1), 1.0);
 }
 
 }  // namespace
