@@ -243,4 +243,239 @@ TEST_F(Kinetics, PowerLawProductsAndSums) {
   EXPECT_DOUBLE_EQ(empty.Prod239686056(none, -1), 1.0);
 }
 
+// The routine each reactor kind and phase option calls, under its name, with its argument layout:
+// the sizes of its dimension entries in argument order (work vectors of 1 to 4 so that their
+// order shows) and its variable inputs in order (the fixed ones, the coefficients, the work
+// vectors and the plug-flow data, do not enter an equation).
+TEST_F(Kinetics, UserRoutineChoiceAndLayout) {
+  struct Case {
+    const char* label;
+    Sets sets;
+    const char* routine;
+    const char* name;
+    std::vector<int> dims;
+    std::vector<const char*> head;  // variable inputs before Z
+    std::vector<const char*> compositions;
+    std::vector<const char*> ending;
+  };
+  const std::vector<const char*> tank = {"V", "V_REAC_FR", "T", "P"}, reactor = {"VV", "VL"};
+  const std::vector<const char*> phases = {"PROPCALC", "V", "V_REAC_FR", "T", "P"};
+  // Two components by one reaction, the four work vectors, RATE.
+  const std::vector<int> tail = {2, 1, 1, 2, 3, 4, 2};
+  auto dims = [&](int compositions) {
+    std::vector<int> d(static_cast<std::size_t>(compositions), 2);
+    d.insert(d.end(), tail.begin(), tail.end());
+    return d;
+  };
+  const Case cases[] = {
+      {"tank with flash", {{"DOFLASH", "true"}}, "WV55IF_sprkusr", "VQ_Eqn1", dims(1), tank, {}, reactor},
+      {"tank, vapour", {{"VALIDPHASES", "Vapor-Only"}}, "WV55IF_sprkusr1", "VQ_Eqn2", dims(1), phases, {}, reactor},
+      {"tank, liquid", {{"VALIDPHASES", "liquid-only"}}, "WV55IF_sprkusr1", "VQ_Eqn3", dims(1), phases, {}, reactor},
+      {"tank, free water", {{"VALIDPHASES", "Liquid-FreeWater"}}, "WV55IF_sprkusr2", "VQ_Eqn4", dims(3), phases,
+       {"X1", "X2"}, reactor},
+      {"tank, two liquids", {{"VALIDPHASES", "Liquid-Liquid"}}, "WV55IF_sprkusr2", "VQ_Eqn4", dims(3), phases,
+       {"X1", "X2"}, reactor},
+      {"tank, vapour-liquid", {}, "WV55IF_sprkusr2", "VQ_Eqn5", dims(3), phases, {"Y", "X"}, reactor},
+      {"tank, three phases", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, "WV55IF_sprkusr3", "VQ_Eqn6", dims(4), phases,
+       {"Y", "X1", "X2"}, reactor},
+      {"tank, three phases with free water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, "WV55IF_sprkusr3",
+       "VQ_Eqn6", dims(4), phases, {"Y", "X1", "X2"}, reactor},
+      {"tube", {{"MODTYPE", "TUBRX"}, {"DOFLASH", "true"}}, "WV55IF_sptbxusr", "VQ_Eqn9", dims(1),
+       {"NTUBE", "L", "EL", "XCURR", "DIAM", "T", "P"}, {}, reactor},
+      {"stage", {{"MODTYPE", "towrig"}}, "WV55IF_sptwgkuser", "VQ_Eqn10", dims(1), {"V", "T", "P"}, {},
+       {"DISTR_HLDLIQ", "DISTR_HLDVAP"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Sets sets = {{"NR", "1"}, {"NBINT", "1"}, {"NBREL", "2"}, {"NINT", "3"}, {"NREL", "4"}};
+    sets.insert(sets.end(), c.sets.begin(), c.sets.end());
+    Hosted<VQ_USERREACTION> h(Options(sets, kAB));
+    ASSERT_EQ(h.Problems(), std::vector<std::string>{});
+    VQ_USERREACTION& m = *h;
+    const VQ_RecordedEquation* e = FindEquation(m, c.name);
+    ASSERT_NE(e, nullptr);
+    auto* eq = dynamic_cast<VQ_ProcedureEquationType*>(e->equation);
+    ASSERT_NE(eq, nullptr);
+    EXPECT_STREQ(eq->Procedure()->ProcedureName(), c.routine);
+    EXPECT_EQ(ProcedureEquationsOf(m), 2);
+    auto* body = dynamic_cast<VQ_ProcedureBody*>(eq->Procedure());
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(std::vector<int>(body->DimSizes(), body->DimSizes() + c.dims.size()), c.dims);
+    std::vector<T> inputs = {Var(m.RATE("A"))};
+    for (const char* n : c.head) inputs.push_back(Var(dynamic_cast<VQ_VarParam&>(*m.Child(n))));
+    for (const char* x : {"Z"})
+      for (const char* k : {"A", "B"}) inputs.push_back(Var(dynamic_cast<VQ_ARRAY_S<VQ_MOLEFRACTION>&>(*m.Child(x))(k)));
+    for (const char* x : c.compositions)
+      for (const char* k : {"A", "B"}) inputs.push_back(Var(dynamic_cast<VQ_ARRAY_S<VQ_MOLEFRACTION>&>(*m.Child(x))(k)));
+    for (const char* n : {"F", "BETA", "VF", "LF"}) inputs.push_back(Var(dynamic_cast<VQ_VarParam&>(*m.Child(n))));
+    for (const char* n : c.ending) inputs.push_back(Var(dynamic_cast<VQ_VarParam&>(*m.Child(n))));
+    std::vector<T> vars;
+    for (const T& t : Tokens(m, e->begin, e->end))
+      if (t.kind == VQ_Token::Var) vars.push_back(t);
+    EXPECT_EQ(vars, inputs);
+  }
+}
+
+// The counting table: group 1 holds the reactor kind's own equations (the plug-flow geometry, the
+// holdups by their bases), group 2 the heat block; with one reaction over two components the heat
+// block is RATEU (1 + 2), QHR = QH (2) and the duty (1 + 2): 3 equations, 8 non-zeros.
+TEST_F(Kinetics, UserKineticsCases) {
+  auto stage = [](const char* liquid, const char* vapour) {
+    return Sets{{"NR", "1"}, {"MODTYPE", "TOWRIG"}, {"DISTI_IHLBAS", liquid}, {"DISTI_IHVBAS", vapour}};
+  };
+  const KineticsCase cases[] = {
+      {{"tank", {{"NR", "1"}}, kAB, 3, 2, 8, {{1, 2}, {2, 3}}, {"VQ_Eqn5", "VQ_Eqn17", "VQ_Eqn24", "VQ_Eqn25"},
+        {"VQ_Eqn26", "VQ_Eqn18"}}, nullptr, {}},
+      {{"tube", {{"NR", "1"}, {"MODTYPE", "TUBRX"}}, kAB, 2 + 3, 2, 3 + 8, {{1, 4}}, {"VQ_Eqn7", "VQ_Eqn8", "VQ_Eqn9"},
+        {"VQ_Eqn5"}}, nullptr, {}},
+      {{"stage, volume and moles", stage("1", "3"), kAB, 2 + 3, 2, 4 + 3 + 8, {{1, 4}}, {"VQ_Eqn11", "VQ_Eqn16"},
+        {"VQ_Eqn12", "VQ_Eqn13", "VQ_Eqn14", "VQ_Eqn15"}}, nullptr, {}},
+      {{"stage, mass and volume", stage("2", "1"), kAB, 5, 2, 4 + 4 + 8, {}, {"VQ_Eqn12", "VQ_Eqn14"},
+        {"VQ_Eqn11", "VQ_Eqn16"}}, nullptr, {}},
+      {{"stage, moles and mass", stage("3", "2"), kAB, 5, 2, 3 + 4 + 8, {}, {"VQ_Eqn13", "VQ_Eqn15"}, {}}, nullptr, {}},
+      {{"exported steady state", {{"NR", "1"}, {"ISEXPORTEDSSMODEL", "Yes"}}, kAB, 1, 2, 1, {{2, 1}}, {"VQ_Eqn26"},
+        {"VQ_Eqn17", "VQ_Eqn24", "VQ_Eqn25"}}, "1", {}},
+      // KBASE 1: two enthalpy calls; QPROP (1 + 4), QH = 0 (1) and QHR (3) for QHR = QH.
+      {{"KBASE 1", {{"NR", "1"}}, kAB, 3 - 1 + 3, 2 + 4, 8 - 2 + 5 + 1 + 3, {{2, 5 + 4}},
+        {"VQ_Eqn18", "VQ_Eqn19", "VQ_Eqn21", "VQ_Eqn22", "VQ_Eqn23"}, {"VQ_Eqn20", "VQ_Eqn24"}}, "1", {}},
+      {{"KBASE 1, vapour phase in small letters, heat given", {{"NR", "1"}, {"RPHASE(1)", "v"}, {"USERHOR(1)", "Yes"}},
+        kAB, 4, 6, 14, {}, {"VQ_Eqn20", "VQ_Eqn23"}, {"VQ_Eqn21", "VQ_Eqn22"}}, "1", {}},
+      {{"no reactions", {}, kAB, 1, 2, 1, {{2, 1}}, {"VQ_Eqn5", "VQ_Eqn25"}, {"VQ_Eqn17", "VQ_Eqn24"}}, nullptr, {}},
+      // No components: no rates to take back, so no routine call.
+      {{"no components", {{"NR", "1"}}, {}, 3, 0, 1 + 2 + 3, {{1, 0}}, {"VQ_Eqn17", "VQ_Eqn25"}, {"VQ_Eqn5"}}, nullptr, {}},
+  };
+  for (const KineticsCase& k : cases) ExpectKineticsCase<VQ_USERREACTION>(k);
+}
+
+TEST_F(Kinetics, UserGoldenStreamsAndSums) {
+  Hosted<VQ_USERREACTION> h(Options({{"NR", "2"}}, kAB));
+  ASSERT_EQ(h.Problems(), std::vector<std::string>{});
+  VQ_USERREACTION& m = *h;
+  EXPECT_EQ(Stream(m, "VQ_Eqn25"), (std::vector<T>{Op(20), Var(m.QTOT), Op(44), Op(21), Var(m.QH(1)), Var(m.RATEU(1)),
+                                                   Op(21), Var(m.QH(2)), Var(m.RATEU(2)), Op(0)}));
+  EXPECT_EQ(Stream(m, "VQ_Eqn17", 1),
+            (std::vector<T>{Op(20), Var(m.RATEU(2)), Op(44), Var(m.RATE("A")), Var(m.RATE("B")), Op(0)}));
+
+  User(m.RATE("A").VALUE(), 2.0);
+  User(m.RATE("B").VALUE(), 5.0);
+  User(m.HV("A").VALUE(), 3.0);
+  User(m.HL("B").VALUE(), 7.0);
+  User(m.COEF("A", 2).VALUE(), -1.0);
+  User(m.COEF("B", 2).VALUE(), 2.0);
+  User(m.QH(1).VALUE(), 0.5);
+  User(m.RATEU(1).VALUE(), 4.0);
+  User(m.QH(2).VALUE(), 0.25);
+  User(m.RATEU(2).VALUE(), 8.0);
+  VQ_IntegerSetIter r(m.REACTIONS.v());
+  ASSERT_TRUE(r.Next() && r.Next());
+  EXPECT_DOUBLE_EQ(m.Sigma239641056(r), 3.0 * -1.0 + m.HV("B").v() * 2.0);
+  EXPECT_DOUBLE_EQ(m.Sigma239641376(r), m.HL("A").v() * -1.0 + 7.0 * 2.0);
+  EXPECT_DOUBLE_EQ(m.Sigma239641736(), 0.5 * 4.0 + 0.25 * 8.0);
+  VQ_IntegerSetIter other(VQ_IntSetValue(7, 7));
+  EXPECT_DOUBLE_EQ(m.Sigma240251904(r), 7.0);
+  EXPECT_DOUBLE_EQ(m.Sigma240251904(other), 7.0);
+}
+
+// The phase code of the tank routine and the heats' specifications, by statement number.
+TEST_F(Kinetics, UserAssignments) {
+  auto records = [](const char* kbase, int reactions, const Sets& options, const char* userHeat) {
+    VQ_USERREACTION m;
+    UserOptions(m, options);
+    Prepared(m, kAB, kbase, reactions);
+    if (userHeat) User(m.USERHOR(1).VALUE(), userHeat);
+    return Records(m, options, kAB);
+  };
+  auto has = [](const std::vector<std::string>& all, const std::string& r) {
+    return std::find(all.begin(), all.end(), r) != all.end();
+  };
+  const struct {
+    const char* phases;
+    const char* record;
+  } codes[] = {{"Vapor-Only", "41 IVALIDPHASES=1"},       {"Liquid-Only", "42 IVALIDPHASES=2"},
+               {"Liquid-FreeWater", "43 IVALIDPHASES=3"}, {"Liquid-Liquid", "43 IVALIDPHASES=3"},
+               {"Vapor-Liquid", "44 IVALIDPHASES=4"},     {"Vapor-Liquid-FreeWater", "45 IVALIDPHASES=5"},
+               {"vapor-liquid-liquid", "45 IVALIDPHASES=5"}};
+  for (const auto& c : codes) EXPECT_TRUE(has(records(nullptr, 1, {{"VALIDPHASES", c.phases}}, nullptr), c.record)) << c.phases;
+  for (const std::string& r : records(nullptr, 1, {{"MODTYPE", "TUBRX"}}, nullptr))
+    EXPECT_EQ(r.find("IVALIDPHASES"), std::string::npos) << r;
+
+  const std::vector<std::string> computed = records("1", 1, {}, nullptr);
+  for (const char* r : {"39 QHR(1).SPEC=Fixed", "40 QHR(1)=0", "46 QHR(1).SPEC=Free", "48 QH(1).SPEC=Free",
+                        "38 KBASE=1", "6 VQ_DBLKREAL_SET1.SET/0", "6 VQ_DBLKREAL_SET1.SET/1", "13 USERHOR(1)=No"})
+    EXPECT_TRUE(std::any_of(computed.begin(), computed.end(), [&](const std::string& x) { return x.rfind(r, 0) == 0; })) << r;
+  EXPECT_TRUE(has(records("1", 1, {}, "Yes"), "47 QHR(1).SPEC=Fixed"));
+  for (const std::string& r : records("1", 1, {{"ISEXPORTEDSSMODEL", "Yes"}}, nullptr)) {
+    const int n = std::stoi(r);
+    EXPECT_TRUE(n < 46 || n > 48) << r;
+  }
+  std::set<int> none;
+  for (const std::string& r : records(nullptr, 0, {}, nullptr)) none.insert(std::stoi(r));
+  for (int n : {13, 21, 22, 39, 40, 46, 47, 48}) EXPECT_FALSE(none.count(n)) << n;
+}
+
+// The integer options answer for the VALID attribute they add, numbered 1 before the base's.
+TEST_F(Kinetics, UserIntegerOptionsAnswerValid) {
+  VQ_USERREACTION m;
+  VQ_VarParamProp* valid = &m.DISTI_IHLBAS.VALID();
+  EXPECT_EQ(m.DISTI_IHLBAS.FindProperty("valid"), valid);
+  EXPECT_EQ(m.DISTI_IHLBAS.FindPropertyById(1), valid);
+  int id = 0;
+  m.DISTI_IHLBAS.PropertyNameToId("VALID", id);
+  EXPECT_EQ(id, 1);
+  EXPECT_EQ(m.NRTY.FindProperty("VALID"), &m.NRTY.VALID());
+  EXPECT_EQ(m.DISTI_IHVBAS.VQ_VALIDValue().Integers(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(m.DISTI_IHVBAS.v(), 1);
+  EXPECT_EQ(m.NRTY.v(), VQ_INTEGERPARAMETER().v());
+  EXPECT_STREQ(m.MODTYPE.v(), "TNKRX");
+  EXPECT_EQ(VQ_StrSetValue(m.MODTYPE.VQ_DefaultVALID()->set()).Texts(),
+            (std::vector<std::string>{"TOWRIG", "TNKRX", "TUBRX"}));
+}
+
+// Work-vector sizes below 1 give empty vectors; one too large for its array is refused with the
+// reason, and the equations that need its elements fail clearly. A holdup whose external is not
+// bound fails both passes.
+TEST_F(Kinetics, UserSizesAndExternals) {
+  {
+    Hosted<VQ_USERREACTION> h(Options({{"NR", "1"}, {"NBINT", "-3"}}, kAB));
+    ASSERT_EQ(h.Problems(), std::vector<std::string>{});
+    auto* body = dynamic_cast<VQ_ProcedureBody*>(
+        dynamic_cast<VQ_ProcedureEquationType*>(FindEquation(*h, "VQ_Eqn5")->equation)->Procedure());
+    EXPECT_EQ(body->DimSizes()[5], 0);  // Z, Y, X, COEF (two), then DBLKINT
+  }
+  {
+    Hosted<VQ_USERREACTION> h(Options({{"NBREL", "2000000"}}, kAB));
+    const std::vector<std::string> problems = h.Problems();
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const std::string& p) {
+      return p.find("VQ_DBLKREAL_SET1") != std::string::npos && p.find("1000000") != std::string::npos;
+    }));
+    EXPECT_LT(h.top().counted, 0);
+    EXPECT_TRUE(ErrorMentions(*h, "DBLKREAL(1)"));
+  }
+  {
+    VQ_GENERICMODEL holder;  // holds the model but has none of its holdup quantities
+    VQ_USERREACTION m;
+    m.AddProperty(&holder, "USR", nullptr, VQ_DIR_NONE, false);
+    UserOptions(m, {{"MODTYPE", "TOWRIG"}});
+    EXPECT_LT(CountOnly(m).equations, 0);
+    EXPECT_TRUE(ErrorMentions(m, "ML is not bound")) << ::testing::PrintToString(m.Errors());
+    EXPECT_LT(BuildOnly(m), 0);
+  }
+}
+
+// A procedure object that cannot be had fails the building pass, named, and leaks nothing.
+TEST_F(Kinetics, OnlyBuildingNeedsTheHeap) {
+  {
+    VQ_USERREACTION m;
+    Prepared(m, kAB, "1", 1);
+    ExpectOnlyBuildingNeedsTheHeap(m, "VQ_Eqn5");
+  }
+  {
+    VQ_POWERLAW m;
+    UserOptions(m, {});
+    Prepared(m, kAB, "1", 1);
+    User(m.CBASIS(1).VALUE(), "Mole gamma");
+    ExpectOnlyBuildingNeedsTheHeap(m, "VQ_Eqn7");
+  }
+}
+
 }  // namespace
