@@ -2,7 +2,7 @@
 // the same way. With the component list's
 // KBASE 1 a reaction's heat is the stoichiometric sum of the component enthalpies at T_STD and
 // P_STD in its phase plus its own term QH, which is 0 unless the user gives the heat; otherwise
-// QH is the given heat. A model names the statements and supplies its rows of the two sums.
+// QH is the given heat. A model names the statements.
 #pragma once
 #include "array_instances.h"
 #include "catalogue.h"
@@ -11,6 +11,7 @@
 #include "kelbrin_models.h"
 #include "kelbrin_procedures.h"
 #include "registry.h"
+#include "sums.h"
 
 // The arrays of the two kinetics models, compiled once for both.
 #define VQ_KINETICS_ARRAYS(X)           \
@@ -55,6 +56,20 @@ inline bool HasComponents(EquationSink& s, const WVValue& components) {
   return s.Decide("the component list", SizeOfSet(components) > 0);
 }
 
+// The stoichiometric sums of the component enthalpies of one reaction, by phase.
+template <class M>
+VQ_Set& Components(M& m) {
+  return static_cast<VQ_STRINGSET&>(m.ComponentList());
+}
+template <class M>
+using ReactionSum = vq_frame::Sum<M, const char*, int>;
+template <class M>
+inline const ReactionSum<M> kVapourHeat{Components<M>, [](M& m, int, const char* c) -> VQ_REALVARIABLE& { return m.HV(c); },
+                                        [](M& m, int r, const char* c) -> VQ_REALVARIABLE& { return m.COEF(c, r); }};
+template <class M>
+inline const ReactionSum<M> kLiquidHeat{Components<M>, [](M& m, int, const char* c) -> VQ_REALVARIABLE& { return m.HL(c); },
+                                        [](M& m, int r, const char* c) -> VQ_REALVARIABLE& { return m.COEF(c, r); }};
+
 // The component enthalpies of one phase (0 liquid, 1 vapour) at T_STD and P_STD.
 template <class M>
 void StandardEnthalpies(EquationSink& s, M& m, int g, const char* name, int id, int phase, VQ_ARRAY_S<VQ_ENTH_MOL>& h) {
@@ -80,8 +95,8 @@ void HeatsOfReaction(EquationSink& s, M& m, int g, const HeatNames& n) {
   StandardEnthalpies(s, m, g, n.vapourEnthalpies, n.vapourId, 1, m.HV);
   for (VQ_IntegerSetIter r(s.Value(m.REACTIONS)); r.Next();) {
     const int k = s.Value(r);
-    if (s.Is(m.RPHASE(k), "V")) s.eq(g, n.vapourHeat, m.QPROP(k) - M::kVapourHeat.List(s, m, k));
-    else s.eq(g, n.liquidHeat, m.QPROP(k) - M::kLiquidHeat.List(s, m, k));
+    if (s.Is(m.RPHASE(k), "V")) s.eq(g, n.vapourHeat, m.QPROP(k) - kVapourHeat<M>.List(s, m, k));
+    else s.eq(g, n.liquidHeat, m.QPROP(k) - kLiquidHeat<M>.List(s, m, k));
     if (s.Is(m.USERHOR(k), "No")) s.eq(g, n.noOwnTerm, Zero(m.QH(k)));
   }
   for (VQ_IntegerSetIter r(s.Value(m.REACTIONS)); r.Next();) {

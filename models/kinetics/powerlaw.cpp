@@ -5,7 +5,6 @@ VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_POWERLAW>)
 using PL = VQ_POWERLAW;
 
 namespace {
-VQ_Set& Components(PL& m) { return static_cast<VQ_STRINGSET&>(m.ComponentList()); }
 VQ_Set& Reactions(PL& m) { return m.REACTIONS; }
 
 // Call-site numbers of the three procedure calls.
@@ -40,11 +39,7 @@ const kinetics::HeatNames kHeatNames{"VQ_Eqn15", kLiquidEnthalpyId, "VQ_Eqn16", 
                                      "VQ_Eqn18",  "VQ_Eqn19",        "VQ_Eqn20", "VQ_Eqn21"};
 }  // namespace
 
-const PL::ReactionSum PL::kVapourHeat{Components, [](PL& m, int, const char* c) -> VQ_REALVARIABLE& { return m.HV(c); },
-                                      [](PL& m, int r, const char* c) -> VQ_REALVARIABLE& { return m.COEF(c, r); }};
-const PL::ReactionSum PL::kLiquidHeat{Components, [](PL& m, int, const char* c) -> VQ_REALVARIABLE& { return m.HL(c); },
-                                      [](PL& m, int r, const char* c) -> VQ_REALVARIABLE& { return m.COEF(c, r); }};
-const PL::Product PL::kRateProduct{Components,
+const PL::Product PL::kRateProduct{kinetics::Components<PL>,
                                    [](PL& m, int r, const char* c) -> VQ_REALVARIABLE& { return m.CONCA(c, r); },
                                    [](PL& m, int r, const char* c) -> VQ_REALVARIABLE& { return m.EXPONENT(c, r); },
                                    1e-35};
@@ -57,8 +52,8 @@ const PL::Sum PL::kDuty{Reactions, [](PL& m, int r) -> VQ_REALVARIABLE& { return
 double PL::Prod239686056(VQ_IntegerSetIter& r, int n) { return kRateProduct.Value(*this, n, r.v()); }
 double PL::Prod239689016(VQ_IntegerSetIter& r, int n) { return kRateProduct.Value(*this, n, r.v()); }
 double PL::Sigma239687856(VQ_StringSetIter& c) { return kComponentRate.Value(*this, c.v()); }
-double PL::Sigma239689736(VQ_IntegerSetIter& r) { return kVapourHeat.Value(*this, r.v()); }
-double PL::Sigma239690176(VQ_IntegerSetIter& r) { return kLiquidHeat.Value(*this, r.v()); }
+double PL::Sigma239689736(VQ_IntegerSetIter& r) { return kinetics::kVapourHeat<VQ_POWERLAW>.Value(*this, r.v()); }
+double PL::Sigma239690176(VQ_IntegerSetIter& r) { return kinetics::kLiquidHeat<VQ_POWERLAW>.Value(*this, r.v()); }
 double PL::Sigma239690416() { return kDuty.Value(*this); }
 
 void PL::AssignValues(Assigner& A) {

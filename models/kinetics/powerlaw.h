@@ -2,7 +2,6 @@
 // basis, component generation rates, heats of reaction and the duty they give. A column stage
 // holds it and supplies the composition, temperature, pressure and reaction data.
 #pragma once
-#include "frame/sums.h"
 #include "models/kinetics/kinetics_shared.h"
 
 #define VQ_POWERLAW_MEMBERS(X)                                                                    \
@@ -63,8 +62,6 @@ class VQ_POWERLAW : public VQ_Frame<VQ_POWERLAW, VQ_GENERICMODEL> {
   double Sigma239690176(VQ_IntegerSetIter& r);
   double Sigma239690416();
 
-  using ReactionSum = vq_frame::Sum<VQ_POWERLAW, const char*, int>;  // over components, one reaction
-  static const ReactionSum kVapourHeat, kLiquidHeat;
 
  private:
   using Product = vq_frame::PowerProduct<VQ_POWERLAW, const char*, int>;

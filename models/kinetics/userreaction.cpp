@@ -9,7 +9,6 @@ VQ_INSTANTIATE_HANDLES(VQ_RPHASETYP_USERREACTION)
 using UR = VQ_USERREACTION;
 
 namespace {
-VQ_Set& Components(UR& m) { return static_cast<VQ_STRINGSET&>(m.ComponentList()); }
 VQ_Set& Reactions(UR& m) { return m.REACTIONS; }
 
 constexpr int kTubeId = 239477792, kStageId = 239472048, kLiquidEnthalpyId = 239641536, kVapourEnthalpyId = 239641600;
@@ -81,16 +80,12 @@ const kinetics::HeatNames kHeatNames{"VQ_Eqn18", kLiquidEnthalpyId, "VQ_Eqn19", 
                                      "VQ_Eqn21", "VQ_Eqn22",        "VQ_Eqn23", "VQ_Eqn24"};
 }  // namespace
 
-const UR::ReactionSum UR::kVapourHeat{Components, [](UR& m, int, const char* c) -> VQ_REALVARIABLE& { return m.HV(c); },
-                                      [](UR& m, int r, const char* c) -> VQ_REALVARIABLE& { return m.COEF(c, r); }};
-const UR::ReactionSum UR::kLiquidHeat{Components, [](UR& m, int, const char* c) -> VQ_REALVARIABLE& { return m.HL(c); },
-                                      [](UR& m, int r, const char* c) -> VQ_REALVARIABLE& { return m.COEF(c, r); }};
 const UR::Sum UR::kDuty{Reactions, [](UR& m, int r) -> VQ_REALVARIABLE& { return m.QH(r); },
                         [](UR& m, int r) -> VQ_REALVARIABLE& { return m.RATEU(r); }};
-const UR::ComponentSum UR::kRates{Components, [](UR& m, const char* c) -> VQ_REALVARIABLE& { return m.RATE(c); }};
+const UR::ComponentSum UR::kRates{kinetics::Components<UR>, [](UR& m, const char* c) -> VQ_REALVARIABLE& { return m.RATE(c); }};
 
-double UR::Sigma239641056(VQ_IntegerSetIter& r) { return kVapourHeat.Value(*this, r.v()); }
-double UR::Sigma239641376(VQ_IntegerSetIter& r) { return kLiquidHeat.Value(*this, r.v()); }
+double UR::Sigma239641056(VQ_IntegerSetIter& r) { return kinetics::kVapourHeat<VQ_USERREACTION>.Value(*this, r.v()); }
+double UR::Sigma239641376(VQ_IntegerSetIter& r) { return kinetics::kLiquidHeat<VQ_USERREACTION>.Value(*this, r.v()); }
 double UR::Sigma239641736() { return kDuty.Value(*this); }
 double UR::Sigma240251904(VQ_IntegerSetIter&) { return kRates.Value(*this); }
 

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "call_sites.h"
-#include "frame/sums.h"
 #include "models/kinetics/kinetics_shared.h"
 #include "types.h"
 
@@ -121,8 +120,6 @@ class VQ_USERREACTION : public VQ_Frame<VQ_USERREACTION, VQ_GENERICMODEL> {
   double Sigma239641736();
   double Sigma240251904(VQ_IntegerSetIter&);
 
-  using ReactionSum = vq_frame::Sum<VQ_USERREACTION, const char*, int>;  // over components, one reaction
-  static const ReactionSum kVapourHeat, kLiquidHeat;
 
  private:
   using Sum = vq_frame::Sum<VQ_USERREACTION, int>;
