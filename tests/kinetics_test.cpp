@@ -5,6 +5,7 @@
 // block, the assignments, the integer options' VALID attribute, and sizes out of range.
 #include "models/kinetics/powerlaw.h"
 #include "models/kinetics/userreaction.h"
+#include "declarations.h"
 #include "relief_cases.h"
 
 #include <set>
@@ -476,6 +477,43 @@ TEST_F(Kinetics, OnlyBuildingNeedsTheHeap) {
     User(m.CBASIS(1).VALUE(), "Mole gamma");
     ExpectOnlyBuildingNeedsTheHeap(m, "VQ_Eqn7");
   }
+}
+
+// The stand-in's liquid is ideal: every activity coefficient is 1, one residual per component.
+TEST_F(Kinetics, ActivityCoefficientsOfTheIdealLiquid) {
+  VQ_REALVARIABLE t, p, x[3], gamma[3];
+  VQ_COMPONENTLISTNAME list;
+  Held<VQ_ProcedureBody> proc(Bind<VQProc_PACT_COEFF_LIQ>(
+      [&](ProcedureArgs& a) {
+        a.Argument(t);
+        a.Argument(p);
+        for (auto* v : {x, gamma}) {
+          a.Argument();
+          a.SetDimensionSize(3);
+          for (int k = 0; k < 3; ++k) a.Element(v[k]);
+        }
+      },
+      &list));
+  ASSERT_EQ(proc->Status(), 0);
+  double r[4] = {0.0, 0.0, 0.0, 99.0};
+  int i = 0;
+  ASSERT_EQ(proc->Residuals(r, i), 0);
+  EXPECT_EQ(i, 3);
+  for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(r[k], -1.0) << k;  // the outputs still hold 0
+  EXPECT_EQ(r[3], 99.0);
+}
+
+// A reaction count too large for the arrays is refused with the reason; the model goes on with
+// the reactions it had.
+TEST_F(Kinetics, AbsurdReactionCountsAreRefused) {
+  Hosted<VQ_POWERLAW> power(Options({{"NR", "1000001"}}, kAB));
+  Hosted<VQ_USERREACTION> user(Options({{"NR", "1000001"}}, kAB));
+  for (const std::vector<std::string>& problems : {power.Problems(), user.Problems()}) {
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("statement 11 assigns REACTIONS"), std::string::npos) << problems[0];
+  }
+  EXPECT_EQ(power->REACTIONS.v().SetSize(), 0);
+  EXPECT_GT(power.top().counted, 0);
 }
 
 }  // namespace
