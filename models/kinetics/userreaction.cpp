@@ -190,16 +190,10 @@ void UR::UserRoutine(EquationSink& s, const char* name, int id, const ProcedureM
     for (const char* x : compositions)
       if (x) ComponentVector(a, components, dynamic_cast<VQ_ARRAY_S<VQ_MOLEFRACTION>&>(*Child(x)));
     Tail(s, a);
-    if (stage) {
-      for (VQ_VarParam* e : {static_cast<VQ_VarParam*>(&DISTI_IHLBAS), static_cast<VQ_VarParam*>(&DISTI_IHVBAS),
-                             static_cast<VQ_VarParam*>(&DISTR_HLDLIQ), static_cast<VQ_VarParam*>(&DISTR_HLDVAP),
-                             static_cast<VQ_VarParam*>(&DISTR_TIMLIQ), static_cast<VQ_VarParam*>(&DISTR_TIMVAP)})
-        a.Argument(*e);
-    } else {
-      a.Argument(VV);
-      a.Argument(VL);
-      a.Argument(UOM);
-    }
+    VQ_VarParam* const stageEnding[] = {&DISTI_IHLBAS, &DISTI_IHVBAS, &DISTR_HLDLIQ, &DISTR_HLDVAP, &DISTR_TIMLIQ, &DISTR_TIMVAP};
+    VQ_VarParam* const reactorEnding[] = {&VV, &VL, &UOM};
+    for (VQ_VarParam* e : stage ? std::span<VQ_VarParam* const>(stageEnding) : std::span<VQ_VarParam* const>(reactorEnding))
+      a.Argument(*e);
     ComponentVector(a, components, RATE);
   });
 }
