@@ -76,6 +76,21 @@ void WorkVector(EquationSink& s, ProcedureArgs& a, VQ_INTEGERPARAMETER& size, VQ
     if (auto* e = s.Element(vector, i)) a.Element(*e);
 }
 
+// The holdup on the basis chosen: 1 a volume, 2 a mass, 3 moles, each scaled by its ratio.
+template <class Moles, class Density>
+void Holdup(EquationSink& s, VQ_HOLDUPBASIS_USERREACTION& basis, VQ_REALVARIABLE& holdup, VQ_External<Moles>& moles,
+            VQ_External<Density>& density, VQ_External<VQ_MOLWEIGHT>& weight, VQ_RATIO_& ratio,
+            const char* const (&names)[3]) {
+  const int b = s.Value(basis);
+  if (s.Decide(basis.Name().c_str(), b == 1)) {
+    if (s.Linked(moles) && s.Linked(density)) s.eq(1, names[0], holdup - *moles / *density * ratio);
+  } else if (s.Decide(basis.Name().c_str(), b == 2)) {
+    if (s.Linked(moles) && s.Linked(weight)) s.eq(1, names[1], holdup - *moles * *weight * ratio);
+  } else if (s.Decide(basis.Name().c_str(), b == 3)) {
+    if (s.Linked(moles)) s.eq(1, names[2], holdup - *moles * ratio);
+  }
+}
+
 const kinetics::HeatNames kHeatNames{"VQ_Eqn18", kLiquidEnthalpyId, "VQ_Eqn19", kVapourEnthalpyId, "VQ_Eqn20",
                                      "VQ_Eqn21", "VQ_Eqn22",        "VQ_Eqn23", "VQ_Eqn24"};
 }  // namespace
@@ -196,21 +211,6 @@ void UR::UserRoutine(EquationSink& s, const char* name, int id, const ProcedureM
       a.Argument(*e);
     ComponentVector(a, components, RATE);
   });
-}
-
-// The holdup on the basis chosen: 1 a volume, 2 a mass, 3 moles, each scaled by its ratio.
-template <class Moles, class Density>
-void UR::Holdup(EquationSink& s, VQ_HOLDUPBASIS_USERREACTION& basis, VQ_REALVARIABLE& holdup, VQ_External<Moles>& moles,
-                VQ_External<Density>& density, VQ_External<VQ_MOLWEIGHT>& weight, VQ_RATIO_& ratio,
-                const char* const (&names)[3]) {
-  const int b = s.Value(basis);
-  if (s.Decide(basis.Name().c_str(), b == 1)) {
-    if (s.Linked(moles) && s.Linked(density)) s.eq(1, names[0], holdup - *moles / *density * ratio);
-  } else if (s.Decide(basis.Name().c_str(), b == 2)) {
-    if (s.Linked(moles) && s.Linked(weight)) s.eq(1, names[1], holdup - *moles * *weight * ratio);
-  } else if (s.Decide(basis.Name().c_str(), b == 3)) {
-    if (s.Linked(moles)) s.eq(1, names[2], holdup - *moles * ratio);
-  }
 }
 
 void UR::ReactorKind(EquationSink& s) {

@@ -136,10 +136,6 @@ class VQ_USERREACTION : public VQ_Frame<VQ_USERREACTION, VQ_GENERICMODEL> {
   void UserRoutine(EquationSink& s, const char* name, int id, const ProcedureMaker& maker,
                    std::span<const char* const> head, std::span<const char* const> compositions, bool stage);
   void Tail(EquationSink& s, ProcedureArgs& a);
-  template <class Moles, class Density>
-  void Holdup(EquationSink& s, VQ_HOLDUPBASIS_USERREACTION& basis, VQ_REALVARIABLE& holdup, VQ_External<Moles>& moles,
-              VQ_External<Density>& density, VQ_External<VQ_MOLWEIGHT>& weight, VQ_RATIO_& ratio,
-              const char* const (&names)[3]);
 };
 
 VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_USERREACTION>)
