@@ -377,7 +377,7 @@ TEST_F(Kinetics, UserGoldenStreamsAndSums) {
   EXPECT_DOUBLE_EQ(m.Sigma240251904(other), 7.0);
 }
 
-// The phase code of the tank routine and the heats' specifications, by statement number.
+// The phase code of the tank routine and which heats are fixed or computed, by statement number.
 TEST_F(Kinetics, UserAssignments) {
   auto records = [](const char* kbase, int reactions, const Sets& options, const char* userHeat) {
     VQ_USERREACTION m;

@@ -105,7 +105,7 @@ void HeatsOfReaction(EquationSink& s, M& m, int g, const HeatNames& n) {
   }
 }
 
-// The specifications that go with them: with KBASE 1 a heat the user does not give is computed
+// What is fixed and what computed with them: with KBASE 1 a heat the user does not give is computed
 // (statement n), one he gives is fixed (n + 1); every QH is computed (n + 2).
 template <class M>
 void HeatSpecifications(Assigner& A, M& m, int n) {
