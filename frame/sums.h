@@ -3,30 +3,65 @@
 // (for the exported Sigma functions, a one-line forwarder each) and the SIGMA list of the
 // equation that holds it. A union fills the caller's kept result from a range of values.
 #pragma once
+#include <cmath>
 #include <type_traits>
 
 #include "dsl.h"
+#include "helpers.h"
 #include "sink.h"
 #include "zqlexp.h"
 
 namespace vq_frame {
 
 // Member is const char* over a set of names, int over an integer set; Outer are the members of
-// enclosing loops that the element also takes (a segment, for a sum over sites).
+// enclosing loops that the element also takes (a segment, for a sum over sites). A row with a
+// weight sums term * weight.
 template <class M, class Member, class... Outer>
 struct Sum {
   using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
+  using Element = VQ_REALVARIABLE& (*)(M& m, Outer... outer, Member member);
   VQ_Set& (*over)(M& m);
-  VQ_REALVARIABLE& (*term)(M& m, Outer... outer, Member member);
+  Element term;
+  Element weight = nullptr;
 
   double Value(M& m, Outer... outer) const {
     double sum = 0.0;
-    for (Iter i(over(m).v()); i.Next();) sum += term(m, outer..., i.v()).v();
+    for (Iter i(over(m).v()); i.Next();)
+      sum += weight ? term(m, outer..., i.v()).v() * weight(m, outer..., i.v()).v() : term(m, outer..., i.v()).v();
     return sum;
   }
   // The list as a pass of the equations reads the set and its members.
   Expr List(EquationSink& s, M& m, Outer... outer) const {
-    return ListOver(EOP_SIGMA, Iter(s.Value(over(m))), [&](Iter& i) { return Expr(term(m, outer..., s.Value(i))); });
+    return ListOver(EOP_SIGMA, Iter(s.Value(over(m))), [&](Iter& i) {
+      if (!weight) return Expr(term(m, outer..., s.Value(i)));
+      return Expr(term(m, outer..., s.Value(i))) * Expr(weight(m, outer..., s.Value(i)));
+    });
+  }
+};
+
+// A product over a set of max(base, floor) ^ exponent. Its value may leave out the member at one
+// position (counted from 0); a position outside the set leaves out none.
+template <class M, class Member, class... Outer>
+struct PowerProduct {
+  using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
+  using Element = VQ_REALVARIABLE& (*)(M& m, Outer... outer, Member member);
+  VQ_Set& (*over)(M& m);
+  Element base;
+  Element exponent;
+  double floor;
+
+  double Value(M& m, int skip, Outer... outer) const {
+    double product = 1.0;
+    int position = skip;
+    for (Iter i(over(m).v()); i.Next(); --position)
+      if (position != 0)
+        product *= std::pow(max(base(m, outer..., i.v()).v(), floor), exponent(m, outer..., i.v()).v());
+    return product;
+  }
+  Expr List(EquationSink& s, M& m, Outer... outer) const {
+    return ListOver(EOP_PRODUCT, Iter(s.Value(over(m))), [&](Iter& i) {
+      return pow(Max(base(m, outer..., s.Value(i)), floor), exponent(m, outer..., s.Value(i)));
+    });
   }
 };
 

@@ -12,3 +12,5 @@
 #include "models/relief/firecalcs.h"
 #include "models/relief/bbh.h"
 #include "models/relief/psv_base.h"
+#include "models/kinetics/powerlaw.h"
+#include "models/kinetics/userreaction.h"

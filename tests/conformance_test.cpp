@@ -186,6 +186,20 @@ const Setting kSettings[] = {
     {"FIRECALCS", {{"FIRESTANDARD", "NFPA-30"}, {"H_TYPE", "Flat"}, {"INSULCREDIT", "Yes"}}, {"A", "B"}},
     {"FIRECALCS", {{"FIRESTANDARD", "API-2000"}, {"H_TYPE", "Hemispherical"}, {"INSULCREDIT", "Yes"}}},
     {"BBH", {{"THETA", "-0.2"}}},
+    // The kinetics: every concentration basis across two reactions, the reference switch, the
+    // heat options; each reactor kind, flash and phase option, holdup bases and the exported model.
+    {"POWERLAW", {{"NR", "2"}, {"CBASIS(1)", "Mass fraction"}, {"CBASIS(2)", "Mole gamma"}, {"TOTERM(1)", "Yes"}}, {"A", "B"}},
+    {"POWERLAW", {{"NR", "2"}, {"CBASIS(1)", "Molarity"}, {"CBASIS(2)", "Molal gamma"}}, {"A", "WATER"}},
+    {"POWERLAW", {{"NR", "2"}, {"CBASIS(1)", "Molality"}, {"CBASIS(2)", "Partial pressure"}}, {"A", "B"}},
+    {"POWERLAW", {{"NR", "1"}, {"CBASIS(1)", "Mass concentration"}, {"RPHASE(1)", "V"}, {"USERHOR(1)", "Yes"}}, {"A"}},
+    {"USERREACTION", {{"NR", "2"}, {"DOFLASH", "true"}, {"NBINT", "2"}, {"NREL", "1"}}, {"A", "B"}},
+    {"USERREACTION", {{"NR", "1"}, {"VALIDPHASES", "Vapor-Only"}}, {"A", "B"}},
+    {"USERREACTION", {{"NR", "1"}, {"VALIDPHASES", "Liquid-Liquid"}, {"NBREL", "3"}}, {"A", "B"}},
+    {"USERREACTION", {{"NR", "1"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"NINT", "1"}}, {"A", "B", "C"}},
+    {"USERREACTION", {{"NR", "2"}, {"MODTYPE", "TUBRX"}, {"RPHASE(2)", "V"}}, {"A", "B"}},
+    {"USERREACTION", {{"NR", "1"}, {"MODTYPE", "TOWRIG"}, {"DISTI_IHLBAS", "2"}, {"DISTI_IHVBAS", "1"}}, {"A", "B"}},
+    {"USERREACTION", {{"NR", "1"}, {"MODTYPE", "TOWRIG"}, {"DISTI_IHLBAS", "3"}, {"DISTI_IHVBAS", "2"}}, {"A"}},
+    {"USERREACTION", {{"NR", "1"}, {"ISEXPORTEDSSMODEL", "Yes"}}, {"A", "B"}},
 };
 
 // The relief-valve block over its eight flow methods and four phase cases; each pair takes one of

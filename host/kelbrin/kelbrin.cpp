@@ -27,3 +27,7 @@ const VQ_VariableTypeInfo* const* KelbrinVariableTypes(int* count) {
   if (count) *count = static_cast<int>(sizeof rows / sizeof rows[0]);
   return rows;
 }
+
+#define VQ_INSTANTIATE_KELBRIN_HANDLE(T) template class VQ_External<T>;
+VQ_KELBRIN_EXTERNAL_TYPES(VQ_INSTANTIATE_KELBRIN_HANDLE)
+#undef VQ_INSTANTIATE_KELBRIN_HANDLE

@@ -34,3 +34,14 @@
 
 // The table rows, for the driver and the tests.
 const VQ_VariableTypeInfo* const* KelbrinVariableTypes(int* count);
+
+// External handles over the host's types that a sub-model reaches in its holder.
+#define VQ_KELBRIN_EXTERNAL_TYPES(X) \
+  X(VQ_DENS_MOL_LIQ)                 \
+  X(VQ_DENS_MOL_VAP)                 \
+  X(VQ_HOLDUP_MOL_LIQ)               \
+  X(VQ_HOLDUP_MOL_VAP)               \
+  X(VQ_MOLWEIGHT)
+#define VQ_EXTERN_KELBRIN_HANDLE(T) extern template class VQ_External<T>;
+VQ_KELBRIN_EXTERNAL_TYPES(VQ_EXTERN_KELBRIN_HANDLE)
+#undef VQ_EXTERN_KELBRIN_HANDLE

@@ -138,3 +138,15 @@ class VQProc_PVISC_LIQ : public VQ_StateProperty<VQProc_PVISC_LIQ> {
   const char* ProcedureName() const override { return "WV55IF_spviscl"; }
   VQ_PROCEDURE_OWN_DERIVATIVES
 };
+
+// Liquid activity coefficients of every component at a temperature, a pressure and a composition
+// over the caller's component list.
+class VQProc_PACT_COEFF_LIQ : public VQ_PhaseProperty<VQProc_PACT_COEFF_LIQ, 3, 2> {
+ public:
+  using VQ_PhaseProperty::VQ_PhaseProperty;
+  const char* ProcedureName() const override { return "WV55IF_spgammal"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+  static constexpr unsigned char iTypes[] = {4, 4, 4, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 1, 1};
+  static constexpr bool bIsVar[] = {false, false, false};
+};

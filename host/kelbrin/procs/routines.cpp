@@ -155,3 +155,14 @@ ROUTINE WV55IF_spviscl(ARGUMENTS) {
   (void)nInColumns;
   StateProperty(kLiquidViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
 }
+
+// Liquid activity coefficients: the stand-in's liquid is an ideal solution, so every coefficient
+// is 1 whatever the state, and no derivative is other than 0.
+ROUTINE WV55IF_spgammal(ARGUMENTS) {
+  (void)in, (void)inOffsets;
+  const int n = inDims[0];
+  for (int k = 0; k < n; ++k) out[outOffsets[0] - 1 + k] = 1.0;
+  if (*type == kWithDerivatives)
+    for (int k = 0; k < n * *nInColumns; ++k) derivatives[k] = 0.0;
+  *ifail = 0;
+}
