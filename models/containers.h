@@ -12,3 +12,6 @@
 #include "models/relief/firecalcs.h"
 #include "models/relief/bbh.h"
 #include "models/relief/psv_base.h"
+#include "models/column/tray_flood.h"
+#include "models/column/pack_flood.h"
+#include "models/column/materialstreamtwg.h"
