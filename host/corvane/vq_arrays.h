@@ -138,5 +138,6 @@ class VQ_MULTIPORT : public VQ_MULTIPORT_BaseType {
 #define VQ_MULTIPORT_CLASS(NAME, PORT)                       \
   class NAME : public VQ_MULTIPORT<PORT> {                   \
    public:                                                   \
+    explicit NAME(bool flag = true) { (void)flag; }          \
     NAME& operator*() { return *this; }                      \
   }
