@@ -2,9 +2,17 @@
 // carries the stream's flows, state, fractions, molar weight and densities. A specified molar or
 // mass flow, fixed or connected, sets the flow through the inlet's fraction variable.
 #pragma once
+#include "arrays.h"
 #include "kelbrin_models.h"
 #include "registry.h"
 #include "sums.h"
+
+// The library's first arrays over these types; it compiles their instances here.
+#define VQ_MATERIALSTREAMTWG_ARRAYS(X) \
+  X(VQ_ARRAY_S<VQ_MOLWEIGHT>)          \
+  X(VQ_ARRAY_S<VQ_MASSFRACTION>)
+VQ_MATERIALSTREAMTWG_ARRAYS(VQ_EXTERN_ARRAY)
+VQ_MATERIALSTREAMTWG_ARRAYS(VQ_EXTERN_HANDLES)
 
 #define VQ_MATERIALSTREAMTWG_MEMBERS(X)                                                    \
   X(GLOBAL, VQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")                        \
