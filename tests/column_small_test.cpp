@@ -419,4 +419,45 @@ TEST_F(ColumnSmall, PortsAndMultiportsAnswerTheirKindAndTheExtendedFormsTheirBas
   EXPECT_NE(eflash.Child("ZT"), nullptr);
 }
 
+TEST_F(ColumnSmall, FactoriesMakeTheBlocksWithTheirIdentityBaseAndMembers) {
+  ModelLibrary lib(TARVOS_LIBRARY);
+  struct Case {
+    const char* name;
+    const char* base;
+    std::size_t members;
+  };
+  for (const Case& c : {Case{"TRAY_FLOOD", "Model GENERICMODEL", 46}, Case{"PACK_FLOOD", "Model GENERICMODEL", 57},
+                        Case{"MATERIALSTREAMTWG", "Stream GENERICSTREAM", 17}}) {
+    SCOPED_TRACE(c.name);
+    VQ_Container* made = lib.Create(c.name);
+    EXPECT_EQ(made->VQ_DefaultDESCRIPTION(), std::string("Model ") + c.name + "\tV8.8");
+    EXPECT_TRUE(made->ContainerDerivesFrom(c.base));
+    EXPECT_EQ(made->Properties().size(), c.members);
+    made->Release();
+  }
+}
+
+// A procedure object that cannot be had fails the building pass, naming its call; nothing leaks.
+TEST_F(ColumnSmall, ACallWithoutItsProcedureObjectFailsTheBuild) {
+  {
+    VQ_MATERIALSTREAMTWG stream;
+    stream.ComponentList().SetComponents({"A", "B"});
+    {
+      vq_runtime::VQ_UserAssignment user;
+      VQ_Value yes(true, 0u);
+      stream.IN_F.CONNECTED.VALUE().Assign(&yes);
+    }
+    EXPECT_EQ(CountOnly(stream).equations, 15 + 2 + 2);  // the ports hold no components here
+    EXPECT_LT(WithAllocationFailing(1, [&] { return BuildOnly(stream); }), 0);
+    EXPECT_TRUE(ErrorMentions(stream, "no memory for the procedure object of VQ_Eqn1")) << ::testing::PrintToString(stream.Errors());
+  }
+  VQ_PACK_FLOOD pack;
+  pack.ComponentList().SetComponents({"Water"});
+  UserOptions(pack, {{"FLOOD_CALC_METH", "Eckert"}, {"CALC_RHOM_H2O", "Yes"}});
+  EXPECT_EQ(CountOnly(pack).equations, 18);
+  // Building allocates the host's objects of the four equations before the call first.
+  EXPECT_LT(WithAllocationFailing(5, [&] { return BuildOnly(pack); }), 0);
+  EXPECT_TRUE(ErrorMentions(pack, "no memory for the procedure object of VQ_Eqn5")) << ::testing::PrintToString(pack.Errors());
+}
+
 }  // namespace
