@@ -50,18 +50,28 @@ class Passes {
   DriveResult d;
 };
 
-// Each equation's group offset from the model's group base, by name.
-std::vector<std::pair<std::string, int>> Groups(const VQ_ModelType& m, int groupBase) {
-  std::vector<std::pair<std::string, int>> out;
-  for (const auto& e : m.Equations()) out.emplace_back(e.equation->Name(), e.equation->Group() - groupBase);
-  return out;
-}
-
 struct Counts {
   OptionTexts options;
   Texts names;
   int nonZeros;  // -1: a procedure's own count is in it
 };
+
+// The equations built, counted and named as the case says, in groups +1 to +4, then the one block
+// statement at +5, then the closing equations from +6 on (the first of them named closing).
+template <class C>
+void ExpectCounts(const Passes<C>& r, const Counts& c, int closing) {
+  EXPECT_EQ(r.d.counted, static_cast<int>(c.names.size()));
+  EXPECT_EQ(r.d.built, r.d.counted);
+  if (c.nonZeros >= 0) {
+    EXPECT_EQ(r.m.m_nonZeroTotal, c.nonZeros);
+  }
+  EXPECT_EQ(BuiltNames(r.m), c.names);
+  EXPECT_EQ(Disagreements(r.m, r.d.rows.size()), Texts{});
+  for (const auto& e : r.m.Equations()) {
+    const int k = std::stoi(e.equation->Name().substr(6));
+    EXPECT_EQ(e.equation->Group() - r.m.GroupBase(), k <= 4 ? k : (k >= closing ? k - closing + 6 : 5)) << k;
+  }
+}
 
 TEST_F(ColumnSmall, TrayFloodingTakesFairInAnyCaseAndTheSecondCorrelationForAnyOtherText) {
   const Texts fair = Names({{1, 11}, {22, 24}}), other = Names({{1, 4}, {12, 24}});
@@ -72,16 +82,7 @@ TEST_F(ColumnSmall, TrayFloodingTakesFairInAnyCaseAndTheSecondCorrelationForAnyO
   for (const Counts& c : cases) {
     SCOPED_TRACE(c.options.empty() ? "default" : "\"" + c.options[0].second + "\"");
     Passes<VQ_TRAY_FLOOD> r(c.options);
-    EXPECT_EQ(r.d.counted, static_cast<int>(c.names.size()));
-    EXPECT_EQ(r.d.built, r.d.counted);
-    EXPECT_EQ(r.m.m_nonZeroTotal, c.nonZeros);
-    EXPECT_EQ(BuiltNames(r.m), c.names);
-    EXPECT_EQ(Disagreements(r.m, r.d.rows.size()), Texts{});
-    // Offsets 1 to 4 and 6 to 8 around the one block statement at +5.
-    for (const auto& [name, offset] : Groups(r.m, r.m.GroupBase())) {
-      const int k = std::stoi(name.substr(6));
-      EXPECT_EQ(offset, k <= 4 ? k : (k >= 22 ? k - 16 : 5)) << name;
-    }
+    ExpectCounts(r, c, 22);
   }
 }
 
@@ -168,17 +169,7 @@ TEST_F(ColumnSmall, PackingFloodingBranchesByMethodWaterDensityAndPressureFlow) 
     for (const auto& [name, value] : c.options) label += name + "=" + value + " ";
     SCOPED_TRACE(label);
     Passes<VQ_PACK_FLOOD> r(c.options, {"Methanol", "Water"});
-    EXPECT_EQ(r.d.counted, static_cast<int>(c.names.size()));
-    EXPECT_EQ(r.d.built, r.d.counted);
-    if (c.nonZeros >= 0) {
-      EXPECT_EQ(r.m.m_nonZeroTotal, c.nonZeros);
-    }
-    EXPECT_EQ(BuiltNames(r.m), c.names);
-    EXPECT_EQ(Disagreements(r.m, r.d.rows.size()), Texts{});
-    for (const auto& [name, offset] : Groups(r.m, r.m.GroupBase())) {
-      const int k = std::stoi(name.substr(6));
-      EXPECT_EQ(offset, k <= 4 ? k : (k >= 21 ? k - 15 : 5)) << name;
-    }
+    ExpectCounts(r, c, 21);
   }
 }
 

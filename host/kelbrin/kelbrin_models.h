@@ -79,8 +79,8 @@ class VQ_CHEMISTRY : public VQ_GENERICSTRUCTURE {
   KELBRIN_ALIAS(VapourEntropy, SV)         \
   KELBRIN_ALIAS(VapourWeight, MWV)
 
-// Vapour-liquid flash at given pressure and molar entropy.
-#define VQ_PROPS_FLASH2_ENTR_MEMBERS(ROW)                          \
+// What every vapour-liquid flash has, in the order each declares it.
+#define KELBRIN_FLASH2_CORE(ROW)                                   \
   ROW(MEMBER, VQ_TEMPERATURE, T)                                   \
   ROW(MEMBER, VQ_PRESSURE, P)                                      \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X, ComponentList())      \
@@ -94,7 +94,11 @@ class VQ_CHEMISTRY : public VQ_GENERICSTRUCTURE {
   ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL)                               \
   ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV)                               \
   ROW(MEMBER, VQ_MOLWEIGHT, MWL)                                   \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWV)                                   \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWV)
+
+// Vapour-liquid flash at given pressure and molar entropy.
+#define VQ_PROPS_FLASH2_ENTR_MEMBERS(ROW)                          \
+  KELBRIN_FLASH2_CORE(ROW)                                         \
   ROW(MEMBER, VQ_ENTR_MOL, S)                                      \
   ROW(MEMBER, VQ_ENTR_MOL_LIQ, SL)                                 \
   ROW(MEMBER, VQ_ENTR_MOL_VAP, SV)                                 \
@@ -112,8 +116,9 @@ class VQ_PROPS_FLASH2_ENTR : public VQ_GENERICMODEL {
   KELBRIN_ALIAS(LiquidWeight, MWL)
 };
 
-// Vapour-liquid-liquid flash at given pressure and molar entropy.
-#define VQ_PROPS_FLASH3_ENTR_MEMBERS(ROW)                          \
+// What every vapour-liquid-liquid flash has: its state and phase fractions, then the properties
+// of its phases.
+#define KELBRIN_FLASH3_STATE(ROW)                                  \
   ROW(MEMBER, VQ_TEMPERATURE, T)                                   \
   ROW(MEMBER, VQ_PRESSURE, P)                                      \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X1, ComponentList())     \
@@ -122,11 +127,8 @@ class VQ_PROPS_FLASH2_ENTR : public VQ_GENERICMODEL {
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z, ComponentList())      \
   ROW(MEMBER, VQ_LIQFRACTION, LF1)                                 \
   ROW(MEMBER, VQ_LIQFRACTION, LF2)                                 \
-  ROW(MEMBER, VQ_VAPFRACTION, VF)                                  \
-  ROW(MEMBER, VQ_ENTR_MOL, S)                                      \
-  ROW(MEMBER, VQ_ENTR_MOL_LIQ, SL1)                                \
-  ROW(MEMBER, VQ_ENTR_MOL_LIQ, SL2)                                \
-  ROW(MEMBER, VQ_ENTR_MOL_VAP, SV)                                 \
+  ROW(MEMBER, VQ_VAPFRACTION, VF)
+#define KELBRIN_FLASH3_PHASES(ROW)                                 \
   ROW(MEMBER, VQ_ENTH_MOL, H)                                      \
   ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL1)                                \
   ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL2)                                \
@@ -136,7 +138,16 @@ class VQ_PROPS_FLASH2_ENTR : public VQ_GENERICMODEL {
   ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV)                               \
   ROW(MEMBER, VQ_MOLWEIGHT, MWL1)                                  \
   ROW(MEMBER, VQ_MOLWEIGHT, MWL2)                                  \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWV)                                   \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWV)
+
+// Vapour-liquid-liquid flash at given pressure and molar entropy.
+#define VQ_PROPS_FLASH3_ENTR_MEMBERS(ROW)                          \
+  KELBRIN_FLASH3_STATE(ROW)                                        \
+  ROW(MEMBER, VQ_ENTR_MOL, S)                                      \
+  ROW(MEMBER, VQ_ENTR_MOL_LIQ, SL1)                                \
+  ROW(MEMBER, VQ_ENTR_MOL_LIQ, SL2)                                \
+  ROW(MEMBER, VQ_ENTR_MOL_VAP, SV)                                 \
+  KELBRIN_FLASH3_PHASES(ROW)                                       \
   ROW(MEMBER, VQ_PHASEFACTOR, PFV)                                 \
   ROW(MEMBER, VQ_PHASEFACTOR, PFL1)                                \
   ROW(MEMBER, VQ_PHASEFACTOR, PFL2)                                \
@@ -388,20 +399,8 @@ class VQ_MATERIALPORTTBXREV : public VQ_TBXPORTBASE {
 
 // Vapour-liquid flash.
 #define VQ_PROPS_FLASH2_MEMBERS(ROW)             \
-  KELBRIN_STATE_MEMBERS(ROW)                     \
-  KELBRIN_COMPOSITION(ROW, X)                    \
-  KELBRIN_COMPOSITION(ROW, Y)                    \
-  KELBRIN_COMPOSITION(ROW, Z)                    \
-  ROW(MEMBER, VQ_LIQFRACTION, LF)                \
-  ROW(MEMBER, VQ_VAPFRACTION, VF)                \
+  KELBRIN_FLASH2_CORE(ROW)                       \
   ROW(MEMBER, VQ_VAPFRACTION_WIDE, VF_WIDE)      \
-  ROW(MEMBER, VQ_ENTH_MOL, H)                    \
-  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL)               \
-  ROW(MEMBER, VQ_ENTH_MOL_VAP, HV)               \
-  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL)             \
-  ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV)             \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWL)                 \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWV)                 \
   KELBRIN_POLYMER_MEMBERS(ROW)
 
 class VQ_PROPS_FLASH2 : public VQ_GENERICMODEL {
@@ -424,25 +423,9 @@ class VQ_PROPS_FLASH2_EXT : public VQ_PROPS_FLASH2 {
 
 // Vapour-liquid-liquid flash; the free-water flash has the same members.
 #define KELBRIN_FLASH3_MEMBERS(ROW)              \
-  KELBRIN_STATE_MEMBERS(ROW)                     \
-  KELBRIN_COMPOSITION(ROW, X1)                   \
-  KELBRIN_COMPOSITION(ROW, X2)                   \
-  KELBRIN_COMPOSITION(ROW, Y)                    \
-  KELBRIN_COMPOSITION(ROW, Z)                    \
-  ROW(MEMBER, VQ_LIQFRACTION, LF1)               \
-  ROW(MEMBER, VQ_LIQFRACTION, LF2)               \
-  ROW(MEMBER, VQ_VAPFRACTION, VF)                \
+  KELBRIN_FLASH3_STATE(ROW)                      \
   ROW(MEMBER, VQ_VAPFRACTION_WIDE, VF_WIDE)      \
-  ROW(MEMBER, VQ_ENTH_MOL, H)                    \
-  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL1)              \
-  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL2)              \
-  ROW(MEMBER, VQ_ENTH_MOL_VAP, HV)               \
-  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL1)            \
-  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL2)            \
-  ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV)             \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWL1)                \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWL2)                \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWV)                 \
+  KELBRIN_FLASH3_PHASES(ROW)                     \
   KELBRIN_POLYMER_MEMBERS(ROW)
 
 #define KELBRIN_FLASH3_ALIASES          \

@@ -1,5 +1,6 @@
 #include "pack_flood.h"
 
+#include "flood_shared.h"
 #include "kelbrin_procedures.h"
 
 VQ_INSTANTIATE_HANDLES(VQ_PRESSFLOWPARAM_PACK_FLOOD)
@@ -88,10 +89,7 @@ void VQ_PACK_FLOOD::KisterGill(EquationSink& s) {
 }
 
 void VQ_PACK_FLOOD::Eqns(EquationSink& s) {
-  s.eq(1, "VQ_Eqn1", FML - FL * MWL);
-  s.eq(2, "VQ_Eqn2", RHOML - RHOL * MWL);
-  s.eq(3, "VQ_Eqn3", FMV_IN - FV_IN * MWV_IN);
-  s.eq(4, "VQ_Eqn4", RHOMV_IN - RHOV_IN * MWV_IN);
+  column::MassFlowsAndDensities(s, *this);
   // Any other method adds no flood-point equation.
   if (s.Is(FLOOD_CALC_METH, "Eckert")) Eckert(s);
   else if (s.Is(FLOOD_CALC_METH, "Kister-Gill")) KisterGill(s);

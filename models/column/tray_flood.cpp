@@ -1,5 +1,7 @@
 #include "tray_flood.h"
 
+#include "flood_shared.h"
+
 void VQ_TRAY_FLOOD::AssignValues(Assigner& A) {
   A.val(1, *PI, 3.141593);  // assigned, though no equation reads it
   A.val(2, *UCF1, 3600.0);
@@ -50,10 +52,7 @@ void VQ_TRAY_FLOOD::KisterHaas(EquationSink& s) {
 }
 
 void VQ_TRAY_FLOOD::Eqns(EquationSink& s) {
-  s.eq(1, "VQ_Eqn1", FML - FL * MWL);
-  s.eq(2, "VQ_Eqn2", RHOML - RHOL * MWL);
-  s.eq(3, "VQ_Eqn3", FMV_IN - FV_IN * MWV_IN);
-  s.eq(4, "VQ_Eqn4", RHOMV_IN - RHOV_IN * MWV_IN);
+  column::MassFlowsAndDensities(s, *this);
   // Any text but "Fair", one outside the valid list included, takes the second correlation.
   if (s.Is(FLOOD_CALC_METH, "Fair")) Fair(s);
   else KisterHaas(s);
