@@ -428,12 +428,16 @@ class VQ_PROPS_FLASH2_EXT : public VQ_PROPS_FLASH2 {
   KELBRIN_FLASH3_PHASES(ROW)                     \
   KELBRIN_POLYMER_MEMBERS(ROW)
 
-#define KELBRIN_FLASH3_ALIASES          \
+// What every model with two liquids offers under its role names.
+#define KELBRIN_TWO_LIQUID_ROLES        \
   KELBRIN_STATE_ALIASES                 \
   KELBRIN_POLYMER_ALIASES               \
   KELBRIN_ALIAS(Composition, Z)         \
   KELBRIN_ALIAS(Liquid1Fraction, LF1)   \
-  KELBRIN_ALIAS(Liquid2Fraction, LF2)   \
+  KELBRIN_ALIAS(Liquid2Fraction, LF2)
+
+#define KELBRIN_FLASH3_ALIASES          \
+  KELBRIN_TWO_LIQUID_ROLES              \
   KELBRIN_ALIAS(VapourFraction, VF)
 
 class VQ_PROPS_FLASH3 : public VQ_GENERICMODEL {
@@ -524,12 +528,8 @@ class VQ_PROPS_VAPOR : public VQ_GENERICMODEL {
   KELBRIN_POLYMER_MEMBERS(ROW)
 
 #define KELBRIN_TWO_LIQUID_ALIASES     \
-  KELBRIN_STATE_ALIASES                \
-  KELBRIN_POLYMER_ALIASES              \
-  KELBRIN_ALIAS(X, Z)                  \
-  KELBRIN_ALIAS(Composition, Z)        \
-  KELBRIN_ALIAS(Liquid1Fraction, LF1)  \
-  KELBRIN_ALIAS(Liquid2Fraction, LF2)
+  KELBRIN_TWO_LIQUID_ROLES             \
+  KELBRIN_ALIAS(X, Z)
 
 class VQ_PROPS_LLE : public VQ_GENERICMODEL {
   KELBRIN_CONTAINER(VQ_PROPS_LLE, VQ_GENERICMODEL, "Model PROPS_LLE", KELBRIN_TWO_LIQUID_MEMBERS)
