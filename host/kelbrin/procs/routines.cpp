@@ -10,11 +10,6 @@
   double *in, int *inDims, double *out, int *, int *inOffsets, int *outOffsets, int *ifail, int *, double *, \
       int *, double *derivatives, int *, int *nInColumns, int *type
 
-// The same arguments with the number of components of the caller's list named (0 without a list).
-#define LISTED_ARGUMENTS                                                                                   \
-  double *in, int *inDims, double *out, int *outDims, int *inOffsets, int *outOffsets, int *ifail,          \
-      int *listSize, double *, int *, double *derivatives, int *, int *nInColumns, int *type
-
 // The compatibility level the library serves.
 extern "C" __attribute__((visibility("default"))) int ProcedureLibraryLevel() { return 2; }
 
@@ -38,9 +33,6 @@ constexpr double kSegmentCp = 0.5;  // what each unit of segment flow adds to th
 constexpr Linear kVapourViscosity{0.008, 3.0e-5};
 constexpr Linear kLiquidViscosity{2.0, -0.004};
 constexpr double kSegmentViscosity = 0.2;
-// Liquid mass density (kg/m3) and surface tension (N/m), both falling with temperature.
-constexpr Linear kLiquidMassDensity{1150.0, -0.5};
-constexpr Linear kSurfaceTension{0.12, -2.0e-4};
 constexpr double kComponentWeight = 30.0;  // every component's molar weight, kg/kmol
 constexpr double kSteadyState = 0.0;       // the solution mode the stand-in always runs in
 
@@ -166,6 +158,17 @@ ROUTINE WV55IF_spviscl(ARGUMENTS) {
   (void)nInColumns;
   StateProperty(kLiquidViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
 }
+
+// The same arguments with the number of components of the caller's list named (0 without a list).
+#define LISTED_ARGUMENTS                                                                                   \
+  double *in, int *inDims, double *out, int *outDims, int *inOffsets, int *outOffsets, int *ifail,          \
+      int *listSize, double *, int *, double *derivatives, int *, int *nInColumns, int *type
+
+namespace {
+// Liquid mass density (kg/m3) and surface tension (N/m), both falling with temperature.
+constexpr Linear kLiquidMassDensity{1150.0, -0.5};
+constexpr Linear kSurfaceTension{0.12, -2.0e-4};
+}  // namespace
 
 // The molar weight of each component of the list, kComponentWeight each. An output that is not
 // one per component of the list fails the call.
