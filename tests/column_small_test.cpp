@@ -314,12 +314,14 @@ TEST_F(ColumnSmall, PortTiesRunOverTheCommonComponents) {
   o.connections = {"IN_F"};
   Hosted<VQ_MATERIALSTREAMTWG> h(made, std::move(o));
   EXPECT_EQ(h.Problems(), Texts{});
+  // The first term of each equation of a name: the outlet element it ties.
   auto each = [&](const char* name) {
     Texts out;
-    for (const auto& e : h->Equations())
-      if (e.equation->Name() == name) out.push_back(h->Tokens()[e.begin + 1].kind == VQ_Token::Var
-                                                        ? static_cast<const VQ_VarParam*>(h->Tokens()[e.begin + 1].p)->Path()
-                                                        : "");
+    for (const auto& e : h->Equations()) {
+      const VQ_Token& first = h->Tokens()[e.begin + 1];
+      if (e.equation->Name() == name && first.kind == VQ_Token::Var)
+        out.push_back(static_cast<const VQ_VarParam*>(first.p)->Path());
+    }
     return out;
   };
   EXPECT_EQ(each("VQ_Eqn13"), (Texts{"OUT_P.Z(B)", "OUT_P.Z(C)"}));
@@ -377,8 +379,8 @@ TEST_F(ColumnSmall, AliasesReachTheCanonicalMembers) {
       {&port.VMOL(), "V"},        {&port.AV(), "FRAC"},        {&port.SLIP(), "FAC"},    {&port.FRAC_REL(), "FAC"},
       {&port.IsConnected(), "CONNECTED"}, {&port.MOLEFRAC(), "Z"}, {&heat.QFLOW(), "Q"}, {&lle.X(), "Z"},
       {&vapour.Y(), "Z"},         {&vapour.HV(), "H"},         {&vapour.RHOV(), "RHO"},  {&vapour.MWV(), "MW"},
-      {&liquid.X(), "Z"},         {&liquid.HL(), "H"},         {&liquid.RHOML(), "RHOM"}, {&draws.Connection(), "CONNECTION"},
-      {&draws.CONNECTIONS(), "ConnectionSet"}};
+      {&liquid.X(), "Z"},         {&liquid.HL(), "H"},         {&liquid.RHOML(), "RHOM"},
+      {&draws.Connection(), "CONNECTION"}, {&draws.CONNECTIONS(), "ConnectionSet"}};
   for (const auto& [member, canonical] : cases) {
     EXPECT_EQ(member->Path(), canonical);
     EXPECT_EQ(member->Owner()->Child(canonical), member) << canonical;
@@ -440,7 +442,8 @@ TEST_F(ColumnSmall, ACallWithoutItsProcedureObjectFailsTheBuild) {
     }
     EXPECT_EQ(CountOnly(stream).equations, 15 + 2 + 2);  // the ports hold no components here
     EXPECT_LT(WithAllocationFailing(1, [&] { return BuildOnly(stream); }), 0);
-    EXPECT_TRUE(ErrorMentions(stream, "no memory for the procedure object of VQ_Eqn1")) << ::testing::PrintToString(stream.Errors());
+    EXPECT_TRUE(ErrorMentions(stream, "no memory for the procedure object of VQ_Eqn1"))
+        << ::testing::PrintToString(stream.Errors());
   }
   VQ_PACK_FLOOD pack;
   pack.ComponentList().SetComponents({"Water"});
@@ -448,7 +451,8 @@ TEST_F(ColumnSmall, ACallWithoutItsProcedureObjectFailsTheBuild) {
   EXPECT_EQ(CountOnly(pack).equations, 18);
   // Building allocates the host's objects of the four equations before the call first.
   EXPECT_LT(WithAllocationFailing(5, [&] { return BuildOnly(pack); }), 0);
-  EXPECT_TRUE(ErrorMentions(pack, "no memory for the procedure object of VQ_Eqn5")) << ::testing::PrintToString(pack.Errors());
+  EXPECT_TRUE(ErrorMentions(pack, "no memory for the procedure object of VQ_Eqn5"))
+      << ::testing::PrintToString(pack.Errors());
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ void Stream::Eqns(EquationSink& s) {
   const WVValue& inlet = s.Value(IN_F.ComponentList().Components());
   const WVValue& outlet = s.Value(OUT_P.ComponentList().Components());
   s.eq(1, "VQ_Eqn12", OUT_P.F - F);
-  for (VQ_StringSetIter c = Common(outlet, components); c.Next();) s.eq(1, "VQ_Eqn13", OUT_P.Z(s.Value(c)) - ZN(s.Value(c)));
+  for (VQ_StringSetIter c = Common(outlet, components); c.Next();)
+    s.eq(1, "VQ_Eqn13", OUT_P.Z(s.Value(c)) - ZN(s.Value(c)));
   s.eq(1, "VQ_Eqn14", OUT_P.P - P);
   s.eq(1, "VQ_Eqn15", OUT_P.T - T);
   for (VQ_StringSetIter c(components); c.Next();) {
@@ -90,7 +91,8 @@ void Stream::Eqns(EquationSink& s) {
   s.eq(1, "VQ_Eqn17", OUT_P.F - IN_F.F);
   s.eq(1, "VQ_Eqn18", OUT_P.T - IN_F.T);
   s.eq(1, "VQ_Eqn19", OUT_P.P - IN_F.P);
-  for (VQ_StringSetIter c = Common(outlet, inlet); c.Next();) s.eq(1, "VQ_Eqn20", OUT_P.Z(s.Value(c)) - IN_F.Z(s.Value(c)));
+  for (VQ_StringSetIter c = Common(outlet, inlet); c.Next();)
+    s.eq(1, "VQ_Eqn20", OUT_P.Z(s.Value(c)) - IN_F.Z(s.Value(c)));
   s.eq(1, "VQ_Eqn21", OUT_P.H - IN_F.H);
   s.eq(1, "VQ_Eqn22", OUT_P.V - IN_F.V);
   s.eq(1, "VQ_Eqn23", OUT_P.FRAC - IN_F.FRAC);
