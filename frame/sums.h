@@ -14,28 +14,43 @@
 namespace vq_frame {
 
 // Member is const char* over a set of names, int over an integer set; Outer are the members of
-// enclosing loops that the element also takes (a segment, for a sum over sites). A row with a
-// weight sums term * weight.
+// enclosing loops that the element also takes (a segment, for a sum over sites).
+// A sum may take a product of two elements as its term (factor), and may run over only those
+// members of its set that a second set also holds (within, for sets of names).
 template <class M, class Member, class... Outer>
 struct Sum {
   using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
   using Element = VQ_REALVARIABLE& (*)(M& m, Outer... outer, Member member);
   VQ_Set& (*over)(M& m);
   Element term;
-  Element weight = nullptr;
+  Element factor = nullptr;
+  VQ_Set& (*within)(M& m) = nullptr;
 
+  // Each term added as first factor * second factor + sum.
   double Value(M& m, Outer... outer) const {
     double sum = 0.0;
-    for (Iter i(over(m).v()); i.Next();)
-      sum += weight ? term(m, outer..., i.v()).v() * weight(m, outer..., i.v()).v() : term(m, outer..., i.v()).v();
+    for (Iter i = Members(m, [](VQ_Set& set) -> const WVValue& { return set.v(); }); i.Next();) {
+      const double x = term(m, outer..., i.v()).v();
+      sum = factor ? x * factor(m, outer..., i.v()).v() + sum : x + sum;
+    }
     return sum;
   }
   // The list as a pass of the equations reads the set and its members.
   Expr List(EquationSink& s, M& m, Outer... outer) const {
-    return ListOver(EOP_SIGMA, Iter(s.Value(over(m))), [&](Iter& i) {
-      if (!weight) return Expr(term(m, outer..., s.Value(i)));
-      return Expr(term(m, outer..., s.Value(i))) * Expr(weight(m, outer..., s.Value(i)));
+    return ListOver(EOP_SIGMA, Members(m, [&](VQ_Set& set) -> const WVValue& { return s.Value(set); }), [&](Iter& i) {
+      Member member = s.Value(i);
+      if (factor) return Expr(term(m, outer..., member)) * Expr(factor(m, outer..., member));
+      return Expr(term(m, outer..., member));
     });
+  }
+
+ private:
+  template <class Read>
+  Iter Members(M& m, Read&& read) const {
+    if constexpr (std::is_same_v<Member, const char*>) {
+      if (within) return Common(read(over(m)), read(within(m)));
+    }
+    return Iter(read(over(m)));
   }
 };
 

@@ -14,3 +14,6 @@
 #include "models/relief/psv_base.h"
 #include "models/kinetics/powerlaw.h"
 #include "models/kinetics/userreaction.h"
+#include "models/column/tray_flood.h"
+#include "models/column/pack_flood.h"
+#include "models/column/materialstreamtwg.h"

@@ -272,6 +272,8 @@ int VQ_ProcedureBody::CallFn(int type, bool flag) {
   }
   VQ_COMPONENTLISTNAME* list = ComponentListName();
   if (list) list->BeginPropertiesCall();
+  // The routine sees how many components its list holds, to check its arrays against.
+  m_iHostInt = list ? list->Components().v().SetSize() : 0;
   entry(m_pdBuffer, m_aDimSizes, m_pdBuffer, m_aDimSizes + m_iFirstOutputDim, m_aOffsets, m_aOffsets + m_traits.nin,
         &ifail, &m_iHostInt, m_pdHostReals, &hostReals, m_pdRoutineDerivatives, &m_nOutputElements, &m_nInputColumns,
         &callType);

@@ -11,6 +11,7 @@ struct Setting {
   const char* container;
   std::vector<std::pair<std::string, std::string>> sets;  // PATH, VALUE as the user gives them
   std::vector<std::string> components = {};               // the container's component list, when given
+  std::vector<std::string> connections = {};              // ports and multiport connections to make
 };
 
 // Option settings beyond each container's defaults. Every exported container also runs with its
@@ -200,6 +201,18 @@ const Setting kSettings[] = {
     {"USERREACTION", {{"NR", "1"}, {"MODTYPE", "TOWRIG"}, {"DISTI_IHLBAS", "2"}, {"DISTI_IHVBAS", "1"}}, {"A", "B"}},
     {"USERREACTION", {{"NR", "1"}, {"MODTYPE", "TOWRIG"}, {"DISTI_IHLBAS", "3"}, {"DISTI_IHVBAS", "2"}}, {"A"}},
     {"USERREACTION", {{"NR", "1"}, {"ISEXPORTEDSSMODEL", "Yes"}}, {"A", "B"}},
+    {"TRAY_FLOOD", {{"FLOOD_CALC_METH", "Fair"}}},
+    {"TRAY_FLOOD", {{"FLOOD_CALC_METH", "kister-haas"}}},
+    {"PACK_FLOOD", {{"FLOOD_CALC_METH", "Eckert"}, {"CALC_RHOM_H2O", "No"}}, {"Water", "Methanol"}},
+    {"PACK_FLOOD", {{"FLOOD_CALC_METH", "Eckert"}, {"CALC_RHOM_H2O", "Yes"}}, {"Methanol", "Water"}},
+    {"PACK_FLOOD", {{"FLOOD_CALC_METH", "Kister-Gill"}, {"PRESSFLOW", "AD"}, {"CALC_RHOM_H2O", "Yes"}}, {"Water"}},
+    {"PACK_FLOOD", {{"FLOOD_CALC_METH", "Kister-Gill"}, {"PRESSFLOW", "Leva"}}},
+    // The stream block with none, one or both ports connected, over its three flow cases.
+    {"MATERIALSTREAMTWG", {}, {"A", "B", "C"}},
+    {"MATERIALSTREAMTWG", {}, {"A", "B", "C"}, {"IN_F"}},
+    {"MATERIALSTREAMTWG", {{"FR.SPEC", "Fixed"}}, {"A", "B"}, {"OUT_P"}},
+    {"MATERIALSTREAMTWG", {{"FMR.SPEC", "Fixed"}}, {"A"}, {"IN_F", "OUT_P"}},
+    {"MATERIALSTREAMTWG", {{"FR.SPEC", "Fixed"}, {"FMR.SPEC", "Fixed"}}, {}, {"IN_F"}},
 };
 
 // The relief-valve block over its eight flow methods and four phase cases; each pair takes one of
@@ -293,11 +306,13 @@ void Conform(const char* library) {
     RunOptions options;
     options.components = run.components;
     options.haveComponents = !run.components.empty();
+    options.connections = run.connections;
     for (std::size_t k = 1; k < run.sets.size(); ++k) {
       options.settings.push_back({run.sets[k].first, run.sets[k].second});
       label += " " + run.sets[k].first + "=" + run.sets[k].second;
     }
     for (const auto& c : run.components) label += " " + c;
+    for (const auto& c : run.connections) label += " --connect " + c;
     long live = vq_alloc::LiveBlocks();
     {
       HostRun host(lib.Create(name), std::move(options));

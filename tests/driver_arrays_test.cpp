@@ -79,4 +79,23 @@ TEST(DriverArrays, AContainerRunsAloneWithDefaultsForItsExternals) {
   EXPECT_NE(s.out.find("K(3)"), std::string::npos) << s.out;
 }
 
+// A multiport's connections join the member tree as ports of their own, each with the block's
+// component list and its connected flag set; the equations read them.
+TEST(DriverArrays, ConnectionsJoinTheTreeWithTheHoldersList) {
+  Result r = Drive("FIXPORTS --json --components A,B --connect 'FEEDS(S1)' --connect 'FEEDS(S2)'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto j = nlohmann::json::parse(r.out);
+  const auto* feeds = Member(j["members"], "FEEDS");
+  ASSERT_NE(feeds, nullptr);
+  const auto* connection = Member((*feeds)["members"], "CONNECTION");
+  ASSERT_NE(connection, nullptr);
+  ASSERT_EQ((*connection)["elements"].size(), 2u);
+  const auto& s2 = (*connection)["elements"][1];
+  EXPECT_EQ(s2["name"], "CONNECTION(S2)");
+  EXPECT_EQ((*Member(s2["members"], "CONNECTED"))["value"], "true");
+  EXPECT_EQ((*Member(s2["members"], "Z"))["elements"].size(), 2u);
+  EXPECT_EQ((*Member((*Member(j["members"], "IN_F"))["members"], "CONNECTED"))["value"], "false");
+  EXPECT_EQ(j["counts"]["equations"], 6);  // no inlet tie; per feed its flow and two fractions
+}
+
 }  // namespace

@@ -181,6 +181,24 @@ TEST(DriverInput, OutputThatCannotBeWrittenIsAnError) {
         "/dev/full");
 }
 
+// --connect: a port is marked connected, a multiport gains a named connection; anything else is
+// one line and status 2.
+TEST(DriverInput, ConnectTakesPortsAndNamedMultiportConnections) {
+  Check({{kLibrary, {"run", "TRAY_FLOOD"}, 0, ""},
+         {kLibrary, {"run", "PACK_FLOOD", "--set", "CALC_RHOM_H2O=Yes", "--components", "Water"}, 0, ""},
+         {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "IN_F", "--components", "A,B"}, 0, ""},
+         {kFixture, {"run", "FIXPORTS", "--connect", "feeds(S1)", "--connect", "FEEDS(S2)"}, 0, ""},
+         {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "F"}, 2, "--connect F: F is no port"},
+         {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "IN_F(S1)"}, 2, "--connect IN_F(S1): IN_F is no multiport"},
+         {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "IN_F", "--connect", "in_f"}, 2,
+          "--connect in_f is given twice"},
+         {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "NOPE"}, 2, "unknown member NOPE"},
+         {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "IN_F.T"}, 2, "--connect IN_F.T: IN_F.T is no port"},
+         {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS"}, 2, "--connect FEEDS: a multiport takes MULTIPORT(NAME)"},
+         {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS()"}, 2, "--connect FEEDS(): name 1 of the list is empty"},
+         {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS(S1"}, 2, "--connect takes PORT or MULTIPORT(NAME)"}});
+}
+
 TEST(UserText, NumberRule) {
   struct Real {
     const char* text;

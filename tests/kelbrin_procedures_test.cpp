@@ -1,6 +1,7 @@
 // The standard library's copy, heat-capacity, viscosity, molar-weight and solution-mode
 // procedures, bound to variables and evaluated through their own procedure library: values, own
 // derivatives, and the component list they bracket their calls with.
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -145,6 +146,126 @@ TEST_F(KelbrinProperties, AnEmptyCompositionGivesZero) {
   int i = 0;
   ASSERT_EQ(p->Residuals(&r, i), 0);
   EXPECT_EQ(r, 5.0);
+}
+
+// The column's property procedures check every array against the caller's list, and fail when
+// one is longer or shorter; the others give their values.
+TEST_F(KelbrinProperties, ColumnProceduresCheckArraysAgainstTheirList) {
+  struct Case {
+    const char* name;
+    int listed, given;  // components in the list, elements passed (the state holds three)
+    std::function<VQ_ProcedureBody*(State&, int)> bind;
+    std::vector<double> values;  // the outputs when the lengths agree
+  };
+  const double tabs = 313.15;
+  auto composition = [](State& s, ProcedureArgs& a, int n) {
+    a.Argument(s.T);
+    a.Argument(s.P);
+    a.Argument();
+    a.SetDimensionSize(n);
+    for (int k = 0; k < n; ++k) a.Element(s.x[k]);
+  };
+  const Case cases[] = {
+      {"molar weights", 2, 2,
+       [](State& s, int n) {
+         return Bind<VQProc_PMOLWEIGHTS>(
+             [&, n](ProcedureArgs& a) {
+               a.Argument();
+               a.SetDimensionSize(n);
+               for (int k = 0; k < n; ++k) a.Element(s.x[k]);
+             },
+             &s.list);
+       },
+       {30.0 - 0.2, 30.0 - 0.3}},  // the outputs are the first two fractions
+      {"liquid mass density", 2, 2,
+       [&](State& s, int n) {
+         return Bind<VQProc_PDENS_MASS_LIQ>([&, n](ProcedureArgs& a) { composition(s, a, n); a.Argument(s.out); }, &s.list);
+       },
+       {(1150.0 - 0.5 * tabs) * 0.5}},
+      {"surface tension", 2, 2,
+       [&](State& s, int n) {
+         return Bind<VQProc_PSURF_TENSY>(
+             [&, n](ProcedureArgs& a) {
+               composition(s, a, n);
+               a.Argument();
+               a.SetDimensionSize(n);
+               for (int k = 0; k < n; ++k) a.Element(s.x[k]);
+               a.Argument(s.out);
+             },
+             &s.list);
+       },
+       {(0.12 - 2.0e-4 * tabs) * 0.5}},
+  };
+  for (const Case& c : cases) {
+    for (int given : {c.given, c.given - 1, c.given + 1}) {
+      SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(given) + " elements");
+      State s;
+      std::vector<std::string> names;
+      for (int k = 0; k < c.listed; ++k) names.push_back("C" + std::to_string(k));
+      s.list.SetComponents(names);
+      Held<VQ_ProcedureBody> p(c.bind(s, given));
+      std::vector<double> r(c.values.size(), 0.0);
+      int i = 0;
+      const int status = p->Residuals(r.data(), i);
+      if (given != c.listed) {
+        EXPECT_LT(status, 0);
+        continue;
+      }
+      ASSERT_EQ(status, 0);
+      for (std::size_t k = 0; k < r.size(); ++k) EXPECT_NEAR(r[k], -c.values[k], 1e-12) << k;
+    }
+  }
+}
+
+// The phase term and the log mean of the temperature differences, for each flow direction; the
+// log mean of differences of opposite signs fails.
+TEST_F(KelbrinProperties, PhaseFactorAndLogMeanTemperatureDifference) {
+  VQ_REALVARIABLE flow, factor, out;
+  Set(flow, 4.0), Set(factor, 0.25);
+  Held<VQProc_PPHASEFAC> phase(Bind<VQProc_PPHASEFAC>([&](ProcedureArgs& a) {
+    a.Argument(flow);
+    a.Argument(factor);
+    a.Argument(out);
+  }));
+  double r = 0.0;
+  int i = 0;
+  ASSERT_EQ(phase->Residuals(&r, i), 0);
+  EXPECT_NEAR(r, -1.0, 1e-12);
+
+  struct Case {
+    const char* direction;
+    double processIn, mediumIn, processOut, mediumOut;
+    double lmtd;  // NaN: the call fails
+  };
+  const Case cases[] = {
+      // Counter-current pairs the medium inlet with the process outlet: 50 and 30.
+      {"Counter-current", 100.0, 150.0, 100.0, 130.0, (50.0 - 30.0) / std::log(50.0 / 30.0)},
+      {"Co-current", 100.0, 150.0, 120.0, 130.0, (50.0 - 10.0) / std::log(50.0 / 10.0)},
+      {"Co-current", 100.0, 150.0, 90.0, 140.0, 50.0},
+      {"Co-current", 100.0, 150.0, 140.0, 130.0, std::nan("")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction + std::string(" ") + std::to_string(c.processOut));
+    VQ_REALVARIABLE t1, t2, t3, t4, lmtd;
+    Set(t1, c.processIn), Set(t2, c.mediumIn), Set(t3, c.processOut), Set(t4, c.mediumOut);
+    Held<VQProc_PLMTD> p(Bind<VQProc_PLMTD>([&](ProcedureArgs& a) {
+      a.Argument(t1);
+      a.Argument(t2);
+      a.Argument(t3);
+      a.Argument(t4);
+      a.Argument(c.direction);
+      a.Argument(lmtd);
+    }));
+    r = 0.0;
+    i = 0;
+    const int status = p->Residuals(&r, i);
+    if (std::isnan(c.lmtd)) {
+      EXPECT_LT(status, 0);
+      continue;
+    }
+    ASSERT_EQ(status, 0);
+    EXPECT_NEAR(r, -c.lmtd, 1e-9);
+  }
 }
 
 }  // namespace

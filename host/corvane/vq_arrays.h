@@ -121,6 +121,15 @@ class VQ_MULTIPORT : public VQ_MULTIPORT_BaseType {
   }
   // Null for a name that is no connection.
   VQ_PortType* FindConnectionPort(const char* name) override { return static_cast<T*>(CONNECTION.Find(name)); }
+  // A multiport registers as the kind of the ports it gathers, where the port type gives one.
+  int RegisteredPortKind() const override {
+    if constexpr (requires { T::kPortKind; }) return T::kPortKind;
+    else return VQ_PortType::RegisteredPortKind();
+  }
+  // Other spellings of the two members.
+  VQ_ARRAY_S<T>& Connection() { return CONNECTION; }
+  VQ_STRINGSET& CONNECTIONS() { return ConnectionSet(); }
+  VQ_STRINGSET& connections() { return ConnectionSet(); }
 
   VQ_ARRAY_S<T> CONNECTION;
 };
@@ -129,5 +138,6 @@ class VQ_MULTIPORT : public VQ_MULTIPORT_BaseType {
 #define VQ_MULTIPORT_CLASS(NAME, PORT)                       \
   class NAME : public VQ_MULTIPORT<PORT> {                   \
    public:                                                   \
+    explicit NAME(bool flag = true) { (void)flag; }          \
     NAME& operator*() { return *this; }                      \
   }

@@ -79,8 +79,8 @@ class VQ_CHEMISTRY : public VQ_GENERICSTRUCTURE {
   KELBRIN_ALIAS(VapourEntropy, SV)         \
   KELBRIN_ALIAS(VapourWeight, MWV)
 
-// Vapour-liquid flash at given pressure and molar entropy.
-#define VQ_PROPS_FLASH2_ENTR_MEMBERS(ROW)                          \
+// What every vapour-liquid flash has, in the order each declares it.
+#define KELBRIN_FLASH2_CORE(ROW)                                   \
   ROW(MEMBER, VQ_TEMPERATURE, T)                                   \
   ROW(MEMBER, VQ_PRESSURE, P)                                      \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X, ComponentList())      \
@@ -94,7 +94,11 @@ class VQ_CHEMISTRY : public VQ_GENERICSTRUCTURE {
   ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL)                               \
   ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV)                               \
   ROW(MEMBER, VQ_MOLWEIGHT, MWL)                                   \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWV)                                   \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWV)
+
+// Vapour-liquid flash at given pressure and molar entropy.
+#define VQ_PROPS_FLASH2_ENTR_MEMBERS(ROW)                          \
+  KELBRIN_FLASH2_CORE(ROW)                                         \
   ROW(MEMBER, VQ_ENTR_MOL, S)                                      \
   ROW(MEMBER, VQ_ENTR_MOL_LIQ, SL)                                 \
   ROW(MEMBER, VQ_ENTR_MOL_VAP, SV)                                 \
@@ -112,8 +116,9 @@ class VQ_PROPS_FLASH2_ENTR : public VQ_GENERICMODEL {
   KELBRIN_ALIAS(LiquidWeight, MWL)
 };
 
-// Vapour-liquid-liquid flash at given pressure and molar entropy.
-#define VQ_PROPS_FLASH3_ENTR_MEMBERS(ROW)                          \
+// What every vapour-liquid-liquid flash has: its state and phase fractions, then the properties
+// of its phases.
+#define KELBRIN_FLASH3_STATE(ROW)                                  \
   ROW(MEMBER, VQ_TEMPERATURE, T)                                   \
   ROW(MEMBER, VQ_PRESSURE, P)                                      \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X1, ComponentList())     \
@@ -122,11 +127,8 @@ class VQ_PROPS_FLASH2_ENTR : public VQ_GENERICMODEL {
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z, ComponentList())      \
   ROW(MEMBER, VQ_LIQFRACTION, LF1)                                 \
   ROW(MEMBER, VQ_LIQFRACTION, LF2)                                 \
-  ROW(MEMBER, VQ_VAPFRACTION, VF)                                  \
-  ROW(MEMBER, VQ_ENTR_MOL, S)                                      \
-  ROW(MEMBER, VQ_ENTR_MOL_LIQ, SL1)                                \
-  ROW(MEMBER, VQ_ENTR_MOL_LIQ, SL2)                                \
-  ROW(MEMBER, VQ_ENTR_MOL_VAP, SV)                                 \
+  ROW(MEMBER, VQ_VAPFRACTION, VF)
+#define KELBRIN_FLASH3_PHASES(ROW)                                 \
   ROW(MEMBER, VQ_ENTH_MOL, H)                                      \
   ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL1)                                \
   ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL2)                                \
@@ -136,7 +138,16 @@ class VQ_PROPS_FLASH2_ENTR : public VQ_GENERICMODEL {
   ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV)                               \
   ROW(MEMBER, VQ_MOLWEIGHT, MWL1)                                  \
   ROW(MEMBER, VQ_MOLWEIGHT, MWL2)                                  \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWV)                                   \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWV)
+
+// Vapour-liquid-liquid flash at given pressure and molar entropy.
+#define VQ_PROPS_FLASH3_ENTR_MEMBERS(ROW)                          \
+  KELBRIN_FLASH3_STATE(ROW)                                        \
+  ROW(MEMBER, VQ_ENTR_MOL, S)                                      \
+  ROW(MEMBER, VQ_ENTR_MOL_LIQ, SL1)                                \
+  ROW(MEMBER, VQ_ENTR_MOL_LIQ, SL2)                                \
+  ROW(MEMBER, VQ_ENTR_MOL_VAP, SV)                                 \
+  KELBRIN_FLASH3_PHASES(ROW)                                       \
   ROW(MEMBER, VQ_PHASEFACTOR, PFV)                                 \
   ROW(MEMBER, VQ_PHASEFACTOR, PFL1)                                \
   ROW(MEMBER, VQ_PHASEFACTOR, PFL2)                                \
@@ -236,20 +247,103 @@ class VQ_PROPS_LIQ_ENTR : public VQ_GENERICMODEL {
   KELBRIN_ALIAS(MolarEntropy, S)
 };
 
-// The base of the host's ports of kind 1: the connected flag (false until the host connects the
-// port) and a component list, which a port held by a model takes from its holder.
-class VQ_TBXPORTBASE : public VQ_GENERICPORT {
+// A logical parameter that starts false: the connected flag of every port.
+class VQ_FalseLOGICALPARAMETER : public VQ_LOGICALPARAMETER {
  public:
-  explicit VQ_TBXPORTBASE(bool flag = true) : VQ_GENERICPORT(false) { (void)flag; }
+  explicit VQ_FalseLOGICALPARAMETER(bool flag = true) : VQ_LOGICALPARAMETER(flag, false) {}
+  std::string TypeName() const override { return "VQ_FalseLOGICALPARAMETER"; }
+};
+
+// The base of the host's ports of kind KIND (0 material, 1 polymer material, 2 heat): the
+// connected flag (false until the host connects the port) and a component list, which a port
+// held by a model takes from its holder.
+template <int KIND>
+class VQ_KelbrinPort : public VQ_GENERICPORT {
+ public:
+  static constexpr int kPortKind = KIND;
+  explicit VQ_KelbrinPort(bool flag = true) : VQ_GENERICPORT(false) { (void)flag; }
   VQ_COMPONENTLISTNAME& ComponentList() { return m_componentList; }
   VQ_COMPONENTLISTNAME* ComponentListOf() override { return &m_componentList; }
-  int RegisteredPortKind() const override { return 1; }
+  int RegisteredPortKind() const override { return KIND; }
   void Construct() { CONNECTED.AddProperty(this, "CONNECTED", nullptr, VQ_DIR_NONE, false); }
-  VQ_LOGICALPARAMETER CONNECTED{true};
+  VQ_FalseLOGICALPARAMETER CONNECTED{true};
+  KELBRIN_ALIAS(IsConnected, CONNECTED)
+  KELBRIN_ALIAS(connected, CONNECTED)
+  KELBRIN_ALIAS(COMPLIST, ComponentList())
 
  private:
   VQ_COMPONENTLISTNAME m_componentList;
 };
+using VQ_TBXPORTBASE = VQ_KelbrinPort<1>;
+
+// The material port of kind 0 and the forms that add to it.
+#define VQ_MATERIALPORT_MEMBERS(ROW)                           \
+  ROW(MEMBER, VQ_FLOW_MOL, F)                                  \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z, ComponentList())  \
+  ROW(MEMBER, VQ_TEMPERATURE, T)                               \
+  ROW(MEMBER, VQ_PRESSURE, P)                                  \
+  ROW(MEMBER, VQ_ENTH_MOL, H)                                  \
+  ROW(MEMBER, VQ_VOL_MOL, V)                                   \
+  ROW(MEMBER, VQ_FRACTION, FRAC)
+
+class VQ_MATERIALPORT : public VQ_KelbrinPort<0> {
+  KELBRIN_CONTAINER(VQ_MATERIALPORT, VQ_KelbrinPort<0>, "Port MATERIALPORT", VQ_MATERIALPORT_MEMBERS)
+  KELBRIN_ALIAS(FLOW, F)
+  KELBRIN_ALIAS(flow, F)
+  KELBRIN_ALIAS(MOLEFRAC, Z)
+  KELBRIN_ALIAS(z, Z)
+  KELBRIN_ALIAS(TEMP, T)
+  KELBRIN_ALIAS(temp, T)
+  KELBRIN_ALIAS(PRES, P)
+  KELBRIN_ALIAS(pres, P)
+  KELBRIN_ALIAS(HMOL, H)
+  KELBRIN_ALIAS(enth, H)
+  KELBRIN_ALIAS(h, H)
+  KELBRIN_ALIAS(VMOL, V)
+  KELBRIN_ALIAS(vmol, V)
+  KELBRIN_ALIAS(AV, FRAC)
+  KELBRIN_ALIAS(frac, FRAC)
+};
+
+#define VQ_MATERIALPORT_EXT_MEMBERS(ROW) ROW(MEMBER, VQ_REALVARIABLE, RVAR)
+class VQ_MATERIALPORT_EXT : public VQ_MATERIALPORT {
+  KELBRIN_CONTAINER(VQ_MATERIALPORT_EXT, VQ_MATERIALPORT, "Port MATERIALPORT_EXT", VQ_MATERIALPORT_EXT_MEMBERS)
+};
+
+#define VQ_MATERIALPORTR_MEMBERS(ROW) ROW(MEMBER, VQ_NOTYPE, FAC)
+class VQ_MATERIALPORTR : public VQ_MATERIALPORT {
+  KELBRIN_CONTAINER(VQ_MATERIALPORTR, VQ_MATERIALPORT, "Port MATERIALPORTR", VQ_MATERIALPORTR_MEMBERS)
+  KELBRIN_ALIAS(FRAC_REL, FAC)
+  KELBRIN_ALIAS(SLIP, FAC)
+};
+
+#define VQ_MATERIALPORTREV_MEMBERS(ROW)                            \
+  ROW(MEMBER, VQ_FRACTION, FRAC_REV)                               \
+  ROW(MEMBER, VQ_TEMPERATURE, T_REV)                               \
+  ROW(MEMBER, VQ_ENTH_MOL, H_REV)                                  \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z_REV, ComponentList())
+class VQ_MATERIALPORTREV : public VQ_MATERIALPORT {
+  KELBRIN_CONTAINER(VQ_MATERIALPORTREV, VQ_MATERIALPORT, "Port MATERIALPORTREV", VQ_MATERIALPORTREV_MEMBERS)
+};
+
+#define VQ_MATERIALPORTREV_EXT_MEMBERS(ROW) ROW(MEMBER, VQ_FLOW_MOL_REV, F_REV)
+class VQ_MATERIALPORTREV_EXT : public VQ_MATERIALPORTREV {
+  KELBRIN_CONTAINER(VQ_MATERIALPORTREV_EXT, VQ_MATERIALPORTREV, "Port MATERIALPORTREV_EXT",
+                    VQ_MATERIALPORTREV_EXT_MEMBERS)
+};
+
+#define VQ_HEATPORT_MEMBERS(ROW) ROW(MEMBER, VQ_ENTHFLOW, Q)
+class VQ_HEATPORT : public VQ_KelbrinPort<2> {
+  KELBRIN_CONTAINER(VQ_HEATPORT, VQ_KelbrinPort<2>, "Port HEATPORT", VQ_HEATPORT_MEMBERS)
+  KELBRIN_ALIAS(QFLOW, Q)
+  KELBRIN_ALIAS(heat, Q)
+};
+
+// The multiports of the column: inlets and outlets of material, inlets of heat.
+VQ_MULTIPORT_CLASS(VQ_VQ_MIMATERIALPORT, VQ_MATERIALPORT);
+VQ_MULTIPORT_CLASS(VQ_VQ_MOMATERIALPORT, VQ_MATERIALPORT);
+VQ_MULTIPORT_CLASS(VQ_VQ_MOMATERIALPORTR, VQ_MATERIALPORTR);
+VQ_MULTIPORT_CLASS(VQ_VQ_MIHEATPORT, VQ_HEATPORT);
 
 // The reverse-flow material port of kind 1: the material members, slip, the polymer sets and
 // attributes, the distribution values, then the reverse-flow state.
@@ -288,6 +382,163 @@ using VQ_POLSITESEGARRAY = VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
 
 class VQ_MATERIALPORTTBXREV : public VQ_TBXPORTBASE {
   KELBRIN_CONTAINER(VQ_MATERIALPORTTBXREV, VQ_TBXPORTBASE, "Port MATERIALPORTTBXREV", VQ_MATERIALPORTTBXREV_MEMBERS)
+};
+
+// The property models that the column's stages and decanter hold. Compositions are over the
+// model's own component list.
+#define KELBRIN_STATE_MEMBERS(ROW) \
+  ROW(MEMBER, VQ_TEMPERATURE, T)   \
+  ROW(MEMBER, VQ_PRESSURE, P)
+#define KELBRIN_COMPOSITION(ROW, NAME) ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, NAME, ComponentList())
+
+#define KELBRIN_STATE_ALIASES   \
+  KELBRIN_ALIAS(Temperature, T) \
+  KELBRIN_ALIAS(Pressure, P)    \
+  KELBRIN_ALIAS(temp, T)        \
+  KELBRIN_ALIAS(pres, P)
+
+// Vapour-liquid flash.
+#define VQ_PROPS_FLASH2_MEMBERS(ROW)             \
+  KELBRIN_FLASH2_CORE(ROW)                       \
+  ROW(MEMBER, VQ_VAPFRACTION_WIDE, VF_WIDE)      \
+  KELBRIN_POLYMER_MEMBERS(ROW)
+
+class VQ_PROPS_FLASH2 : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_PROPS_FLASH2, VQ_GENERICMODEL, "Model PROPS_FLASH2", VQ_PROPS_FLASH2_MEMBERS)
+  KELBRIN_STATE_ALIASES
+  KELBRIN_POLYMER_ALIASES
+  KELBRIN_ALIAS(Composition, Z)
+  KELBRIN_ALIAS(LiquidFraction, LF)
+  KELBRIN_ALIAS(VapourFraction, VF)
+};
+
+// The flash with the liquid's mass density and the entering vapour of a Murphree efficiency.
+#define VQ_PROPS_FLASH2_EXT_MEMBERS(ROW)     \
+  ROW(MEMBER, VQ_DENS_MASS_LIQ, RHOML)       \
+  KELBRIN_COMPOSITION(ROW, YHYD)
+
+class VQ_PROPS_FLASH2_EXT : public VQ_PROPS_FLASH2 {
+  KELBRIN_CONTAINER(VQ_PROPS_FLASH2_EXT, VQ_PROPS_FLASH2, "Model PROPS_FLASH2_EXT", VQ_PROPS_FLASH2_EXT_MEMBERS)
+};
+
+// Vapour-liquid-liquid flash; the free-water flash has the same members.
+#define KELBRIN_FLASH3_MEMBERS(ROW)              \
+  KELBRIN_FLASH3_STATE(ROW)                      \
+  ROW(MEMBER, VQ_VAPFRACTION_WIDE, VF_WIDE)      \
+  KELBRIN_FLASH3_PHASES(ROW)                     \
+  KELBRIN_POLYMER_MEMBERS(ROW)
+
+// What every model with two liquids offers under its role names.
+#define KELBRIN_TWO_LIQUID_ROLES        \
+  KELBRIN_STATE_ALIASES                 \
+  KELBRIN_POLYMER_ALIASES               \
+  KELBRIN_ALIAS(Composition, Z)         \
+  KELBRIN_ALIAS(Liquid1Fraction, LF1)   \
+  KELBRIN_ALIAS(Liquid2Fraction, LF2)
+
+#define KELBRIN_FLASH3_ALIASES          \
+  KELBRIN_TWO_LIQUID_ROLES              \
+  KELBRIN_ALIAS(VapourFraction, VF)
+
+class VQ_PROPS_FLASH3 : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_PROPS_FLASH3, VQ_GENERICMODEL, "Model PROPS_FLASH3", KELBRIN_FLASH3_MEMBERS)
+  KELBRIN_FLASH3_ALIASES
+};
+
+class VQ_PROPS_FLASH2W : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_PROPS_FLASH2W, VQ_GENERICMODEL, "Model PROPS_FLASH2W", KELBRIN_FLASH3_MEMBERS)
+  KELBRIN_FLASH3_ALIASES
+};
+
+#define KELBRIN_FLASH3_EXT_MEMBERS(ROW)      \
+  ROW(MEMBER, VQ_DENS_MASS_LIQ, RHOML1)      \
+  ROW(MEMBER, VQ_DENS_MASS_LIQ, RHOML2)
+
+class VQ_PROPS_FLASH3_EXT : public VQ_PROPS_FLASH3 {
+  KELBRIN_CONTAINER(VQ_PROPS_FLASH3_EXT, VQ_PROPS_FLASH3, "Model PROPS_FLASH3_EXT", KELBRIN_FLASH3_EXT_MEMBERS)
+};
+
+#define VQ_PROPS_FLASH2W_EXT_MEMBERS(ROW) \
+  KELBRIN_FLASH3_EXT_MEMBERS(ROW)         \
+  KELBRIN_COMPOSITION(ROW, YHYD)
+
+class VQ_PROPS_FLASH2W_EXT : public VQ_PROPS_FLASH2W {
+  KELBRIN_CONTAINER(VQ_PROPS_FLASH2W_EXT, VQ_PROPS_FLASH2W, "Model PROPS_FLASH2W_EXT", VQ_PROPS_FLASH2W_EXT_MEMBERS)
+};
+
+// The electrolyte flash with the liquid's mass density.
+#define VQ_PROPS_EFLASH_EXT_MEMBERS(ROW) ROW(MEMBER, VQ_DENS_MASS_LIQ, RHOML)
+class VQ_PROPS_EFLASH_EXT : public VQ_PROPS_EFLASH {
+  KELBRIN_CONTAINER(VQ_PROPS_EFLASH_EXT, VQ_PROPS_EFLASH, "Model PROPS_EFLASH_EXT", VQ_PROPS_EFLASH_EXT_MEMBERS)
+};
+
+// Single-phase liquid and vapour; the column names their members by the phase.
+#define KELBRIN_PHASE_MEMBERS(ROW, H_TYPE, RHO_TYPE) \
+  KELBRIN_STATE_MEMBERS(ROW)                         \
+  KELBRIN_COMPOSITION(ROW, Z)                        \
+  ROW(MEMBER, H_TYPE, H)                             \
+  ROW(MEMBER, RHO_TYPE, RHO)                         \
+  ROW(MEMBER, VQ_MOLWEIGHT, MW)
+
+#define VQ_PROPS_LIQUID_MEMBERS(ROW)                               \
+  KELBRIN_PHASE_MEMBERS(ROW, VQ_ENTH_MOL_LIQ, VQ_DENS_MOL_LIQ)     \
+  ROW(MEMBER, VQ_DENS_MASS_LIQ, RHOM)                              \
+  KELBRIN_POLYMER_MEMBERS(ROW)
+
+class VQ_PROPS_LIQUID : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_PROPS_LIQUID, VQ_GENERICMODEL, "Model PROPS_LIQUID", VQ_PROPS_LIQUID_MEMBERS)
+  KELBRIN_STATE_ALIASES
+  KELBRIN_POLYMER_ALIASES
+  KELBRIN_ALIAS(X, Z)
+  KELBRIN_ALIAS(HL, H)
+  KELBRIN_ALIAS(RHOL, RHO)
+  KELBRIN_ALIAS(MWL, MW)
+  KELBRIN_ALIAS(RHOML, RHOM)
+};
+
+#define VQ_PROPS_VAPOR_MEMBERS(ROW)                              \
+  KELBRIN_PHASE_MEMBERS(ROW, VQ_ENTH_MOL_VAP, VQ_DENS_MOL_VAP)   \
+  KELBRIN_POLYMER_MEMBERS(ROW)
+
+class VQ_PROPS_VAPOR : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_PROPS_VAPOR, VQ_GENERICMODEL, "Model PROPS_VAPOR", VQ_PROPS_VAPOR_MEMBERS)
+  KELBRIN_STATE_ALIASES
+  KELBRIN_POLYMER_ALIASES
+  KELBRIN_ALIAS(Y, Z)
+  KELBRIN_ALIAS(HV, H)
+  KELBRIN_ALIAS(RHOV, RHO)
+  KELBRIN_ALIAS(MWV, MW)
+};
+
+// Liquid-liquid and liquid-free-water equilibrium; the column calls the overall composition X.
+#define KELBRIN_TWO_LIQUID_MEMBERS(ROW)    \
+  KELBRIN_STATE_MEMBERS(ROW)               \
+  KELBRIN_COMPOSITION(ROW, X1)             \
+  KELBRIN_COMPOSITION(ROW, X2)             \
+  KELBRIN_COMPOSITION(ROW, Z)              \
+  ROW(MEMBER, VQ_FRACTION, LF1)            \
+  ROW(MEMBER, VQ_FRACTION, LF2)            \
+  ROW(MEMBER, VQ_ENTH_MOL, H)              \
+  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL1)        \
+  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL2)        \
+  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL1)      \
+  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL2)      \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL1)          \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL2)          \
+  KELBRIN_POLYMER_MEMBERS(ROW)
+
+#define KELBRIN_TWO_LIQUID_ALIASES     \
+  KELBRIN_TWO_LIQUID_ROLES             \
+  KELBRIN_ALIAS(X, Z)
+
+class VQ_PROPS_LLE : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_PROPS_LLE, VQ_GENERICMODEL, "Model PROPS_LLE", KELBRIN_TWO_LIQUID_MEMBERS)
+  KELBRIN_TWO_LIQUID_ALIASES
+};
+
+class VQ_PROPS_LWE : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_PROPS_LWE, VQ_GENERICMODEL, "Model PROPS_LWE", KELBRIN_TWO_LIQUID_MEMBERS)
+  KELBRIN_TWO_LIQUID_ALIASES
 };
 
 // Ready-made instances that the library's containers use as they are.

@@ -150,3 +150,56 @@ class VQProc_PACT_COEFF_LIQ : public VQ_PhaseProperty<VQProc_PACT_COEFF_LIQ, 3, 
   static constexpr unsigned char nDims[] = {0, 0, 1, 1};
   static constexpr bool bIsVar[] = {false, false, false};
 };
+
+// The molar weight of every component of the caller's list; no inputs.
+class VQProc_PMOLWEIGHTS : public VQ_PhaseProperty<VQProc_PMOLWEIGHTS, 0, 1> {
+ public:
+  using VQ_PhaseProperty::VQ_PhaseProperty;
+  const char* ProcedureName() const override { return "WV55IF_spmolweights"; }
+  static constexpr unsigned char iTypes[] = {4};
+  static constexpr unsigned char nDims[] = {1};
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// Mass density of the liquid.
+class VQProc_PDENS_MASS_LIQ : public VQ_StateProperty<VQProc_PDENS_MASS_LIQ> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spdensml"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// The phase term of a flow and its phase factor.
+class VQProc_PPHASEFAC : public VQ_ProcedureTemplate<VQProc_PPHASEFAC, 2, 1, 0, VQ_ProcedureType_F, 1> {
+ public:
+  VQProc_PPHASEFAC(bool mode, int n) { SetMode(mode, n); }
+  const char* ProcedureName() const override { return "WV55IF_spphasefac"; }
+  const char* DLLName() const override { return "Kelbrin"; }
+  static constexpr unsigned char iTypes[] = {4, 4, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 0};
+  static constexpr bool bIsVar[] = {false, false};
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// Surface tension from temperature, pressure and the liquid and vapour mole fractions.
+class VQProc_PSURF_TENSY : public VQ_PhaseProperty<VQProc_PSURF_TENSY, 4, 2> {
+ public:
+  using VQ_PhaseProperty::VQ_PhaseProperty;
+  const char* ProcedureName() const override { return "WV55IF_spsurftensy"; }
+  static constexpr unsigned char iTypes[] = {4, 4, 4, 4, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 1, 1, 0};
+  static constexpr bool bIsVar[] = {false, false, false, false};
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// The log-mean temperature difference of a process side (in, out) against a medium (in, out),
+// for the flow direction named by the text fifth input.
+class VQProc_PLMTD : public VQ_ProcedureTemplate<VQProc_PLMTD, 5, 1, 0, VQ_ProcedureType_F, 1> {
+ public:
+  VQProc_PLMTD(bool mode, int n) { SetMode(mode, n); }
+  const char* ProcedureName() const override { return "WV55IF_splmtd"; }
+  const char* DLLName() const override { return "Kelbrin"; }
+  static constexpr unsigned char iTypes[] = {4, 4, 4, 4, 5, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 0, 0, 0, 0};
+  static constexpr bool bIsVar[] = {false, false, false, false, false};
+};

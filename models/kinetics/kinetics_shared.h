@@ -27,7 +27,6 @@
   X(VQ_ARRAY_I<VQ_MOLWEIGHT>)           \
   X(VQ_ARRAY_I<VQ_ENTH_MOL>)            \
   X(VQ_ARRAY_S<VQ_FLOW_MOL_>)           \
-  X(VQ_ARRAY_S<VQ_MOLWEIGHT>)           \
   X(VQ_ARRAY_S<VQ_ENTH_MOL>)            \
   X(VQ_ARRAY_SI<VQ_NOTYPE>)             \
   X(VQ_ARRAY_SI<VQ_MOLEFRACTION>)       \

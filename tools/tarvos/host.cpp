@@ -407,7 +407,40 @@ void HostRun::Run() {
   Build();
 }
 
+// Each --connect, before the walk: a port's connected flag is the user's value, and a multiport's
+// new connection port joins the tree, so it takes its holder's component list like any port.
+void HostRun::Connect() {
+  std::set<std::string> seen;
+  for (const std::string& text : m_options.connections) {
+    if (!seen.insert(Upper(text)).second) throw UsageError("--connect " + text + " is given twice");
+    std::string path = text, name;
+    if (auto open = text.find('('); open != std::string::npos) {
+      if (text.back() != ')') throw UsageError("--connect takes PORT or MULTIPORT(NAME), not " + text);
+      path = text.substr(0, open);
+      name = text.substr(open + 1, text.size() - open - 2);
+      user_text::CheckNames("--connect " + text, {name});
+    }
+    std::string attribute;
+    bool missing = false;
+    VQ_Type* target = path.empty() ? nullptr : Resolve(path, attribute, missing);
+    if (!target || !attribute.empty()) throw UsageError("--connect " + text + ": no such port");
+    VQ_Type* port = target;
+    if (auto* multi = dynamic_cast<VQ_MULTIPORT_BaseType*>(target)) {
+      if (name.empty()) throw UsageError("--connect " + text + ": a multiport takes MULTIPORT(NAME)");
+      port = multi->Connect(name.c_str());
+    } else if (!name.empty() || !dynamic_cast<VQ_PortType*>(target)) {
+      throw UsageError("--connect " + text + ": " + path + " is no " + (name.empty() ? "port" : "multiport"));
+    }
+    auto* flag = port ? dynamic_cast<VQ_LOGICALPARAMETER*>(port->Child("CONNECTED")) : nullptr;
+    if (!flag) throw UsageError("--connect " + text + ": the port has no connected flag");
+    vq_runtime::VQ_UserAssignment user;
+    VQ_Value record(true, 0u, 0u, 0);
+    if (flag->VALUE().Assign(&record) != VQ_ASSIGN_OK) throw UsageError("cannot connect " + text);
+  }
+}
+
 void HostRun::Assign() {
+  Connect();
   Collect();
   InheritComponentLists();
   for (auto& d : m_driven) d.model->SetDims();

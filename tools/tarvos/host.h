@@ -59,6 +59,8 @@ struct RunOptions {
   std::vector<UserSetting> settings;
   std::vector<std::string> components;
   bool haveComponents = false;
+  // Ports to connect: PORT marks a port connected, MULTIPORT(NAME) adds a connection NAME.
+  std::vector<std::string> connections;
 };
 
 // One driven container: its model part and what its two passes returned.
@@ -99,6 +101,7 @@ class HostRun {
 
  private:
   void Collect();
+  void Connect();
   void InheritComponentLists();
   bool ApplySettings();
   bool RecheckSettings();

@@ -81,10 +81,12 @@ int main(int argc, char** argv) {
   std::string container;
   std::vector<std::string> sets;
   std::string components;
+  std::vector<std::string> connections;
   bool asJson = false;
   run->add_option("container", container, "container name, as exported (PSV_SIMPLE)")->required();
   run->add_option("--set", sets, "PATH=VALUE or PATH.ATTRIBUTE=VALUE: the user's value");
   run->add_option("--components", components, "the container's component list, A,B,...");
+  run->add_option("--connect", connections, "PORT or MULTIPORT(NAME): connect a port, or add a connection");
   run->add_flag("--json", asJson, "print one JSON object");
 
   try {
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
     user_text::CheckUtf8("the container name", container);
     for (const auto& s : sets) user_text::CheckUtf8("--set", s);
     user_text::CheckUtf8("--components", components);
+    for (const auto& c : connections) user_text::CheckUtf8("--connect", c);
 
     ModelLibrary lib(library);
     if (*list) {
@@ -118,6 +121,7 @@ int main(int argc, char** argv) {
       user_text::CheckNames("--components", options.components);
       options.haveComponents = true;
     }
+    options.connections = connections;
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
     host.Run();

@@ -2,6 +2,9 @@
 // the argument buffer and writes its outputs at theirs (offsets count words from 1), clears the
 // failure flag on success, and on a call with derivatives (type 4) fills one row per output of
 // derivatives by input column.
+#include <cmath>
+#include <strings.h>
+
 #define ROUTINE extern "C" __attribute__((visibility("default"))) void
 #define ARGUMENTS                                                                                      \
   double *in, int *inDims, double *out, int *, int *inOffsets, int *outOffsets, int *ifail, int *, double *, \
@@ -164,5 +167,71 @@ ROUTINE WV55IF_spgammal(ARGUMENTS) {
   for (int k = 0; k < n; ++k) out[outOffsets[0] - 1 + k] = 1.0;
   if (*type == kWithDerivatives)
     for (int k = 0; k < n * *nInColumns; ++k) derivatives[k] = 0.0;
+  *ifail = 0;
+}
+
+// The same arguments with the number of components of the caller's list named (0 without a list).
+#define LISTED_ARGUMENTS                                                                                   \
+  double *in, int *inDims, double *out, int *outDims, int *inOffsets, int *outOffsets, int *ifail,          \
+      int *listSize, double *, int *, double *derivatives, int *, int *nInColumns, int *type
+
+namespace {
+// Liquid mass density (kg/m3) and surface tension (N/m), both falling with temperature.
+constexpr Linear kLiquidMassDensity{1150.0, -0.5};
+constexpr Linear kSurfaceTension{0.12, -2.0e-4};
+}  // namespace
+
+// The molar weight of each component of the list, kComponentWeight each. An output that is not
+// one per component of the list fails the call.
+ROUTINE WV55IF_spmolweights(LISTED_ARGUMENTS) {
+  (void)in, (void)inDims, (void)inOffsets, (void)derivatives, (void)nInColumns, (void)type;
+  const int n = outDims[0];
+  if (n != *listSize) return;
+  for (int k = 0; k < n; ++k) out[outOffsets[0] - 1 + k] = kComponentWeight;
+  *ifail = 0;
+}
+
+// The liquid's mass density, falling with temperature; fractions over the caller's list.
+ROUTINE WV55IF_spdensml(LISTED_ARGUMENTS) {
+  (void)outDims, (void)nInColumns;
+  if (inDims[0] != *listSize) return;
+  StateProperty(kLiquidMassDensity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
+}
+
+// The phase term: the flow times its phase factor.
+ROUTINE WV55IF_spphasefac(ARGUMENTS) {
+  (void)inDims, (void)nInColumns;
+  const double flow = in[inOffsets[0] - 1], factor = in[inOffsets[1] - 1];
+  out[outOffsets[0] - 1] = flow * factor;
+  if (*type == kWithDerivatives) derivatives[0] = factor, derivatives[1] = flow;
+  *ifail = 0;
+}
+
+// Surface tension from the liquid's fractions, falling with temperature; the vapour's fractions
+// take no part in this stand-in (their columns hold zeros). Both arrays are over the list.
+ROUTINE WV55IF_spsurftensy(LISTED_ARGUMENTS) {
+  (void)outDims;
+  const int n = inDims[0];
+  if (n != *listSize || inDims[1] != *listSize) return;
+  double* row = *type == kWithDerivatives ? derivatives : nullptr;
+  if (row)
+    for (int m = 0; m < *nInColumns; ++m) row[m] = 0.0;
+  Mixture(kSurfaceTension, in[inOffsets[0] - 1], in + inOffsets[2] - 1, n, &out[outOffsets[0] - 1], row);
+  *ifail = 0;
+}
+
+// The log-mean temperature difference of a process side (in, out) and a medium (in, out); the
+// fifth input names the flow direction ("Counter-current" pairs the process inlet with the
+// medium outlet). Differences of opposite signs, or a zero one, have no log mean: the call fails.
+ROUTINE WV55IF_splmtd(ARGUMENTS) {
+  (void)inDims, (void)derivatives, (void)nInColumns, (void)type;
+  const double processIn = in[inOffsets[0] - 1], mediumIn = in[inOffsets[1] - 1];
+  const double processOut = in[inOffsets[2] - 1], mediumOut = in[inOffsets[3] - 1];
+  const char* direction = reinterpret_cast<const char*>(in + inOffsets[4] - 1);
+  const bool counter = strncasecmp(direction, "Counter", 7) == 0;
+  const double d1 = mediumIn - (counter ? processOut : processIn);
+  const double d2 = mediumOut - (counter ? processIn : processOut);
+  if (!(d1 * d2 > 0.0)) return;
+  out[outOffsets[0] - 1] = std::fabs(d1 - d2) < 1e-12 * std::fabs(d1) ? d1 : (d1 - d2) / std::log(d1 / d2);
   *ifail = 0;
 }
