@@ -10,28 +10,6 @@ VQ_Set& Reactions(PL& m) { return m.REACTIONS; }
 // Call-site numbers of the three procedure calls.
 constexpr int kActivityId = 239684520, kLiquidEnthalpyId = 239689416, kVapourEnthalpyId = 239689576;
 
-// The concentration of component c in reaction r's basis; w is the water component.
-struct Basis {
-  const char* text;
-  const char* alias;  // a second text that selects the row, or null
-  const char* name;
-  bool needsWater;
-  Expr (*conc)(PL& m, const char* c, int r, const char* w);
-};
-const Basis kBases[] = {
-    {"Mole fraction", "Mole gamma", "VQ_Eqn1", false,
-     [](PL& m, const char* c, int r, const char*) { return Expr(m.Z(c, r)); }},
-    {"Mass fraction", nullptr, "VQ_Eqn2", false,
-     [](PL& m, const char* c, int r, const char*) { return m.Z(c, r) * m.MWS(c) / m.MW(r); }},
-    {"Molarity", nullptr, "VQ_Eqn3", false, [](PL& m, const char* c, int r, const char*) { return m.Z(c, r) * m.RHO(r); }},
-    {"Molality", "Molal gamma", "VQ_Eqn4", true,
-     [](PL& m, const char* c, int r, const char* w) { return m.Z(c, r) * *m.KMOLE_TO_MOLE / (m.Z(w, r) * m.MWS(w)); }},
-    {"Partial pressure", nullptr, "VQ_Eqn5", false,
-     [](PL& m, const char* c, int r, const char*) { return m.Z(c, r) * m.P * *m.BAR_TO_N_M2; }},
-    {"Mass concentration", nullptr, "VQ_Eqn6", false,
-     [](PL& m, const char* c, int r, const char*) { return m.Z(c, r) * m.RHO(r) * m.MWS(c); }},
-};
-
 // The bases whose rates take the liquid activity coefficients.
 bool ActivityBasis(EquationSink& s, VQ_CBASEVAL& basis) { return s.Is(basis, "Mole gamma") || s.Is(basis, "Molal gamma"); }
 
@@ -99,19 +77,11 @@ void PL::AssignValues(Assigner& A) {
   kinetics::HeatSpecifications(A, *this, 33);
 }
 
-// Each reaction's concentrations in its basis; a molality without the water component has none.
+// Each reaction's concentrations, the activity bases as their plain forms, and the activity
+// coefficients those bases take.
 void PL::Concentrations(EquationSink& s) {
+  kinetics::Concentrations(s, *this, 1, true);
   const WVValue& components = s.Value(static_cast<VQ_STRINGSET&>(ComponentList()));
-  for (VQ_IntegerSetIter r(s.Value(REACTIONS)); r.Next();) {
-    const int k = s.Value(r);
-    for (const Basis& b : kBases) {
-      if (!s.Is(CBASIS(k), b.text) && !(b.alias && s.Is(CBASIS(k), b.alias))) continue;
-      const std::string water = s.Value(*WATERID);
-      if (b.needsWater && !s.Decide("WATERID among the components", InSet(water.c_str(), components))) break;
-      for (VQ_StringSetIter c(components); c.Next();) s.eq(1, b.name, CONC(s.Value(c), k) - b.conc(*this, s.Value(c), k, water.c_str()));
-      break;
-    }
-  }
   for (VQ_IntegerSetIter r(s.Value(REACTIONS)); r.Next();) {
     const int k = s.Value(r);
     if (!ActivityBasis(s, CBASIS(k)) || !kinetics::HasComponents(s, components)) continue;
