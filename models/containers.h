@@ -14,3 +14,5 @@
 #include "models/relief/psv_base.h"
 #include "models/kinetics/powerlaw.h"
 #include "models/kinetics/userreaction.h"
+#include "models/kinetics/lhhw.h"
+#include "models/kinetics/customreaction.h"
