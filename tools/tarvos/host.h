@@ -59,6 +59,8 @@ struct RunOptions {
   std::vector<UserSetting> settings;
   std::vector<std::string> components;
   bool haveComponents = false;
+  // Options of the top container's component list, NAME and VALUE ("KBASE", "1").
+  std::vector<std::pair<std::string, std::string>> componentOptions;
 };
 
 // One driven container: its model part and what its two passes returned.

@@ -81,10 +81,12 @@ int main(int argc, char** argv) {
   std::string container;
   std::vector<std::string> sets;
   std::string components;
+  std::vector<std::string> componentOptions;
   bool asJson = false;
   run->add_option("container", container, "container name, as exported (PSV_SIMPLE)")->required();
   run->add_option("--set", sets, "PATH=VALUE or PATH.ATTRIBUTE=VALUE: the user's value");
   run->add_option("--components", components, "the container's component list, A,B,...");
+  run->add_option("--component-option", componentOptions, "NAME=VALUE: an option of the container's component list");
   run->add_flag("--json", asJson, "print one JSON object");
 
   try {
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
     user_text::CheckUtf8("the container name", container);
     for (const auto& s : sets) user_text::CheckUtf8("--set", s);
     user_text::CheckUtf8("--components", components);
+    for (const auto& o : componentOptions) user_text::CheckUtf8("--component-option", o);
 
     ModelLibrary lib(library);
     if (*list) {
@@ -117,6 +120,11 @@ int main(int argc, char** argv) {
       options.components = user_text::SplitList(components);
       user_text::CheckNames("--components", options.components);
       options.haveComponents = true;
+    }
+    for (const auto& o : componentOptions) {
+      auto eq = o.find('=');
+      if (eq == std::string::npos || eq == 0) throw UsageError("--component-option takes NAME=VALUE, not " + o);
+      options.componentOptions.push_back({o.substr(0, eq), o.substr(eq + 1)});
     }
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
