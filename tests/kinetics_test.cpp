@@ -7,6 +7,7 @@
 #include "models/kinetics/userreaction.h"
 #include "declarations.h"
 #include "relief_cases.h"
+#include "kinetics_support.h"
 
 #include <set>
 
@@ -95,24 +96,6 @@ TEST_F(Kinetics, PowerLawCases) {
        nullptr, {"VQ_If10", "VQ_If10", "VQ_If9", "VQ_If9"}},
   };
   for (const KineticsCase& k : cases) ExpectKineticsCase<VQ_POWERLAW>(k);
-}
-
-// The user's value of a member or attribute, which beats every statement.
-template <class V>
-void User(VQ_VarParamProp&& target, V value) {
-  vq_runtime::VQ_UserAssignment user;
-  VQ_Value v(value, 0u, 0u, 0);
-  target.Assign(&v);
-}
-
-// A model with its components, KBASE and reactions, taken through one round of assignments so
-// that its per-reaction elements exist.
-template <class M>
-void Prepared(M& m, const std::vector<std::string>& components, const char* kbase, int reactions) {
-  m.ComponentList().SetComponents(components);
-  if (kbase) m.ComponentList().SetOption("KBASE", VQ_StrSetValue((std::string(kbase) + "\"").c_str()));
-  User(m.NR.VALUE(), reactions);
-  AssignOnly(m);
 }
 
 std::vector<T> Stream(const VQ_ModelType& m, const char* name, int nth = 0) {
