@@ -34,6 +34,7 @@
   X(VQ_ARRAY_SI<VQ_NOTYPE>)             \
   X(VQ_ARRAY_SI<VQ_MOLEFRACTION>)       \
   X(VQ_ARRAY_SI<VQ_POS_LARGE>)          \
+  X(VQ_ARRAY_S<VQ_POS_LARGE>)           \
   X(VQ_ARRAY_SI<VQ_ACT_COEFF_LIQ>)       \
   X(VQ_ARRAY_I<VQ_REALVARIABLE>)        \
   X(VQ_ARRAY_I<VQ_VOLUME>)              \
