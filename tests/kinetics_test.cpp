@@ -17,37 +17,6 @@ class Kinetics : public LeakGuarded {};
 
 const std::vector<std::string> kAB = {"A", "B"};
 
-// A container made with its component list's option KBASE, which the driver cannot set.
-template <class M>
-VQ_Container* WithKBase(const char* kbase) {
-  VQ_Container* made = vq_frame::Create<M>();
-  if (kbase) static_cast<M*>(made)->ComponentList().SetOption("KBASE", VQ_StrSetValue((std::string(kbase) + "\"").c_str()));
-  return made;
-}
-
-struct KineticsCase {
-  OptionCase c;
-  const char* kbase;                // the component list's KBASE, or null for none
-  std::vector<std::string> labels;  // the conditional blocks in order
-};
-
-template <class M>
-void ExpectKineticsCase(const KineticsCase& k) {
-  SCOPED_TRACE(k.c.label);
-  Hosted<M> h(WithKBase<M>(k.kbase), Options(k.c.sets, k.c.components));
-  ASSERT_EQ(h.Problems(), std::vector<std::string>{});
-  const M& m = *h;
-  EXPECT_EQ(m.LocalEqnCount(), k.c.own + k.c.procedures);
-  EXPECT_EQ(ProcedureEquationsOf(m), k.c.procedures);
-  EXPECT_EQ(Sum(OwnNonZerosByGroup(m, m.GroupBase())), k.c.nonZeros);
-  for (const auto& [group, n] : k.c.groups) EXPECT_EQ(BuiltInGroup(m, m.GroupBase() + group), n) << "group " << group;
-  for (const char* name : k.c.present) EXPECT_TRUE(Built(m, name)) << name;
-  for (const char* name : k.c.absent) EXPECT_FALSE(Built(m, name)) << name;
-  std::vector<std::string> labels;
-  for (const auto& b : m.Conditionals()) labels.push_back(b.label);
-  EXPECT_EQ(labels, k.labels);
-}
-
 // One reaction over two components, KBASE absent: two concentrations (2 non-zeros each), two IF
 // blocks (2 + 3 each, both branches counted, one equation each, two built), the rate (11 + 2 per
 // component), two component rates (3 each), QHR = QH (2) and the duty (3): 9 equations, 40.

@@ -185,17 +185,6 @@ TEST_F(Lhhw, HeatSpecifications) {
 // What the options build, one reaction over A and B unless said. The base case: the two
 // concentrations (2 non-zeros each), group 2 of "VQ_Eqn9" (1), 11 and 12 (11 each), 13 (5 + 12)
 // and 15 (15), two component rates (3 each), QHR = QH (2) and the duty (3): 11 equations, 70.
-struct LhhwCase {
-  OptionCase c;
-  const char* kbase;  // the component list's KBASE, or null for none
-};
-
-RunOptions WithKBase(const OptionCase& c, const char* kbase) {
-  RunOptions o = Options(c.sets, c.components);
-  if (kbase) o.componentOptions = {{"KBASE", kbase}};
-  return o;
-}
-
 TEST_F(Lhhw, EquationsPerOption) {
   auto one = [](Sets more) {
     Sets s = {{"NR", "1"}, {"NTERM", "0"}};
@@ -204,7 +193,7 @@ TEST_F(Lhhw, EquationsPerOption) {
   };
   const std::vector<std::string> water = {"A", "Water"};
   const std::map<int, int> base = {{1, 2}, {2, 5}, {3, 2}, {4, 1}, {5, 1}};
-  const LhhwCase cases[] = {
+  const KineticsCase cases[] = {
       {{"mole fraction, no terms", one({}), kAB, 11, 0, 70, base,
         {"VQ_Eqn1", "VQ_Eqn9", "VQ_Eqn11", "VQ_Eqn12", "VQ_Eqn13", "VQ_Eqn15", "VQ_Eqn16", "VQ_Eqn23", "VQ_Eqn24"},
         {"VQ_Eqn7", "VQ_Eqn8", "VQ_Eqn10", "VQ_Eqn14", "VQ_Eqn17", "VQ_Eqn22"}}, nullptr},
@@ -238,18 +227,7 @@ TEST_F(Lhhw, EquationsPerOption) {
       {{"no reactions", {{"NR", "0"}, {"NTERM", "2"}}, kAB, 3, 0, 3, {{1, 0}, {2, 0}, {3, 2}, {4, 0}, {5, 1}},
         {"VQ_Eqn16", "VQ_Eqn24"}, {"VQ_Eqn7"}}, nullptr},
   };
-  for (const LhhwCase& k : cases) {
-    SCOPED_TRACE(k.c.label);
-    Hosted<VQ_LHHW> h(WithKBase(k.c, k.kbase));
-    ASSERT_EQ(h.Problems(), std::vector<std::string>{});
-    const VQ_LHHW& m = *h;
-    EXPECT_EQ(m.LocalEqnCount(), k.c.own + k.c.procedures);
-    EXPECT_EQ(ProcedureEquationsOf(m), k.c.procedures);
-    EXPECT_EQ(Sum(OwnNonZerosByGroup(m, m.GroupBase())), k.c.nonZeros);
-    for (const auto& [group, n] : k.c.groups) EXPECT_EQ(BuiltInGroup(m, m.GroupBase() + group), n) << "group " << group;
-    for (const char* name : k.c.present) EXPECT_TRUE(Built(m, name)) << name;
-    for (const char* name : k.c.absent) EXPECT_FALSE(Built(m, name)) << name;
-  }
+  for (const KineticsCase& k : cases) ExpectKineticsCase<VQ_LHHW>(k);
 }
 
 std::vector<T> Stream(const VQ_ModelType& m, const char* name, int nth = 0) {

@@ -39,11 +39,7 @@ void CR::AssignValues(Assigner& A) {
   A.val(7, T.UPPER(), (*T_MAX).v());
   A.val(8, T.LOWER(), (*T_MIN).v());
   A.val(9, REACTIONS, VQ_IntSetValue(1, NR.v()));
-  const WVValue& components = static_cast<VQ_STRINGSET&>(ComponentList()).v();
-  for (VQ_StringSetIter i(components); i.Next();)
-    for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.spec(10, COEF(i.v(), r.v()), VQ_SPEC_FIXED);
-  for (VQ_StringSetIter i(components); i.Next();)
-    for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.val(11, COEF(i.v(), r.v()), 0);
+  kinetics::FixedCoefficients(A, *this, 10);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.spec(12, QH(r.v()), VQ_SPEC_FIXED);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.val(13, QH(r.v()), 0);
 }

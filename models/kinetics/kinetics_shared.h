@@ -120,6 +120,31 @@ void Concentrations(EquationSink& s, M& m, int g, bool aliases) {
   }
 }
 
+// The simulation-wide constants of the two rate-law models, statements 1 to 10.
+template <class M>
+void Constants(Assigner& A, M& m) {
+  A.val(1, *m.BAR_TO_N_M2, 100000.0);
+  A.val(2, *m.C_TO_K, 273.15);
+  A.val(3, *m.HR_TO_S, 3600.0);
+  A.val(4, *m.KMOLE_TO_MOLE, 1000.0);
+  A.val(5, *m.P_STD, 1.01325);
+  A.val(6, *m.R, 8.31433);
+  A.val(7, *m.T_MAX, 9726.85);
+  A.val(8, *m.T_MIN, -253.15);
+  A.val(9, *m.T_STD, 15.55561);
+  A.val(10, *m.WATERID, "Water");
+}
+
+// The stoichiometric coefficients fixed (statement n) at 0 (n + 1) until the user gives them.
+template <class M>
+void FixedCoefficients(Assigner& A, M& m, int n) {
+  const WVValue& components = static_cast<VQ_STRINGSET&>(m.ComponentList()).v();
+  for (VQ_StringSetIter c(components); c.Next();)
+    for (VQ_IntegerSetIter r(m.REACTIONS.v()); r.Next();) A.spec(n, m.COEF(c.v(), r.v()), VQ_SPEC_FIXED);
+  for (VQ_StringSetIter c(components); c.Next();)
+    for (VQ_IntegerSetIter r(m.REACTIONS.v()); r.Next();) A.val(n + 1, m.COEF(c.v(), r.v()), 0);
+}
+
 // The stoichiometric sums of the component enthalpies of one reaction, by phase.
 template <class M>
 VQ_Set& Components(M& m) {

@@ -82,7 +82,7 @@ double LH::Sigma239636696(VQ_IntegerSetIter& r) { return kinetics::kLiquidHeat<L
 double LH::Sigma239637176() { return kDuty.Value(*this); }
 
 void LH::AssignValues(Assigner& A) {
-  Constants(A);
+  kinetics::Constants(A, *this);
   // The constants' index sets, 1 to 4, written before and again after everything else.
   static const VQ_IntSetValue kConstants("1\":4\"");
   A.TwoPass(
@@ -99,19 +99,6 @@ void LH::AssignValues(Assigner& A) {
       });
 }
 
-void LH::Constants(Assigner& A) {
-  A.val(1, *BAR_TO_N_M2, 100000.0);
-  A.val(2, *C_TO_K, 273.15);
-  A.val(3, *HR_TO_S, 3600.0);
-  A.val(4, *KMOLE_TO_MOLE, 1000.0);
-  A.val(5, *P_STD, 1.01325);
-  A.val(6, *R, 8.31433);
-  A.val(7, *T_MAX, 9726.85);
-  A.val(8, *T_MIN, -253.15);
-  A.val(9, *T_STD, 15.55561);
-  A.val(10, *WATERID, "Water");
-}
-
 // The reactions and their terms, the options' defaults and the fixed reaction data.
 void LH::ReactionData(Assigner& A) {
   A.val(14, REACTIONS, VQ_IntSetValue(1, NR.v()));
@@ -120,13 +107,9 @@ void LH::ReactionData(Assigner& A) {
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.val(17, TOTERM(r.v()).VALUE(), "No");
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.val(18, USERHOR(r.v()).VALUE(), "No");
   A.val(19, RTOL, 1e-09);
-  const WVValue& components = static_cast<VQ_STRINGSET&>(ComponentList()).v();
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.spec(20, ACT_ENERGY(r.v()), VQ_SPEC_FIXED);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.spec(21, PRE_EXP(r.v()), VQ_SPEC_FIXED);
-  for (VQ_StringSetIter c(components); c.Next();)
-    for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.spec(22, COEF(c.v(), r.v()), VQ_SPEC_FIXED);
-  for (VQ_StringSetIter c(components); c.Next();)
-    for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.val(23, COEF(c.v(), r.v()), 0);
+  kinetics::FixedCoefficients(A, *this, 22);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.spec(24, TEMP_EXP(r.v()), VQ_SPEC_FIXED);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.val(25, TEMP_EXP(r.v()), 0);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.spec(26, TO(r.v()), VQ_SPEC_FIXED);

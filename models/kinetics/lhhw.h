@@ -90,7 +90,6 @@ class VQ_LHHW : public VQ_Frame<VQ_LHHW, VQ_GENERICMODEL> {
   double Sigma239637176();
 
  private:
-  void Constants(Assigner& A);
   void ReactionData(Assigner& A);
   void Exponents(Assigner& A);
   void ScaleFactors(Assigner& A);

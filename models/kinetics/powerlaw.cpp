@@ -35,16 +35,7 @@ double PL::Sigma239690176(VQ_IntegerSetIter& r) { return kinetics::kLiquidHeat<V
 double PL::Sigma239690416() { return kDuty.Value(*this); }
 
 void PL::AssignValues(Assigner& A) {
-  A.val(1, *BAR_TO_N_M2, 100000.0);
-  A.val(2, *C_TO_K, 273.15);
-  A.val(3, *HR_TO_S, 3600.0);
-  A.val(4, *KMOLE_TO_MOLE, 1000.0);
-  A.val(5, *P_STD, 1.01325);
-  A.val(6, *R, 8.31433);
-  A.val(7, *T_MAX, 9726.85);
-  A.val(8, *T_MIN, -253.15);
-  A.val(9, *T_STD, 15.55561);
-  A.val(10, *WATERID, "Water");
+  kinetics::Constants(A, *this);
   // Every per-reaction statement below runs over the reactions this one gives.
   A.val(11, REACTIONS, VQ_IntSetValue(1, NR.v()));
   const WVValue& components = static_cast<VQ_STRINGSET&>(ComponentList()).v();
@@ -57,8 +48,7 @@ void PL::AssignValues(Assigner& A) {
     for (VQ_StringSetIter c(components); c.Next();)
       for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) statement(c.v(), r.v());
   };
-  eachComponentAndReaction([&](const char* c, int r) { A.spec(17, COEF(c, r), VQ_SPEC_FIXED); });
-  eachComponentAndReaction([&](const char* c, int r) { A.val(18, COEF(c, r), 0); });
+  kinetics::FixedCoefficients(A, *this, 17);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.spec(19, TEMP_EXP(r.v()), VQ_SPEC_FIXED);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.val(20, TEMP_EXP(r.v()), 0);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.spec(21, TO(r.v()), VQ_SPEC_FIXED);
