@@ -45,6 +45,19 @@
 VQ_KINETICS_ARRAYS(VQ_EXTERN_ARRAY)
 VQ_KINETICS_ARRAYS(VQ_EXTERN_HANDLES)
 
+// The simulation-wide constants that the two rate-law models hold first, sorted by name.
+#define VQ_KINETICS_GLOBALS(X)                                                                      \
+  X(GLOBAL, VQ_REALPARAMETER, BAR_TO_N_M2, nullptr)                                               \
+  X(GLOBAL, VQ_REALPARAMETER, C_TO_K, nullptr)                                                    \
+  X(GLOBAL, VQ_REALPARAMETER, HR_TO_S, nullptr)                                                   \
+  X(GLOBAL, VQ_REALPARAMETER, KMOLE_TO_MOLE, nullptr)                                             \
+  X(GLOBAL, VQ_REALPARAMETER, P_STD, nullptr)                                                     \
+  X(GLOBAL, VQ_REALPARAMETER, R, "Ideal gas constant (kJ/kmol/k)")                                \
+  X(GLOBAL, VQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")                               \
+  X(GLOBAL, VQ_REALPARAMETER, T_MIN, "Temperature lower limit (C)")                               \
+  X(GLOBAL, VQ_REALPARAMETER, T_STD, nullptr)                                                     \
+  X(GLOBAL, VQ_STRINGPARAMETER, WATERID, "Water component ID")
+
 namespace kinetics {
 
 // The component list's option "KBASE" as an integer.
