@@ -397,8 +397,8 @@ TEST_F(Lhhw, CustomSetStreamsAssignmentsAndSums) {
   EXPECT_DOUBLE_EQ(fresh.Sigma239644896(), 0.25 * 10.0 + 0.5 * 100.0);
 }
 
-// The driver: the component list's KBASE brings the two enthalpy calls; a malformed option is
-// refused; the custom set runs with its defaults.
+// The driver: the component list's KBASE brings the two enthalpy calls; a malformed option, or
+// one given twice, is refused; the custom set runs.
 TEST_F(Lhhw, Driver) {
   const std::string lhhw = "LHHW --components A,B --set NR=1";
   const DriverRun with = Driver(lhhw + " --component-option KBASE=1");
@@ -412,6 +412,9 @@ TEST_F(Lhhw, Driver) {
   const DriverRun bad = Driver(lhhw + " --component-option KBASE");
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.err.find("NAME=VALUE"), std::string::npos) << bad.err;
+  const DriverRun twice = Driver(lhhw + " --component-option KBASE=1 --component-option kbase=0");
+  EXPECT_EQ(twice.status, 2);
+  EXPECT_NE(twice.err.find("given twice"), std::string::npos) << twice.err;
   const DriverRun custom = Driver("CUSTOMREACTION --components A,B --set NR=2");
   EXPECT_EQ(custom.status, 0) << custom.err;
   EXPECT_NE(custom.out.find("VQ_Eqn9"), std::string::npos);

@@ -124,7 +124,11 @@ int main(int argc, char** argv) {
     for (const auto& o : componentOptions) {
       auto eq = o.find('=');
       if (eq == std::string::npos || eq == 0) throw UsageError("--component-option takes NAME=VALUE, not " + o);
-      options.componentOptions.push_back({o.substr(0, eq), o.substr(eq + 1)});
+      const std::string name = o.substr(0, eq);
+      for (const auto& given : options.componentOptions)
+        if (WVValue::CompareCI(given.first.c_str(), name.c_str()) == 0)
+          throw UsageError("--component-option " + name + " is given twice");
+      options.componentOptions.push_back({name, o.substr(eq + 1)});
     }
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
