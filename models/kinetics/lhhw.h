@@ -65,9 +65,9 @@ class VQ_LHHW : public VQ_Frame<VQ_LHHW, VQ_GENERICMODEL> {
   void AssignValues(Assigner& A);
   void Eqns(EquationSink& s);
 
-  // The lists of the container as numbers on the current values; only the scale factors of the
-  // assignments use them. A product leaves out the component at position skip (from 0); a
-  // position outside the list leaves out none.
+  // The lists of the container as numbers on the current values; the assignments' scale factors
+  // use three of them. A product leaves out the component at position skip (from 0); a position
+  // outside the list leaves out none.
   double Prod132503576(VQ_IntegerSetIter& r, VQ_IntegerSetIter& t, int skip);
   double Prod239629896(VQ_IntegerSetIter& r, VQ_IntegerSetIter& t, int skip);
   double Prod239631496(VQ_IntegerSetIter& r, int skip);
