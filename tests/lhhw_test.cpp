@@ -255,7 +255,9 @@ TEST_F(Lhhw, GoldenStreams) {
   for (const T& t : {Op(0), Op(0), Var(m.ADS_POW(1))}) adsorption.push_back(t);
   EXPECT_EQ(Stream(m, "VQ_Eqn10"), adsorption);
   EXPECT_EQ(Stream(m, "VQ_Eqn9"), (std::vector<T>{Op(19), Real(-1.0), Var(m.ADEXPRESS(2))}));
-  EXPECT_FALSE(Built(m, "VQ_Eqn9") && FindEquation(m, "VQ_Eqn9", 1));
+  // One of each: the first reaction has a term, the second none.
+  EXPECT_EQ(FindEquation(m, "VQ_Eqn9", 1), nullptr);
+  EXPECT_EQ(FindEquation(m, "VQ_Eqn10", 1), nullptr);
 
   Hosted<VQ_LHHW> none(Options({{"NR", "0"}}, kAB));
   ASSERT_EQ(none.Problems(), std::vector<std::string>{});
