@@ -17,3 +17,5 @@
 #include "models/column/tray_flood.h"
 #include "models/column/pack_flood.h"
 #include "models/column/materialstreamtwg.h"
+#include "models/kinetics/lhhw.h"
+#include "models/kinetics/customreaction.h"

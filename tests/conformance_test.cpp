@@ -12,6 +12,7 @@ struct Setting {
   std::vector<std::pair<std::string, std::string>> sets;  // PATH, VALUE as the user gives them
   std::vector<std::string> components = {};               // the container's component list, when given
   std::vector<std::string> connections = {};              // ports and multiport connections to make
+  std::vector<std::pair<std::string, std::string>> componentOptions = {};  // options of that list
 };
 
 // Option settings beyond each container's defaults. Every exported container also runs with its
@@ -280,10 +281,54 @@ std::vector<Setting> ReliefBlockOptionPairs() {
   return out;
 }
 
+// The adsorption-limited kinetics over NR, NTERM, each basis (and one that names no equation),
+// TOTERM, USERHOR, RPHASE and KBASE: two reactions a row, so that every pair of values meets; the
+// water component only in the first four rows, so that a molality meets it and goes without it.
+// The custom set over its bases.
+std::vector<Setting> KineticsSettings() {
+  const char* const bases[] = {"Mole fraction",    "Mass fraction",      "Molarity",  "Molality",
+                               "Partial pressure", "Mass concentration", "Mole gamma"};
+  struct Reaction {
+    int basis, toterm, userhor, vapour;
+  };
+  struct Row {
+    Reaction r[2];
+    int nterm, kbase;
+  };
+  const Row rows[] = {{{{0, 0, 0, 1}, {1, 0, 1, 0}}, 0, 1}, {{{2, 0, 1, 1}, {3, 1, 0, 0}}, 0, 0},
+                      {{{4, 1, 0, 0}, {5, 1, 0, 1}}, 0, 0}, {{{6, 0, 1, 1}, {0, 1, 1, 1}}, 0, 0},
+                      {{{1, 1, 1, 0}, {2, 1, 0, 0}}, 2, 1}, {{{3, 0, 1, 1}, {4, 0, 1, 1}}, 2, 1},
+                      {{{5, 0, 1, 0}, {6, 1, 0, 0}}, 2, 1}, {{{0, 0, 0, 0}, {1, 1, 0, 1}}, 2, 0}};
+  auto yes = [](int bit) { return bit ? "Yes" : "No"; };
+  std::vector<Setting> out;
+  int i = 0;
+  for (const Row& row : rows) {
+    Setting s{"LHHW", {{"NR", "2"}, {"NTERM", std::to_string(row.nterm)}},
+              i++ < 4 ? std::vector<std::string>{"A", "Water"} : std::vector<std::string>{"A", "B", "C"},
+              {},
+              {{"KBASE", std::to_string(row.kbase)}}};
+    for (int k = 0; k < 2; ++k) {
+      const std::string at = "(" + std::to_string(k + 1) + ")";
+      const Reaction& r = row.r[k];
+      s.sets.insert(s.sets.end(), {{"CBASIS" + at, bases[r.basis]},
+                                   {"TOTERM" + at, yes(r.toterm)},
+                                   {"USERHOR" + at, yes(r.userhor)},
+                                   {"RPHASE" + at, r.vapour ? "V" : "L"}});
+    }
+    out.push_back(std::move(s));
+  }
+  out.push_back({"LHHW", {{"NR", "0"}, {"NTERM", "2"}}, {"A", "B"}, {}, {{"KBASE", "1"}}});
+  out.push_back({"LHHW", {{"NR", "0"}, {"NTERM", "0"}}, {"A"}, {}, {{"KBASE", "0"}}});
+  for (const char* basis : bases) out.push_back({"CUSTOMREACTION", {{"NR", "2"}, {"CBASIS", basis}}, {"A", "Water", "B"}});
+  out.push_back({"CUSTOMREACTION", {{"NR", "1"}, {"CBASIS", "Molality"}}, {"A", "B"}});
+  return out;
+}
+
 std::vector<Setting> Runs(const ModelLibrary& lib) {
   std::vector<Setting> settings(std::begin(kSettings), std::end(kSettings));
   for (Setting& s : ReliefBlockSettings()) settings.push_back(std::move(s));
   for (Setting& s : ReliefBlockOptionPairs()) settings.push_back(std::move(s));
+  for (Setting& s : KineticsSettings()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});
@@ -307,12 +352,14 @@ void Conform(const char* library) {
     options.components = run.components;
     options.haveComponents = !run.components.empty();
     options.connections = run.connections;
+    options.componentOptions = run.componentOptions;
     for (std::size_t k = 1; k < run.sets.size(); ++k) {
       options.settings.push_back({run.sets[k].first, run.sets[k].second});
       label += " " + run.sets[k].first + "=" + run.sets[k].second;
     }
     for (const auto& c : run.components) label += " " + c;
     for (const auto& c : run.connections) label += " --connect " + c;
+    for (const auto& [option, value] : run.componentOptions) label += " " + option + "=" + value;
     long live = vq_alloc::LiveBlocks();
     {
       HostRun host(lib.Create(name), std::move(options));

@@ -4,6 +4,8 @@
 // P_STD in its phase plus its own term QH, which is 0 unless the user gives the heat; otherwise
 // QH is the given heat. A model names the statements.
 #pragma once
+#include <string>
+
 #include "array_instances.h"
 #include "catalogue.h"
 #include "helpers.h"
@@ -13,7 +15,7 @@
 #include "registry.h"
 #include "sums.h"
 
-// The arrays of the two kinetics models, compiled once for both.
+// The arrays of the kinetics models, compiled once for all.
 #define VQ_KINETICS_ARRAYS(X)           \
   X(VQ_ARRAY_I<VQ_CBASEVAL>)            \
   X(VQ_ARRAY_I<VQ_RPHASEVAL>)           \
@@ -31,9 +33,29 @@
   X(VQ_ARRAY_SI<VQ_NOTYPE>)             \
   X(VQ_ARRAY_SI<VQ_MOLEFRACTION>)       \
   X(VQ_ARRAY_SI<VQ_POS_LARGE>)          \
-  X(VQ_ARRAY_SI<VQ_ACT_COEFF_LIQ>)
+  X(VQ_ARRAY_S<VQ_POS_LARGE>)           \
+  X(VQ_ARRAY_SI<VQ_ACT_COEFF_LIQ>)       \
+  X(VQ_ARRAY_I<VQ_REALVARIABLE>)        \
+  X(VQ_ARRAY_I<VQ_VOLUME>)              \
+  X(VQ_ARRAY_II<VQ_NOTYPE>)             \
+  X(VQ_ARRAY_II<VQ_REALVARIABLE>)       \
+  X(VQ_ARRAY_III<VQ_NOTYPE>)            \
+  X(VQ_ARRAY_SII<VQ_NOTYPE>)
 VQ_KINETICS_ARRAYS(VQ_EXTERN_ARRAY)
 VQ_KINETICS_ARRAYS(VQ_EXTERN_HANDLES)
+
+// The simulation-wide constants that the two rate-law models hold first, sorted by name.
+#define VQ_KINETICS_GLOBALS(X)                                                                      \
+  X(GLOBAL, VQ_REALPARAMETER, BAR_TO_N_M2, nullptr)                                               \
+  X(GLOBAL, VQ_REALPARAMETER, C_TO_K, nullptr)                                                    \
+  X(GLOBAL, VQ_REALPARAMETER, HR_TO_S, nullptr)                                                   \
+  X(GLOBAL, VQ_REALPARAMETER, KMOLE_TO_MOLE, nullptr)                                             \
+  X(GLOBAL, VQ_REALPARAMETER, P_STD, nullptr)                                                     \
+  X(GLOBAL, VQ_REALPARAMETER, R, "Ideal gas constant (kJ/kmol/k)")                                \
+  X(GLOBAL, VQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")                               \
+  X(GLOBAL, VQ_REALPARAMETER, T_MIN, "Temperature lower limit (C)")                               \
+  X(GLOBAL, VQ_REALPARAMETER, T_STD, nullptr)                                                     \
+  X(GLOBAL, VQ_STRINGPARAMETER, WATERID, "Water component ID")
 
 namespace kinetics {
 
@@ -53,6 +75,86 @@ struct HeatNames {
 // equation, yet its counting would announce a group, so it is not made.
 inline bool HasComponents(EquationSink& s, const WVValue& components) {
   return s.Decide("the component list", SizeOfSet(components) > 0);
+}
+
+// A row of a concentration-basis table: the option's text that selects it (a second text too, for a
+// model whose activity bases take the rows of their plain forms), the statement's name, whether it
+// needs the water component, and the concentration.
+template <class F>
+struct BasisRow {
+  const char* text;
+  const char* alias;  // or null
+  const char* name;
+  bool needsWater;
+  F conc;
+};
+
+// The row that a basis option selects: the first that matches, compared without regard to case;
+// none for a text that no row names or for a molality without the water component.
+template <class Row, std::size_t N>
+const Row* ChosenBasis(EquationSink& s, const VQ_STRINGPARAMETER& basis, const Row (&rows)[N], bool aliases,
+                       const WVValue& components, const std::string& water) {
+  for (const Row& b : rows) {
+    if (!s.Is(basis, b.text) && !(aliases && b.alias && s.Is(basis, b.alias))) continue;
+    if (b.needsWater && !s.Decide("WATERID among the components", InSet(water.c_str(), components))) return nullptr;
+    return &b;
+  }
+  return nullptr;
+}
+
+// The concentration of component c in reaction r's basis; w is the water component.
+template <class M>
+using ReactionBasis = BasisRow<Expr (*)(M& m, const char* c, int r, const char* w)>;
+template <class M>
+inline const ReactionBasis<M> kBases[] = {
+    {"Mole fraction", "Mole gamma", "VQ_Eqn1", false, [](M& m, const char* c, int r, const char*) { return Expr(m.Z(c, r)); }},
+    {"Mass fraction", nullptr, "VQ_Eqn2", false,
+     [](M& m, const char* c, int r, const char*) { return m.Z(c, r) * m.MWS(c) / m.MW(r); }},
+    {"Molarity", nullptr, "VQ_Eqn3", false, [](M& m, const char* c, int r, const char*) { return m.Z(c, r) * m.RHO(r); }},
+    {"Molality", "Molal gamma", "VQ_Eqn4", true,
+     [](M& m, const char* c, int r, const char* w) { return m.Z(c, r) * *m.KMOLE_TO_MOLE / (m.Z(w, r) * m.MWS(w)); }},
+    {"Partial pressure", nullptr, "VQ_Eqn5", false,
+     [](M& m, const char* c, int r, const char*) { return m.Z(c, r) * m.P * *m.BAR_TO_N_M2; }},
+    {"Mass concentration", nullptr, "VQ_Eqn6", false,
+     [](M& m, const char* c, int r, const char*) { return m.Z(c, r) * m.RHO(r) * m.MWS(c); }},
+};
+
+// Each reaction's concentrations in its basis, in group g.
+template <class M>
+void Concentrations(EquationSink& s, M& m, int g, bool aliases) {
+  const WVValue& components = s.Value(static_cast<VQ_STRINGSET&>(m.ComponentList()));
+  const std::string water = s.Value(*m.WATERID);
+  for (VQ_IntegerSetIter r(s.Value(m.REACTIONS)); r.Next();) {
+    const int k = s.Value(r);
+    if (const ReactionBasis<M>* b = ChosenBasis(s, m.CBASIS(k), kBases<M>, aliases, components, water))
+      for (VQ_StringSetIter c(components); c.Next();)
+        s.eq(g, b->name, m.CONC(s.Value(c), k) - b->conc(m, s.Value(c), k, water.c_str()));
+  }
+}
+
+// The simulation-wide constants of the two rate-law models, statements 1 to 10.
+template <class M>
+void Constants(Assigner& A, M& m) {
+  A.val(1, *m.BAR_TO_N_M2, 100000.0);
+  A.val(2, *m.C_TO_K, 273.15);
+  A.val(3, *m.HR_TO_S, 3600.0);
+  A.val(4, *m.KMOLE_TO_MOLE, 1000.0);
+  A.val(5, *m.P_STD, 1.01325);
+  A.val(6, *m.R, 8.31433);
+  A.val(7, *m.T_MAX, 9726.85);
+  A.val(8, *m.T_MIN, -253.15);
+  A.val(9, *m.T_STD, 15.55561);
+  A.val(10, *m.WATERID, "Water");
+}
+
+// The stoichiometric coefficients fixed (statement n) at 0 (n + 1) until the user gives them.
+template <class M>
+void FixedCoefficients(Assigner& A, M& m, int n) {
+  const WVValue& components = static_cast<VQ_STRINGSET&>(m.ComponentList()).v();
+  for (VQ_StringSetIter c(components); c.Next();)
+    for (VQ_IntegerSetIter r(m.REACTIONS.v()); r.Next();) A.spec(n, m.COEF(c.v(), r.v()), VQ_SPEC_FIXED);
+  for (VQ_StringSetIter c(components); c.Next();)
+    for (VQ_IntegerSetIter r(m.REACTIONS.v()); r.Next();) A.val(n + 1, m.COEF(c.v(), r.v()), 0);
 }
 
 // The stoichiometric sums of the component enthalpies of one reaction, by phase.

@@ -10,28 +10,6 @@ VQ_Set& Reactions(PL& m) { return m.REACTIONS; }
 // Call-site numbers of the three procedure calls.
 constexpr int kActivityId = 239684520, kLiquidEnthalpyId = 239689416, kVapourEnthalpyId = 239689576;
 
-// The concentration of component c in reaction r's basis; w is the water component.
-struct Basis {
-  const char* text;
-  const char* alias;  // a second text that selects the row, or null
-  const char* name;
-  bool needsWater;
-  Expr (*conc)(PL& m, const char* c, int r, const char* w);
-};
-const Basis kBases[] = {
-    {"Mole fraction", "Mole gamma", "VQ_Eqn1", false,
-     [](PL& m, const char* c, int r, const char*) { return Expr(m.Z(c, r)); }},
-    {"Mass fraction", nullptr, "VQ_Eqn2", false,
-     [](PL& m, const char* c, int r, const char*) { return m.Z(c, r) * m.MWS(c) / m.MW(r); }},
-    {"Molarity", nullptr, "VQ_Eqn3", false, [](PL& m, const char* c, int r, const char*) { return m.Z(c, r) * m.RHO(r); }},
-    {"Molality", "Molal gamma", "VQ_Eqn4", true,
-     [](PL& m, const char* c, int r, const char* w) { return m.Z(c, r) * *m.KMOLE_TO_MOLE / (m.Z(w, r) * m.MWS(w)); }},
-    {"Partial pressure", nullptr, "VQ_Eqn5", false,
-     [](PL& m, const char* c, int r, const char*) { return m.Z(c, r) * m.P * *m.BAR_TO_N_M2; }},
-    {"Mass concentration", nullptr, "VQ_Eqn6", false,
-     [](PL& m, const char* c, int r, const char*) { return m.Z(c, r) * m.RHO(r) * m.MWS(c); }},
-};
-
 // The bases whose rates take the liquid activity coefficients.
 bool ActivityBasis(EquationSink& s, VQ_CBASEVAL& basis) { return s.Is(basis, "Mole gamma") || s.Is(basis, "Molal gamma"); }
 
@@ -57,16 +35,7 @@ double PL::Sigma239690176(VQ_IntegerSetIter& r) { return kinetics::kLiquidHeat<V
 double PL::Sigma239690416() { return kDuty.Value(*this); }
 
 void PL::AssignValues(Assigner& A) {
-  A.val(1, *BAR_TO_N_M2, 100000.0);
-  A.val(2, *C_TO_K, 273.15);
-  A.val(3, *HR_TO_S, 3600.0);
-  A.val(4, *KMOLE_TO_MOLE, 1000.0);
-  A.val(5, *P_STD, 1.01325);
-  A.val(6, *R, 8.31433);
-  A.val(7, *T_MAX, 9726.85);
-  A.val(8, *T_MIN, -253.15);
-  A.val(9, *T_STD, 15.55561);
-  A.val(10, *WATERID, "Water");
+  kinetics::Constants(A, *this);
   // Every per-reaction statement below runs over the reactions this one gives.
   A.val(11, REACTIONS, VQ_IntSetValue(1, NR.v()));
   const WVValue& components = static_cast<VQ_STRINGSET&>(ComponentList()).v();
@@ -79,8 +48,7 @@ void PL::AssignValues(Assigner& A) {
     for (VQ_StringSetIter c(components); c.Next();)
       for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) statement(c.v(), r.v());
   };
-  eachComponentAndReaction([&](const char* c, int r) { A.spec(17, COEF(c, r), VQ_SPEC_FIXED); });
-  eachComponentAndReaction([&](const char* c, int r) { A.val(18, COEF(c, r), 0); });
+  kinetics::FixedCoefficients(A, *this, 17);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.spec(19, TEMP_EXP(r.v()), VQ_SPEC_FIXED);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.val(20, TEMP_EXP(r.v()), 0);
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.spec(21, TO(r.v()), VQ_SPEC_FIXED);
@@ -99,19 +67,11 @@ void PL::AssignValues(Assigner& A) {
   kinetics::HeatSpecifications(A, *this, 33);
 }
 
-// Each reaction's concentrations in its basis; a molality without the water component has none.
+// Each reaction's concentrations, the activity bases as their plain forms, and the activity
+// coefficients those bases take.
 void PL::Concentrations(EquationSink& s) {
+  kinetics::Concentrations(s, *this, 1, true);
   const WVValue& components = s.Value(static_cast<VQ_STRINGSET&>(ComponentList()));
-  for (VQ_IntegerSetIter r(s.Value(REACTIONS)); r.Next();) {
-    const int k = s.Value(r);
-    for (const Basis& b : kBases) {
-      if (!s.Is(CBASIS(k), b.text) && !(b.alias && s.Is(CBASIS(k), b.alias))) continue;
-      const std::string water = s.Value(*WATERID);
-      if (b.needsWater && !s.Decide("WATERID among the components", InSet(water.c_str(), components))) break;
-      for (VQ_StringSetIter c(components); c.Next();) s.eq(1, b.name, CONC(s.Value(c), k) - b.conc(*this, s.Value(c), k, water.c_str()));
-      break;
-    }
-  }
   for (VQ_IntegerSetIter r(s.Value(REACTIONS)); r.Next();) {
     const int k = s.Value(r);
     if (!ActivityBasis(s, CBASIS(k)) || !kinetics::HasComponents(s, components)) continue;

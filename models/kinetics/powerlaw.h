@@ -5,16 +5,7 @@
 #include "models/kinetics/kinetics_shared.h"
 
 #define VQ_POWERLAW_MEMBERS(X)                                                                    \
-  X(GLOBAL, VQ_REALPARAMETER, BAR_TO_N_M2, nullptr)                                               \
-  X(GLOBAL, VQ_REALPARAMETER, C_TO_K, nullptr)                                                    \
-  X(GLOBAL, VQ_REALPARAMETER, HR_TO_S, nullptr)                                                   \
-  X(GLOBAL, VQ_REALPARAMETER, KMOLE_TO_MOLE, nullptr)                                             \
-  X(GLOBAL, VQ_REALPARAMETER, P_STD, nullptr)                                                     \
-  X(GLOBAL, VQ_REALPARAMETER, R, "Ideal gas constant (kJ/kmol/k)")                                \
-  X(GLOBAL, VQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")                               \
-  X(GLOBAL, VQ_REALPARAMETER, T_MIN, "Temperature lower limit (C)")                               \
-  X(GLOBAL, VQ_REALPARAMETER, T_STD, nullptr)                                                     \
-  X(GLOBAL, VQ_STRINGPARAMETER, WATERID, "Water component ID")                                    \
+  VQ_KINETICS_GLOBALS(X)                                                                          \
   X(MEMBER, VQ_INTEGERPARAMETER, NR, "Number of reactions")                                       \
   X(MEMBER, VQ_INTEGERSET, REACTIONS, nullptr)                                                    \
   X(ARRAY, VQ_ARRAY_I<VQ_CBASEVAL>, CBASIS, "Reaction concentration basis", REACTIONS)            \

@@ -219,6 +219,11 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
     if (!list) throw UsageError(m_top->TypeName() + " has no component list");
     list->SetComponents(m_options.components);
   }
+  if (!m_options.componentOptions.empty()) {
+    VQ_COMPONENTLISTNAME* list = m_top->ComponentListOf();
+    if (!list) throw UsageError(m_top->TypeName() + " has no component list");
+    for (const auto& [name, value] : m_options.componentOptions) list->SetOption(name, VQ_SetValue(value.c_str()));
+  }
 }
 
 // Holder first, then what it holds, depth first in registration order.

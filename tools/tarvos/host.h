@@ -61,6 +61,8 @@ struct RunOptions {
   bool haveComponents = false;
   // Ports to connect: PORT marks a port connected, MULTIPORT(NAME) adds a connection NAME.
   std::vector<std::string> connections;
+  // Options of the top container's component list, NAME and VALUE ("KBASE", "1").
+  std::vector<std::pair<std::string, std::string>> componentOptions;
 };
 
 // One driven container: its model part and what its two passes returned.

@@ -82,11 +82,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> sets;
   std::string components;
   std::vector<std::string> connections;
+  std::vector<std::string> componentOptions;
   bool asJson = false;
   run->add_option("container", container, "container name, as exported (PSV_SIMPLE)")->required();
   run->add_option("--set", sets, "PATH=VALUE or PATH.ATTRIBUTE=VALUE: the user's value");
   run->add_option("--components", components, "the container's component list, A,B,...");
   run->add_option("--connect", connections, "PORT or MULTIPORT(NAME): connect a port, or add a connection");
+  run->add_option("--component-option", componentOptions, "NAME=VALUE: an option of the container's component list");
   run->add_flag("--json", asJson, "print one JSON object");
 
   try {
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
     for (const auto& s : sets) user_text::CheckUtf8("--set", s);
     user_text::CheckUtf8("--components", components);
     for (const auto& c : connections) user_text::CheckUtf8("--connect", c);
+    for (const auto& o : componentOptions) user_text::CheckUtf8("--component-option", o);
 
     ModelLibrary lib(library);
     if (*list) {
@@ -122,6 +125,15 @@ int main(int argc, char** argv) {
       options.haveComponents = true;
     }
     options.connections = connections;
+    for (const auto& o : componentOptions) {
+      auto eq = o.find('=');
+      if (eq == std::string::npos || eq == 0) throw UsageError("--component-option takes NAME=VALUE, not " + o);
+      const std::string name = o.substr(0, eq);
+      for (const auto& given : options.componentOptions)
+        if (WVValue::CompareCI(given.first.c_str(), name.c_str()) == 0)
+          throw UsageError("--component-option " + name + " is given twice");
+      options.componentOptions.push_back({name, o.substr(eq + 1)});
+    }
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
     host.Run();
