@@ -214,6 +214,8 @@ const Setting kSettings[] = {
     {"MATERIALSTREAMTWG", {{"FR.SPEC", "Fixed"}}, {"A", "B"}, {"OUT_P"}},
     {"MATERIALSTREAMTWG", {{"FMR.SPEC", "Fixed"}}, {"A"}, {"IN_F", "OUT_P"}},
     {"MATERIALSTREAMTWG", {{"FR.SPEC", "Fixed"}, {"FMR.SPEC", "Fixed"}}, {}, {"IN_F"}},
+    // The column stage with components and its main ports connected: created, bound, destroyed.
+    {"STAGE", {}, {"A", "B"}, {"LIQIN", "VAPOUT"}},
 };
 
 // The relief-valve block over its eight flow methods and four phase cases; each pair takes one of

@@ -34,3 +34,5 @@ CORVANE_BASE(VQ_GENERICMODEL, VQ_ComponentHolder, "model", "Model GENERICMODEL")
 CORVANE_BASE(VQ_GENERICSTREAM, VQ_ComponentHolder, "stream", "Stream GENERICSTREAM");
 CORVANE_BASE(VQ_GENERICSTRUCTURE, VQ_StructureTypeEx, "structure", "Structure GENERICSTRUCTURE");
 CORVANE_BASE(VQ_GENERICPORT, VQ_PortTypeEx, "port", "Port GENERICPORT");
+// The host's connection between two ports: a model of its own that a container may hold.
+CORVANE_BASE(VQ_CONNECTION, VQ_ModelTypeEx2, "connection", "Model CONNECTION");

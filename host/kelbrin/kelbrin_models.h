@@ -254,6 +254,14 @@ class VQ_FalseLOGICALPARAMETER : public VQ_LOGICALPARAMETER {
   std::string TypeName() const override { return "VQ_FalseLOGICALPARAMETER"; }
 };
 
+// The host's time-scale parameter: seconds per model time unit, the value of the simulation's
+// global GLOBALTIMESCALER; an hour unless the host says otherwise, as the flows are per hour.
+class VQ_TIMESCALERPARAMETER : public VQ_REALPARAMETER {
+ public:
+  explicit VQ_TIMESCALERPARAMETER(bool flag = true) : VQ_REALPARAMETER(flag, 3600.0) {}
+  std::string TypeName() const override { return "VQ_TIMESCALERPARAMETER"; }
+};
+
 // The base of the host's ports of kind KIND (0 material, 1 polymer material, 2 heat): the
 // connected flag (false until the host connects the port) and a component list, which a port
 // held by a model takes from its holder.
