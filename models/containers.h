@@ -19,3 +19,4 @@
 #include "models/column/materialstreamtwg.h"
 #include "models/kinetics/lhhw.h"
 #include "models/kinetics/customreaction.h"
+#include "models/column/decantertwg.h"
