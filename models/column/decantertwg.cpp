@@ -135,7 +135,7 @@ void Dec::AssignValues(Assigner& A) {
 }
 
 namespace {
-// Statements 1 to 13 (or 14 to 26) for element i of one sub-model array, which the option holds.
+// Statements 1 to 13 (or 14 to 26): the ties of the one sub-model that the phases option selects.
 template <class Props>
 void Ties(EquationSink& s, Dec& m, Props& e, int first) {
   PropertyTies(s, s.Value(static_cast<VQ_STRINGSET&>(e.ComponentList())), s.Value(m.ComponentList().Components()),

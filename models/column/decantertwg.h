@@ -117,10 +117,9 @@ class VQ_DECANTERTWG : public VQ_Frame<VQ_DECANTERTWG, VQ_GENERICMODEL> {
   double Sigma242263840();
   double Sigma242366456();
 
+ private:
   // One liquid's draws: its port array, overflows, composition, head and properties.
   struct Liquid;
-
- private:
   using ComponentSum = vq_frame::Sum<VQ_DECANTERTWG, int, const char*>;
   using InletComponentSum = vq_frame::Sum<VQ_DECANTERTWG, const char*, const char*>;
   using DrawSum = vq_frame::Sum<VQ_DECANTERTWG, int>;
