@@ -20,3 +20,4 @@
 #include "models/kinetics/lhhw.h"
 #include "models/kinetics/customreaction.h"
 #include "models/column/stage.h"
+#include "models/column/decantertwg.h"

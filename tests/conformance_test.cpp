@@ -216,6 +216,22 @@ const Setting kSettings[] = {
     {"MATERIALSTREAMTWG", {{"FR.SPEC", "Fixed"}, {"FMR.SPEC", "Fixed"}}, {}, {"IN_F"}},
     // The column stage with components and its main ports connected: created, bound, destroyed.
     {"STAGE", {}, {"A", "B"}, {"LIQIN", "VAPOUT"}},
+    {"DECANTERTWG", {{"VALIDPHASES", "Liquid-Liquid"}, {"GLOBALLIQHEAD", "No"}, {"GLOBALPDRIVEN", "false"}, {"MAXRET", "1"}},
+     {"A", "B", "C"}, {"LIQDRAW"}},
+    {"DECANTERTWG", {{"VALIDPHASES", "Liquid-Liquid"}, {"GLOBALLIQHEAD", "Yes"}, {"GLOBALPDRIVEN", "true"}, {"MAXRET", "2"}},
+     {"A", "B", "C"}, {"LIQDRAW", "FON(S1)", "FON(S2)"}},
+    {"DECANTERTWG", {{"VALIDPHASES", "Liquid-Liquid"}, {"GLOBALLIQHEAD", "No"}, {"GLOBALPDRIVEN", "true"}, {"MAXRET", "3"}},
+     {"A", "B", "C"}, {"FON(S1)", "FON(S2)"}},
+    {"DECANTERTWG", {{"VALIDPHASES", "Liquid-Liquid"}, {"GLOBALLIQHEAD", "Yes"}, {"GLOBALPDRIVEN", "false"}, {"MAXRET", "2"}},
+     {"A", "B", "C"}, {}},
+    {"DECANTERTWG", {{"VALIDPHASES", "liquid-freewater"}, {"GLOBALLIQHEAD", "No"}, {"GLOBALPDRIVEN", "false"}, {"MAXRET", "3"}},
+     {"A", "B", "C"}, {"LIQDRAW", "FON(S1)", "FON(S2)"}},
+    {"DECANTERTWG", {{"VALIDPHASES", "Liquid-FreeWater"}, {"GLOBALLIQHEAD", "Yes"}, {"GLOBALPDRIVEN", "true"}, {"MAXRET", "1"}},
+     {"A", "B", "C"}, {"LIQDRAW"}},
+    {"DECANTERTWG", {{"VALIDPHASES", "Liquid-FreeWater"}, {"GLOBALLIQHEAD", "No"}, {"GLOBALPDRIVEN", "true"}, {"MAXRET", "2"}},
+     {"A", "B", "C"}, {}},
+    {"DECANTERTWG", {{"VALIDPHASES", "Liquid-FreeWater"}, {"GLOBALLIQHEAD", "Yes"}, {"GLOBALPDRIVEN", "false"}, {"MAXRET", "1"}},
+     {"A", "B", "C"}, {"FON(S1)", "FON(S2)"}},
 };
 
 // The relief-valve block over its eight flow methods and four phase cases; each pair takes one of

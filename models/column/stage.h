@@ -3,6 +3,7 @@
 // subcooling, reactions and the decanter's distillate draws. A column holds many stages, so
 // everything here is one straight list: nothing in construction depends on an option.
 #pragma once
+#include "array_instances.h"
 #include "arrays.h"
 #include "kelbrin_models.h"
 #include "pack_flood.h"
@@ -32,8 +33,6 @@ VQ_EXTERN_HANDLES(VQ_HOLDUPBASIS_STAGE)
   X(VQ_ARRAY_I<VQ_PROPS_FLASH2_EXT>)   \
   X(VQ_ARRAY_I<VQ_PROPS_FLASH3_EXT>)   \
   X(VQ_ARRAY_I<VQ_PROPS_LIQUID>)       \
-  X(VQ_ARRAY_I<VQ_PROPS_LLE>)          \
-  X(VQ_ARRAY_I<VQ_PROPS_LWE>)          \
   X(VQ_ARRAY_I<VQ_PROPS_VAPOR>)        \
   X(VQ_ARRAY_I<VQ_TRAY_FLOOD>)         \
   X(VQ_ARRAY_IS<VQ_PROPS_EFLASH>)      \
@@ -47,7 +46,6 @@ VQ_EXTERN_HANDLES(VQ_HOLDUPBASIS_STAGE)
   X(VQ_ARRAY_S<VQ_FLOW_MOL_LIQ>)       \
   X(VQ_ARRAY_S<VQ_FLOW_MOL_VAP>)       \
   X(VQ_ARRAY_S<VQ_FRACTION>)           \
-  X(VQ_ARRAY_S<VQ_HOLDUP_MOL>)         \
   X(VQ_ARRAY_S<VQ_LIQFRACTION>)        \
   X(VQ_ARRAY_S<VQ_PRESSURE>)           \
   X(VQ_ARRAY_S<VQ_TEMPERATURE>)        \
