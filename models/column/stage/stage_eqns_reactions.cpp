@@ -190,8 +190,7 @@ void UserReaction(Stage& m, EquationSink& s) {
   if (s.Is(m.VALIDPHASES, "Vapor-Liquid")) {
     first = 326;
   } else {
-    VQ_StrSetValue liquids("Vapor-Liquid-FreeWater");
-    liquids += "Vapor-Liquid-Liquid";
+    const VQ_StrSetValue liquids("Vapor-Liquid-FreeWater\"Vapor-Liquid-Liquid\"");
     if (s.Decide("VALIDPHASES", InSet(s.Value(m.VALIDPHASES), liquids))) first = 332;
   }
   if (!first) return;
