@@ -15,6 +15,7 @@ constexpr int kLiquidDraws = 122, kVapourDraws = 123, kRelief = 126;
 template <int N>
 vq_column::CallSite DrawSite(Stage& m) {
   constexpr const CallSite& c = SiteOf(N);
+  static_assert(c.flag == 0, "the shared draw blocks build draw calls with the flag 0");
   static const std::string name = EqnName(N);
   return {name.c_str(), c.group, c.id, c.make(m)};
 }
