@@ -129,27 +129,56 @@ class Parser {
     }
     Node n;
     n.single = true;
-    if (Peek('(')) {
-      ++m_pos;
-      Skip();
-      std::string index;
-      if (Peek('"')) {
-        std::size_t close = m_s.find('"', m_pos + 1);
-        if (close == std::string::npos) Fail("a closing quote");
-        index = m_s.substr(m_pos + 1, close - m_pos - 1);
-        m_pos = close + 1;
-      } else {
-        index = std::to_string(Integer());
-      }
-      Expect(")");
-      VQ_Type* element = Resolve(m_c, name).FindElement({index});
-      auto* v = dynamic_cast<VQ_VarParam*>(element);
-      if (!v) throw std::invalid_argument("no element " + name + "(" + index + ")");
-      n.tokens.push_back(Var(*v));
-      return n;
-    }
-    n.tokens.push_back(Var(Member(m_c, name)));
+    n.tokens.push_back(Var(Term(name)));
     return n;
+  }
+
+  // A member with its indices and the members of what it holds: X(1), POW(1).Z("A", 2),
+  // LIQDRAW.CONNECTION("D1").P. A member alone resolves a global through its handle.
+  VQ_VarParam& Term(const std::string& name) {
+    std::string path = name;
+    VQ_Type* t = &Resolve(m_c, name);
+    for (;;) {
+      Skip();
+      if (Peek('(')) {
+        ++m_pos;
+        std::vector<std::string> indices{Index()};
+        while (Peek(',')) {
+          ++m_pos;
+          indices.push_back(Index());
+        }
+        Expect(")");
+        std::string shown;
+        for (const std::string& i : indices) shown += (shown.empty() ? "" : ",") + i;
+        path += "(" + shown + ")";
+        t = t->FindElement(indices);
+        if (!t) throw std::invalid_argument("no element " + path);
+      } else if (Peek('.')) {
+        ++m_pos;
+        const std::string member = Name();
+        path += "." + member;
+        t = t->Child(member.c_str());
+        if (t) t = t->Resolved();
+        if (!t) throw std::invalid_argument("no member " + path);
+      } else {
+        break;
+      }
+    }
+    auto* v = dynamic_cast<VQ_VarParam*>(t);
+    if (!v) throw std::invalid_argument(path + " is no variable or parameter");
+    return *v;
+  }
+
+  // One index: a quoted text or an integer.
+  std::string Index() {
+    Skip();
+    if (!Peek('"')) return std::to_string(Integer());
+    std::size_t close = m_s.find('"', m_pos + 1);
+    if (close == std::string::npos) Fail("a closing quote");
+    std::string index = m_s.substr(m_pos + 1, close - m_pos - 1);
+    m_pos = close + 1;
+    Skip();
+    return index;
   }
 
   Node Number() {

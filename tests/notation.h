@@ -8,7 +8,8 @@
 // integer, a negative literal (-1.0) is one term, -(x) is a negation. Functions: sin cos tanh sqrt
 // exp ln log10 abs square max min. Conditions compare with their code: A <[12] B, A >[9] B,
 // A ==[8] B, A <>[13] B. Names are the container's registered members (globals through their
-// handles); NAME(i) or NAME("text") is an element of an array.
+// handles); NAME(i) or NAME("text", 2) is an element of an array, and a point reaches a member of
+// a port or sub-model: POW(1).T, LIQDRAW.CONNECTION("D1").P.
 #pragma once
 #include <string>
 #include <vector>

@@ -147,6 +147,30 @@ void Constants(Assigner& A, M& m) {
   A.val(10, *m.WATERID, "Water");
 }
 
+// A vector argument over the components, in the list's order.
+template <class A>
+void ComponentVector(ProcedureArgs& a, const WVValue& components, A& x) {
+  a.Argument();
+  a.SetDimensionSize(SizeOfSet(components));
+  for (VQ_StringSetIter c(components); c.Next();) a.Element(x(c.v()));
+}
+
+// The stoichiometric coefficients as a matrix argument, components by reactions: the component
+// runs fastest, so each reaction's column walks the whole list again.
+template <class A>
+void CoefficientMatrix(ProcedureArgs& a, const WVValue& components, const WVValue& reactions, A& coef) {
+  a.Argument();
+  a.SetDimensionSize(SizeOfSet(components));
+  a.SetDimensionSize(SizeOfSet(reactions));
+  for (VQ_IntegerSetIter r(reactions); r.Next();)
+    for (VQ_StringSetIter c(components); c.Next();) a.Element(coef(c.v(), r.v()));
+}
+
+// A work vector of the size its parameter gives, below 1 empty. Its elements are those its index
+// set holds; a size the index set could not take fails the pass at the first element missing.
+void WorkVector(EquationSink& s, ProcedureArgs& a, VQ_INTEGERPARAMETER& size, VQ_INTEGERSET& set,
+                VQ_ARRAY_I<VQ_NOTYPE>& vector);
+
 // The stoichiometric coefficients fixed (statement n) at 0 (n + 1) until the user gives them.
 template <class M>
 void FixedCoefficients(Assigner& A, M& m, int n) {

@@ -53,29 +53,6 @@ VQ_VarParam& Scalar(UR& m, const char* name) {
   return *v;
 }
 
-template <class A>
-void ComponentVector(ProcedureArgs& a, const WVValue& components, A& x) {
-  a.Argument();
-  a.SetDimensionSize(SizeOfSet(components));
-  for (VQ_StringSetIter c(components); c.Next();) a.Element(x(c.v()));
-}
-
-// A work vector of the size its parameter gives, below 1 empty. Its elements are those its index
-// set holds; a size the index set could not take fails the pass at the first element missing.
-void WorkVector(EquationSink& s, ProcedureArgs& a, VQ_INTEGERPARAMETER& size, VQ_INTEGERSET& set,
-                VQ_ARRAY_I<VQ_NOTYPE>& vector) {
-  const int held = SizeOfSet(s.Value(set));
-  int n = std::max(s.Value(size), 0);
-  if (n > held) {
-    s.Element(vector, held + 1);
-    n = held;
-  }
-  a.Argument();
-  a.SetDimensionSize(n);
-  for (int i = 1; i <= n; ++i)
-    if (auto* e = s.Element(vector, i)) a.Element(*e);
-}
-
 // The holdup on the basis chosen: 1 a volume, 2 a mass, 3 moles, each scaled by its ratio.
 template <class Moles, class Density>
 void Holdup(EquationSink& s, VQ_HOLDUPBASIS_USERREACTION& basis, VQ_REALVARIABLE& holdup, VQ_External<Moles>& moles,
@@ -174,19 +151,14 @@ void UR::Tail(EquationSink& s, ProcedureArgs& a) {
   const WVValue& components = s.Value(static_cast<VQ_STRINGSET&>(ComponentList()));
   const WVValue& reactions = s.Value(REACTIONS);
   a.Argument(F);
-  // Components by reactions, the component fastest.
-  a.Argument();
-  a.SetDimensionSize(SizeOfSet(components));
-  a.SetDimensionSize(SizeOfSet(reactions));
-  for (VQ_IntegerSetIter r(reactions); r.Next();)
-    for (VQ_StringSetIter c(components); c.Next();) a.Element(COEF(c.v(), r.v()));
-  WorkVector(s, a, NBINT, VQ_DBLKINT_SET1, DBLKINT);
-  WorkVector(s, a, NBREL, VQ_DBLKREAL_SET1, DBLKREAL);
+  kinetics::CoefficientMatrix(a, components, reactions, COEF);
+  kinetics::WorkVector(s, a, NBINT, VQ_DBLKINT_SET1, DBLKINT);
+  kinetics::WorkVector(s, a, NBREL, VQ_DBLKREAL_SET1, DBLKREAL);
   a.Argument(INTWORK);
   a.Argument(RELWORK);
   a.Argument(USERV);
-  WorkVector(s, a, NINT, VQ_DRINT_SET1, DRINT);
-  WorkVector(s, a, NREL, VQ_DRREAL_SET1, DRREAL);
+  kinetics::WorkVector(s, a, NINT, VQ_DRINT_SET1, DRINT);
+  kinetics::WorkVector(s, a, NREL, VQ_DRREAL_SET1, DRREAL);
   a.Argument(INTWRK);
   a.Argument(RELWRK);
   a.Argument(NRTY);
@@ -201,15 +173,15 @@ void UR::UserRoutine(EquationSink& s, const char* name, int id, const ProcedureM
   if (!kinetics::HasComponents(s, components)) return;
   s.call(1, name, id, 0, maker, [&](ProcedureArgs& a) {
     for (const char* h : head) a.Argument(Scalar(*this, h));
-    ComponentVector(a, components, Z);
+    kinetics::ComponentVector(a, components, Z);
     for (const char* x : compositions)
-      if (x) ComponentVector(a, components, dynamic_cast<VQ_ARRAY_S<VQ_MOLEFRACTION>&>(*Child(x)));
+      if (x) kinetics::ComponentVector(a, components, dynamic_cast<VQ_ARRAY_S<VQ_MOLEFRACTION>&>(*Child(x)));
     Tail(s, a);
     VQ_VarParam* const stageEnding[] = {&DISTI_IHLBAS, &DISTI_IHVBAS, &DISTR_HLDLIQ, &DISTR_HLDVAP, &DISTR_TIMLIQ, &DISTR_TIMVAP};
     VQ_VarParam* const reactorEnding[] = {&VV, &VL, &UOM};
     for (VQ_VarParam* e : stage ? std::span<VQ_VarParam* const>(stageEnding) : std::span<VQ_VarParam* const>(reactorEnding))
       a.Argument(*e);
-    ComponentVector(a, components, RATE);
+    kinetics::ComponentVector(a, components, RATE);
   });
 }
 
