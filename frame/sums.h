@@ -42,8 +42,7 @@ struct Sum {
   Expr List(EquationSink& s, M& m, Outer... outer) const {
     return ListOver(EOP_SIGMA, Members(m, [&](VQ_Set& set) -> const WVValue& { return s.Value(set); }), [&](Iter& i) {
       Member member = s.Value(i);
-      Expr first(term(m, outer..., member));
-      if (added) first = first + Expr(added(m));
+      Expr first = added ? Expr(term(m, outer..., member)) + Expr(added(m)) : Expr(term(m, outer..., member));
       if (factor) return first * Expr(factor(m, outer..., member));
       return first;
     });

@@ -155,29 +155,42 @@ void Compositions(Assigner& A, S& m) {
   else A.spec(185, m.VHOLD_RAT, VQ_SPEC_FIXED);
 }
 
-void Feeds(Assigner& A, S& m) {
+namespace {
+// The feeds above the stage and those on it are initialised alike, nine statements from n.
+struct FeedArrays {
+  VQ_STRINGSET S::*feeds;
+  VQ_ARRAY_SS<VQ_MOLEFRACTION> S::*x;
+  VQ_ARRAY_SS<VQ_MOLEFRACTION> S::*y;
+  VQ_ARRAY_S<VQ_TEMPERATURE> S::*t;
+  VQ_ARRAY_S<VQ_POS_LARGE> S::*ratio;
+  VQ_ARRAY_SS<VQ_MOLEFRACTION> S::*x1;
+  VQ_ARRAY_SS<VQ_MOLEFRACTION> S::*x2;
+  VQ_ARRAY_SS<VQ_MOLEFRACTION> S::*zt;
+};
+const FeedArrays kAbove{&S::ABOVES, &S::X_AB, &S::Y_AB, &S::T_ABC, &S::P_RATAB, &S::X1_AB, &S::X2_AB, &S::ZT_AB};
+const FeedArrays kOn{&S::ONS, &S::X_ON, &S::Y_ON, &S::T_ONC, &S::P_RATON, &S::X1_ON, &S::X2_ON, &S::ZT_ON};
+
+void FeedInitials(Assigner& A, int n, S& m, const FeedArrays& f) {
   const WVValue& components = Components(m);
+  const WVValue& feeds = (m.*f.feeds).v();
+  EvenPerFeed(A, n, m.*f.x, components, feeds);
+  EvenPerFeed(A, n + 1, m.*f.y, components, feeds);
+  for (VQ_StringSetIter c(feeds); c.Next();) A.val(n + 2, (m.*f.t)(c.v()).UPPER(), (*m.T_MAX).v());
+  for (VQ_StringSetIter c(feeds); c.Next();) A.val(n + 3, (m.*f.t)(c.v()).LOWER(), (*m.T_MIN).v());
+  (m.*f.ratio).ForEachOver(feeds, [&](VQ_REALVARIABLE& e) { A.val(n + 4, e, 1.0); });
+  (m.*f.ratio).ForEachOver(feeds, [&](VQ_REALVARIABLE& e) { A.spec(n + 5, e, VQ_SPEC_FIXED); });
+  EvenPerFeed(A, n + 6, m.*f.x1, components, feeds);
+  EvenPerFeed(A, n + 7, m.*f.x2, components, feeds);
+  EvenPerFeed(A, n + 8, m.*f.zt, components, feeds);
+}
+}  // namespace
+
+void Feeds(Assigner& A, S& m) {
   A.val(186, m.ABOVES, m.FAB.CONNECTIONS().v());
-  EvenPerFeed(A, 187, m.X_AB, components, m.ABOVES.v());
-  EvenPerFeed(A, 188, m.Y_AB, components, m.ABOVES.v());
-  for (VQ_StringSetIter f(m.ABOVES.v()); f.Next();) A.val(189, m.T_ABC(f.v()).UPPER(), (*m.T_MAX).v());
-  for (VQ_StringSetIter f(m.ABOVES.v()); f.Next();) A.val(190, m.T_ABC(f.v()).LOWER(), (*m.T_MIN).v());
-  m.P_RATAB.ForEachOver(m.ABOVES.v(), [&](VQ_REALVARIABLE& e) { A.val(191, e, 1.0); });
-  m.P_RATAB.ForEachOver(m.ABOVES.v(), [&](VQ_REALVARIABLE& e) { A.spec(192, e, VQ_SPEC_FIXED); });
-  EvenPerFeed(A, 193, m.X1_AB, components, m.ABOVES.v());
-  EvenPerFeed(A, 194, m.X2_AB, components, m.ABOVES.v());
-  EvenPerFeed(A, 195, m.ZT_AB, components, m.ABOVES.v());
+  FeedInitials(A, 187, m, kAbove);
   // ONS comes from the column or the user; the stage only counts it and initialises over it.
   A.val(196, m.NONS, SizeOfSet(m.ONS.v()));
-  EvenPerFeed(A, 197, m.X_ON, components, m.ONS.v());
-  EvenPerFeed(A, 198, m.Y_ON, components, m.ONS.v());
-  for (VQ_StringSetIter o(m.ONS.v()); o.Next();) A.val(199, m.T_ONC(o.v()).UPPER(), (*m.T_MAX).v());
-  for (VQ_StringSetIter o(m.ONS.v()); o.Next();) A.val(200, m.T_ONC(o.v()).LOWER(), (*m.T_MIN).v());
-  m.P_RATON.ForEachOver(m.ONS.v(), [&](VQ_REALVARIABLE& e) { A.val(201, e, 1.0); });
-  m.P_RATON.ForEachOver(m.ONS.v(), [&](VQ_REALVARIABLE& e) { A.spec(202, e, VQ_SPEC_FIXED); });
-  EvenPerFeed(A, 203, m.X1_ON, components, m.ONS.v());
-  EvenPerFeed(A, 204, m.X2_ON, components, m.ONS.v());
-  EvenPerFeed(A, 205, m.ZT_ON, components, m.ONS.v());
+  FeedInitials(A, 197, m, kOn);
 }
 
 void Subcooling(Assigner& A, S& m) {

@@ -1,15 +1,12 @@
 // The stage's list functions, each a row of the summation engine: the set, the summand, and
 // whether the loop's component (or feed) enters it.
-#include "models/column/stage.h"
-#include "sums.h"
+#include "stage_sums.h"
 
 using S = VQ_STAGE;
+using namespace stage_sums;
 
 namespace {
-using Plain = vq_frame::Sum<S, const char*>;
-using Panel = vq_frame::Sum<S, int>;
-using At = vq_frame::Sum<S, const char*, const char*>;  // member, then the loop's component (or feed)
-using R = VQ_REALVARIABLE&;
+using Var = VQ_REALVARIABLE&;
 
 VQ_Set& Components(S& m) { return m.ComponentList(); }
 VQ_Set& Above(S& m) { return m.ABOVES; }
@@ -30,59 +27,62 @@ VQ_Set& ReliefOut(S& m) { return m.RELIEF.CONNECTIONS(); }
 VQ_REALPARAMETER& Eps(S& m) { return *m.EPS; }
 
 // Summands of one member.
-R FlAb(S& m, const char* c) { return m.FL_AB(c); }
-R HlAb(S& m, const char* c) { return m.HL_AB(c); }
-R FvAb(S& m, const char* c) { return m.FV_AB(c); }
-R HvAb(S& m, const char* c) { return m.HV_AB(c); }
-R FvOn(S& m, const char* c) { return m.FV_ON(c); }
-R HvOn(S& m, const char* c) { return m.HV_ON(c); }
-R FlOver(S& m, const char* c) { return m.FL_OVER(c); }
-R FvOver(S& m, const char* c) { return m.FV_OVER(c); }
-R Fl1Over(S& m, const char* c) { return m.FL1_OVER(c); }
-R Fl2Over(S& m, const char* c) { return m.FL2_OVER(c); }
-R Hl1(S& m, const char*) { return m.HL1; }
-R Hl2(S& m, const char*) { return m.HL2; }
-R FeedFlow(S& m, const char* c) { return m.FON.CONNECTION(c).F; }
-R FeedEnthalpy(S& m, const char* c) { return m.FON.CONNECTION(c).H; }
-R Heat(S& m, const char* c) { return m.IN_HS.CONNECTION(c).Q; }
-R Draw1Flow(S& m, const char* c) { return m.LIQ1DRAW.CONNECTION(c).F; }
-R Draw2Flow(S& m, const char* c) { return m.LIQ2DRAW.CONNECTION(c).F; }
-R DrawFlow(S& m, const char* c) { return m.LIQDRAW.CONNECTION(c).F; }
-R VapourFlow(S& m, const char* c) { return m.VAPDRAW.CONNECTION(c).F; }
-R ReliefFlow(S& m, const char* c) { return m.RELIEF.CONNECTION(c).F; }
+Var FlAb(S& m, const char* c) { return m.FL_AB(c); }
+Var HlAb(S& m, const char* c) { return m.HL_AB(c); }
+Var FvAb(S& m, const char* c) { return m.FV_AB(c); }
+Var HvAb(S& m, const char* c) { return m.HV_AB(c); }
+Var FvOn(S& m, const char* c) { return m.FV_ON(c); }
+Var HvOn(S& m, const char* c) { return m.HV_ON(c); }
+Var FlOver(S& m, const char* c) { return m.FL_OVER(c); }
+Var FvOver(S& m, const char* c) { return m.FV_OVER(c); }
+Var Fl1Over(S& m, const char* c) { return m.FL1_OVER(c); }
+Var Fl2Over(S& m, const char* c) { return m.FL2_OVER(c); }
+Var Hl1(S& m, const char*) { return m.HL1; }
+Var Hl2(S& m, const char*) { return m.HL2; }
+Var FeedFlow(S& m, const char* c) { return m.FON.CONNECTION(c).F; }
+Var FeedEnthalpy(S& m, const char* c) { return m.FON.CONNECTION(c).H; }
+Var Heat(S& m, const char* c) { return m.IN_HS.CONNECTION(c).Q; }
+Var Draw1Flow(S& m, const char* c) { return m.LIQ1DRAW.CONNECTION(c).F; }
+Var Draw2Flow(S& m, const char* c) { return m.LIQ2DRAW.CONNECTION(c).F; }
+Var DrawFlow(S& m, const char* c) { return m.LIQDRAW.CONNECTION(c).F; }
+Var VapourFlow(S& m, const char* c) { return m.VAPDRAW.CONNECTION(c).F; }
+Var ReliefFlow(S& m, const char* c) { return m.RELIEF.CONNECTION(c).F; }
 
 // Summands that also take the loop's component i (or, for the generation rates, its feed).
-R FlAbAt(S& m, const char*, const char* c) { return m.FL_AB(c); }
-R FvAbAt(S& m, const char*, const char* c) { return m.FV_AB(c); }
-R FvOnAt(S& m, const char*, const char* c) { return m.FV_ON(c); }
-R XAb(S& m, const char* i, const char* c) { return m.X_AB(i, c); }
-R YAb(S& m, const char* i, const char* c) { return m.Y_AB(i, c); }
-R YOn(S& m, const char* i, const char* c) { return m.Y_ON(i, c); }
-R GenAb(S& m, const char* feed, const char* c) { return m.GEN_AB(c, feed); }
-R GenOn(S& m, const char* feed, const char* c) { return m.GEN_ON(c, feed); }
-R FlOverAt(S& m, const char*, const char* c) { return m.FL_OVER(c); }
-R FvOverAt(S& m, const char*, const char* c) { return m.FV_OVER(c); }
-R Fl1OverAt(S& m, const char*, const char* c) { return m.FL1_OVER(c); }
-R Fl2OverAt(S& m, const char*, const char* c) { return m.FL2_OVER(c); }
-R FeedFlowAt(S& m, const char*, const char* c) { return m.FON.CONNECTION(c).F; }
-R FeedFraction(S& m, const char* i, const char* c) { return m.FON.CONNECTION(c).Z(i); }
-R Draw1FlowAt(S& m, const char*, const char* c) { return m.LIQ1DRAW.CONNECTION(c).F; }
-R Draw1Fraction(S& m, const char* i, const char* c) { return m.LIQ1DRAW.CONNECTION(c).Z(i); }
-R Draw2FlowAt(S& m, const char*, const char* c) { return m.LIQ2DRAW.CONNECTION(c).F; }
-R Draw2Fraction(S& m, const char* i, const char* c) { return m.LIQ2DRAW.CONNECTION(c).Z(i); }
-R DrawFlowAt(S& m, const char*, const char* c) { return m.LIQDRAW.CONNECTION(c).F; }
-R DrawFraction(S& m, const char* i, const char* c) { return m.LIQDRAW.CONNECTION(c).Z(i); }
-R VapourFlowAt(S& m, const char*, const char* c) { return m.VAPDRAW.CONNECTION(c).F; }
-R VapourFraction(S& m, const char* i, const char* c) { return m.VAPDRAW.CONNECTION(c).Z(i); }
-R ReliefFlowAt(S& m, const char*, const char* c) { return m.RELIEF.CONNECTION(c).F; }
-R ReliefFraction(S& m, const char* i, const char* c) { return m.RELIEF.CONNECTION(c).Z(i); }
+Var FlAbAt(S& m, const char*, const char* c) { return m.FL_AB(c); }
+Var FvAbAt(S& m, const char*, const char* c) { return m.FV_AB(c); }
+Var FvOnAt(S& m, const char*, const char* c) { return m.FV_ON(c); }
+Var XAb(S& m, const char* i, const char* c) { return m.X_AB(i, c); }
+Var YAb(S& m, const char* i, const char* c) { return m.Y_AB(i, c); }
+Var YOn(S& m, const char* i, const char* c) { return m.Y_ON(i, c); }
+Var GenAb(S& m, const char* feed, const char* c) { return m.GEN_AB(c, feed); }
+Var GenOn(S& m, const char* feed, const char* c) { return m.GEN_ON(c, feed); }
+Var FlOverAt(S& m, const char*, const char* c) { return m.FL_OVER(c); }
+Var FvOverAt(S& m, const char*, const char* c) { return m.FV_OVER(c); }
+Var Fl1OverAt(S& m, const char*, const char* c) { return m.FL1_OVER(c); }
+Var Fl2OverAt(S& m, const char*, const char* c) { return m.FL2_OVER(c); }
+Var FeedFlowAt(S& m, const char*, const char* c) { return m.FON.CONNECTION(c).F; }
+Var FeedFraction(S& m, const char* i, const char* c) { return m.FON.CONNECTION(c).Z(i); }
+Var Draw1FlowAt(S& m, const char*, const char* c) { return m.LIQ1DRAW.CONNECTION(c).F; }
+Var Draw1Fraction(S& m, const char* i, const char* c) { return m.LIQ1DRAW.CONNECTION(c).Z(i); }
+Var Draw2FlowAt(S& m, const char*, const char* c) { return m.LIQ2DRAW.CONNECTION(c).F; }
+Var Draw2Fraction(S& m, const char* i, const char* c) { return m.LIQ2DRAW.CONNECTION(c).Z(i); }
+Var DrawFlowAt(S& m, const char*, const char* c) { return m.LIQDRAW.CONNECTION(c).F; }
+Var DrawFraction(S& m, const char* i, const char* c) { return m.LIQDRAW.CONNECTION(c).Z(i); }
+Var VapourFlowAt(S& m, const char*, const char* c) { return m.VAPDRAW.CONNECTION(c).F; }
+Var VapourFraction(S& m, const char* i, const char* c) { return m.VAPDRAW.CONNECTION(c).Z(i); }
+Var ReliefFlowAt(S& m, const char*, const char* c) { return m.RELIEF.CONNECTION(c).F; }
+Var ReliefFraction(S& m, const char* i, const char* c) { return m.RELIEF.CONNECTION(c).Z(i); }
 
+}  // namespace
+
+namespace stage_sums {
 const Plain kAboveLiquidHeat{Above, FlAb, HlAb};
 const Plain kAboveVapour{Above, FvAb};
 const Plain kAboveVapourHeat{Above, FvAb, HvAb};
 const Plain kAboveVapourHeatFloored{Above, FvAb, HvAb, nullptr, Eps};
-const Panel kPanelFlow{Hypass, [](S& m, int h) -> R { return m.QL_OUTM(h); }};
-const Panel kPanelVolume{Hypass, [](S& m, int h) -> R { return m.VLP(h); }};
+const Panel kPanelFlow{Hypass, [](S& m, int h) -> Var { return m.QL_OUTM(h); }};
+const Panel kPanelVolume{Hypass, [](S& m, int h) -> Var { return m.VLP(h); }};
 const Plain kOver1{Liquid1Draws, Fl1Over};
 const Plain kOver1Heat{Liquid1Draws, Fl1Over, Hl1};
 const Plain kOver2{Liquid2Draws, Fl2Over};
@@ -94,9 +94,9 @@ const Plain kOnVapourHeat{On, FvOn, HvOn};
 const Plain kPumpFlow{Pumps, FeedFlow, nullptr, Feeds};
 const Plain kPumpHeat{Pumps, FeedFlow, FeedEnthalpy, Feeds};
 const Plain kOverVapour{VapourDraws, FvOver};
-const Plain kHoldups{Components, [](S& m, const char* c) -> R { return m.MC(c); }};
-const Plain kReactiveHoldups{Components, [](S& m, const char* c) -> R { return m.MCP(c); }};
-const Plain kSubcooledGeneration{Components, [](S& m, const char* c) -> R { return m.GEN_SUB(c); }};
+const Plain kHoldups{Components, [](S& m, const char* c) -> Var { return m.MC(c); }};
+const Plain kReactiveHoldups{Components, [](S& m, const char* c) -> Var { return m.MCP(c); }};
+const Plain kSubcooledGeneration{Components, [](S& m, const char* c) -> Var { return m.GEN_SUB(c); }};
 const Plain kFeedHeat{Feeds, FeedFlow, FeedEnthalpy};
 const Plain kHeatIn{HeatIn, Heat};
 const Plain kDraw1{Liquid1Out, Draw1Flow};
@@ -126,9 +126,9 @@ const At kOverVapourAt{VapourDraws, FvOverAt, VapourFraction, VapourOut};
 const At kOver1At{Liquid1Draws, Fl1OverAt, Draw1Fraction, Liquid1Out};
 const At kOver2At{Liquid2Draws, Fl2OverAt, Draw2Fraction, Liquid2Out};
 
-const vq_frame::Minimum<S> kBackupRatio{Hypass, [](S& m, int h) -> R { return m.HT_BACKUPM(h); },
-                                        [](S& m) -> R { return m.HT; }};
-}  // namespace
+const vq_frame::Minimum<VQ_STAGE> kBackupRatio{Hypass, [](S& m, int h) -> Var { return m.HT_BACKUPM(h); },
+                                        [](S& m) -> Var { return m.HT; }};
+}  // namespace stage_sums
 
 #define VQ_STAGE_DEFINE_PLAIN(N, ROW) \
   double S::Sigma##N() { return ROW.Value(*this); }
