@@ -219,7 +219,7 @@ TEST_F(StageAssign, ChosenSubModelsTakeTheirSettings) {
   for (int n = 281; n <= 285; ++n) EXPECT_TRUE(user.Of(n).empty()) << n;
 }
 
-// Electrolyte cases: the decision, the holdups' and the temperature's specifications, the flashes.
+// Electrolyte cases: the decision, how the holdups and the temperature are held, the flashes.
 TEST_F(StageAssign, TheChemistryDecidesTrueComponents) {
   const struct {
     const char* label;

@@ -1,5 +1,5 @@
 // The electrolyte block (233 to 245), the external condenser and reverse flow (246 to 273) and
-// the duty's specification (286 to 293).
+// whether the duty is fixed or free (286 to 293).
 #include "electrolyte.h"
 #include "stage_assign.h"
 

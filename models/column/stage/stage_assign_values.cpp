@@ -1,4 +1,4 @@
-// Defaults, derived sets, initial values, bounds and specifications (64 to 232).
+// Defaults, derived sets, initial values, bounds, and which variables are fixed (64 to 232).
 #include <stdexcept>
 #include <string>
 
