@@ -9,6 +9,7 @@ void VQ_STAGE::AssignValues(Assigner& A) {
             [&] {
               Defaults(A, *this);
               Hydraulics(A, *this);
+              Trays(A, *this);
               Compositions(A, *this);
               Feeds(A, *this);
               Subcooling(A, *this);

@@ -20,7 +20,8 @@ int Selected(int n, S& m);
 void Globals(Assigner& A, S& m);         // 1 to 35
 void IndexSets(Assigner& A, S& m);       // 36 to 63, in the pass the assigner stands in
 void Defaults(Assigner& A, S& m);        // 64 to 101
-void Hydraulics(Assigner& A, S& m);      // 102 to 164
+void Hydraulics(Assigner& A, S& m);      // 102 to 132
+void Trays(Assigner& A, S& m);           // 133 to 164
 void Compositions(Assigner& A, S& m);    // 165 to 185
 void Feeds(Assigner& A, S& m);           // 186 to 205
 void Subcooling(Assigner& A, S& m);      // 206 to 232

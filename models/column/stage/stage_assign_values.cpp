@@ -94,6 +94,9 @@ void Hydraulics(Assigner& A, S& m) {
   A.spec(130, m.STAGEAREA, VQ_SPEC_FIXED);
   A.spec(131, m.HOLE_AREA, VQ_SPEC_FIXED);
   A.spec(132, m.HOLE_DIA, VQ_SPEC_FIXED);
+}
+
+void Trays(Assigner& A, S& m) {
   A.val(133, m.RATIO_FV_INX, 100000.0);
   A.val(134, m.RATIO_FV_IN, 1.0);
   A.val(135, m.COF_WEEP_PT, 0.1);
