@@ -15,8 +15,9 @@ namespace vq_frame {
 
 // Member is const char* over a set of names, int over an integer set; Outer are the members of
 // enclosing loops that the element also takes (a segment, for a sum over sites).
-// A sum may take a product of two elements as its term (factor), and may run over only those
-// members of its set that a second set also holds (within, for sets of names).
+// A sum may take a product of two elements as its term (factor), may add a parameter to the
+// first element before the product (added, as a floor that keeps a flow off zero), and may run
+// over only those members of its set that a second set also holds (within, for sets of names).
 template <class M, class Member, class... Outer>
 struct Sum {
   using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
@@ -25,12 +26,14 @@ struct Sum {
   Element term;
   Element factor = nullptr;
   VQ_Set& (*within)(M& m) = nullptr;
+  VQ_REALPARAMETER& (*added)(M& m) = nullptr;
 
-  // Each term added as first factor * second factor + sum.
+  // Each term added as (first + added) * second factor + sum.
   double Value(M& m, Outer... outer) const {
     double sum = 0.0;
     for (Iter i = Members(m, [](VQ_Set& set) -> const WVValue& { return set.v(); }); i.Next();) {
-      const double x = term(m, outer..., i.v()).v();
+      double x = term(m, outer..., i.v()).v();
+      if (added) x = x + added(m).v();
       sum = factor ? x * factor(m, outer..., i.v()).v() + sum : x + sum;
     }
     return sum;
@@ -39,8 +42,9 @@ struct Sum {
   Expr List(EquationSink& s, M& m, Outer... outer) const {
     return ListOver(EOP_SIGMA, Members(m, [&](VQ_Set& set) -> const WVValue& { return s.Value(set); }), [&](Iter& i) {
       Member member = s.Value(i);
-      if (factor) return Expr(term(m, outer..., member)) * Expr(factor(m, outer..., member));
-      return Expr(term(m, outer..., member));
+      Expr first = added ? Expr(term(m, outer..., member)) + Expr(added(m)) : Expr(term(m, outer..., member));
+      if (factor) return first * Expr(factor(m, outer..., member));
+      return first;
     });
   }
 
@@ -51,6 +55,32 @@ struct Sum {
       if (within) return Common(read(over(m)), read(within(m)));
     }
     return Iter(read(over(m)));
+  }
+};
+
+// The smallest of numerator / denominator over an integer set. Asked for position n (counted
+// from 0) instead, it tells whether that member's ratio equals x exactly (1.0 or 0.0) and stops
+// there; n = -1 asks for the minimum, and a set without position n gives the largest double.
+template <class M>
+struct Minimum {
+  VQ_Set& (*over)(M& m);
+  VQ_REALVARIABLE& (*numerator)(M& m, int member);
+  VQ_REALVARIABLE& (*denominator)(M& m);
+
+  double Value(M& m, int n, double x) const {
+    double smallest = 1.7976931348623157e+308;
+    const bool position = n != -1;
+    for (VQ_IntegerSetIter i(over(m).v()); i.Next();) {
+      const double item = numerator(m, i.v()).v() / denominator(m).v();
+      if (!position) smallest = min(smallest, item);  // a NaN on either side replaces the minimum
+      else if (n == 0) return item == x ? 1.0 : 0.0;
+      else --n;
+    }
+    return smallest;
+  }
+  Expr List(EquationSink& s, M& m) const {
+    return ListOver(EOP_MINLIST, VQ_IntegerSetIter(s.Value(over(m))),
+                    [&](VQ_IntegerSetIter& i) { return Expr(numerator(m, s.Value(i))) / Expr(denominator(m)); });
   }
 };
 

@@ -381,11 +381,59 @@ std::vector<Setting> KineticsSettings() {
   return out;
 }
 
+// The column stage: every valid-phases option with and without a chemistry against every
+// subcooling option, and every hydraulics option (panels, flooding, stage type) with and without
+// feeds on the stage; the decanter, reactions, external condenser and heat option turn over
+// within each block, so that each of their values meets both blocks.
+std::vector<Setting> StageSettings() {
+  const char* const phases[] = {"Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater"};
+  const char* const subcooling[] = {"None", "Reflux", "Reflux-and-Distillate"};
+  const char* const panels[] = {"0", "3", "7"};
+  const char* const heat[] = {"Constant duty", "Constant temperature", "LMTD", "Condensing", "Evaporating", "Dynamic"};
+  const char* const reactions[][2] = {{"0", "POWERLAW"}, {"2", "POWERLAW"}, {"2", "USERREACTION"}, {"1", "USER"}};
+  auto turning = [&](int i, Setting& s) {
+    s.sets.insert(s.sets.end(), {{"DECONE", std::to_string(i % 2)},
+                                 {"NR", reactions[i % 4][0]},
+                                 {"RTYPE", reactions[i % 4][1]},
+                                 {"HEATOPT", heat[i % 6]}});
+    if (i % 5 < 2) {
+      s.sets.push_back({"ISEXTERNAL", "true"});
+      s.connections.insert(s.connections.end(), {"OUT_LD", "OUT_VD"});
+      if (i % 5 == 1) s.connections.pop_back();
+    }
+    if (i % 3 == 0) s.connections.push_back("IN_HS(H1)");
+  };
+  std::vector<Setting> out;
+  int i = 0;
+  for (const char* v : phases)
+    for (int chemistry = 0; chemistry < 2; ++chemistry)
+      for (const char* sc : subcooling) {
+        Setting s{"STAGE", {{"VALIDPHASES", v}, {"SCOPT", sc}}, {"A", "B"}};
+        if (chemistry) s.componentOptions = {{"CHEMISTRY", "GLYCOL"}, {"TRUE-COMP", "Yes"}};
+        if (i % 2) s.sets.push_back({"ONS", "F1,F2"});
+        turning(i++, s);
+        out.push_back(std::move(s));
+      }
+  for (const char* n : panels)
+    for (const char* flood : {"No", "Yes"})
+      for (int type = 0; type < 3; ++type)
+        for (int feeds = 0; feeds < 2; ++feeds) {
+          Setting s{"STAGE", {{"NHYPASS", n}, {"FLOOD_CALC", flood}, {"STAGETYPE", std::to_string(type)}}, {"A", "B", "C"}};
+          if (feeds) s.sets.push_back({"ONS", "F1"});
+          if (i % 4 == 0) s.componentOptions = {{"CHEMISTRY", "GLYCOL"}, {"TRUE-COMP", "Yes"}};
+          s.sets.push_back({"VALIDPHASES", phases[i % 3]});
+          turning(i++, s);
+          out.push_back(std::move(s));
+        }
+  return out;
+}
+
 std::vector<Setting> Runs(const ModelLibrary& lib) {
   std::vector<Setting> settings(std::begin(kSettings), std::end(kSettings));
   for (Setting& s : ReliefBlockSettings()) settings.push_back(std::move(s));
   for (Setting& s : ReliefBlockOptionPairs()) settings.push_back(std::move(s));
   for (Setting& s : KineticsSettings()) settings.push_back(std::move(s));
+  for (Setting& s : StageSettings()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});

@@ -9,6 +9,7 @@
 #include "pack_flood.h"
 #include "models/kinetics/powerlaw.h"
 #include "registry.h"
+#include "stage/stage_lists.h"
 #include "tray_flood.h"
 #include "models/kinetics/userreaction.h"
 
@@ -484,4 +485,5 @@ class VQ_STAGE : public VQ_Frame<VQ_STAGE, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_STAGE, "Model", "STAGE", VQ_STAGE_MEMBERS)
   void AssignValues(Assigner& A);
   void Eqns(EquationSink& s);
+  VQ_STAGE_DECLARE_LISTS
 };
