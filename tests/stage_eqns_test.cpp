@@ -397,6 +397,42 @@ TEST_F(StageEqns, VolumeUnlessFixed) {
   EXPECT_EQ(free.m().LocalEqnCount() - fixed.m().LocalEqnCount(), 2);
 }
 
+// A model on a base whose own passes fail, framed as the stage is: its counting returns the
+// base's result before anything of its own is counted or stored, and its building returns the
+// base's result as it stands instead of building on it.
+class FailingBase : public VQ_GENERICMODEL {
+ public:
+  explicit FailingBase(bool flag) : VQ_GENERICMODEL(flag) {}
+  int SetUpEquations() override { return -3; }
+  int JacPattern(int*&, int*&, VQ_EquationType**) override { return -4; }
+};
+#define ON_FAILING_BASE_MEMBERS(ROW)
+class OnFailingBase : public VQ_Frame<OnFailingBase, FailingBase> {
+  VQ_CONTAINER(OnFailingBase, "Model", "ONFAILINGBASE", ON_FAILING_BASE_MEMBERS)
+  void AssignValues(Assigner&) {}
+  void Eqns(EquationSink& s) {
+    ran = true;
+    vq_stage::Eq(s, 1, 1, Zero(T));
+  }
+  VQ_TEMPERATURE T{true};
+  bool ran = false;
+};
+
+TEST_F(StageEqns, ANegativeBaseResultEndsBothPassesAtOnce) {
+  OnFailingBase m;
+  VQ_ModelType::m_trace = true;
+  const int before = VQ_ModelType::m_stLastGroup;
+  EXPECT_EQ(m.SetUpEquations(), -3);
+  int* p = nullptr;
+  int* q = nullptr;
+  EXPECT_EQ(m.JacPattern(p, q, nullptr), -4);
+  EXPECT_FALSE(m.ran);
+  EXPECT_EQ(m.GroupBase(), 0);
+  EXPECT_EQ(VQ_ModelType::m_stLastGroup, before);
+  EXPECT_TRUE(m.CountEvents().empty());
+  EXPECT_TRUE(m.Equations().empty());
+}
+
 TEST(StageCallTable, EveryCallStatementOnce) {
   using vq_stage::kCallSites;
   ASSERT_EQ(std::size(kCallSites), 30u);
