@@ -137,15 +137,6 @@ inline const WVValue& Names(EquationSink& s, VQ_COMPONENTLISTNAME& list) {
   return s.Value(static_cast<VQ_STRINGSET&>(list));
 }
 
-// Element j of a zero-or-one sub-model array, for j in [1 : c], c being 1 when `holds`: the
-// statement's body runs once with the element, or not at all. An element that should be there
-// and is not fails the pass naming it.
-template <class A, class F>
-void ForElement(EquationSink& s, A& array, bool holds, F&& body) {
-  for (VQ_IntegerSetIter j(VQ_IntSetValue(1, holds ? 1 : 0)); j.Next();)
-    if (auto* e = s.Element(array, s.Value(j))) body(*e);
-}
-
 // SIGMA(for n in names: item(n)), over a loop or over a whole set.
 template <class F>
 Expr Sum(EquationSink& s, VQ_StringSetIter names, F&& item) {

@@ -8,8 +8,11 @@ void InletTiesAndHoldup(Stage& m, EquationSink& s) {
   if (s.Decide("ISEXTERNAL", s.Value(m.ISEXTERNAL))) {
     Eq(s, 1, 1, m.FV_INP - m.VAPIN.F_REV);
     Eq(s, 1, 2, R(-1.0) + m.RHOVIN * m.VAPIN.V);
-    if (s.Decide("OUT_VD.CONNECTED", s.Value(m.OUT_VD.CONNECTED))) s.connect(1, "distv0", _zqlexpEmptyContainer, m.VAPDRAW, m.OUT_VD);
-    if (s.Decide("OUT_LD.CONNECTED", s.Value(m.OUT_LD.CONNECTED))) s.connect(1, "distl0", _zqlexpEmptyContainer, m.LIQDRAW, m.OUT_LD);
+    // The draw multiports feed the distillate ports that are connected, vapour first.
+    if (s.Decide("OUT_VD.CONNECTED", s.Value(m.OUT_VD.CONNECTED)))
+      s.connect(1, "distv0", _zqlexpEmptyContainer, m.VAPDRAW, m.OUT_VD);
+    if (s.Decide("OUT_LD.CONNECTED", s.Value(m.OUT_LD.CONNECTED)))
+      s.connect(1, "distl0", _zqlexpEmptyContainer, m.LIQDRAW, m.OUT_LD);
   }
   Eq(s, 2, 3, m.M - Sum(s, Names(s, m.ComponentList()), [&](const char* i) { return Expr(m.MC(i)); }));
 }
