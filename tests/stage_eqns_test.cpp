@@ -22,14 +22,30 @@ using Sets = std::vector<std::pair<std::string, std::string>>;
 using Texts = std::vector<std::string>;
 
 // A stage run by the host: components A and B unless given, the apparent-component flash unless
-// the settings say otherwise, and the user's values after those.
+// the settings say otherwise, and the user's values after those. The property models a case
+// needs (a setting VQ_X_SET1=1) get their element before the assignments, as a holder would give
+// it; where the stage's own assignments size the array they give it the same.
 class StageRun {
  public:
   StageRun(const Sets& sets, const Texts& connections = {}, const Texts& components = {"A", "B"})
-      : m_run(STAGEFactory(), Make(sets, connections, components)) {}
-  VQ_STAGE& operator*() const { return *m_run; }
-  std::vector<std::string> Problems() const { return m_run.Problems(); }
-  const VQ_STAGE& m() const { return *m_run; }
+      : m_host(Traced(STAGEFactory()), Make(sets, connections, components, m_elements)) {
+    for (const std::string& set : m_elements)
+      dynamic_cast<VQ_Set&>(*(**this).Child(set.c_str())).SetMembers(VQ_IntSetValue(1, 1));
+    m_host.Assign();
+    m_host.Count();
+    m_host.Build();
+  }
+  VQ_STAGE& operator*() const { return static_cast<VQ_STAGE&>(m_host.Top()); }
+  const VQ_STAGE& m() const { return **this; }
+  // Errors, and every way in which counting and building disagree.
+  std::vector<std::string> Problems() const {
+    std::vector<std::string> out = m_host.Errors();
+    for (const auto& d : m_host.Containers()) {
+      if (d.counted != d.built) out.push_back(d.model->Path() + ": counted and built differ");
+      for (auto& p : Disagreements(*d.model, static_cast<std::size_t>(d.patternEntries))) out.push_back(p);
+    }
+    return out;
+  }
 
   // Statement numbers built from `from` to `to`, in order (a procedure's equations by its statement).
   std::vector<int> Statements(int from = 1, int to = 96) const {
@@ -55,15 +71,24 @@ class StageRun {
   }
 
  private:
-  static RunOptions Make(const Sets& sets, const Texts& connections, const Texts& components) {
-    Sets all = sets;
+  static VQ_Container* Traced(VQ_Container* c) {
+    VQ_ModelType::m_trace = true;
+    return c;
+  }
+  static RunOptions Make(const Sets& sets, const Texts& connections, const Texts& components, Texts& elements) {
+    Sets all;
+    for (const auto& s : sets) {
+      if (s.first.rfind("VQ_", 0) == 0) elements.push_back(s.first);
+      else all.push_back(s);
+    }
     if (std::none_of(sets.begin(), sets.end(), [](const auto& s) { return s.first == "TRUECOMPS"; }))
       all.push_back({"TRUECOMPS", "No"});
     RunOptions o = Options(all, components);
     o.connections = connections;
     return o;
   }
-  Hosted<VQ_STAGE> m_run;
+  Texts m_elements;  // before the host, which Make fills it for
+  HostRun m_host;
 };
 
 // A token stream as an S-expression: (op operands...), SIGMA lists as (SIGMA items...), terms by
@@ -378,8 +403,10 @@ TEST_F(StageEqns, PropertyModelRanges) {
 // The volume pair is built unless V is fixed; the call's one equation comes first in group 58
 // and adds one equation and (variable inputs + 1) non-zeros.
 TEST_F(StageEqns, VolumeUnlessFixed) {
-  StageRun fixed(Sets{{"V.SPEC", "Fixed"}});
-  StageRun free(Sets{{"V.SPEC", "Free"}});
+  // The geometry free, so that the call has two variable inputs.
+  const Sets geometry{{"HT.SPEC", "Free"}, {"DIAM.SPEC", "Free"}};
+  StageRun fixed(Sets{{"V.SPEC", "Fixed"}, geometry[0], geometry[1]});
+  StageRun free(Sets{{"V.SPEC", "Free"}, geometry[0], geometry[1]});
   ASSERT_EQ(fixed.Problems(), Texts{});
   ASSERT_EQ(free.Problems(), Texts{});
   EXPECT_EQ(fixed.Statements(95, 96), std::vector<int>{});
