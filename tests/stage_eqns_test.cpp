@@ -37,15 +37,7 @@ class StageRun {
   }
   VQ_STAGE& operator*() const { return static_cast<VQ_STAGE&>(m_host.Top()); }
   const VQ_STAGE& m() const { return **this; }
-  // Errors, and every way in which counting and building disagree.
-  std::vector<std::string> Problems() const {
-    std::vector<std::string> out = m_host.Errors();
-    for (const auto& d : m_host.Containers()) {
-      if (d.counted != d.built) out.push_back(d.model->Path() + ": counted and built differ");
-      for (auto& p : Disagreements(*d.model, static_cast<std::size_t>(d.patternEntries))) out.push_back(p);
-    }
-    return out;
-  }
+  std::vector<std::string> Problems() const { return HostProblems(m_host); }
 
   // Statement numbers built from `from` to `to`, in order (a procedure's equations by its statement).
   std::vector<int> Statements(int from = 1, int to = 96) const {

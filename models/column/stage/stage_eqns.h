@@ -1,6 +1,6 @@
 // The stage's equation script, one function per block of its statement list, in the order Eqns
-// calls them, and the pieces they share: statement names, loops over the zero-or-one sub-model
-// arrays, sums over the multiports' connections and the table of the stage's procedure calls.
+// calls them, and the helpers they share: statement names, sums over sets and over the
+// multiports' connections, and the table of the stage's procedure calls.
 // Statements are named "VQ_Eqn" and their number, fixed per statement whatever branch is taken.
 #pragma once
 #include <span>
