@@ -273,6 +273,53 @@ const Setting kSettings[] = {
      {"A", "B", "C"}, {"FON(S1)", "FON(S2)"}},
 };
 
+// The stage's balances and property ties: reverse flow, feeds above and 0, 1 or 2 feeds on the
+// stage make twelve cases, run twice; the second run turns the other switches over, so that each
+// case meets both values of each: true components (with two phases only, where their flash
+// exists), the decanter and subcooling options, Murphree efficiency, the last stage, the phases
+// and a fixed volume. Draws, relief streams and the external condenser come and go with the cases.
+std::vector<Setting> StageBalanceSettings() {
+  const char* const phases[] = {"Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater"};
+  const std::pair<const char*, const char*> decanter[] = {
+      {"0", "None"}, {"1", "Reflux-and-Distillate"}, {"1", "None"}, {"0", "Reflux"}};
+  std::vector<Setting> out;
+  for (int flip = 0; flip < 2; ++flip)
+    for (int k = 0; k < 12; ++k) {
+      const int reverse = k & 1, above = k >> 1 & 1, feeds = k / 4, r = 12 * flip + k;
+      const char* phase = phases[(k + flip) % 3];
+      const bool trueComps = phase == phases[0] && (k + flip) % 4 >= 2;
+      Setting s{"STAGE",
+                {{"REVERSEFLOW", reverse ? "true" : "false"},
+                 {"TRUECOMPS", trueComps ? "Yes" : "No"},
+                 {"DECONE", decanter[(k / 2 + flip) % 4].first},
+                 {"SCOPT", decanter[(k / 2 + flip) % 4].second},
+                 {"EFFTYPE", (k / 2 + flip + (feeds == 2)) % 2 ? "Murphree" : "Vaporization"},
+                 {"STAGENUMBER", (k + flip) % 3 ? "2" : "5"},
+                 {"NSTAGE", "5"},
+                 {"VALIDPHASES", phase},
+                 {"COMPSUB", r % 3 ? "B" : ""},
+                 {"COMPKOVEL", "A,B"},
+                 {"V.SPEC", r % 5 ? "Free" : "Fixed"}},
+                {"A", "B"},
+                {"LIQIN", "LIQOUT", "VAPIN", "VAPOUT"}};
+      if (above) s.connections.push_back("FAB(F1)");
+      std::string ons;
+      for (int f = 1; f <= feeds; ++f) {
+        ons += (f > 1 ? "," : "") + std::string("S") + std::to_string(f);
+        s.connections.push_back("FON(S" + std::to_string(f) + ")");
+      }
+      s.sets.push_back({"ONS", ons});
+      if (r % 4 == 3) {  // the external-condenser arrangement with its distillate ports
+        s.sets.push_back({"ISEXTERNAL", "true"});
+        s.connections.insert(s.connections.end(), {"OUT_VD", "OUT_LD"});
+      }
+      if (r % 2) s.connections.insert(s.connections.end(), {"LIQDRAW(D1)", "LIQ1DRAW(W1)"});
+      if (r % 3 == 1) s.connections.insert(s.connections.end(), {"VAPDRAW(V1)", "RELIEF(R1)"});
+      out.push_back(std::move(s));
+    }
+  return out;
+}
+
 // The relief-valve block over its eight flow methods and four phase cases; each pair takes one of
 // the eight combinations of a static inlet, the Simpson stagnation variant and reverse flow, so
 // that every phase case meets all eight. Odd methods carry N2 (the purge), some a polymer feed;
@@ -434,6 +481,7 @@ std::vector<Setting> Runs(const ModelLibrary& lib) {
   for (Setting& s : ReliefBlockOptionPairs()) settings.push_back(std::move(s));
   for (Setting& s : KineticsSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageSettings()) settings.push_back(std::move(s));
+  for (Setting& s : StageBalanceSettings()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});

@@ -94,6 +94,16 @@ inline RunOptions Options(const std::vector<std::pair<std::string, std::string>>
   return o;
 }
 
+// Errors, and every way in which counting and building disagree, over all containers run.
+inline std::vector<std::string> HostProblems(const HostRun& host) {
+  std::vector<std::string> out = host.Errors();
+  for (const auto& d : host.Containers()) {
+    if (d.counted != d.built) out.push_back(d.model->Path() + ": counted and built differ");
+    for (auto& p : Disagreements(*d.model, static_cast<std::size_t>(d.patternEntries))) out.push_back(p);
+  }
+  return out;
+}
+
 template <class C>
 class Hosted {
  public:
@@ -104,15 +114,7 @@ class Hosted {
   C* operator->() const { return &**this; }
   const Driven& top() const { return m_host.Containers().front(); }
   const HostRun& host() const { return m_host; }
-  // Errors, and every way in which counting and building disagree, over all containers run.
-  std::vector<std::string> Problems() const {
-    std::vector<std::string> out = m_host.Errors();
-    for (const auto& d : m_host.Containers()) {
-      if (d.counted != d.built) out.push_back(d.model->Path() + ": counted and built differ");
-      for (auto& p : Disagreements(*d.model, static_cast<std::size_t>(d.patternEntries))) out.push_back(p);
-    }
-    return out;
-  }
+  std::vector<std::string> Problems() const { return HostProblems(m_host); }
 
  private:
   static VQ_Container* Trace(VQ_Container* c) {

@@ -242,19 +242,34 @@ TEST_F(Stage, OptionTypesAndHostOptions) {
   EXPECT_EQ(m.LHOLDBASIS.VQ_DefaultVALID(), m.VHOLDBASIS.VQ_DefaultVALID());
 }
 
+// Components A and B for the stage and the ports its balances read, as a column would give them.
+void GiveComponents(VQ_STAGE& m) {
+  const VQ_StrSetValue ab("A\"B\"");
+  m.ComponentList().Components().SetMembers(ab);
+  for (VQ_MATERIALPORT* port : std::initializer_list<VQ_MATERIALPORT*>{&m.LIQIN, &m.LIQOUT, &m.VAPIN, &m.VAPOUT}) {
+    port->ComponentList().Components().SetMembers(ab);
+    port->SetDims();
+  }
+}
+
 TEST_F(Stage, CopyCarriesMembersAndBookkeeping) {
   Block from, to;
   VQ_STAGE& a = *from;
   VQ_STAGE& b = *to;
   a.SetDims();
   b.SetDims();
-  a.ComponentList().Components().SetMembers(VQ_StrSetValue("A\"B\""));
+  GiveComponents(a);
   a.SCOPT.SetCurrentValue("Reflux");
   a.VHOLDBASIS.SetCurrentValue(3);
+  // What the equations need of a stage that runs no assignments: the apparent-component flash,
+  // and for subcooling its liquid model.
+  a.TRUECOMPS.SetCurrentValue("No");
+  b.TRUECOMPS.SetCurrentValue("No");
+  a.VQ_PLIQSUB_SET1.SetMembers(VQ_IntSetValue(1, 1));
   VQ_ModelType::m_stLastGroup = 3;
   ASSERT_GE(b.SetUpEquations(), 0);
   VQ_ModelType::m_stLastGroup = 17;
-  ASSERT_GE(a.SetUpEquations(), 0);
+  ASSERT_GE(a.SetUpEquations(), 0) << ::testing::PrintToString(a.Errors());
   ASSERT_NE(a.GroupBase(), b.GroupBase());
   b = a;
   EXPECT_EQ(b.GroupBase(), a.GroupBase());
@@ -272,13 +287,14 @@ TEST_F(Stage, AssignedFromItselfStaysAsItWas) {
   Block block;
   VQ_STAGE& m = *block;
   m.SetDims();
-  m.ComponentList().Components().SetMembers(VQ_StrSetValue("A\"B\""));
+  GiveComponents(m);
   m.ABOVES.SetMembers(VQ_StrSetValue("F1\""));
   m.VQ_PFLASH2AB_SET1.SetMembers(VQ_IntSetValue(1, 1));
   m.RTYPE.SetCurrentValue("USER");
   m.LHOLDBASIS.SetCurrentValue(2);
+  m.TRUECOMPS.SetCurrentValue("No");  // the apparent-component flash, which needs no element here
   VQ_ModelType::m_stLastGroup = 9;
-  ASSERT_GE(m.SetUpEquations(), 0);
+  ASSERT_GE(m.SetUpEquations(), 0) << ::testing::PrintToString(m.Errors());
   const int group = m.GroupBase();
   VQ_STAGE& same = m;
   m = same;

@@ -386,7 +386,8 @@ void VQ_ModelType::AddProcExpression(VQ_ProcedureType* procedure, int element, i
   Push(t, index);
 }
 
-VQ_Connection::VQ_Connection(VQ_Container& from, VQ_Container& to, int group) : m_group(group) {
+VQ_Connection::VQ_Connection(VQ_Container& from, VQ_Container& to, int group)
+    : m_from(from), m_to(to), m_group(group) {
   for (VQ_Type* t : from.Properties()) {
     auto* a = dynamic_cast<VQ_Variable*>(t);
     if (!a) continue;

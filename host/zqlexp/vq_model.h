@@ -208,6 +208,8 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   const std::vector<VQ_RecordedConditional>& Conditionals() const { return m_conditionals; }
   const std::vector<VQ_CountEvent>& CountEvents() const { return m_countEvents; }
   const std::vector<std::string>& Errors() const { return m_errors; }
+  // The connections the model made, counting's and building's, in order.
+  const std::vector<VQ_Connection*>& Connections() const { return m_connections; }
   struct ProcCall { VQ_ProcedureType* procedure; int group; };
   const std::vector<ProcCall>& ProcCalls() const { return m_procCalls; }
   int CountedConditionals() const { return m_countConditionals; }
@@ -274,8 +276,14 @@ class VQ_Connection : public VQ_Unknown {
   int Count() const { return static_cast<int>(m_pairs.size()); }
   void Count(VQ_ModelType* model, int& counter);  // announces its equations as the model counts
   void AddEquations(VQ_ModelType* model, int*& p, int*& q, int& counter, const char* name);
+  // What a model asked to join, for those who check its connections.
+  const VQ_Container& From() const { return m_from; }
+  const VQ_Container& To() const { return m_to; }
+  int Group() const { return m_group; }
 
  private:
   std::vector<std::pair<VQ_VarParam*, VQ_VarParam*>> m_pairs;
+  VQ_Container& m_from;
+  VQ_Container& m_to;
   int m_group;
 };

@@ -1,6 +1,6 @@
 // The stage's equation script, one function per block of its statement list, in the order Eqns
-// calls them, and the pieces they share: statement names, loops over the zero-or-one sub-model
-// arrays, sums over the multiports' connections and the table of the stage's procedure calls.
+// calls them, and the helpers they share: statement names, sums over sets and over the
+// multiports' connections, and the table of the stage's procedure calls.
 // Statements are named "VQ_Eqn" and their number, fixed per statement whatever branch is taken.
 #pragma once
 #include <span>
@@ -135,15 +135,6 @@ void Call(EquationSink& s, Stage& m, ArgList args) {
 // The names of a component list as this pass reads them.
 inline const WVValue& Names(EquationSink& s, VQ_COMPONENTLISTNAME& list) {
   return s.Value(static_cast<VQ_STRINGSET&>(list));
-}
-
-// Element j of a zero-or-one sub-model array, for j in [1 : c], c being 1 when `holds`: the
-// statement's body runs once with the element, or not at all. An element that should be there
-// and is not fails the pass naming it.
-template <class A, class F>
-void ForElement(EquationSink& s, A& array, bool holds, F&& body) {
-  for (VQ_IntegerSetIter j(VQ_IntSetValue(1, holds ? 1 : 0)); j.Next();)
-    if (auto* e = s.Element(array, s.Value(j))) body(*e);
 }
 
 // SIGMA(for n in names: item(n)), over a loop or over a whole set.
