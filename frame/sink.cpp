@@ -24,8 +24,8 @@ void EquationSink::Fail(std::string message) {
   }
 }
 
-void EquationSink::Absent(const VQ_Type& array, int i) {
-  Fail("the equations need " + array.Path() + "(" + std::to_string(i) + "), which does not exist");
+void EquationSink::Absent(const VQ_Type& array, const std::string& index) {
+  Fail("the equations need " + array.Path() + "(" + index + "), which does not exist");
 }
 
 bool EquationSink::Is(const VQ_STRINGPARAMETER& option, const char* text) {

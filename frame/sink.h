@@ -119,7 +119,16 @@ class EquationSink {
   auto* Element(A& array, int i) {
     using E = std::remove_reference_t<decltype(array(i))>;
     VQ_Type* e = array.Find(i);
-    if (!e) Absent(array, i);
+    if (!e) Absent(array, std::to_string(i));
+    return static_cast<E*>(e);
+  }
+  // The same for an element named by a text, such as a multiport's connection named in a set of
+  // the container's own (a user's or holder's value, not the multiport's set).
+  template <class A>
+  auto* Element(A& array, const char* name) {
+    using E = std::remove_reference_t<decltype(array(name))>;
+    VQ_Type* e = array.Find(name);
+    if (!e) Absent(array, name ? name : "");
     return static_cast<E*>(e);
   }
 
@@ -129,7 +138,7 @@ class EquationSink {
 
  protected:
   void Fail(std::string message);
-  void Absent(const VQ_Type& array, int i);
+  void Absent(const VQ_Type& array, const std::string& index);
   struct Cond {
     int first;
     const char* label;
