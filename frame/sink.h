@@ -131,6 +131,14 @@ class EquationSink {
     if (!e) Absent(array, name ? name : "");
     return static_cast<E*>(e);
   }
+  // The same for an element of two indices, each an integer or a name: a sub-model at (1, feed).
+  template <class A, class I, class J>
+  auto* Element(A& array, I first, J second) {
+    using E = std::remove_reference_t<decltype(array(first, second))>;
+    VQ_Type* e = array.Find(first, second);
+    if (!e) Absent(array, IndexText(first) + "," + IndexText(second));
+    return static_cast<E*>(e);
+  }
 
   int counter() const { return m_counter; }
   bool failed() const { return !m_error.empty(); }
@@ -139,6 +147,8 @@ class EquationSink {
  protected:
   void Fail(std::string message);
   void Absent(const VQ_Type& array, const std::string& index);
+  static std::string IndexText(int i) { return std::to_string(i); }
+  static std::string IndexText(const char* name) { return name ? name : ""; }
   struct Cond {
     int first;
     const char* label;
