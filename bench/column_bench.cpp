@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bare16.h"
 #include "host.h"
 
 namespace {
@@ -75,32 +76,6 @@ Column Live(const ModelLibrary& lib, int stages, int components) {
   return c;
 }
 
-// The bare limit: the same number of 16-byte token records into a preallocated vector.
-struct Record16 {
-  unsigned char kind;
-  int i;
-  union {
-    double x;
-    const void* p;
-  };
-};
-static_assert(sizeof(Record16) == 16);
-
-double BareSeconds(long tokens) {
-  static std::vector<Record16> buffer;
-  buffer.resize(static_cast<std::size_t>(tokens));
-  benchmark::DoNotOptimize(buffer.data());
-  const Clock::time_point t0 = Clock::now();
-  Record16* out = buffer.data();
-  for (long k = 0; k < tokens; ++k) {
-    out[k].kind = static_cast<unsigned char>(k & 7);
-    out[k].i = static_cast<int>(k);
-    out[k].x = static_cast<double>(k);
-  }
-  benchmark::ClobberMemory();
-  return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
 // One row a column: the iteration's time is the whole walk; the counters give each phase.
 void ColumnRow(benchmark::State& state, const ModelLibrary* lib, int stages, int components) {
   double seconds[kPhases] = {}, bareSeconds = 0;
@@ -113,7 +88,7 @@ void ColumnRow(benchmark::State& state, const ModelLibrary* lib, int stages, int
     }
     state.SetIterationTime(c.seconds[Walk]);
     for (int p = 0; p < kPhases; ++p) seconds[p] += c.seconds[p];
-    bareSeconds += BareSeconds(c.tokens);
+    bareSeconds += bare16::SecondsPerToken(c.tokens) * static_cast<double>(c.tokens);
     tokens = c.tokens;
   }
   const double iterations = static_cast<double>(state.iterations());
