@@ -76,7 +76,7 @@ void Split(EquationSink& s, const FeedFamily& f, const FeedHolder& h, const Spli
 bool TrueRow(SplitRow row) { return row == SplitRow::TrueFlows || row == SplitRow::TrueEnthalpy; }
 
 // The rows of one feed's flash element E, in the table's order. The holder's tables are checked
-// against the kinds' members as they compile, so a row E lacks the members of never comes here.
+// against the kinds of flash as they compile, so no row reaches a kind without the members it ties.
 template <class E>
 void FlashRows(EquationSink& s, const FeedFamily& f, const FeedHolder& h, int g, std::span<const FlashStep> steps,
                E& e, const char* feed) {
@@ -99,6 +99,8 @@ void FlashRows(EquationSink& s, const FeedFamily& f, const FeedHolder& h, int g,
         break;
       case FlashRow::Compositions: {
         const std::string more[] = {Name(step.number + 1), Name(step.number + 2), Name(step.number + 3)};
+        VQ_FRACTION* beta = nullptr;
+        if constexpr (twoLiquids) beta = &f.BETA(feed);
         for (VQ_StringSetIter c(components); c.Next();) {
           const char* i = s.Value(c);
           if constexpr (requires { e.ZT; }) {
@@ -107,9 +109,8 @@ void FlashRows(EquationSink& s, const FeedFamily& f, const FeedHolder& h, int g,
             s.eq(g, more[1].c_str(), e.X(i) - f.X(i, feed));
             s.eq(g, more[2].c_str(), e.GEN(i) - (*f.GEN)(i, feed));
           } else if constexpr (twoLiquids) {
-            VQ_FRACTION& beta = f.BETA(feed);
             s.eq(g, n, e.Y(i) - f.Y(i, feed));
-            s.eq(g, more[0].c_str(), beta * e.X1(i) + (1 - beta) * e.X2(i) - f.X(i, feed));
+            s.eq(g, more[0].c_str(), *beta * e.X1(i) + (1 - *beta) * e.X2(i) - f.X(i, feed));
           } else {
             s.eq(g, n, e.Y(i) - f.Y(i, feed));
             s.eq(g, more[0].c_str(), e.X(i) - f.X(i, feed));
