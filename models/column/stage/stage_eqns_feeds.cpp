@@ -103,6 +103,13 @@ column::FeedFamily OnStage(Stage& m) {
 
 column::FeedHolder Holder(Stage& m) { return {m.VALIDPHASES, &m.TRUECOMPS, m.ComponentList().Components(), m.P}; }
 
+// Statement `number` for each member of a loop, its name made once.
+template <class Residual>
+void EachOf(EquationSink& s, VQ_StringSetIter members, int group, int number, Residual&& residual) {
+  const std::string name = EqnName(number);
+  while (members.Next()) s.eq(group, name.c_str(), residual(s.Value(members)));
+}
+
 // Statements 506 to 511: element k of PVAPOUT, the combined vapour's properties, tied to the
 // outlet and the stage; each row its own pass over [1 : 1 when there are feeds from above].
 bool FeedsAbove(EquationSink& s, Stage& m) { return s.Decide("ABOVES", SizeOfSet(s.Value(m.ABOVES)) > 0); }
@@ -134,24 +141,24 @@ Expr FeedShare(Stage& m, const Mixed& x, const char* f) { return m.FV_AB(f) * x.
 Expr FeedShareEps(Stage& m, const Mixed& x, const char* f) { return (m.FV_AB(f) + *m.EPS) * x.feed(m, x.component, f); }
 
 // The outlet's value of x: with reverse flow allowed, by the chain of `labels` on the sign and
-// the size of the outlet flow (first three numbers); otherwise the forward mixture kept defined
-// at zero flow (the fourth).
-void MixedOutlet(EquationSink& s, Stage& m, bool reverse, const Mixed& x, const int (&numbers)[4],
+// the size of the outlet flow (the first three statements); otherwise the forward mixture kept
+// defined at zero flow (the fourth).
+void MixedOutlet(EquationSink& s, Stage& m, bool reverse, const Mixed& x, const std::string (&names)[4],
                  const char* const (&labels)[2]) {
   VQ_MATERIALPORTREV& out = m.VAPOUT;
   const Expr shares = OverFeeds(s, m, FeedShare, x);
   if (!reverse) {
-    Eq(s, 143, numbers[3], (out.F + *m.EPS) * x.out - ((m.FV_OUT + *m.EPS) * x.own + shares));
+    s.eq(143, names[3].c_str(), (out.F + *m.EPS) * x.out - ((m.FV_OUT + *m.EPS) * x.own + shares));
     return;
   }
   const Expr vapour = OverFeeds(s, m, FeedVapour, x);
   s.If(labels[0], Cmp(EOP_LT, out.F, I(0)));
-  Eq(s, 143, numbers[0], x.out * m.FV_OUT + (shares - out.F * x.reverse));
+  s.eq(143, names[0].c_str(), x.out * m.FV_OUT + (shares - out.F * x.reverse));
   s.Else();
   s.If(labels[1], And(Cmp(EOP_GE, out.F, I(0)), Cmp(EOP_LE, out.F, vapour)));
-  Eq(s, 143, numbers[1], x.out * (vapour + *m.EPS) - OverFeeds(s, m, FeedShareEps, x));
+  s.eq(143, names[1].c_str(), x.out * (vapour + *m.EPS) - OverFeeds(s, m, FeedShareEps, x));
   s.Else();
-  Eq(s, 143, numbers[2], x.out * out.F - (m.FV_OUT * x.own + shares));
+  s.eq(143, names[2].c_str(), x.out * out.F - (m.FV_OUT * x.own + shares));
   s.EndIf();
   s.EndIf();
 }
@@ -168,13 +175,14 @@ void OutletWithFeedsAbove(EquationSink& s, Stage& m) {
     const int hypass = s.Value(m.NHYPASS);
     return s.Decide("REVERSEFLOW and NHYPASS", s.Value(m.REVERSEFLOW) && (hypass == 0 || hypass == 7));
   };
+  const std::string fractions[] = {EqnName(513), EqnName(514), EqnName(515), EqnName(516)};
   for (VQ_StringSetIter c(s.Value(m.ComponentList().Components())); c.Next();) {
     const char* i = s.Value(c);
-    MixedOutlet(s, m, reverse(), {out.Z(i), out.Z_REV(i), m.Y(i), FeedFraction, i}, {513, 514, 515, 516},
+    MixedOutlet(s, m, reverse(), {out.Z(i), out.Z_REV(i), m.Y(i), FeedFraction, i}, fractions,
                 {"VQ_If159", "VQ_If160"});
   }
-  MixedOutlet(s, m, reverse(), {out.H, out.H_REV, m.HV, FeedEnthalpy, nullptr}, {517, 518, 519, 520},
-              {"VQ_If162", "VQ_If163"});
+  const std::string enthalpy[] = {EqnName(517), EqnName(518), EqnName(519), EqnName(520)};
+  MixedOutlet(s, m, reverse(), {out.H, out.H_REV, m.HV, FeedEnthalpy, nullptr}, enthalpy, {"VQ_If162", "VQ_If163"});
   Eq(s, 143, 521, R(1.0) - m.RHO_VAPOUT * out.V);
 }
 
@@ -183,8 +191,8 @@ void OutletAlone(EquationSink& s, Stage& m) {
   VQ_MATERIALPORTREV& out = m.VAPOUT;
   Eq(s, 143, 522, out.F - m.FV_OUT);
   if (!s.Decide("STAGENUMBER", s.Value(m.STAGENUMBER) != 1)) return;
-  for (VQ_StringSetIter c = Common(Names(s, out.ComponentList()), Names(s, m.ComponentList())); c.Next();)
-    Eq(s, 143, 523, out.Z(s.Value(c)) - m.Y(s.Value(c)));
+  EachOf(s, Common(Names(s, out.ComponentList()), Names(s, m.ComponentList())), 143, 523,
+         [&](const char* i) { return out.Z(i) - m.Y(i); });
   Eq(s, 143, 524, out.H - m.HV);
   Eq(s, 143, 525, out.T - m.T);
   Eq(s, 143, 526, R(1.0) - out.V * m.RHOV);
@@ -204,12 +212,12 @@ void VapourOutletAndReverseInlet(Stage& m, EquationSink& s) {
   // Statements 528 to 533: what goes back down through the vapour inlet.
   VQ_MATERIALPORTREV_EXT& in = m.VAPIN;
   if (s.Decide("STAGENUMBER", s.Value(m.STAGENUMBER) != 1)) {
-    for (VQ_StringSetIter c = Common(Names(s, in.ComponentList()), Names(s, m.VAPOUT.ComponentList())); c.Next();)
-      Eq(s, 144, 528, in.Z_REV(s.Value(c)) - m.VAPOUT.Z(s.Value(c)));
+    EachOf(s, Common(Names(s, in.ComponentList()), Names(s, m.VAPOUT.ComponentList())), 144, 528,
+           [&](const char* i) { return in.Z_REV(i) - m.VAPOUT.Z(i); });
     Eq(s, 144, 529, in.H_REV - m.VAPOUT.H);
   } else {
-    for (VQ_StringSetIter c = Common(Names(s, in.ComponentList()), Names(s, m.ComponentList())); c.Next();)
-      Eq(s, 144, 530, in.Z_REV(s.Value(c)) - m.Y(s.Value(c)));
+    EachOf(s, Common(Names(s, in.ComponentList()), Names(s, m.ComponentList())), 144, 530,
+           [&](const char* i) { return in.Z_REV(i) - m.Y(i); });
     Eq(s, 144, 531, in.H_REV - m.HV);
   }
   Eq(s, 145, 532, in.T_REV - m.T);
