@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bare16.h"
 #include "host.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
@@ -102,46 +103,9 @@ Life Live(const Model& model, int components) {
   return life;
 }
 
-// The bare limit: the same number of 16-byte token records written into a preallocated vector.
-struct Record16 {
-  unsigned char kind;
-  int i;
-  union {
-    double x;
-    const void* p;
-  };
-};
-static_assert(sizeof(Record16) == 16);
+using bare16::BareWrite;
+using bare16::WriteBare;
 
-// The bare write: `tokens` records into a preallocated buffer, repeated for enough passes that
-// the clock's own cost vanishes. Returns the time of all passes and the records they wrote.
-struct BareWrite {
-  double seconds;
-  double records;
-};
-
-BareWrite WriteBare(long tokens) {
-  static std::vector<Record16> buffer;
-  buffer.resize(static_cast<std::size_t>(tokens));
-  const long passes = std::max(1L, 200000 / std::max(tokens, 1L));
-  benchmark::DoNotOptimize(buffer.data());
-  Clock::time_point t0 = Clock::now();
-  for (long pass = 0; pass < passes; ++pass) {
-    Record16* out = buffer.data();
-    for (long k = 0; k < tokens; ++k) {
-      out[k].kind = static_cast<unsigned char>(k & 7);
-      out[k].i = static_cast<int>(k);
-      out[k].x = static_cast<double>(pass);
-    }
-    benchmark::ClobberMemory();
-  }
-  return {std::chrono::duration<double>(Clock::now() - t0).count(), static_cast<double>(passes * std::max(tokens, 1L))};
-}
-
-double BareSecondsPerToken(long tokens) {
-  const BareWrite w = WriteBare(tokens);
-  return w.seconds / w.records;
-}
 
 void PhaseRow(benchmark::State& state, const Model& model, int components, Phase phase) {
   double phaseSeconds = 0, bareSeconds = 0;
@@ -160,7 +124,7 @@ void PhaseRow(benchmark::State& state, const Model& model, int components, Phase
   }
   // The bare write of the same tokens, once a row: its cost a token does not vary by iteration.
   if (phase == Build)
-    bareSeconds = BareSecondsPerToken(tokens) * static_cast<double>(tokens) * static_cast<double>(state.iterations());
+    bareSeconds = bare16::SecondsPerToken(tokens) * static_cast<double>(tokens) * static_cast<double>(state.iterations());
   const double perLife = phaseSeconds / static_cast<double>(state.iterations()) * 1e9;
   state.counters["tokens"] = static_cast<double>(tokens);
   state.counters["varparams"] = static_cast<double>(varParams);

@@ -135,6 +135,15 @@ class EquationSink {
   int counter() const { return m_counter; }
   bool failed() const { return !m_error.empty(); }
   const std::string& error() const { return m_error; }
+  // As Element above, for an element of two indices, each an integer or a name: a sub-model at
+  // (1, feed).
+  template <class A, class I, class J>
+  auto* Element(A& array, I first, J second) {
+    using E = std::remove_reference_t<decltype(array(first, second))>;
+    VQ_Type* e = array.Find(first, second);
+    if (!e) Absent(array, IndexText(first) + "," + IndexText(second));
+    return static_cast<E*>(e);
+  }
 
  protected:
   void Fail(std::string message);
@@ -147,6 +156,8 @@ class EquationSink {
     int firstBlock = -1;  // equations of the first block, once Else has been seen
   };
   virtual void SendCondition(const Cond&) {}  // between the blocks: the builder sends the condition
+  static std::string IndexText(int i) { return std::to_string(i); }
+  static std::string IndexText(const char* name) { return name ? name : ""; }
 
   VQ_ModelType& m_model;
   int m_groupBase;

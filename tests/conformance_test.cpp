@@ -475,6 +475,43 @@ std::vector<Setting> StageSettings() {
   return out;
 }
 
+// The column stage over what its feeds and vapour outlet branch on: none, one or two feeds from
+// above (their names come from the connections) and on the stage (named by the user), reverse
+// flow with each of the hydraulics options 0, 3 and 7, stage 1 or another; the feed flash by the
+// phases and true components cycles through them so that each of its values meets every other
+// axis's values.
+std::vector<Setting> StageFeedSettings() {
+  const char* const flashes[][2] = {{"Vapor-Liquid", "No"},
+                                    {"Vapor-Liquid", "Yes"},
+                                    {"Vapor-Liquid-Liquid", "No"},
+                                    {"Vapor-Liquid-FreeWater", "Yes"}};
+  const char* const hypass[] = {"0", "3", "7"};
+  std::vector<Setting> out;
+  for (int above = 0; above <= 2; ++above)
+    for (int on = 0; on <= 2; ++on)
+      for (int r = 0; r < 6; ++r)
+        for (int stage = 1; stage <= 2; ++stage) {
+          const int f = (above + 2 * on + r + stage) % 4;
+          Setting s{"STAGE",
+                    {{"VALIDPHASES", flashes[f][0]},
+                     {"TRUECOMPS", flashes[f][1]},
+                     {"REVERSEFLOW", r < 3 ? "false" : "true"},
+                     {"NHYPASS", hypass[r % 3]},
+                     {"STAGENUMBER", std::to_string(stage)}},
+                    {"A", "B", "C"},
+                    {"LIQIN", "VAPOUT"}};
+          std::string ons;
+          for (int k = 1; k <= above; ++k) s.connections.push_back("FAB(F" + std::to_string(k) + ")");
+          for (int k = 1; k <= on; ++k) {
+            s.connections.push_back("FON(G" + std::to_string(k) + ")");
+            ons += (k > 1 ? ",G" : "G") + std::to_string(k);
+          }
+          if (on) s.sets.push_back({"ONS", ons});
+          out.push_back(std::move(s));
+        }
+  return out;
+}
+
 std::vector<Setting> Runs(const ModelLibrary& lib) {
   std::vector<Setting> settings(std::begin(kSettings), std::end(kSettings));
   for (Setting& s : ReliefBlockSettings()) settings.push_back(std::move(s));
@@ -482,6 +519,7 @@ std::vector<Setting> Runs(const ModelLibrary& lib) {
   for (Setting& s : KineticsSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageBalanceSettings()) settings.push_back(std::move(s));
+  for (Setting& s : StageFeedSettings()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});

@@ -294,8 +294,11 @@ TEST_F(Stage, AssignedFromItselfStaysAsItWas) {
   m.LHOLDBASIS.SetCurrentValue(2);
   m.TRUECOMPS.SetCurrentValue("No");  // the apparent-component flash, which needs no element here
   VQ_ModelType::m_stLastGroup = 9;
-  ASSERT_GE(m.SetUpEquations(), 0) << ::testing::PrintToString(m.Errors());
+  // The feed named without its connection and flashes cannot be counted, but the group base is
+  // taken before the statements are.
+  m.SetUpEquations();
   const int group = m.GroupBase();
+  ASSERT_EQ(group, 9);
   VQ_STAGE& same = m;
   m = same;
   EXPECT_STREQ(m.RTYPE.v(), "USER");

@@ -63,6 +63,6 @@ void VQ_STAGE::Eqns(EquationSink& s) {
   VapourPhaseAndReliefDraws(*this, s);
   AboveFeedSplit(*this, s);
   AboveFeedFlashes(*this, s);
-  OnStageFeeds(*this, s);
   VapourOutletAndReverseInlet(*this, s);
+  OnStageFeeds(*this, s);
 }

@@ -50,8 +50,8 @@ void VapourPhaseAndReliefDraws(Stage& m, EquationSink& s);
 // stage_eqns_feeds.cpp
 void AboveFeedSplit(Stage& m, EquationSink& s);
 void AboveFeedFlashes(Stage& m, EquationSink& s);
-void OnStageFeeds(Stage& m, EquationSink& s);
-void VapourOutletAndReverseInlet(Stage& m, EquationSink& s);
+void VapourOutletAndReverseInlet(Stage& m, EquationSink& s);  // 506 to 533, ahead of
+void OnStageFeeds(Stage& m, EquationSink& s);                 // 534 to 585
 
 // Statement names ------------------------------------------------------------------------------
 
