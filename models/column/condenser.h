@@ -120,6 +120,8 @@ class VQ_CONDENSER : public VQ_Frame<VQ_CONDENSER, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_CONDENSER, "Model", "CONDENSER", VQ_CONDENSER_MEMBERS)
   void AssignValues(Assigner& A);
   void Eqns(EquationSink& s);
+  // The members the shared heat-transfer statements read.
+  condenser::HeatMembers Heat();
 
  private:
   // Assignments 14 to 64, the electrolyte block 65 to 73, the duty chain 76 to 80 and the
@@ -135,5 +137,4 @@ class VQ_CONDENSER : public VQ_Frame<VQ_CONDENSER, VQ_GENERICMODEL> {
   void PressureAndTemperature(EquationSink& s);
   void Mixture(EquationSink& s);
   void MolarVolume(EquationSink& s);
-  condenser::HeatMembers Heat();
 };
