@@ -1,5 +1,5 @@
 // The rigorous column's condenser and the option types both condensers declare: registration,
-// sizing of the flash arrays, the duty and coefficient specifications, and the equations of each
+// sizing of the flash arrays, which of the duty and UA are fixed, and the equations of each
 // case, with the faults the condenser has to survive.
 #include <algorithm>
 #include <set>
@@ -216,7 +216,7 @@ TEST_F(Condenser, TheElectrolyteFlashTakesItsSettingsTheRoundAfterItAppears) {
 }
 
 // Which duty and coefficient statements run, and what they leave free, over the two chains.
-TEST_F(Condenser, DutyAndCoefficientSpecificationsFollowTheOptions) {
+TEST_F(Condenser, DutyAndUAFixedOrFreeByTheOptions) {
   struct Case {
     const char* heat;
     const char* htc;
