@@ -21,3 +21,4 @@
 #include "models/kinetics/customreaction.h"
 #include "models/column/stage.h"
 #include "models/column/decantertwg.h"
+#include "models/column/condenser.h"
