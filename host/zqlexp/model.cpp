@@ -252,6 +252,8 @@ void VQ_ModelType::ResetExpressions() {
   // term. Room for two spares most streams the copies of their growth, each into fresh memory,
   // without holding much more than they use.
   m_tokens.reserve(2 * static_cast<std::size_t>(std::max(m_nonZeroTotal, 0)) + 16);
+  // The equations the counting announced, recorded without growing their list on the way.
+  m_equations.reserve(static_cast<std::size_t>(std::max(m_localCount, 0)));
 }
 
 bool VQ_ModelType::Misplaced(int index) {
