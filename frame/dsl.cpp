@@ -15,6 +15,19 @@ Tok OpTok(int code) {
 }
 
 Tok* NewTokens(std::uint32_t n) { return static_cast<Tok*>(::operator new(n * sizeof(Tok))); }
+
+// Most operands are a token or a few: those are copied in line, where the library's copy would
+// cost more than the copying.
+void CopyTokens(Tok* to, const Tok* from, std::uint32_t n) {
+  switch (n) {
+    case 4: to[3] = from[3]; [[fallthrough]];
+    case 3: to[2] = from[2]; [[fallthrough]];
+    case 2: to[1] = from[1]; [[fallthrough]];
+    case 1: to[0] = from[0]; [[fallthrough]];
+    case 0: return;
+    default: std::memcpy(to, from, n * sizeof(Tok));
+  }
+}
 }  // namespace
 
 Expr::Expr(VQ_VarParam& v) { Leaf(Tok::Var).var = &v; }
@@ -40,7 +53,7 @@ Expr::Expr(const Expr& o) { Append(o.Store() + o.m_first, o.m_size); }
 Expr::Expr(Expr&& o) noexcept { Take(o); }
 
 Expr& Expr::operator=(Expr o) noexcept {
-  ::operator delete(m_heap);
+  if (m_heap) ::operator delete(m_heap);
   Take(o);
   return *this;
 }
@@ -52,14 +65,15 @@ void Expr::Take(Expr& o) noexcept {
   m_size = o.m_size;
   m_capacity = o.m_capacity;
   if (!m_heap)
-    std::memcpy(reinterpret_cast<Tok*>(m_inline) + m_first, reinterpret_cast<const Tok*>(o.m_inline) + o.m_first,
-                m_size * sizeof(Tok));
+    CopyTokens(reinterpret_cast<Tok*>(m_inline) + m_first, reinterpret_cast<const Tok*>(o.m_inline) + o.m_first, m_size);
   o.m_heap = nullptr;
   o.m_first = o.m_size = 0;
   o.m_capacity = kInline;
 }
 
-Expr::~Expr() { ::operator delete(m_heap); }
+Expr::~Expr() {
+  if (m_heap) ::operator delete(m_heap);
+}
 
 // The spare room is split between the two ends, so that growing either end again stays cheap
 // whichever way a chain leans. A heap buffer is reused in place only while half of it is free,
@@ -87,13 +101,13 @@ void Expr::Room(std::uint32_t front, std::uint32_t back) {
 void Expr::Prepend(const Tok* t, std::uint32_t n) {
   if (m_first < n) Room(n, 0);
   m_first -= n;
-  std::memcpy(Store() + m_first, t, n * sizeof(Tok));
+  CopyTokens(Store() + m_first, t, n);
   m_size += n;
 }
 
 void Expr::Append(const Tok* t, std::uint32_t n) {
   if (m_capacity - m_first - m_size < n) Room(0, n);
-  std::memcpy(Store() + m_first + m_size, t, n * sizeof(Tok));
+  CopyTokens(Store() + m_first + m_size, t, n);
   m_size += n;
 }
 

@@ -42,7 +42,7 @@ class Expr {
  private:
   Expr() = default;
   friend class ExprList;
-  static constexpr std::uint32_t kInline = 8;  // most equations fit without a heap buffer
+  static constexpr std::uint32_t kInline = 16;  // most equations fit without a heap buffer
   Tok* Store() { return m_heap ? m_heap : reinterpret_cast<Tok*>(m_inline); }
   const Tok* Store() const { return m_heap ? m_heap : reinterpret_cast<const Tok*>(m_inline); }
   void Room(std::uint32_t front, std::uint32_t back);  // space before the first and after the last token

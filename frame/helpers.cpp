@@ -36,16 +36,17 @@ int max(int a, int b) { return a >= b ? a : b; }
 double max(double a, double b) { return a >= b ? a : b; }
 double square(double x) { return x * x; }
 
+// A set that the intersection already holds whole (the same value again) removes nothing.
 VQ_StringSetIter Common(const WVValue& first, const WVValue& second) {
   VQ_StrSetValue common(first);
-  common *= second;
+  if (&second != &first) common *= second;
   return VQ_StringSetIter(common);
 }
 
 VQ_StringSetIter Common(const WVValue& first, const WVValue& second, const WVValue& third) {
   VQ_StrSetValue common(first);
-  common *= second;
-  common *= third;
+  if (&second != &first) common *= second;
+  if (&third != &first && &third != &second) common *= third;
   return VQ_StringSetIter(common);
 }
 

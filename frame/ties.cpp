@@ -20,6 +20,18 @@ PropertyTies& PropertyTies::Equation(const Expr& residual) {
 
 VQ_StringSetIter PropertyTies::Common() const { return ::Common(m_subList, m_ownList); }
 
+const std::vector<PropertyTies::Pair>& PropertyTies::Pairs() {
+  if (m_paired) return m_pairs;
+  const std::vector<std::string>& subs = m_subList.Texts();
+  m_pairs.reserve(subs.size());
+  for (std::size_t k = 0; k < subs.size(); ++k) {
+    const long j = m_ownList.FindText(subs[k].c_str());
+    if (j >= 0) m_pairs.push_back({static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(j)});
+  }
+  m_paired = true;
+  return m_pairs;
+}
+
 void PropertyTies::Tie(VQ_VarParam& sub, VQ_VarParam& own) { m_sink.eq(m_group, m_name.c_str(), sub - own); }
 
 PropertyTies& PropertyTies::Next() {

@@ -10,7 +10,9 @@
 // vq_frame::TieRow (below): each row names the array, its condition and the two members.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "corvane.h"
 #include "sink.h"
@@ -31,12 +33,24 @@ class PropertyTies {
 
   template <class A, class B>
   PropertyTies& operator()(VQ_ARRAY_S<A>& sub, VQ_ARRAY_S<B>& own) {
-    for (VQ_StringSetIter c = Common(); c.Next();) Tie(sub(m_sink.Value(c)), own(m_sink.Value(c)));
+    // Arrays whose elements were made for the two lists themselves are taken by position.
+    const std::vector<VQ_Type*>* subs = sub.ElementsOver(m_subList);
+    const std::vector<VQ_Type*>* owns = own.ElementsOver(m_ownList);
+    if (subs && owns) {
+      for (const Pair& p : Pairs()) Tie(static_cast<A&>(*(*subs)[p.sub]), static_cast<B&>(*(*owns)[p.own]));
+    } else {
+      for (VQ_StringSetIter c = Common(); c.Next();) Tie(sub(m_sink.Value(c)), own(m_sink.Value(c)));
+    }
     return Next();
   }
 
  private:
+  // Positions of a member of both lists, in the sub-model's list and in the own one.
+  struct Pair {
+    std::uint32_t sub, own;
+  };
   VQ_StringSetIter Common() const;
+  const std::vector<Pair>& Pairs();  // the members Common() runs over, found once for every row
   void Tie(VQ_VarParam& sub, VQ_VarParam& own);
   PropertyTies& Next();
 
@@ -46,6 +60,8 @@ class PropertyTies {
   int m_group, m_number;
   Groups m_groups;
   std::string m_name;
+  std::vector<Pair> m_pairs;
+  bool m_paired = false;
 };
 
 namespace vq_frame {

@@ -154,15 +154,20 @@ void VQ_ModelType::SetGroupLimits(int group) {
 }
 
 namespace {
+// The error of a term that does not exist, apart from the check that every term passes.
+[[gnu::cold, gnu::noinline]] bool Missing(VQ_ModelType& model, const VQ_Containable& subject) {
+  model.Error("an equation uses " + subject.Path() + ", which does not exist");
+  return false;
+}
+
 // A term must be a member that exists: an array's stand-in for a missing element, or an element
 // the array has dropped, names the member and index in the error.
 bool Exists(VQ_ModelType& model, VQ_VarParam& term) {
   const VQ_Containable& subject = term.Kind() == VQ_VarParam::TermKind::Derivative
                                       ? static_cast<const VQ_Containable&>(static_cast<VQ_Derivative&>(term).Of())
                                       : term;
-  if (!subject.IsAbsent()) return true;
-  model.Error("an equation uses " + subject.Path() + ", which does not exist");
-  return false;
+  if (!subject.IsAbsent()) [[likely]] return true;
+  return Missing(model, subject);
 }
 }  // namespace
 
@@ -185,6 +190,8 @@ void VQ_ModelType::AddConditional() {
     if (m_trace) m_countEvents.push_back({VQ_CountEvent::Conditional, 0, nullptr});
   }
 }
+
+void VQ_ModelType::PastEnd() { Error("pattern cursor past its end"); }
 
 VQ_EquationType* VQ_ModelType::NewEquation(const char* name) {
   if (m_blockUsed == kBlockEquations) {
@@ -293,24 +300,35 @@ void VQ_ModelType::ResetExpressions() {
   // term. Room for two spares most streams the copies of their growth, each into fresh memory,
   // without holding much more than they use.
   m_tokens.reserve(2 * static_cast<std::size_t>(std::max(m_nonZeroTotal, 0)) + 16);
+  // The equations the counting announced, recorded without growing their list on the way.
+  m_equations.reserve(static_cast<std::size_t>(std::max(m_localCount, 0)));
+}
+
+bool VQ_ModelType::Misplaced(int index) {
+  if (m_open == Open::None) {
+    Error("token sent outside an equation or a condition");
+    return true;
+  }
+  if (m_open == Open::Equation)
+    Error("token index " + std::to_string(index) + " differs from equation " + m_equations.back().equation->Name() +
+          " at index " + std::to_string(m_openIndex));
+  return false;
 }
 
 void VQ_ModelType::Push(VQ_Token token, int index) {
-  if (m_open != Open::Equation || index != m_openIndex) {
-    if (m_open == Open::None) {
-      Error("token sent outside an equation or a condition");
-      return;
-    }
-    if (m_open == Open::Equation)
-      Error("token index " + std::to_string(index) + " differs from equation " + m_equations.back().equation->Name() +
-            " at index " + std::to_string(m_openIndex));
-  }
+  if ((m_open != Open::Equation || index != m_openIndex) && Misplaced(index)) return;
   m_tokens.push_back(token);
   *m_openEnd = m_tokens.size();
 }
 
+namespace {
+[[gnu::cold, gnu::noinline]] void UnknownOp(VQ_ModelType& model, int code) {
+  model.Error("unknown operator code " + std::to_string(code));
+}
+}  // namespace
+
 void VQ_ModelType::AddOp(EOp code, int index) {
-  if (VQ_OpArity(code) == -2) Error("unknown operator code " + std::to_string(code));
+  if (VQ_OpArity(code) == -2) [[unlikely]] UnknownOp(*this, code);
   VQ_Token t{VQ_Token::Op};
   t.i = code;
   Push(t, index);
@@ -337,8 +355,8 @@ void VQ_ModelType::AddTerm(int value, int index) {
 
 bool VQ_ModelType::WritePattern(int*& p, int*& q, int row, int column) {
   if (m_open != Open::Equation) return true;  // terms of a condition make no pattern entry
-  if (!p || !q || !m_pEnd || !m_qEnd || p >= m_pEnd || q >= m_qEnd) {
-    Error("pattern cursor past its end");
+  if (!p || !q || !m_pEnd || !m_qEnd || p >= m_pEnd || q >= m_qEnd) [[unlikely]] {
+    PastEnd();
     return false;
   }
   *p++ = row;

@@ -219,6 +219,10 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
 
  private:
   void Push(VQ_Token token, int index);
+  // The errors of the per-token calls, kept out of their way: a token outside its equation
+  // (true when it must be dropped), a pattern cursor past its end.
+  [[gnu::cold, gnu::noinline]] bool Misplaced(int index);
+  [[gnu::cold, gnu::noinline]] void PastEnd();
   VQ_EquationType* NewEquation(const char* name);
   bool WritePattern(int*& p, int*& q, int row, int column);
   void ClearBuild();
