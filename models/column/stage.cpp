@@ -8,6 +8,5 @@ VQ_INSTANTIATE_HANDLES(VQ_REACVAL_STAGE)
 VQ_INSTANTIATE_HANDLES(VQ_FLOWOPTTYPE_STAGE)
 VQ_INSTANTIATE_HANDLES(VQ_HOLDUPBASIS_STAGE)
 
-// The frame requires both; the stage's assignments and equations are not written yet.
+// The frame requires it; the stage's assignments are not written yet.
 void VQ_STAGE::AssignValues(Assigner&) {}
-void VQ_STAGE::Eqns(EquationSink&) {}
