@@ -489,4 +489,131 @@ TEST_F(StageHydraulics, LevelAndTrayHydraulicsByTypeAndOption) {
   }
 }
 
+// Weeping below the rating options on type 0, the vapour inflow with its version gate for
+// options 0 and 7, the rating and viscosity calls for the others, the surface tension last.
+TEST_F(StageHydraulics, WeepingVapourInflowAndRating) {
+  auto set = [](int type, int passes, const char* flooding = "No") {
+    return [=](Bench& b) {
+      b.Int("STAGETYPE", type).Passes(passes).Text("FLOOD_CALC", flooding).Element("TRAY_FLOOD").Element("PACK_FLOOD");
+    };
+  };
+  auto then = [](std::function<void(Bench&)> a, std::function<void(Bench&)> c) {
+    return [=](Bench& b) { a(b), c(b); };
+  };
+  auto version = [](double v, bool reverse) { return [=](Bench& b) { b.Real("LATESTVERSION", v).Logical("REVERSEFLOW", reverse); }; };
+  const Numbers weeping = Span(244, 246), inflow = {247, 248};
+  Check({{"defaults", set(0, 0), weeping + inflow + Numbers{249},
+          {{244, "RATIO_FV_INX * (FV_IN_NORM + EPS) * COF_WEEP_PT - VAPIN.F"},
+           {245, "FL_WEEP - COF_WEEP_RATE * RHOML * (LEVEL * EFFO * (1.0 - RATIO_FV_IN))"},
+           {247, "P_DIFFV + (C1 * RHOML * (UEC1 * LEVEL * UCF8) - P_DIFF)"},
+           {249, "P_DIFFVP * RHOVIN - FV_INP * (FV_INP + EPS) * C0"}}},
+         {"a later version without reverse flow", then(set(0, 0), version(13, false)), weeping + inflow + Numbers{250},
+          {{250, "1000.0 * P_DIFFVP - VAPIN.F * (VAPIN.F + EPS) * (C0 * (1000.0 / RHOVIN))"}}},
+         {"a later version with reverse flow", then(set(0, 0), version(11.5, true)), weeping + inflow + Numbers{251, 252},
+          {{251,
+            "DP_RHO - (max(0, P_DIFFV) * RHOVIN / C0 + min(0, P_DIFF + C1 * RHOML * (UEC1 * LEVEL * UCF8)) * RHOV / "
+            "(C0 * REV_COF))"},
+           {252, "DP_RHO / (abs(VAPIN.F) + EPS) - VAPIN.F"}}},
+         {"a vapour draw named Backflow", then(set(0, 0), [=](Bench& b) { version(13, true)(b); b.Names("VAPDRAWS", "Side,backflow"); }),
+          weeping + inflow + Numbers{250}},
+         {"type 2 takes no vapour", set(2, 3, "Yes"), {}},
+         {"a vessel does not weep", set(1, 0), inflow + Numbers{249}},
+         {"three panels, no feeds on the stage", set(0, 3), weeping + Numbers{254, 255, 256, 258}},
+         {"three panels, feeds on the stage", then(set(0, 3), [](Bench& b) { b.Names("ONS", "F1").Names("COMPKOVEL", "A,B").Element("PVAPHYT"); }),
+          weeping + Numbers{254, 255, 257, 258}},
+         {"packing with flooding", set(0, 7, "Yes"), inflow + Numbers{249, 253, 258}},
+         {"negative option", set(0, -1), weeping + Numbers{254, 255, 256}},
+         {"negative option with flooding", set(0, -1, "Yes"), weeping + Numbers{254, 255, 256, 258}},
+         {"rated vessel", set(1, 5), Numbers{254, 255, 256, 258}}},
+        244, 258);
+
+  Bench b;
+  b.Passes(3).Names("ONS", "F1").Names("COMPKOVEL", "B,A").Element("PVAPHYT");
+  b.Run();
+  ASSERT_EQ(b.Problems(), Texts{});
+  // Four flooding factors and four backups whatever the passes; the text and integer inputs are
+  // no terms of the equations.
+  EXPECT_EQ(b.Call(254).size(), 10u);
+  EXPECT_EQ(b.CallTerms(254), (Texts{"P_DIFF", "DIAM", "P", "FL_HYT", "FV_HYT", "RHOL", "RHOVHYT", "MWL", "MWVHYT",
+                                     "VISCL", "VISCVHYT", "SURFL"}));
+  EXPECT_EQ(b.CallTerms(255), (Texts{"VISCL", "T", "P", "X(A)", "X(B)"}));
+  EXPECT_EQ(b.CallTerms(257), (Texts{"VISCVHYT", "TV_HYT", "PV_HYT", "Y_HYT(B)", "Y_HYT(A)"}));
+  EXPECT_EQ(b.CallTerms(258), (Texts{"SURFL", "T", "P", "X(A)", "X(B)", "Y(A)", "Y(B)"}));
+  const std::pair<int, int> flags[] = {{246, 1}, {254, 0}, {255, 1}, {257, 1}, {258, 1}};
+  for (auto [n, flag] : flags) EXPECT_EQ(b.Call(n).at(0)->Flag(), flag) << n;
+  for (int n : {244, 246}) EXPECT_EQ(b.Group(n), 102) << n;
+  for (int n : {254, 255, 257, 258}) EXPECT_EQ(b.Group(n), 103) << n;
+
+  Bench packing;
+  packing.Passes(7).Text("FLOOD_CALC", "Yes").Element("PACK_FLOOD");
+  packing.Run();
+  EXPECT_EQ(packing.CallTerms(248), (Texts{"P_DIFFVP", "P_DIFFV"}));
+  EXPECT_EQ(packing.Call(248).at(0)->Flag(), 0);
+  EXPECT_EQ(packing.CallTerms(253), (Texts{"VISCL", "T", "P", "X(A)", "X(B)"}));
+  EXPECT_EQ(packing.Call(253).at(0)->Flag(), 1);
+  Bench inlet;
+  inlet.Passes(4);
+  inlet.Run();
+  EXPECT_EQ(inlet.CallTerms(256), (Texts{"VISCVHYT", "VAPIN.T", "VAPIN.P", "VAPIN.Z(A)", "VAPIN.Z(B)"}));
+  EXPECT_EQ(inlet.Call(256).at(0)->Flag(), 1);
+}
+
+// The hydraulic liquid flow by the stage's kind and place, the inlet vapour without feeds on the
+// stage, the vapour property model and the mixed hydraulic vapour with them.
+TEST_F(StageHydraulics, HydraulicFlowsAndVapour) {
+  auto set = [](int type, int passes, int stage = 2, const char* flooding = "No") {
+    return [=](Bench& b) {
+      b.Int("STAGETYPE", type).Passes(passes).Int("STAGENUMBER", stage).Text("FLOOD_CALC", flooding);
+      b.Element("TRAY_FLOOD").Element("PACK_FLOOD").Connect(b.m.LIQDRAW, "D1").Connect(b.m.LIQDRAW, "D2");
+    };
+  };
+  auto feeds = [](std::function<void(Bench&)> a, const char* efficiency = "Vaporization") {
+    return [=](Bench& b) {
+      a(b);
+      b.Names("ONS", "F1,F2").Names("COMPKOVEL", "A,B").Text("EFFTYPE", efficiency).Element("PVAPHYT");
+    };
+  };
+  const Numbers inlet = Span(263, 265), model = Numbers{267, 268} + Times(269, 2) + Span(270, 272),
+                mixed = Numbers{273} + Times(274, 2) + Numbers{275, 276};
+  Check({{"type 2 takes no vapour", set(2, 3), {266}, {{266, "eq0(VAPIN.F)"}}},
+         {"a vessel without rating", set(1, 0), {}},
+         {"a rated vessel", set(1, 3, 3), Numbers{259} + inlet,
+          {{259, "FL_HYT - SIGMA(LIQDRAW.CONNECTION(D1).F, LIQDRAW.CONNECTION(D2).F)"},
+           {263, "RHOVHYT - RHOVIN"}, {264, "MWVHYT - MWVIN"}, {265, "FV_HYT - VAPIN.F"}}},
+         {"first stage", set(0, 3, 1), Numbers{260} + inlet, {{260, "FL_HYT - LIQOUT.F"}}},
+         {"middle stage with panels", set(0, 3), Numbers{261} + inlet,
+          {{261, "FL_HYT - max(LIQOUT.F + SIGMA(LIQDRAW.CONNECTION(D1).F, LIQDRAW.CONNECTION(D2).F) - FL_WEEP, 1.0E-7)"}}},
+         {"middle stage, packing with flooding", set(0, 7, 2, "Yes"), Numbers{262} + inlet,
+          {{262, "FL_HYT - (LIQOUT.F + SIGMA(LIQDRAW.CONNECTION(D1).F, LIQDRAW.CONNECTION(D2).F))"}}},
+         {"packing with flooding and feeds", feeds(set(0, 7, 2, "Yes")), Numbers{262} + model + mixed,
+          {{267, "PVAPHYT(1).T - TV_HYT"}, {269, "PVAPHYT(1).Z(A) - Y_HYT(A)"}, {272, "PVAPHYT(1).MW - MWVHYT"},
+           {276, "PV_HYT - P"}}},
+         {"a simple tray mixes the vapour without its model", feeds(set(0, 0)), mixed,
+          {{273, "FV_HYT - (VAPIN.F + SIGMA(FV_ON(F1), FV_ON(F2)) + SIGMA())"}}},
+         {"negative option with Murphree", feeds(set(0, -1), "Murphree"), mixed},
+         {"negative option without", feeds(set(0, -1)), {}},
+         {"rating above packing with feeds", feeds(set(0, 8)), {}},
+         {"feeds on a stage that takes no vapour", feeds(set(2, 3)), {266}}},
+        259, 276);
+
+  // Statements 274 and 275 add EPS to the mixed and the inlet flow, not to the feeds'; the
+  // connections PUMPAB names join with their whole flow.
+  Bench b;
+  b.Passes(3).Int("STAGENUMBER", 2).Names("ONS", "F1").Names("COMPKOVEL", "A,B").Element("PVAPHYT");
+  b.Connect(b.m.FON, "F1").Connect(b.m.FON, "P1");
+  b.Names("PUMPAB", "P1");
+  b.Run();
+  ASSERT_EQ(b.Problems(), Texts{});
+  EXPECT_EQ(b.Formula(273), "FV_HYT - (VAPIN.F + SIGMA(FV_ON(F1)) + SIGMA(FON.CONNECTION(P1).F))");
+  EXPECT_EQ(b.Formula(274, 1),
+            "(FV_HYT + EPS) * Y_HYT(B) - ((VAPIN.F + EPS) * VAPIN.Z(B) + SIGMA(FV_ON(F1) * Y_ON(B,F1)) + "
+            "SIGMA(FON.CONNECTION(P1).F * FON.CONNECTION(P1).Z(B)))");
+  EXPECT_EQ(b.Formula(275),
+            "(FV_HYT + EPS) * HV_HYT - ((VAPIN.F + EPS) * VAPIN.H + SIGMA(FV_ON(F1) * HV_ON(F1)) + "
+            "SIGMA(FON.CONNECTION(P1).F * FON.CONNECTION(P1).H))");
+  const std::pair<int, int> groups[] = {{261, 103}, {267, 104}, {268, 105}, {269, 106}, {270, 107},
+                                        {271, 108}, {272, 109}, {273, 110}, {276, 110}};
+  for (auto [n, g] : groups) EXPECT_EQ(b.Group(n), g) << n;
+}
+
 }  // namespace
