@@ -616,4 +616,54 @@ TEST_F(StageHydraulics, HydraulicFlowsAndVapour) {
   for (auto [n, g] : groups) EXPECT_EQ(b.Group(n), g) << n;
 }
 
+// A member that the statements address and that does not exist fails both passes, naming it:
+// a component that COMPKOVEL lacks (the stage's defaults with a feed on it fill no COMPKOVEL, yet
+// mix the hydraulic vapour over every component), or a PUMPAB name that is no connection of FON.
+TEST_F(StageHydraulics, MissingMembersFailBothPasses) {
+  struct Fault {
+    const char* name;
+    std::function<void(Bench&)> set;
+    Texts mentions;
+  };
+  const Fault faults[] = {
+      {"COMPKOVEL short of a component", [](Bench& b) { b.Names("ONS", "F1").Names("COMPKOVEL", "A"); }, {"Y_HYT(B)"}},
+      {"COMPKOVEL empty under the defaults", [](Bench& b) { b.Names("ONS", "F1"); }, {"Y_HYT(A)"}},
+      {"a PUMPAB name that FON does not have",
+       [](Bench& b) { b.Names("ONS", "F1").Names("COMPKOVEL", "A,B").Connect(b.m.FON, "P1").Names("PUMPAB", "P1,P9"); },
+       {"FON", "P9"}},
+  };
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.name);
+    Bench b;
+    f.set(b);
+    b.Run();
+    EXPECT_LT(b.counted, 0);
+    EXPECT_LT(b.built, 0);
+    for (const std::string& text : f.mentions) EXPECT_TRUE(b.Mentions(text)) << text;
+  }
+}
+
+// The vapour viscosity of the hydraulic vapour reads Y_HYT over COMPKOVEL under the stage's list:
+// a COMPKOVEL that is not the whole list makes the routine fail instead of reading past the
+// fractions it was given.
+TEST_F(StageHydraulics, VapourViscosityOverAShortCompkovelFails) {
+  for (const char* kovel : {"A,B", "A"}) {
+    SCOPED_TRACE(kovel);
+    Bench b;
+    b.Passes(3).Names("ONS", "F1").Names("COMPKOVEL", kovel).Element("PVAPHYT");
+    b.Run();
+    ASSERT_EQ(b.Call(257).size(), 1u);
+    VQ_ProcedureType* viscosity = b.Call(257).front()->Procedure();
+    double r = 0.0;
+    int i = 0;
+    const int status = viscosity->Residuals(&r, i);
+    if (std::string(kovel) == "A,B") {
+      EXPECT_EQ(status, 0);
+      EXPECT_EQ(i, 1);
+    } else {
+      EXPECT_LT(status, 0);
+    }
+  }
+}
+
 }  // namespace
