@@ -346,16 +346,6 @@ TEST_F(StageHydraulics, LiquidPropertiesInTheirGroups) {
   for (int n : {122, 123, 125, 141}) EXPECT_EQ(b.Group(n), 60) << n;
 }
 
-// The flash that the phases and true components name must be there; one that is not fails both passes.
-TEST_F(StageHydraulics, MissingFlashFailsBothPasses) {
-  Bench b;
-  b.Text("TRUECOMPS", "Yes");
-  b.Run();
-  EXPECT_LT(b.counted, 0);
-  EXPECT_LT(b.built, 0);
-  EXPECT_TRUE(b.Mentions("PEFLASH2(1)"));
-}
-
 TEST_F(StageHydraulics, MassFractionsHeadPressuresAndOutlets) {
   const Numbers outlets = Span(157, 161);
   Check({{"first stage without head or mass fractions", [](Bench&) {},
@@ -420,13 +410,6 @@ TEST_F(StageHydraulics, FloodingTiesForTraysAndPacking) {
     const int first = passes ? 176 : 162, last = passes ? 190 : 175;
     for (int n = first; n <= last; ++n) EXPECT_EQ(b.Group(n), n - 90) << n;
   }
-  // The sub-model that the options call for and that is not there fails both passes, naming it.
-  Bench b;
-  b.Text("FLOOD_CALC", "Yes");
-  b.Run();
-  EXPECT_LT(b.counted, 0);
-  EXPECT_LT(b.built, 0);
-  EXPECT_TRUE(b.Mentions("TRAY_FLOOD(1)"));
 }
 
 // The tray form by type and hydraulics option, the vessel form otherwise; all in group 101.
@@ -617,8 +600,9 @@ TEST_F(StageHydraulics, HydraulicFlowsAndVapour) {
 }
 
 // A member that the statements address and that does not exist fails both passes, naming it:
-// a component that COMPKOVEL lacks (the stage's defaults with a feed on it fill no COMPKOVEL, yet
-// mix the hydraulic vapour over every component), or a PUMPAB name that is no connection of FON.
+// a sub-model the options call for and the assignments did not make, a component that COMPKOVEL
+// lacks (the stage's defaults with a feed on it fill no COMPKOVEL, yet mix the hydraulic vapour
+// over every component), or a PUMPAB name that is no connection of FON.
 TEST_F(StageHydraulics, MissingMembersFailBothPasses) {
   struct Fault {
     const char* name;
@@ -626,6 +610,11 @@ TEST_F(StageHydraulics, MissingMembersFailBothPasses) {
     Texts mentions;
   };
   const Fault faults[] = {
+      {"the flash of true components", [](Bench& b) { b.Text("TRUECOMPS", "Yes"); }, {"PEFLASH2(1)"}},
+      {"tray flooding", [](Bench& b) { b.Text("FLOOD_CALC", "Yes"); }, {"TRAY_FLOOD(1)"}},
+      {"packing flooding", [](Bench& b) { b.Text("FLOOD_CALC", "Yes").Passes(7); }, {"PACK_FLOOD(1)"}},
+      {"the hydraulic vapour's model", [](Bench& b) { b.Passes(2).Names("ONS", "F1").Names("COMPKOVEL", "A,B"); },
+       {"PVAPHYT(1)"}},
       {"COMPKOVEL short of a component", [](Bench& b) { b.Names("ONS", "F1").Names("COMPKOVEL", "A"); }, {"Y_HYT(B)"}},
       {"COMPKOVEL empty under the defaults", [](Bench& b) { b.Names("ONS", "F1"); }, {"Y_HYT(A)"}},
       {"a PUMPAB name that FON does not have",
