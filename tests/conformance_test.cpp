@@ -538,6 +538,46 @@ std::vector<Setting> StageFeedSettings() {
   return out;
 }
 
+// The stage's hydraulics: every pair of its hydraulics option and stage type twice, the second
+// time with every switch turned over, so that each pair meets both values of each switch; the
+// phases and the stage's place in the column turn with the pair. With feeds on the stage the
+// user names every component for the hydraulic vapour.
+std::vector<Setting> StageHydraulicsSettings() {
+  const int passes[] = {-1, 0, 1, 3, 5, 7, 8};
+  const char* const phases[] = {"Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater"};
+  auto yes = [](int bit) { return bit ? "Yes" : "No"; };
+  std::vector<Setting> out;
+  for (int flip = 0; flip < 2; ++flip) {
+    int k = 0;
+    for (int n : passes)
+      for (int type = 0; type < 4; ++type, ++k) {
+        const int bits = k ^ (flip ? 0x3f : 0);
+        std::string panels;
+        for (int p = 1; p <= n; ++p) panels += (p > 1 ? "," : "") + std::to_string(p);
+        Setting s{"STAGE",
+                  {{"NHYPASS", std::to_string(n)},
+                   {"HYPASS", panels},
+                   {"STAGETYPE", std::to_string(type)},
+                   {"FLOOD_CALC", yes(bits & 1)},
+                   {"EVALUATEMASSFRACTIONS", yes(bits & 2)},
+                   {"LATESTVERSION", bits & 4 ? "13" : "11"},
+                   {"REVERSEFLOW", bits & 16 ? "true" : "false"},
+                   {"TRUECOMPS", yes(bits & 32)},
+                   {"VALIDPHASES", phases[(k + flip) % 3]},
+                   {"STAGENUMBER", std::to_string(1 + (k / 3 + flip) % 3)},
+                   {"NSTAGE", "3"}},
+                  {"A", "B"},
+                  {"LIQIN", "LIQOUT", "VAPIN", "VAPOUT", "LIQDRAW(D1)"}};
+        if (bits & 8) {
+          s.sets.insert(s.sets.end(), {{"ONS", "F1"}, {"COMPKOVEL", "A,B"}, {"PUMPAB", "P1"}});
+          s.connections.insert(s.connections.end(), {"FON(F1)", "FON(P1)"});
+        }
+        out.push_back(std::move(s));
+      }
+  }
+  return out;
+}
+
 std::vector<Setting> Runs(const ModelLibrary& lib) {
   std::vector<Setting> settings(std::begin(kSettings), std::end(kSettings));
   for (Setting& s : ReliefBlockSettings()) settings.push_back(std::move(s));
@@ -546,6 +586,7 @@ std::vector<Setting> Runs(const ModelLibrary& lib) {
   for (Setting& s : StageSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageBalanceSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageFeedSettings()) settings.push_back(std::move(s));
+  for (Setting& s : StageHydraulicsSettings()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});

@@ -23,6 +23,7 @@ struct State {
     const double fractions[] = {0.2, 0.3, 0.4};  // summing to 0.9, so the sum shows
     for (int k = 0; k < 3; ++k) Set(x[k], fractions[k]);
     Set(sflow[0], 2.0), Set(sflow[1], 6.0);
+    list.SetComponents({"C0", "C1", "C2"});  // one per mole fraction, as a caller's list holds them
   }
   void Composition(ProcedureArgs& a) {
     a.Argument(T);

@@ -148,16 +148,6 @@ ROUTINE WV55IF_spmolweight(ARGUMENTS) {
   *ifail = 0;
 }
 
-// Viscosities from temperature, pressure and the phase's mole fractions.
-ROUTINE WV55IF_spviscv(ARGUMENTS) {
-  (void)nInColumns;
-  StateProperty(kVapourViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
-}
-
-ROUTINE WV55IF_spviscl(ARGUMENTS) {
-  (void)nInColumns;
-  StateProperty(kLiquidViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
-}
 
 // Liquid activity coefficients: the stand-in's liquid is an ideal solution, so every coefficient
 // is 1 whatever the state, and no derivative is other than 0.
@@ -196,6 +186,20 @@ ROUTINE WV55IF_spdensml(LISTED_ARGUMENTS) {
   (void)outDims, (void)nInColumns;
   if (inDims[0] != *listSize) return;
   StateProperty(kLiquidMassDensity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
+}
+
+// Viscosities from temperature, pressure and the phase's mole fractions over the caller's list;
+// fractions that are not one per component of the list fail the call.
+ROUTINE WV55IF_spviscv(LISTED_ARGUMENTS) {
+  (void)outDims, (void)nInColumns;
+  if (inDims[0] != *listSize) return;
+  StateProperty(kVapourViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
+}
+
+ROUTINE WV55IF_spviscl(LISTED_ARGUMENTS) {
+  (void)outDims, (void)nInColumns;
+  if (inDims[0] != *listSize) return;
+  StateProperty(kLiquidViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
 }
 
 // The phase term: the flow times its phase factor.
