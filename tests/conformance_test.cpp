@@ -227,7 +227,7 @@ const Setting kSettings[] = {
      {"IN_HS(H1)", "LIQDRAW(D1)", "VAPDRAW(V1)", "RELIEF(R1)"}},
     {"STAGE",
      {{"NR", "2"}, {"RTYPE", "user"}, {"REACTIONS", "1,2"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"},
-      {"TRUECOMPS", "Yes"}, {"COMP3PHASE", "A"}, {"COMPSUB", "A,B"}, {"NINT", "0"}, {"NREAL", "0"}, {"NINTB", "0"},
+      {"TRUECOMPS", "No"}, {"COMP3PHASE", "A"}, {"COMPSUB", "A,B"}, {"NINT", "0"}, {"NREAL", "0"}, {"NINTB", "0"},
       {"NREALB", "0"}, {"LHOLDBASIS", "2"}, {"VHOLDBASIS", "3"}, {"HEATOPT", "LMTD"}, {"ENVHTTRANS", "No"},
       {"DECONE", "1"}, {"SCOPT", "Reflux-and-Distillate"}, {"REFLUX_NAME", "R"}, {"DISTL_NAME", "D"},
       {"LIQDRAWS", "distl,R,D"}, {"LIQ1DRAWS", "L1"}, {"LIQ2DRAWS", "W1"}},
@@ -483,7 +483,12 @@ std::vector<Setting> StageSettings() {
       for (const char* sc : subcooling) {
         Setting s{"STAGE", {{"VALIDPHASES", v}, {"SCOPT", sc}}, {"A", "B"}};
         if (chemistry) s.componentOptions = {{"CHEMISTRY", "GLYCOL"}, {"TRUE-COMP", "Yes"}};
-        if (i % 2) s.sets.push_back({"ONS", "F1,F2"});
+        // Feeds on the stage are connections of FON, and the hydraulic vapour then needs every
+        // component named.
+        if (i % 2) {
+          s.sets.insert(s.sets.end(), {{"ONS", "F1,F2"}, {"COMPKOVEL", "A,B"}});
+          s.connections.insert(s.connections.end(), {"FON(F1)", "FON(F2)"});
+        }
         turning(i++, s);
         out.push_back(std::move(s));
       }
@@ -492,7 +497,10 @@ std::vector<Setting> StageSettings() {
       for (int type = 0; type < 3; ++type)
         for (int feeds = 0; feeds < 2; ++feeds) {
           Setting s{"STAGE", {{"NHYPASS", n}, {"FLOOD_CALC", flood}, {"STAGETYPE", std::to_string(type)}}, {"A", "B", "C"}};
-          if (feeds) s.sets.push_back({"ONS", "F1"});
+          if (feeds) {
+            s.sets.insert(s.sets.end(), {{"ONS", "F1"}, {"COMPKOVEL", "A,B,C"}});
+            s.connections.push_back("FON(F1)");
+          }
           if (i % 4 == 0) s.componentOptions = {{"CHEMISTRY", "GLYCOL"}, {"TRUE-COMP", "Yes"}};
           s.sets.push_back({"VALIDPHASES", phases[i % 3]});
           turning(i++, s);
@@ -510,7 +518,9 @@ std::vector<Setting> StageFeedSettings() {
   const char* const flashes[][2] = {{"Vapor-Liquid", "No"},
                                     {"Vapor-Liquid", "Yes"},
                                     {"Vapor-Liquid-Liquid", "No"},
-                                    {"Vapor-Liquid-FreeWater", "Yes"}};
+                                    {"Vapor-Liquid-FreeWater", "No"}};
+  // The stage holds an electrolyte flash for the vapour-liquid option alone: true components go
+  // with it only.
   const char* const hypass[] = {"0", "3", "7"};
   std::vector<Setting> out;
   for (int above = 0; above <= 2; ++above)
@@ -532,7 +542,7 @@ std::vector<Setting> StageFeedSettings() {
             s.connections.push_back("FON(G" + std::to_string(k) + ")");
             ons += (k > 1 ? ",G" : "G") + std::to_string(k);
           }
-          if (on) s.sets.push_back({"ONS", ons});
+          if (on) s.sets.insert(s.sets.end(), {{"ONS", ons}, {"COMPKOVEL", "A,B,C"}});
           out.push_back(std::move(s));
         }
   return out;
@@ -562,7 +572,7 @@ std::vector<Setting> StageHydraulicsSettings() {
                    {"EVALUATEMASSFRACTIONS", yes(bits & 2)},
                    {"LATESTVERSION", bits & 4 ? "13" : "11"},
                    {"REVERSEFLOW", bits & 16 ? "true" : "false"},
-                   {"TRUECOMPS", yes(bits & 32)},
+                   {"TRUECOMPS", yes((bits & 32) && (k + flip) % 3 == 0)},
                    {"VALIDPHASES", phases[(k + flip) % 3]},
                    {"STAGENUMBER", std::to_string(1 + (k / 3 + flip) % 3)},
                    {"NSTAGE", "3"}},
