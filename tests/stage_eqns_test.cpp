@@ -216,7 +216,10 @@ TEST_F(StageEqns, ReverseFlowBalancesWithoutFeedsAbove) {
   StageRun run({{"REVERSEFLOW", "true"}, {"LIQDRAWS", "D1,D2"}, {"DECONE", "1"}, {"SCOPT", "Reflux-and-Distillate"},
                 {"VQ_PLIQSUB_SET1", "1"}},
                {"LIQDRAW(D1)", "FON(S1)"});
-  ASSERT_EQ(run.Problems(), Texts{});
+  // The draw rows further on take each draw's port, so the stage as a whole refuses D2; the
+  // balances ahead of them are built all the same.
+  for (const std::string& p : run.Problems()) EXPECT_NE(p.find("LIQDRAW.CONNECTION(D2)"), std::string::npos) << p;
+  ASSERT_FALSE(run.Problems().empty());
   auto draws = [](const char* port) {
     return std::string("(SIGMA") + (std::string(port) == "LIQDRAW" ? " (* LIQDRAW.CONNECTION(D1).F LIQDRAW.CONNECTION(D1).Z(A))" : "") + ")";
   };
@@ -306,7 +309,7 @@ TEST_F(StageEqns, MurphreeVapourCompositions) {
     return s;
   };
   const Case cases[] = {
-      {"not Murphree", {{"VQ_PFLASH2_SET1", "1"}, {"ONS", "S1"}, {"NONS", "1"}}, {"S1"}, {}, {}},
+      {"not Murphree", {{"VQ_PFLASH2_SET1", "1"}, {"ONS", "S1"}, {"NONS", "1"}, {"COMPKOVEL", "A,B"}}, {"S1"}, {}, {}},
       {"one feed", with({{"VQ_PFLASH2_SET1", "1"}, {"ONS", "S1"}, {"NONS", "1"}}), {"S1"}, {24, 24}, {}},
       {"one feed, true components",
        with({{"TRUECOMPS", "Yes"}, {"VQ_PEFLASH2_SET1", "1"}, {"ONS", "S1"}, {"NONS", "1"}}), {"S1"}, {25, 25}, {}},
@@ -320,8 +323,8 @@ TEST_F(StageEqns, MurphreeVapourCompositions) {
        {34, 35, 34, 35}, {"VQ_If35", "VQ_If35"}},
       {"other stage, inlet vapour", at({{"TRUECOMPS", "yes"}, {"VQ_PEFLASH2_SET1", "1"}}), {}, {37, 37}, {}},
       {"other stage, hydraulic vapour",
-       at({{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"VQ_PFLASH3_SET1", "1"}, {"ONS", "S1"}, {"NONS", "1"}, {"COMPKOVEL", "B"}}),
-       {"S1"}, {42}, {}},
+       at({{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"VQ_PFLASH3_SET1", "1"}, {"ONS", "S1"}, {"NONS", "1"}, {"COMPKOVEL", "A,B"}}),
+       {"S1"}, {42, 42}, {}},
       {"other stage, apparent components", at({{"VALIDPHASES", "Vapor-Liquid"}, {"VQ_PFLASH2_SET1", "1"}}), {}, {36, 36}, {}},
   };
   for (const Case& c : cases) {

@@ -261,13 +261,17 @@ TEST_F(Stage, CopyCarriesMembersAndBookkeeping) {
   GiveComponents(a);
   a.SCOPT.SetCurrentValue("Reflux");
   a.VHOLDBASIS.SetCurrentValue(3);
-  // What the equations need of a stage that runs no assignments: the apparent-component flash,
-  // and for subcooling its liquid model.
+  // What the equations need of a stage that runs no assignments: the apparent-component flash, the
+  // tray's flooding model, and for subcooling its liquid model.
   a.TRUECOMPS.SetCurrentValue("No");
   b.TRUECOMPS.SetCurrentValue("No");
+  for (VQ_STAGE* m : {&a, &b}) {
+    m->VQ_PFLASH2_SET1.SetMembers(VQ_IntSetValue(1, 1));
+    m->VQ_TRAY_FLOOD_SET1.SetMembers(VQ_IntSetValue(1, 1));
+  }
   a.VQ_PLIQSUB_SET1.SetMembers(VQ_IntSetValue(1, 1));
   VQ_ModelType::m_stLastGroup = 3;
-  ASSERT_GE(b.SetUpEquations(), 0);
+  ASSERT_GE(b.SetUpEquations(), 0) << ::testing::PrintToString(b.Errors());
   VQ_ModelType::m_stLastGroup = 17;
   ASSERT_GE(a.SetUpEquations(), 0) << ::testing::PrintToString(a.Errors());
   ASSERT_NE(a.GroupBase(), b.GroupBase());
