@@ -232,6 +232,32 @@ const Setting kSettings[] = {
      {"A", "B", "C"}, {}},
     {"DECANTERTWG", {{"VALIDPHASES", "Liquid-FreeWater"}, {"GLOBALLIQHEAD", "Yes"}, {"GLOBALPDRIVEN", "false"}, {"MAXRET", "1"}},
      {"A", "B", "C"}, {"FON(S1)", "FON(S2)"}},
+    // The rigorous column's condenser over its phases, true components (by the list's chemistry
+    // or the user's switch), the external-condenser and pressure-driven switches, none or two
+    // feeds, every duty and coefficient option on both bases and sides, and heat on its three ports.
+    {"CONDENSER", {{"VALIDPHASES", "Vapor-Liquid"}, {"HEATOPT", "Constant duty"}, {"HTCOPT", "Fixed"}},
+     {"A", "B", "C"}, {"IN_HS(H1)"}},
+    {"CONDENSER", {{"VALIDPHASES", "Vapor-Liquid"}, {"ISEXTERNAL", "true"}, {"GLOBALPDRIVEN", "true"},
+      {"HEATOPT", "LMTD"}, {"HTCOPT", "Power-Law Process"}, {"HTCBASIS", "Mole"}},
+     {"A", "B"}, {"FON(S1)", "FON(S2)", "OUT_CHS", "OUT_HS"}, {{"CHEMISTRY", "C1"}, {"TRUE-COMP", "Yes"}}},
+    {"CONDENSER", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"ISEXTERNAL", "true"}, {"HEATOPT", "Constant temperature"},
+      {"HTCOPT", "Power-Law Medium"}, {"CALCTYPE", "Process on tube-side"}},
+     {"A", "B", "C"}, {"IN_HS(H1)", "OUT_CHS"}},
+    {"CONDENSER", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"GLOBALPDRIVEN", "true"}, {"HEATOPT", "Evaporating"},
+      {"HTCOPT", "Film Coefficient"}, {"HTCBASIS", "Mole"}},
+     {"A", "WATER"}, {"FON(S1)", "FON(S2)", "OUT_HS"}},
+    {"CONDENSER", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"HEATOPT", "LMTD"}, {"HTCOPT", "Film Coefficient"},
+      {"CALCTYPE", "Process on tube-side"}},
+     {"A", "B"}, {"FON(S1)", "FON(S2)", "IN_HS(H1)", "IN_HS(H2)"}},
+    {"CONDENSER", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"ISEXTERNAL", "true"}, {"GLOBALPDRIVEN", "true"},
+      {"HEATOPT", "LMTD"}, {"HTCOPT", "Power-Law Medium"}, {"HTCBASIS", "Mole"}},
+     {"A", "B"}, {"OUT_CHS", "IN_HS(H1)"}},
+    {"CONDENSER", {{"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "Yes"}, {"ISEXTERNAL", "true"},
+      {"HEATOPT", "Evaporating"}, {"HTCOPT", "Power-Law Process"}},
+     {"A", "B", "C"}, {"FON(S1)", "FON(S2)"}},
+    {"CONDENSER", {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALPDRIVEN", "true"}, {"HEATOPT", "Constant temperature"},
+      {"HTCOPT", "Film Coefficient"}, {"CALCTYPE", "Process on tube-side"}},
+     {"A"}, {"OUT_HS"}, {{"CHEMISTRY", "<none>"}, {"TRUE-COMP", "Yes"}}},
 };
 
 // The relief-valve block over its eight flow methods and four phase cases; each pair takes one of

@@ -268,4 +268,34 @@ TEST_F(KelbrinProperties, PhaseFactorAndLogMeanTemperatureDifference) {
   }
 }
 
+// A condenser's duty is UA times the log mean and also the medium's sensible heat, cp times
+// (TMED_IN - TMED_OUT): the two agree only when the log mean has the sign of TMED_IN - TMED_OUT,
+// negative for a medium that is heated, positive for one that is cooled, in either direction.
+TEST_F(KelbrinProperties, LogMeanTakesTheSignOfTheMediumsTemperatureChange) {
+  struct Case {
+    const char* direction;
+    double processIn, mediumIn, processOut, mediumOut;
+  };
+  const Case cases[] = {{"Countercurrent", 100.0, 20.0, 90.0, 40.0}, {"Cocurrent", 100.0, 20.0, 90.0, 40.0},
+                        {"Countercurrent", 100.0, 150.0, 100.0, 130.0}, {"Cocurrent", 100.0, 150.0, 110.0, 140.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction + std::string(" ") + std::to_string(c.mediumIn));
+    VQ_REALVARIABLE t1, t2, t3, t4, lmtd;
+    Set(t1, c.processIn), Set(t2, c.mediumIn), Set(t3, c.processOut), Set(t4, c.mediumOut);
+    Held<VQProc_PLMTD> p(Bind<VQProc_PLMTD>([&](ProcedureArgs& a) {
+      a.Argument(t1);
+      a.Argument(t2);
+      a.Argument(t3);
+      a.Argument(t4);
+      a.Argument(c.direction);
+      a.Argument(lmtd);
+    }));
+    double r = 0.0;
+    int i = 0;
+    ASSERT_EQ(p->Residuals(&r, i), 0);
+    const double value = -r;  // the residual of an output still at zero
+    EXPECT_GT(value * (c.mediumIn - c.mediumOut), 0.0) << value;
+  }
+}
+
 }  // namespace

@@ -83,6 +83,10 @@ std::map<std::string, OwnClass> OwnClasses() {
   VQ_SHARED_TYPES(OWN)
   VQ_SHARED_ARRAYS(OWN)
 #undef OWN
+  // The refinery condenser's option types come with the rigorous condenser's, before their holder.
+#define OWN_OPTION(NAME, ...) AddOwn<NAME>(own);
+  VQ_CONDENSER_OPTION_TYPES(OWN_OPTION, CONDENSERKRD)
+#undef OWN_OPTION
   return own;
 }
 
