@@ -1,0 +1,20 @@
+#include "electrolyte.h"
+
+#include "helpers.h"
+
+bool AssignElectrolyte(Assigner& A, VQ_COMPONENTLISTNAME& list, const ElectrolyteMembers& m,
+                       const ElectrolyteNumbers& n, const char* phases, const std::function<void()>& between) {
+  A.val(n.chemistry, m.GLOBALCHEM, list.Option("CHEMISTRY").v());
+  if (between) between();
+  A.val(n.trueComp, m.SIMAPP, list.Option("TRUE-COMP").v());
+  // Several members leave the last one's value: the list names one chemistry in practice.
+  for (VQ_StringSetIter g(m.GLOBALCHEM.v()); g.Next();) A.val(n.chemId, m.CHEMID, VQ_Concat("Chemistry.", g.v()));
+  A.name(n.name, *m.CHEMISTRYNAME, m.CHEMID.v());
+  for (VQ_StringSetIter s(m.SIMAPP.v()); s.Next();) A.val(n.simApp, m.SSIMAPP, s.v());
+  const bool trueComponents = WVValue::CompareCI(m.SSIMAPP.v(), "Yes") == 0 &&
+                              m.GLOBALCHEM.v() != VQ_StrSetValue("<none>\"") && m.GLOBALCHEM.v() != WVValue(8) &&
+                              InSet(m.VALIDPHASES.v(), VQ_StrSetValue(phases));
+  if (trueComponents) A.val(n.yes, m.TRUECOMPS, "Yes");
+  else A.val(n.no, m.TRUECOMPS, "No");
+  return trueComponents;
+}
