@@ -3,8 +3,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "vq_handles.h"
 #include "vq_model.h"
 #include "vq_procedure.h"
+#include "vq_runtime.h"
 
 int VQ_OpArity(int code) {
   switch (code) {
@@ -236,6 +238,52 @@ VQ_Connection* VQ_ModelType::Connection(VQ_Container& stream, VQ_Container& from
   VQ_Connection* c = Connection(stream, from, to, group);
   c->Count(this, counter);
   return c;
+}
+
+namespace {
+// A connection is the runtime's structure, not a value: the flag is set as the user's, which no
+// statement overrides, and leaves no record of its own.
+void MarkConnected(VQ_Type& port) {
+  auto* flag = dynamic_cast<VQ_LOGICALPARAMETER*>(port.Child("CONNECTED"));
+  if (!flag || flag->v()) return;
+  vq_runtime::VQ_UserAssignment structural;
+  VQ_Value record(true, 0u, 0u, 0);
+  flag->VALUE().Assign(&record);
+}
+
+// Restores the log's state on every way out.
+class Unlogged {
+ public:
+  Unlogged() : m_was(vq_runtime::Logging()) { vq_runtime::SetLogging(false); }
+  ~Unlogged() { vq_runtime::SetLogging(m_was); }
+  Unlogged(const Unlogged&) = delete;
+  Unlogged& operator=(const Unlogged&) = delete;
+
+ private:
+  bool m_was;
+};
+}  // namespace
+
+VQ_Connection* VQ_ModelType::Connection(int b, int a, int n, VQ_Container& stream, VQ_Container& from,
+                                        VQ_Container& to) {
+  auto* multiport = dynamic_cast<VQ_MULTIPORT_BaseType*>(&from);
+  const std::string name = multiport ? to.Name() : std::string();
+  if (multiport && name.empty()) throw std::invalid_argument("a connection of " + from.Path() + " needs a named port");
+  VQ_Container* end = &from;
+  {
+    Unlogged quiet;
+    if (multiport) end = multiport->Connect(name.c_str());
+    if (!end) throw std::logic_error("multiport " + from.Path() + " made no connection " + name);
+    MarkConnected(*end);
+    MarkConnected(to);
+  }
+  bool known = false;
+  for (const Link& l : m_links) known |= l.from == &from && l.to == &to;
+  if (!known) m_links.push_back({&from, &to, name});
+  const std::string path = to.Path();
+  VQ_Value record(path.c_str(), static_cast<unsigned int>(b), static_cast<unsigned int>(a), n);
+  vq_runtime::Record(from, "CONNECTION", record, -1, VQ_ASSIGN_OK);
+  return Connection(stream, *end, to, 0);
 }
 
 void VQ_ModelType::ResetExpressions() {

@@ -173,6 +173,20 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   void AddProcCall(VQ_ProcedureType* procedure, int group);
   VQ_Connection* Connection(VQ_Container& stream, VQ_Container& from, VQ_Container& to, int group);
   VQ_Connection* Connection(VQ_Container& stream, VQ_Container& from, VQ_Container& to, int group, int& counter);
+  // The assignment form, numbered (b, a, n) as a value record is: a model wires one of its
+  // multiports (or ports) to a port while it assigns. A multiport gains one connection named
+  // after the port's registered name, so a model finds it again under the name it gave the port;
+  // the connection port and the port are marked connected. The link is made once however often
+  // the statement runs; each run leaves one assignment record on `from` whose value is the
+  // port's path. The connection returned pairs the two ports' variables and lives until the
+  // next build.
+  VQ_Connection* Connection(int b, int a, int n, VQ_Container& stream, VQ_Container& from, VQ_Container& to);
+  struct Link {
+    VQ_Container* from;  // the multiport or port
+    VQ_Container* to;
+    std::string name;    // the connection's name on a multiport, "" between two ports
+  };
+  const std::vector<Link>& Links() const { return m_links; }
 
   void ResetExpressions() override;
   void AddOp(EOp code, int index) override;
@@ -218,6 +232,7 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   std::vector<VQ_RecordedConditional> m_conditionals;
   std::vector<ProcCall> m_procCalls;
   std::vector<VQ_Connection*> m_connections;
+  std::vector<Link> m_links;  // made by assignments: they stay through builds
   std::vector<VQ_CountEvent> m_countEvents;
   std::vector<std::string> m_errors;
   enum class Open { None, Equation, Condition } m_open = Open::None;
