@@ -150,6 +150,71 @@ TEST_F(Condenser, PhasesAndTrueComponentsSizeOneFlashInEachPass) {
   }
 }
 
+// The records of statements 65 to 73 in one round, "n TARGET=value", marked where refused.
+Texts ElectrolyteRound(Cond& m) {
+  vq_runtime::SetLogging(true);
+  vq_runtime::Log().clear();
+  vq_runtime::BeginRound();
+  m.ExecuteAssignments(1, 0);
+  Texts out;
+  for (const auto& r : vq_runtime::Log())
+    if (r.model.empty() && r.n >= 65 && r.n <= 73)
+      out.push_back(std::to_string(r.n) + " " + r.target + "=" + r.value + (r.accepted ? "" : " refused"));
+  vq_runtime::SetLogging(false);
+  vq_runtime::Log().clear();
+  return out;
+}
+
+// The list's chemistry decides the true components; the electrolyte flash takes the phases and
+// the chemistry's name only once it exists.
+TEST_F(Condenser, ChemistryOfTheListSwitchesTrueComponents) {
+  struct Case {
+    const char* chemistry;  // set text of the list's option; null leaves it out
+    const char* phases;
+    const char* trueComps;
+  };
+  for (const Case& c : {Case{"<none>\"", "Vapor-Liquid", "No"}, Case{nullptr, "Vapor-Liquid", "No"},
+                        Case{"C1\"", "Vapor-Liquid", "Yes"}, Case{"C1\"", "Vapor-Liquid-Liquid", "No"}}) {
+    SCOPED_TRACE(std::string(c.chemistry ? c.chemistry : "none") + c.phases);
+    Cond m;
+    Prepare(m, {{{"VALIDPHASES", c.phases}}, {"A", "B"}, {{"TRUE-COMP", "Yes\""}}});
+    if (c.chemistry) m.ComponentList().SetOption("CHEMISTRY", VQ_StrSetValue(c.chemistry));
+    const Texts records = ElectrolyteRound(m);
+    EXPECT_STREQ(m.TRUECOMPS.v(), c.trueComps);
+    const bool yes = std::string(c.trueComps) == "Yes";
+    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.rfind("72 ", 0) == 0; }),
+              yes ? 1 : 0);
+    EXPECT_EQ(m.VQ_PEFLASH2_SET1.v().SetSize(), yes ? 1 : 0);
+    // Without a chemistry CHEMID is never given, and the structure is named all the same.
+    if (!c.chemistry) {
+      EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.rfind("67 ", 0) == 0; }),
+                0);
+      EXPECT_EQ(std::count(records.begin(), records.end(), "68 CHEMISTRYNAME="), 1);
+    }
+  }
+}
+
+// A chemistry that appears after a round without one: the flash's set still has its first-pass
+// size when 72 and 73 run, so the runtime refuses both; the next round sets them.
+TEST_F(Condenser, TheElectrolyteFlashTakesItsSettingsTheRoundAfterItAppears) {
+  vq_runtime::RegisterStructure("Chemistry.C1", *new VQ_CHEMISTRY(true));
+  Cond m;
+  Prepare(m, {{}, {"A", "B"}, {{"TRUE-COMP", "Yes\""}}});
+  ElectrolyteRound(m);
+  ASSERT_STREQ(m.TRUECOMPS.v(), "No");
+  m.ComponentList().SetOption("CHEMISTRY", VQ_StrSetValue("C1\""));
+  Texts first = ElectrolyteRound(m);
+  EXPECT_EQ(Texts(first.end() - 3, first.end()),
+            (Texts{"70 TRUECOMPS=Yes", "72 PEFLASH2(1).VALIDPHASES=Vapor-Liquid refused",
+                   "73 PEFLASH2(1).CHEMISTRYNAME=Chemistry.C1 refused"}));
+  Texts second = ElectrolyteRound(m);
+  EXPECT_EQ(Texts(second.end() - 3, second.end()),
+            (Texts{"70 TRUECOMPS=Yes", "72 PEFLASH2(1).VALIDPHASES=Vapor-Liquid",
+                   "73 PEFLASH2(1).CHEMISTRYNAME=Chemistry.C1"}));
+  EXPECT_STREQ(m.PEFLASH2(1).VALIDPHASES.v(), "Vapor-Liquid");
+  EXPECT_STREQ((*m.PEFLASH2(1).CHEMISTRYNAME).v().v(), "Chemistry.C1");
+}
+
 // Which duty and coefficient statements run, and what they leave free, over the two chains.
 TEST_F(Condenser, DutyAndCoefficientSpecificationsFollowTheOptions) {
   struct Case {
@@ -423,6 +488,12 @@ TEST_F(Condenser, TheHeatStreamLinkIsMadeOnce) {
     Hosted<Cond> h(With({{"ISEXTERNAL", c.external ? "true" : "false"}}, {"A"}, c.connections));
     EXPECT_EQ(h.Problems(), Texts{});
     for (int again = 0; again < 2; ++again) {
+      ASSERT_EQ(h->Links().size(), static_cast<std::size_t>(c.links));
+      if (c.links) {
+        EXPECT_EQ(h->Links()[0].from, &h->OUT_HS);
+        EXPECT_EQ(h->Links()[0].to, &h->OUT_CHS);
+        EXPECT_TRUE(h->OUT_HS.CONNECTED.v());
+      }
       const Texts names = BuiltNames(*h);
       EXPECT_EQ(std::count(names.begin(), names.end(), "hpc0"), c.links);
       for (const auto& e : h->Equations())

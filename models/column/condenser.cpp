@@ -1,5 +1,6 @@
 #include "condenser.h"
 
+#include "electrolyte.h"
 #include "helpers.h"
 
 VQ_CONDENSER_ARRAYS(VQ_INSTANTIATE_ARRAY)
@@ -36,7 +37,11 @@ void Cond::AssignValues(Assigner& A) {
       [&] {
         Defaults(A);
         Coefficients(A);
+        Electrolyte(A);
         A.val(74, ISEXTERNAL, false);
+        // The external condenser's heat stream leaves through OUT_CHS; the runtime links it once.
+        if (ISEXTERNAL.v() && OUT_CHS.CONNECTED.v())
+          Connection(A.b(), A.a(), 75, _zqlexpEmptyContainer, OUT_HS, OUT_CHS);
         DutyAndCoefficient(A);
       });
 }
@@ -100,6 +105,19 @@ void Cond::Coefficients(Assigner& A) {
   A.val(62, KW.VALUE(), 45.0);
   A.val(63, TRUECOMPS, "No");
   for (VQ_StringSetIter c(ComponentList().Components().v()); c.Next();) A.val(64, GEN(c.v()), 0.0);
+}
+
+// Statements 65 to 73: true components by the list's chemistry, handed to the electrolyte flash.
+// The flash's condition is read after 70 or 71, while its set still has the size of the first
+// pass: on the round that switches true components on, element 1 is missing and the runtime
+// refuses and records the two statements; the next round, with the element made, sets it.
+void Cond::Electrolyte(Assigner& A) {
+  AssignElectrolyte(A, ComponentList(), {GLOBALCHEM, SIMAPP, CHEMID, CHEMISTRYNAME, SSIMAPP, TRUECOMPS, VALIDPHASES},
+                    {65, 66, 67, 68, 69, 70, 71}, "Vapor-Liquid\"");
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, TwoPhase(*this, "Yes") ? 1 : 0)); i.Next();)
+    A.val(72, PEFLASH2(i.v()).VALIDPHASES, VALIDPHASES.v());
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, TwoPhase(*this, "Yes") ? 1 : 0)); i.Next();)
+    A.name(73, *PEFLASH2(i.v()).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
 }
 
 // Statements 76 to 93: the specified duty free where the equations give it, UA free where a

@@ -122,9 +122,11 @@ class VQ_CONDENSER : public VQ_Frame<VQ_CONDENSER, VQ_GENERICMODEL> {
   void Eqns(EquationSink& s);
 
  private:
-  // Assignments 14 to 64, the duty chain 76 to 80 and the coefficient chain 81 to 93.
+  // Assignments 14 to 64, the electrolyte block 65 to 73, the duty chain 76 to 80 and the
+  // coefficient chain 81 to 93.
   void Defaults(Assigner& A);
   void Coefficients(Assigner& A);
+  void Electrolyte(Assigner& A);
   void DutyAndCoefficient(Assigner& A);
   // Groups 1 to 57, 58 to 64, 67 and 68.
   void FlashTies(EquationSink& s);
