@@ -16,7 +16,8 @@ namespace vq_frame {
 // Member is const char* over a set of names, int over an integer set; Outer are the members of
 // enclosing loops that the element also takes (a segment, for a sum over sites).
 // A sum may take a product of two elements as its term (factor), and may run over only those
-// members of its set that a second set also holds (within, for sets of names).
+// members of its set that a second set also holds (within, for sets of names), or that neither of
+// two others holds (without).
 template <class M, class Member, class... Outer>
 struct Sum {
   using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
@@ -25,6 +26,7 @@ struct Sum {
   Element term;
   Element factor = nullptr;
   VQ_Set& (*within)(M& m) = nullptr;
+  VQ_Set& (*without[2])(M& m) = {nullptr, nullptr};
 
   // Each term added as first factor * second factor + sum.
   double Value(M& m, Outer... outer) const {
@@ -49,6 +51,7 @@ struct Sum {
   Iter Members(M& m, Read&& read) const {
     if constexpr (std::is_same_v<Member, const char*>) {
       if (within) return Common(read(over(m)), read(within(m)));
+      if (without[0]) return Remaining(read(over(m)), read(without[0](m)), read(without[1](m)));
     }
     return Iter(read(over(m)));
   }
