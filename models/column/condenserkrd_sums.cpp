@@ -27,7 +27,7 @@ VQ_REALVARIABLE& PortHeat(Krd& m, const char* s) { return m.IN_HS.CONNECTION(s).
 }  // namespace
 
 // The feeds that enter as liquid: those of ONS_TOT neither flashed nor vapour.
-const Krd::FeedSum Krd::kFeedFlow{Feeds, Flow}, Krd::kFeedHeat{Feeds, Flow, Enthalpy},
+const Krd::FeedSum Krd::kFeedFlow{Feeds, Flow}, Krd::kFeedHeat{Feeds, Flow, Enthalpy, Feeds},
     Krd::kVapourFeedFlow{Vapour, Flow}, Krd::kVapourFeedHeat{Vapour, Flow, Enthalpy},
     Krd::kLiquidFeedFlow{All, Flow, nullptr, nullptr, {Flashed, Vapour}},
     Krd::kLiquidFeedHeat{All, Flow, Enthalpy, nullptr, {Flashed, Vapour}},
