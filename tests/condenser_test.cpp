@@ -1,5 +1,5 @@
 // The rigorous column's condenser and the option types both condensers declare: registration,
-// sizing of the flash arrays, the duty and coefficient specifications, and the equations of each
+// sizing of the flash arrays, which of the duty and UA are fixed, and the equations of each
 // case, with the faults the condenser has to survive.
 #include <algorithm>
 #include <set>
@@ -216,7 +216,7 @@ TEST_F(Condenser, TheElectrolyteFlashTakesItsSettingsTheRoundAfterItAppears) {
 }
 
 // Which duty and coefficient statements run, and what they leave free, over the two chains.
-TEST_F(Condenser, DutyAndCoefficientSpecificationsFollowTheOptions) {
+TEST_F(Condenser, DutyAndUAFixedOrFreeByTheOptions) {
   struct Case {
     const char* heat;
     const char* htc;
@@ -476,6 +476,80 @@ TEST_F(Condenser, HeatStatementsReadAsTheirFormulas) {
   EXPECT_EQ(terms, (Texts{"LMTD", "VAPIN.T", "T", "TMED_OUT"}));
 }
 
+// The refinery condenser's row of the numbering table, run on this condenser's members with the
+// subcooling the refinery condenser adds: its names, its groups, the balance only while OUT_HS
+// is connected, and no closure.
+struct Refinery {
+  Cond& m;
+  VQ_YESNO& subcooled;
+  VQ_TEMPERATURE& liquid;
+};
+
+void RefineryScript(void* o, EquationSink& s) {
+  Refinery& r = *static_cast<Refinery*>(o);
+  condenser::HeatMembers h = r.m.Heat();
+  h.SUBCOOLED = &r.subcooled;
+  h.TL_SUB = &r.liquid;
+  condenser::HeatDuty(s, condenser::kRefinery, h);
+  condenser::HeatCoefficient(s, condenser::kRefinery, h);
+}
+
+TEST_F(Condenser, TheRefineryRowNamesItsVariantsAndSkipsTheClosure) {
+  struct Case {
+    const char* heat;
+    const char* subcooled;
+    bool connected;
+    Texts expected;
+  };
+  const Case cases[] = {
+      {"Constant duty", "No", true, {"VQ_Eqn160[1] 84", "VQ_Eqn162 84"}},
+      {"Constant duty", "Yes", false, {"VQ_Eqn161[1] 84"}},
+      {"Constant temperature", "Yes", true, {"VQ_Eqn163 84", "VQ_Eqn164 84", "VQ_Eqn166 84"}},
+      {"Constant temperature", "No", false, {"VQ_Eqn163 84", "VQ_Eqn165 84"}},
+      {"LMTD", "Yes", true,
+       {"VQ_Eqn167 84", "VQ_Eqn168 84", "VQ_Eqn169 84", "VQ_Eqn170[1] 84", "VQ_Eqn172 84", "HTC_PLH_UA_mass 86"}},
+      {"LMTD", "No", false, {"VQ_Eqn167 84", "VQ_Eqn168 84", "VQ_Eqn169 84", "VQ_Eqn171[1] 84", "HTC_PLH_UA_mass 86"}},
+      {"Evaporating", "Yes", false, {"VQ_Eqn173 84", "VQ_Eqn174 84", "VQ_Eqn175 84", "VQ_Eqn176 84"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.heat) + " " + c.subcooled);
+    Cond m;
+    VQ_YESNO subcooled(true);
+    VQ_TEMPERATURE liquid(true);
+    subcooled.AddProperty(&m, "SUBCOOLED", nullptr, VQ_DIR_NONE, false);
+    liquid.AddProperty(&m, "TL_SUB", nullptr, VQ_DIR_NONE, false);
+    m.ComponentList().SetComponents({"A"});
+    // Heat arriving on IN_HS: the refinery condenser has no closure for it.
+    m.IN_HS.Connect("H1");
+    UserOptions(m, {{"HEATOPT", c.heat}, {"HTCOPT", "Power-Law Medium"}});
+    {
+      vq_runtime::VQ_UserAssignment user;
+      VQ_Value text(c.subcooled, 0u), flag(c.connected, 0u);
+      subcooled.VALUE().Assign(&text);
+      m.OUT_HS.CONNECTED.VALUE().Assign(&flag);
+    }
+    AssignOnly(m);
+    Refinery run{m, subcooled, liquid};
+    vq_frame::Bookkeeping books;
+    m.VQ_ModelType::SetUpEquations();
+    const int counted = vq_frame::CountEquations(m, 0, books, &RefineryScript, &run);
+    std::vector<int> rows(256), columns(256);
+    int* p = rows.data();
+    int* q = columns.data();
+    m.SetPatternLimits(rows.data() + rows.size(), columns.data() + columns.size());
+    m.ResetExpressions();
+    EXPECT_EQ(vq_frame::BuildEquations(m, 0, books, p, q, &RefineryScript, &run), counted);
+    Texts built;
+    for (const auto& e : m.Equations())
+      built.push_back(e.equation->Name() + e.equation->Suffix() + " " +
+                      std::to_string(e.equation->Group() - books.groupBase));
+    EXPECT_EQ(built, c.expected);
+    if (const VQ_RecordedEquation* e = FindEquation(m, "VQ_Eqn164")) {
+      EXPECT_EQ(Tokens(m, e->begin, e->end), Notation(m, "Q = UA*UCF6*(TMED - TL_SUB)"));
+    }
+  }
+}
+
 // The external condenser's heat link is one connection however often the host runs the model.
 TEST_F(Condenser, TheHeatStreamLinkIsMadeOnce) {
   struct Case {
@@ -542,18 +616,8 @@ TEST_F(Condenser, FaultsOfTheBaseAndOfProcedureObjectsFailThePass) {
     m.ComponentList().SetComponents({"A"});
     UserOptions(m, {{"VALIDPHASES", c.phases}, {"HEATOPT", c.heat}});
     ASSERT_GE(CountOnly(m).equations, 0);
-    std::set<std::string> named;
-    const std::string prefix = "no memory for the procedure object of ";
     bool complete = false;
-    for (long n = 1; n < 2000 && !complete; ++n) {
-      try {
-        complete = WithAllocationFailing(n, [&] { return BuildOnly(m); }) >= 0;
-      } catch (const std::bad_alloc&) {
-        vq_alloc::FailAllocationAfter(0);
-      }
-      for (const std::string& e : m.Errors())
-        if (e.rfind(prefix, 0) == 0) named.insert(e.substr(prefix.size()));
-    }
+    const std::set<std::string> named = CallsWithoutMemory(m, complete);
     EXPECT_TRUE(complete);
     EXPECT_EQ(named, std::set<std::string>(c.calls.begin(), c.calls.end()));
   }

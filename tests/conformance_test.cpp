@@ -284,6 +284,7 @@ const Setting kSettings[] = {
       {"CALCTYPE", "Process on tube-side"}, {"ONS", "F3"}, {"ONSVAP", "F1"}},
      {"A", "WATER"}, {"FON(F1)", "FON(F2)", "FON(F3)", "OUT_VAP", "OUT_HS", "IN_HS(H1)"}},
 };
+
 // The relief-valve block over its eight flow methods and four phase cases; each pair takes one of
 // the eight combinations of a static inlet, the Simpson stagnation variant and reverse flow, so
 // that every phase case meets all eight. Odd methods carry N2 (the purge), some a polymer feed;

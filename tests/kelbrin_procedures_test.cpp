@@ -217,6 +217,25 @@ TEST_F(KelbrinProperties, ColumnProceduresCheckArraysAgainstTheirList) {
   }
 }
 
+// The log mean of a process side (in, out) against a medium (in, out) in a flow direction: the
+// call's status, and its residual for an output still at zero.
+int LogMean(const char* direction, double processIn, double mediumIn, double processOut, double mediumOut,
+            double& residual) {
+  VQ_REALVARIABLE t1, t2, t3, t4, lmtd;
+  Set(t1, processIn), Set(t2, mediumIn), Set(t3, processOut), Set(t4, mediumOut);
+  Held<VQProc_PLMTD> p(Bind<VQProc_PLMTD>([&](ProcedureArgs& a) {
+    a.Argument(t1);
+    a.Argument(t2);
+    a.Argument(t3);
+    a.Argument(t4);
+    a.Argument(direction);
+    a.Argument(lmtd);
+  }));
+  residual = 0.0;
+  int i = 0;
+  return p->Residuals(&residual, i);
+}
+
 // The phase term and the log mean of the temperature differences, for each flow direction; the
 // log mean of differences of opposite signs fails.
 TEST_F(KelbrinProperties, PhaseFactorAndLogMeanTemperatureDifference) {
@@ -246,19 +265,7 @@ TEST_F(KelbrinProperties, PhaseFactorAndLogMeanTemperatureDifference) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction + std::string(" ") + std::to_string(c.processOut));
-    VQ_REALVARIABLE t1, t2, t3, t4, lmtd;
-    Set(t1, c.processIn), Set(t2, c.mediumIn), Set(t3, c.processOut), Set(t4, c.mediumOut);
-    Held<VQProc_PLMTD> p(Bind<VQProc_PLMTD>([&](ProcedureArgs& a) {
-      a.Argument(t1);
-      a.Argument(t2);
-      a.Argument(t3);
-      a.Argument(t4);
-      a.Argument(c.direction);
-      a.Argument(lmtd);
-    }));
-    r = 0.0;
-    i = 0;
-    const int status = p->Residuals(&r, i);
+    const int status = LogMean(c.direction, c.processIn, c.mediumIn, c.processOut, c.mediumOut, r);
     if (std::isnan(c.lmtd)) {
       EXPECT_LT(status, 0);
       continue;
@@ -280,19 +287,8 @@ TEST_F(KelbrinProperties, LogMeanTakesTheSignOfTheMediumsTemperatureChange) {
                         {"Countercurrent", 100.0, 150.0, 100.0, 130.0}, {"Cocurrent", 100.0, 150.0, 110.0, 140.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.direction + std::string(" ") + std::to_string(c.mediumIn));
-    VQ_REALVARIABLE t1, t2, t3, t4, lmtd;
-    Set(t1, c.processIn), Set(t2, c.mediumIn), Set(t3, c.processOut), Set(t4, c.mediumOut);
-    Held<VQProc_PLMTD> p(Bind<VQProc_PLMTD>([&](ProcedureArgs& a) {
-      a.Argument(t1);
-      a.Argument(t2);
-      a.Argument(t3);
-      a.Argument(t4);
-      a.Argument(c.direction);
-      a.Argument(lmtd);
-    }));
     double r = 0.0;
-    int i = 0;
-    ASSERT_EQ(p->Residuals(&r, i), 0);
+    ASSERT_EQ(LogMean(c.direction, c.processIn, c.mediumIn, c.processOut, c.mediumOut, r), 0);
     const double value = -r;  // the residual of an output still at zero
     EXPECT_GT(value * (c.mediumIn - c.mediumOut), 0.0) << value;
   }

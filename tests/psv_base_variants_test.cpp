@@ -365,24 +365,15 @@ TEST_F(PsvBaseVariants, ProcedureObjectsThatCannotBeAllocated) {
                                      {"WATER"}));
   ASSERT_EQ(b.Problems(), std::vector<std::string>{});
   VQ_PSV_BASE& m = *b;
-  const std::string prefix = "no memory for the procedure object of ";
   ASSERT_GE(CountOnly(m).equations, 0);
   ASSERT_GE(BuildOnly(m), 0);
   const long live = vq_alloc::LiveBlocks();  // with the equations of one whole pass
-  std::set<std::string> named;
   bool complete = false;
-  for (long n = 1; n < 2000 && !complete; ++n) {
-    try {
-      complete = WithAllocationFailing(n, [&] { return BuildOnly(m); }) >= 0;
-    } catch (const std::bad_alloc&) {
-      vq_alloc::FailAllocationAfter(0);
-    }
-    for (const std::string& e : m.Errors())
-      if (e.rfind(prefix, 0) == 0) named.insert(e.substr(prefix.size()));
+  const std::set<std::string> named = CallsWithoutMemory(m, complete, [&](long n) {
     // A whole pass after the failed one holds what the first did: the failed one left nothing.
-    ASSERT_GE(BuildOnly(m), 0);
+    EXPECT_GE(BuildOnly(m), 0);
     EXPECT_EQ(vq_alloc::LiveBlocks(), live) << "allocation " << n << " failing";
-  }
+  });
   EXPECT_TRUE(complete);
   EXPECT_TRUE(named.count("VQ_Eqn463"));
   EXPECT_TRUE(named.count("VQ_Eqn550"));

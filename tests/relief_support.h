@@ -1,7 +1,9 @@
 // Helpers of the relief-model tests: counting and building apart, so that a test can change a
 // value between them; a container run by the driver's host; the names a model built.
 #pragma once
+#include <functional>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,27 @@ inline bool SomeAllocationFailureMentions(VQ_ModelType& m, const std::string& te
     if (result >= 0) return false;
   }
   return false;
+}
+
+// Builds m with each of its allocations failing in turn, n = 1, 2 ..., until a build completes
+// (complete tells whether one did): the calls whose procedure object could not be had, by name.
+// `after` runs after each attempt with its n.
+inline std::set<std::string> CallsWithoutMemory(VQ_ModelType& m, bool& complete,
+                                                const std::function<void(long)>& after = {}) {
+  const std::string prefix = "no memory for the procedure object of ";
+  std::set<std::string> named;
+  complete = false;
+  for (long n = 1; n < 2000 && !complete; ++n) {
+    try {
+      complete = WithAllocationFailing(n, [&] { return BuildOnly(m); }) >= 0;
+    } catch (const std::bad_alloc&) {
+      vq_alloc::FailAllocationAfter(0);
+    }
+    for (const std::string& e : m.Errors())
+      if (e.rfind(prefix, 0) == 0) named.insert(e.substr(prefix.size()));
+    if (after) after(n);
+  }
+  return named;
 }
 
 inline std::vector<std::string> BuiltNames(const VQ_ModelType& m) {

@@ -80,7 +80,8 @@ void Cond::Defaults(Assigner& A) {
   A.val(41, T.LOWER(), (*T_MIN).v());
 }
 
-// Statements 42 to 64: the references and exponents of the power laws and films, fixed.
+// Statements 42 to 64: the references and exponents of the power laws and films, fixed; plain
+// components and no generation until the electrolyte statements say otherwise.
 void Cond::Coefficients(Assigner& A) {
   A.spec(42, UA_REF, VQ_SPEC_FIXED);
   A.val(43, UA_REF.VALUE(), UA.v());
@@ -120,7 +121,7 @@ void Cond::Electrolyte(Assigner& A) {
     A.name(73, *PEFLASH2(i.v()).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
 }
 
-// Statements 76 to 93: the specified duty free where the equations give it, UA free where a
+// Statements 76 to 93: QR free where the equations give it, UA free where a
 // coefficient option gives it, with the references taken from the current values.
 void Cond::DutyAndCoefficient(Assigner& A) {
   if (Equals(HEATOPT.v(), "Constant duty")) {

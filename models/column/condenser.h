@@ -121,6 +121,8 @@ class VQ_CONDENSER : public VQ_Frame<VQ_CONDENSER, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_CONDENSER, "Model", "CONDENSER", VQ_CONDENSER_MEMBERS)
   void AssignValues(Assigner& A);
   void Eqns(EquationSink& s);
+  // The members the shared heat-transfer statements read.
+  condenser::HeatMembers Heat();
 
   // The lists of the balances and the heat closure on current values; the component ones read the
   // iterator's member.
@@ -149,5 +151,4 @@ class VQ_CONDENSER : public VQ_Frame<VQ_CONDENSER, VQ_GENERICMODEL> {
   void PressureAndTemperature(EquationSink& s);
   void Mixture(EquationSink& s);
   void MolarVolume(EquationSink& s);
-  condenser::HeatMembers Heat();
 };

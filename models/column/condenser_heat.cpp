@@ -1,5 +1,7 @@
 #include "condenser_heat.h"
 
+#include <initializer_list>
+
 #include "catalogue.h"
 #include "helpers.h"
 #include "kelbrin_procedures.h"
@@ -57,16 +59,17 @@ void Balance(EquationSink& s, const HeatNumbering& n, const HeatMembers& m, Heat
   s.eq(n.dutyGroup, n.names[k], m.OUT_HS.Q + (duty - IncomingHeat(s, m)));
 }
 
+// A call statement of the duty group: its inputs, then its one output.
+void Call(EquationSink& s, const HeatNumbering& n, HeatStatement k, const ProcedureMaker& maker,
+          std::initializer_list<VQ_VarParam*> arguments) {
+  s.call(n.dutyGroup, n.names[k], n.ids[k], 0, maker, [&](ProcedureArgs& a) {
+    for (VQ_VarParam* x : arguments) a.Argument(*x);
+  });
+}
+
 void ConstantDuty(EquationSink& s, const HeatNumbering& n, const HeatMembers& m) {
   const Variant v = Choose(s, m, kDutyCall);
-  s.call(n.dutyGroup, n.names[v.statement], n.ids[v.statement], 0, Proc<VQProc_PQSPEC>(5), [&](ProcedureArgs& a) {
-    a.Argument(m.QR);
-    a.Argument(v.temperature);
-    a.Argument(m.T_MIN);
-    a.Argument(m.T_MAX);
-    a.Argument(m.DELTA_T);
-    a.Argument(m.Q);
-  });
+  Call(s, n, v.statement, Proc<VQProc_PQSPEC>(5), {&m.QR, &v.temperature, &m.T_MIN, &m.T_MAX, &m.DELTA_T, &m.Q});
   Balance(s, n, m, kDutyBalance, m.QR);
 }
 
@@ -84,14 +87,8 @@ void Lmtd(EquationSink& s, const HeatNumbering& n, const HeatMembers& m) {
   s.eq(g, n.names[kLmtdMedium],
        m.Q - (((Max(m.FL_MED, m.EPS) * m.HEATCP) * (m.TMED_IN - m.TMED_OUT)) / m.UCF18));
   const Variant v = Choose(s, m, kLmtdCall);
-  s.call(g, n.names[v.statement], n.ids[v.statement], 0, Proc<VQProc_PLMTD>(20), [&](ProcedureArgs& a) {
-    a.Argument(m.inlet.T);
-    a.Argument(m.TMED_IN);
-    a.Argument(v.temperature);
-    a.Argument(m.TMED_OUT);
-    a.Argument(m.LMTDFLOWDIR);
-    a.Argument(m.LMTD);
-  });
+  Call(s, n, v.statement, Proc<VQProc_PLMTD>(20),
+       {&m.inlet.T, &m.TMED_IN, &v.temperature, &m.TMED_OUT, &m.LMTDFLOWDIR, &m.LMTD});
   Balance(s, n, m, kLmtdBalance, m.Q);
 }
 
