@@ -148,25 +148,7 @@ void Krd::OptionChains(Assigner& A) {
   else if (Equals(HEATOPT.v(), "Constant temperature")) A.spec(107, QR, VQ_SPEC_FREE);
   else if (Equals(HEATOPT.v(), "LMTD")) A.spec(108, QR, VQ_SPEC_FREE);
   else if (Equals(HEATOPT.v(), "Evaporating")) A.spec(109, QR, VQ_SPEC_FREE);
-  const bool mole = Equals(HTCBASIS.v(), "Mole");
-  if (Equals(HTCOPT.v(), "Power-Law Process")) {
-    A.spec(110, UA, VQ_SPEC_FREE);
-    A.val(111, UA_REF.VALUE(), UA.v());
-    if (mole) A.val(112, F_REF.VALUE(), IN_VAP.F.v());
-    else A.val(113, FM_REF.VALUE(), IN_VAP.F.v() * MW.v());
-  } else if (Equals(HTCOPT.v(), "Power-Law Medium") && Equals(HEATOPT.v(), "LMTD")) {
-    A.spec(114, UA, VQ_SPEC_FREE);
-    A.val(115, UA_REF.VALUE(), UA.v());
-    A.val(116, FM_REF.VALUE(), FL_MED.v());
-  } else if (Equals(HTCOPT.v(), "Film Coefficient") && Equals(HEATOPT.v(), "LMTD")) {
-    A.spec(117, UA, VQ_SPEC_FREE);
-    A.val(118, UA_REF.VALUE(), UA.v());
-    if (mole) A.val(119, F_PROC_REF.VALUE(), IN_VAP.F.v());
-    else A.val(120, FM_PROC_REF.VALUE(), IN_VAP.F.v() * MW.v());
-    A.val(121, FM_MED_REF.VALUE(), FL_MED.v());
-  } else {
-    A.spec(122, UA, VQ_SPEC_FIXED);
-  }
+  condenser::AssignCoefficient(A, Heat(), 110);
 }
 
 condenser::HeatMembers Krd::Heat() {
