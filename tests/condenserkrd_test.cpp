@@ -125,6 +125,49 @@ TEST_F(CondenserKrd, MurphreeHandOverReachesTheEquilibriumFlash) {
   }
 }
 
+// Statements 106 to 122: QR stays fixed under "Constant duty" whatever arrives on the heat ports.
+TEST_F(CondenserKrd, DutyAndUAFixedOrFreeByTheOptions) {
+  struct Case {
+    const char* heat;
+    const char* htc;
+    const char* basis;
+    Texts connections;
+    std::set<int> taken;
+    bool qrFree, uaFree;
+  };
+  const Case cases[] = {
+      {"Constant duty", "Fixed", "Mass", {"IN_HS(H1)"}, {106, 122}, false, false},
+      {"Constant temperature", "Power-Law Process", "Mass", {}, {107, 110, 111, 113}, true, true},
+      {"LMTD", "Power-Law Medium", "Mass", {}, {108, 114, 115, 116}, true, true},
+      {"LMTD", "Film Coefficient", "mole", {}, {108, 117, 118, 119, 121}, true, true},
+      {"Evaporating", "Film Coefficient", "Mass", {}, {109, 122}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.heat) + " / " + c.htc);
+    vq_runtime::SetLogging(true);
+    vq_runtime::Log().clear();
+    Hosted<Krd> h(With({{"HEATOPT", c.heat}, {"HTCOPT", c.htc}, {"HTCBASIS", c.basis}, {"IN_VAP.F", "2.0"},
+                        {"MW", "3.0"}, {"UA", "5.0"}},
+                       {"A"}, c.connections));
+    std::set<int> taken;
+    for (const auto& r : vq_runtime::Log())
+      if (r.model.empty() && r.n >= 106 && r.n <= 122) taken.insert(r.n);
+    vq_runtime::SetLogging(false);
+    vq_runtime::Log().clear();
+    EXPECT_EQ(h.Problems(), Texts{});
+    EXPECT_EQ(taken, c.taken);
+    EXPECT_EQ(h->QR.IsSolverVariable(), c.qrFree);
+    EXPECT_EQ(h->UA.IsSolverVariable(), c.uaFree);
+    EXPECT_TRUE(h->HEATCP.IsSolverVariable());  // never fixed here, unlike the rigorous condenser
+    if (taken.count(113)) {
+      EXPECT_DOUBLE_EQ(h->FM_REF.v(), 6.0);
+    }
+    if (taken.count(119)) {
+      EXPECT_DOUBLE_EQ(h->F_PROC_REF.v(), 2.0);
+    }
+  }
+}
+
 // Groups 1 to 62 and 85 for n components: equations and non-zeros of each phase option.
 TEST_F(CondenserKrd, PropertyCopiesAndMixtureCountByPhases) {
   struct Case {
