@@ -50,6 +50,13 @@ VQ_StringSetIter Common(const WVValue& first, const WVValue& second, const WVVal
   return VQ_StringSetIter(common);
 }
 
+VQ_StringSetIter Remaining(const WVValue& set, const WVValue& less, const WVValue& alsoLess) {
+  VQ_StrSetValue rest(set);
+  rest -= less;
+  rest -= alsoLess;
+  return VQ_StringSetIter(rest);
+}
+
 VQ_IntegerSetIter CommonIntegers(const WVValue& first, const WVValue& second) {
   VQ_SetValue common(first);
   common *= second;

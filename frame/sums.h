@@ -17,7 +17,8 @@ namespace vq_frame {
 // enclosing loops that the element also takes (a segment, for a sum over sites).
 // A sum may take a product of two elements as its term (factor), may add a parameter to the
 // first element before the product (added, as a floor that keeps a flow off zero), and may run
-// over only those members of its set that a second set also holds (within, for sets of names).
+// over only those members of its set that a second set also holds (within, for sets of names),
+// or that neither of two others holds (without).
 template <class M, class Member, class... Outer>
 struct Sum {
   using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
@@ -27,6 +28,7 @@ struct Sum {
   Element factor = nullptr;
   VQ_Set& (*within)(M& m) = nullptr;
   VQ_REALPARAMETER& (*added)(M& m) = nullptr;
+  VQ_Set& (*without[2])(M& m) = {nullptr, nullptr};
 
   // Each term added as (first + added) * second factor + sum.
   double Value(M& m, Outer... outer) const {
@@ -53,6 +55,7 @@ struct Sum {
   Iter Members(M& m, Read&& read) const {
     if constexpr (std::is_same_v<Member, const char*>) {
       if (within) return Common(read(over(m)), read(within(m)));
+      if (without[0]) return Remaining(read(over(m)), read(without[0](m)), read(without[1](m)));
     }
     return Iter(read(over(m)));
   }

@@ -22,3 +22,4 @@
 #include "models/column/stage.h"
 #include "models/column/decantertwg.h"
 #include "models/column/condenser.h"
+#include "models/column/condenserkrd.h"

@@ -297,6 +297,31 @@ const Setting kSettings[] = {
     {"CONDENSER", {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALPDRIVEN", "true"}, {"HEATOPT", "Constant temperature"},
       {"HTCOPT", "Film Coefficient"}, {"CALCTYPE", "Process on tube-side"}},
      {"A"}, {"OUT_HS"}, {{"CHEMISTRY", "<none>"}, {"TRUE-COMP", "Yes"}}},
+    // The refinery column's condenser over phases, thermal efficiency, subcooling, efficiency type,
+    // every duty and coefficient option, both outlets connected or not, and three feeds shared
+    // among the flashed, the vapour and the liquid ones.
+    {"CONDENSERKRD", {{"HEATOPT", "Constant duty"}}, {"A", "B", "C"}},
+    {"CONDENSERKRD", {{"VALIDPHASES", "Vapor-Liquid"}, {"THERMALEFFTYPE", "Vapor"}, {"SUBCOOLED", "Yes"},
+      {"EFFTYPE", "Murphree"}, {"HEATOPT", "LMTD"}, {"HTCOPT", "Film Coefficient"}, {"ONS", "F1"}, {"ONSVAP", "F2"}},
+     {"A", "B"}, {"FON(F1)", "FON(F2)", "FON(F3)", "OUT_VAP", "OUT_HS", "IN_HS(H1)"}},
+    {"CONDENSERKRD", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "Vapor"}, {"SUBCOOLED", "No"},
+      {"EFFTYPE", "Murphree"}, {"HEATOPT", "Constant temperature"}, {"HTCOPT", "Power-Law Process"},
+      {"ONS", "F1,F3"}, {"ONSVAP", "F2"}},
+     {"A", "WATER"}, {"FON(F1)", "FON(F2)", "FON(F3)", "OUT_VAP"}},
+    {"CONDENSERKRD", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "None"}, {"SUBCOOLED", "Yes"},
+      {"EFFTYPE", "Murphree"}, {"HEATOPT", "Evaporating"}, {"HTCOPT", "Power-Law Medium"}, {"ONS", "F2"}},
+     {"A", "B", "WATER"}, {"FON(F1)", "FON(F2)", "FON(F3)", "OUT_HS"}},
+    {"CONDENSERKRD", {{"VALIDPHASES", "Vapor-Liquid"}, {"THERMALEFFTYPE", "None"}, {"SUBCOOLED", "Yes"},
+      {"EFFTYPE", "Vaporization"}, {"HEATOPT", "LMTD"}, {"HTCOPT", "Power-Law Medium"}, {"HTCBASIS", "Mole"},
+      {"ONS", "F1,F2"}},
+     {"A", "B"}, {"FON(F1)", "FON(F2)", "FON(F3)", "OUT_VAP", "IN_HS(H1)"}},
+    {"CONDENSERKRD", {{"VALIDPHASES", "Vapor-Liquid"}, {"THERMALEFFTYPE", "vapor"}, {"SUBCOOLED", "No"},
+      {"EFFTYPE", "MURPHREE"}, {"HEATOPT", "Evaporating"}, {"HTCOPT", "Fixed"}, {"ONSVAP", "F1,F2,F3"}},
+     {"A"}, {"FON(F1)", "FON(F2)", "FON(F3)", "OUT_HS"}},
+    {"CONDENSERKRD", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"THERMALEFFTYPE", "Vapor"}, {"SUBCOOLED", "Yes"},
+      {"EFFTYPE", "Vaporization"}, {"HEATOPT", "Constant duty"}, {"HTCOPT", "Film Coefficient"},
+      {"CALCTYPE", "Process on tube-side"}, {"ONS", "F3"}, {"ONSVAP", "F1"}},
+     {"A", "WATER"}, {"FON(F1)", "FON(F2)", "FON(F3)", "OUT_VAP", "OUT_HS", "IN_HS(H1)"}},
 };
 
 // The stage's balances and property ties: reverse flow, feeds above and 0, 1 or 2 feeds on the

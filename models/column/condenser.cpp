@@ -134,26 +134,7 @@ void Cond::DutyAndCoefficient(Assigner& A) {
   } else if (Equals(HEATOPT.v(), "Evaporating")) {
     A.spec(80, QR, VQ_SPEC_FREE);
   }
-  const bool mole = Equals(HTCBASIS.v(), "Mole");
-  const double massFlow = VAPIN.F.v() * MW.v();
-  if (Equals(HTCOPT.v(), "Power-Law Process")) {
-    A.spec(81, UA, VQ_SPEC_FREE);
-    A.val(82, UA_REF.VALUE(), UA.v());
-    if (mole) A.val(83, F_REF.VALUE(), VAPIN.F.v());
-    else A.val(84, FM_REF.VALUE(), massFlow);
-  } else if (Equals(HTCOPT.v(), "Power-Law Medium") && Equals(HEATOPT.v(), "LMTD")) {
-    A.spec(85, UA, VQ_SPEC_FREE);
-    A.val(86, UA_REF.VALUE(), UA.v());
-    A.val(87, FM_REF.VALUE(), FL_MED.v());
-  } else if (Equals(HTCOPT.v(), "Film Coefficient") && Equals(HEATOPT.v(), "LMTD")) {
-    A.spec(88, UA, VQ_SPEC_FREE);
-    A.val(89, UA_REF.VALUE(), UA.v());
-    if (mole) A.val(90, F_PROC_REF.VALUE(), VAPIN.F.v());
-    else A.val(91, FM_PROC_REF.VALUE(), massFlow);
-    A.val(92, FM_MED_REF.VALUE(), FL_MED.v());
-  } else {
-    A.spec(93, UA, VQ_SPEC_FIXED);
-  }
+  condenser::AssignCoefficient(A, Heat(), 81);
 }
 
 condenser::HeatMembers Cond::Heat() {

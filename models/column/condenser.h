@@ -9,6 +9,7 @@
 #include "kelbrin_models.h"
 #include "models/kinetics/kinetics_shared.h"
 #include "registry.h"
+#include "sums.h"
 
 // The library's first arrays over these flashes; it compiles their instances here.
 #define VQ_CONDENSER_ARRAYS(X)       \
@@ -122,6 +123,19 @@ class VQ_CONDENSER : public VQ_Frame<VQ_CONDENSER, VQ_GENERICMODEL> {
   void Eqns(EquationSink& s);
   // The members the shared heat-transfer statements read.
   condenser::HeatMembers Heat();
+
+  // The lists of the balances and the heat closure on current values; the component ones read the
+  // iterator's member.
+  double Sigma241651704(VQ_StringSetIter& c);
+  double Sigma241653024(VQ_StringSetIter& c);
+  double Sigma241654944();
+  double Sigma242114336();
+  double Sigma242114944();
+  double Sigma242115616();
+  double Sigma242119584();
+  double Sigma242120576();
+  double Sigma242121376();
+  double Sigma242122976();
 
  private:
   // Assignments 14 to 64, the electrolyte block 65 to 73, the duty chain 76 to 80 and the

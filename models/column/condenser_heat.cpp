@@ -129,6 +129,31 @@ void Films(EquationSink& s, int g, const HeatMembers& m) {
 
 }  // namespace
 
+void AssignCoefficient(Assigner& A, const HeatMembers& m, int first) {
+  auto is = [](const VQ_STRINGPARAMETER& option, const char* text) { return WVValue::CompareCI(text, option.v()) == 0; };
+  const bool mole = is(m.HTCBASIS, "Mole");
+  const double massFlow = m.inlet.F.v() * m.MW.v();
+  const int n = first;
+  if (is(m.HTCOPT, "Power-Law Process")) {
+    A.spec(n, m.UA, VQ_SPEC_FREE);
+    A.val(n + 1, m.UA_REF.VALUE(), m.UA.v());
+    if (mole) A.val(n + 2, m.F_REF.VALUE(), m.inlet.F.v());
+    else A.val(n + 3, m.FM_REF.VALUE(), massFlow);
+  } else if (is(m.HTCOPT, "Power-Law Medium") && is(m.HEATOPT, "LMTD")) {
+    A.spec(n + 4, m.UA, VQ_SPEC_FREE);
+    A.val(n + 5, m.UA_REF.VALUE(), m.UA.v());
+    A.val(n + 6, m.FM_REF.VALUE(), m.FL_MED.v());
+  } else if (is(m.HTCOPT, "Film Coefficient") && is(m.HEATOPT, "LMTD")) {
+    A.spec(n + 7, m.UA, VQ_SPEC_FREE);
+    A.val(n + 8, m.UA_REF.VALUE(), m.UA.v());
+    if (mole) A.val(n + 9, m.F_PROC_REF.VALUE(), m.inlet.F.v());
+    else A.val(n + 10, m.FM_PROC_REF.VALUE(), massFlow);
+    A.val(n + 11, m.FM_MED_REF.VALUE(), m.FL_MED.v());
+  } else {
+    A.spec(n + 12, m.UA, VQ_SPEC_FIXED);
+  }
+}
+
 void HeatDuty(EquationSink& s, const HeatNumbering& n, const HeatMembers& m) {
   if (s.Is(m.HEATOPT, "Constant duty")) ConstantDuty(s, n, m);
   else if (s.Is(m.HEATOPT, "Constant temperature")) ConstantTemperature(s, n, m);

@@ -4,6 +4,7 @@
 // condenser gives its groups, names and call identifiers in a row of the numbering table.
 #pragma once
 #include "arrays.h"
+#include "assign.h"
 #include "kelbrin_models.h"
 #include "sink.h"
 #include "types.h"
@@ -58,6 +59,10 @@ struct HeatMembers {
   VQ_VQ_MIHEATPORT& IN_HS;
   VQ_HEATPORT& OUT_HS;
 };
+
+// The coefficient option's assignments, thirteen statements numbered from `first`: UA free where
+// a power law or the films give it, with its references taken from the current values, else fixed.
+void AssignCoefficient(Assigner& A, const HeatMembers& m, int first);
 
 // The heat-duty option's statements and the closure, in their groups.
 void HeatDuty(EquationSink& s, const HeatNumbering& n, const HeatMembers& m);

@@ -1,0 +1,176 @@
+#include "condenserkrd.h"
+
+#include "helpers.h"
+
+using Krd = VQ_CONDENSERKRD;
+
+namespace {
+bool Equals(const char* value, const char* text) { return WVValue::CompareCI(text, value) == 0; }
+VQ_SetValue One(bool holds) { return VQ_IntSetValue(1, holds ? 1 : 0); }
+}  // namespace
+
+void Krd::AssignValues(Assigner& A) {
+  A.val(1, *DELTA_T, 5.0);
+  A.val(2, *EPS, 1e-5);
+  A.val(3, *GLOBALTIMESCALER, 3600.0);
+  A.val(4, *LARGE, 1e30);
+  A.val(5, *ONE, 1.0);
+  A.val(6, *T_MAX, 9726.85);
+  A.val(7, *T_MIN, -253.15);
+  A.val(8, *UCF15, 1000.0);
+  A.val(9, *UCF18, 1000000.0);
+  A.val(10, *UCF6, 0.0036);
+  A.val(11, *ZERO, 0.0);
+  A.TwoPass(
+      [&] {
+        const bool twoPhase = Equals(VALIDPHASES.v(), "Vapor-Liquid");
+        const bool water = Equals(VALIDPHASES.v(), "Vapor-Liquid-FreeWater");
+        const bool vapour = Equals(THERMALEFFTYPE.v(), "Vapor");
+        const bool subcooled = Equals(SUBCOOLED.v(), "Yes");
+        A.set(12, VQ_PFLASH2_SET1, One(twoPhase && !vapour));
+        A.set(13, VQ_PFLASH2EQ_SET1, One(twoPhase && vapour));
+        A.set(14, VQ_PFLASH2W_SET1, One(water && !vapour));
+        A.set(15, VQ_PFLASH2WEQ_SET1, One(water && vapour));
+        A.set(16, VQ_PLIQSUB_SET1, One(subcooled && twoPhase));
+        A.set(17, VQ_PLWSUB_SET1, One(subcooled && water));
+        A.set(18, VQ_PVAPOUT_SET1, One(vapour));
+        A.set(19, VQ_PFLASH2ON_SET1, One(twoPhase));
+        A.set(20, VQ_PFLASH2WON_SET1, One(water));
+      },
+      [&] {
+        Defaults(A);
+        References(A);
+        OptionChains(A);
+      });
+}
+
+// Statements 21 to 66: options, duty and medium, compositions, temperatures, subcooling.
+void Krd::Defaults(Assigner& A) {
+  A.val(21, TIMESCALER, (*GLOBALTIMESCALER).v());
+  A.val(22, MJ_TO_GJ, 0.001);
+  A.val(23, VALIDPHASES, "Vapor-Liquid");
+  A.val(24, HEATOPT, "Constant duty");
+  A.val(25, LMTDFLOWDIR, "Countercurrent");
+  A.val(26, EFFTYPE, "Vaporization");
+  A.val(27, THERMALEFFTYPE, "None");
+  A.val(28, QR, 0.0);
+  A.spec(29, QR, VQ_SPEC_FIXED);
+  A.val(30, QHT.UPPER(), 1e10);
+  A.val(31, QHT.LOWER(), -1e10);
+  A.spec(32, TMED, VQ_SPEC_FIXED);
+  A.val(33, TMED.UPPER(), (*T_MAX).v());
+  A.val(34, TMED.LOWER(), (*T_MIN).v());
+  A.spec(35, A_EXCH, VQ_SPEC_FIXED);
+  A.spec(36, TMED_IN, VQ_SPEC_FIXED);
+  A.val(37, TMED_IN.UPPER(), (*T_MAX).v());
+  A.val(38, TMED_IN.LOWER(), (*T_MIN).v());
+  A.val(39, TMED_OUT.UPPER(), (*T_MAX).v());
+  A.val(40, TMED_OUT.LOWER(), (*T_MIN).v());
+  A.spec(41, FL_MED, VQ_SPEC_FIXED);
+  A.spec(42, MASS_MED, VQ_SPEC_FIXED);
+  A.spec(43, LAMBDA_HEAT, VQ_SPEC_FIXED);
+  // An even composition; the divisor is taken anew for each member, as the size of the list.
+  const WVValue& components = ComponentList().Components().v();
+  auto even = [&](int n, VQ_ARRAY_S<VQ_MOLEFRACTION>& x) {
+    for (VQ_StringSetIter c(components); c.Next();) A.val(n, x(c.v()), 1.0 / SizeOfSet(components));
+  };
+  int n = 44;
+  for (VQ_ARRAY_S<VQ_MOLEFRACTION>* x : {&X, &X_EQ, &X1, &X1_EQ, &X2, &X2_EQ, &Y, &Y_EQ, &Z, &Z_EQ}) even(n++, *x);
+  A.val(54, T.UPPER(), (*T_MAX).v());
+  A.val(55, T.LOWER(), (*T_MIN).v());
+  A.val(56, TV_OUT.UPPER(), (*T_MAX).v());
+  A.val(57, TV_OUT.LOWER(), (*T_MIN).v());
+  A.val(58, T_EQ.UPPER(), (*T_MAX).v());
+  A.val(59, T_EQ.LOWER(), (*T_MIN).v());
+  A.val(60, SUBCOOLED, "No");
+  A.spec(61, DELTA_T_SUB, VQ_SPEC_FIXED);
+  A.val(62, TL_SUB.UPPER(), (*T_MAX).v());
+  A.val(63, TL_SUB.LOWER(), (*T_MIN).v());
+  even(64, X_SUB);
+  even(65, X1_SUB);
+  even(66, X2_SUB);
+}
+
+// Statements 67 to 103: the power-law and film references fixed, the efficiencies, the bypass
+// and the feed connections with their flashes' starting compositions and pressure ratios.
+void Krd::References(Assigner& A) {
+  A.val(67, WATERDECANT, "Yes");
+  A.spec(68, C0, VQ_SPEC_FIXED);
+  A.spec(69, UA_REF, VQ_SPEC_FIXED);
+  A.val(70, UA_REF.VALUE(), UA.v());
+  A.spec(71, HTC_PROC_REF, VQ_SPEC_FIXED);
+  A.spec(72, HTC_MED_REF, VQ_SPEC_FIXED);
+  A.spec(73, F_REF, VQ_SPEC_FIXED);
+  A.spec(74, F_PROC_REF, VQ_SPEC_FIXED);
+  A.spec(75, FM_REF, VQ_SPEC_FIXED);
+  A.spec(76, FM_PROC_REF, VQ_SPEC_FIXED);
+  A.spec(77, FM_MED_REF, VQ_SPEC_FIXED);
+  A.spec(78, UEXP, VQ_SPEC_FIXED);
+  A.val(79, UEXP.VALUE(), 1);
+  A.spec(80, UEXP_PROC, VQ_SPEC_FIXED);
+  A.val(81, UEXP_PROC.VALUE(), 1);
+  A.spec(82, UEXP_MED, VQ_SPEC_FIXED);
+  A.val(83, UEXP_MED.VALUE(), 1);
+  A.spec(84, D_O, VQ_SPEC_FIXED);
+  A.val(85, D_O.VALUE(), 0.022225);
+  A.spec(86, D_I, VQ_SPEC_FIXED);
+  A.val(87, D_I.VALUE(), 0.018823);
+  A.spec(88, KW, VQ_SPEC_FIXED);
+  A.val(89, KW.VALUE(), 45.0);
+  A.val(90, EFF_THERMAL_VAP, 1.0);
+  A.spec(91, EFF_THERMAL_VAP, VQ_SPEC_FIXED);
+  A.val(92, EFF_THERMAL_LIQ, 1.0);
+  A.spec(93, EFF_THERMAL_LIQ, VQ_SPEC_FIXED);
+  A.val(94, FV_BYPASS, 0.0);
+  A.val(95, FL_BYPASS, 0.0);
+  A.val(96, ONS_TOT, FON.CONNECTIONS().v());
+  const WVValue& components = ComponentList().Components().v();
+  int n = 97;
+  for (VQ_ARRAY_SS<VQ_MOLEFRACTION>* x : {&X_ON, &X1_ON, &X2_ON, &Y_ON}) {
+    for (VQ_StringSetIter c(components); c.Next();)
+      for (VQ_StringSetIter f(ONS.v()); f.Next();) A.val(n, (*x)(c.v(), f.v()), 1.0 / SizeOfSet(components));
+    ++n;
+  }
+  for (VQ_StringSetIter f(ONS.v()); f.Next();) A.val(101, P_RATON(f.v()), 1.0);
+  for (VQ_StringSetIter f(ONS.v()); f.Next();) A.spec(102, P_RATON(f.v()), VQ_SPEC_FIXED);
+  for (VQ_StringSetIter c(components); c.Next();) A.val(103, Y_HYT(c.v()), 1.0 / SizeOfSet(components));
+}
+
+// Statements 104 to 122. The Murphree hand-over addresses element 1 as the sizing left it: where
+// the options have moved on since, or the phases are neither of the two, the element is missing
+// and the runtime refuses and records the write.
+void Krd::OptionChains(Assigner& A) {
+  if (Equals(EFFTYPE.v(), "Murphree") && Equals(THERMALEFFTYPE.v(), "Vapor")) {
+    if (Equals(VALIDPHASES.v(), "Vapor-Liquid")) A.val(104, PFLASH2EQ(1).EFFTYPE, EFFTYPE.v());
+    else A.val(105, PFLASH2WEQ(1).EFFTYPE, EFFTYPE.v());
+  }
+  if (Equals(HEATOPT.v(), "Constant duty")) A.spec(106, QR, VQ_SPEC_FIXED);
+  else if (Equals(HEATOPT.v(), "Constant temperature")) A.spec(107, QR, VQ_SPEC_FREE);
+  else if (Equals(HEATOPT.v(), "LMTD")) A.spec(108, QR, VQ_SPEC_FREE);
+  else if (Equals(HEATOPT.v(), "Evaporating")) A.spec(109, QR, VQ_SPEC_FREE);
+  condenser::AssignCoefficient(A, Heat(), 110);
+}
+
+condenser::HeatMembers Krd::Heat() {
+  return {HEATOPT,      HTCOPT,      HTCBASIS,    CALCTYPE,    LMTDFLOWDIR, &SUBCOOLED,  QR,      Q,
+          QHT,          QL,          T,           &TL_SUB,     TMED,        TMED_IN,     TMED_OUT, LMTD,
+          UA,           UA_REF,      A_EXCH,      FL_MED,      HEATCP,      LAMBDA_HEAT, MW,      HTC_PROC,
+          HTC_MED,      HTC_PROC_REF, HTC_MED_REF, F_REF,      F_PROC_REF,  FM_REF,      FM_PROC_REF, FM_MED_REF,
+          UEXP,         UEXP_PROC,   UEXP_MED,    D_O,         D_I,         KW,          *EPS,    *UCF6,
+          *UCF15,       *UCF18,      MJ_TO_GJ,    *T_MIN,      *T_MAX,      *DELTA_T,    IN_VAP,  IN_HS,
+          OUT_HS};
+}
+
+void Krd::Eqns(EquationSink& s) {
+  const condenser::HeatMembers heat = Heat();
+  PropertyCopies(s);
+  Outlets(s);
+  if (s.Is(THERMALEFFTYPE, "Vapor")) EfficiencyBalances(s);
+  else MixedBalances(s);
+  Murphree(s);
+  LiquidOutlet(s);
+  FeedFlashes(s);
+  condenser::HeatDuty(s, condenser::kRefinery, heat);
+  Mixture(s);
+  condenser::HeatCoefficient(s, condenser::kRefinery, heat);
+}
