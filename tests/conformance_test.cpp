@@ -494,6 +494,8 @@ std::vector<Setting> StageSettings() {
                                  {"NR", reactions[i % 4][0]},
                                  {"RTYPE", reactions[i % 4][1]},
                                  {"HEATOPT", heat[i % 6]}});
+    // The stage hands its power-law sub-model nothing: the user gives it its reactions.
+    if (i % 4 == 1) s.sets.push_back({"POW(1).NR", reactions[i % 4][0]});
     if (i % 5 < 2) {
       s.sets.push_back({"ISEXTERNAL", "true"});
       s.connections.insert(s.connections.end(), {"OUT_LD", "OUT_VD"});

@@ -157,7 +157,7 @@ TEST_F(StageAssign, OptionsChooseTheSubModels) {
       {"panels of a reflux drum", {{{"NHYPASS", "3"}, {"STAGETYPE", "1"}, {"ONS", "F1"}}}, {40, 52, 55, 60}},
       {"panels of a sump", {{{"NHYPASS", "3"}, {"STAGETYPE", "2"}, {"ONS", "F1"}}}, {40, 55, 60}},
       {"panels, no feeds", {{{"NHYPASS", "6"}}}, {40, 55, 60}},
-      {"power law", {{{"NR", "2"}}}, {40, 53, 55, 60}},
+      {"power law", {{{"NR", "2"}, {"POW(1).NR", "2"}}}, {40, 53, 55, 60}},
       {"user reaction", {{{"NR", "2"}, {"RTYPE", "USERREACTION"}}}, {40, 54, 55, 60}},
       {"user kinetics routine", {{{"NR", "2"}, {"RTYPE", "USER"}}}, {40, 55, 60}},
       {"feed above", {{}, {"FAB(F1)"}}, {40, 55, 59, 60}},

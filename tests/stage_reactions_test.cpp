@@ -565,7 +565,8 @@ TEST_F(StageReactions, VapourPhaseAndReliefDraws) {
 
 // A draw named in the stage's set that its multiport does not hold, and a sub-model that a branch
 // needs but the array does not hold: both passes fail, naming what is missing, and build nothing
-// for it.
+// for it. The stage's assignments give a sub-model whenever the options ask for one, so the
+// sub-model cases choose a branch without one ("USER") and name the kinetics only afterwards.
 TEST_F(StageReactions, MissingDrawsAndSubModelsFailBothPasses) {
   struct Case {
     const char* label;
@@ -573,21 +574,30 @@ TEST_F(StageReactions, MissingDrawsAndSubModelsFailBothPasses) {
     Texts connections;
     Block block;
     const char* missing;
+    const char* kinetics;  // RTYPE given after the assignments; null to keep the settings' own
   };
   const Case cases[] = {
       {"liquid draw", {{"LIQDRAWS", "D1,D2"}}, {"LIQDRAW(D1)"}, vq_stage::LiquidDrawsAndDecanterDistillate,
-       "LIQDRAW.CONNECTION(D2)"},
-      {"vapour draw", {{"VAPDRAWS", "V9"}}, {}, vq_stage::VapourPhaseAndReliefDraws, "VAPDRAW.CONNECTION(V9)"},
+       "LIQDRAW.CONNECTION(D2)", nullptr},
+      {"vapour draw", {{"VAPDRAWS", "V9"}}, {}, vq_stage::VapourPhaseAndReliefDraws, "VAPDRAW.CONNECTION(V9)", nullptr},
       {"liquid-1 draw", {{"LIQ1DRAWS", "L9"}}, {"LIQ1DRAW(L1)"}, vq_stage::VapourPhaseAndReliefDraws,
-       "LIQ1DRAW.CONNECTION(L9)"},
-      {"liquid-2 draw", {{"LIQ2DRAWS", "W9"}}, {}, vq_stage::VapourPhaseAndReliefDraws, "LIQ2DRAW.CONNECTION(W9)"},
-      {"power law", {{"NR", "2"}, {"RTYPE", "POWERLAW"}}, {}, vq_stage::ReactionTiesAndPowerLaw, "POW(1)"},
-      {"user reaction", {{"NR", "1"}, {"RTYPE", "USERREACTION"}}, {}, vq_stage::UserReactionTiesAndDutyLimits,
-       "USR(1)"},
+       "LIQ1DRAW.CONNECTION(L9)", nullptr},
+      {"liquid-2 draw", {{"LIQ2DRAWS", "W9"}}, {}, vq_stage::VapourPhaseAndReliefDraws, "LIQ2DRAW.CONNECTION(W9)",
+       nullptr},
+      {"power law", {{"NR", "2"}, {"RTYPE", "USER"}}, {}, vq_stage::ReactionTiesAndPowerLaw, "POW(1)", "POWERLAW"},
+      {"user reaction", {{"NR", "1"}, {"RTYPE", "USER"}}, {}, vq_stage::UserReactionTiesAndDutyLimits, "USR(1)",
+       "USERREACTION"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     Prepared up(c.settings, {"A"}, c.connections);
+    if (c.kinetics) {
+      ASSERT_EQ(up.m().VQ_POW_SET1.v().SetSize(), 0);
+      ASSERT_EQ(up.m().VQ_USR_SET1.v().SetSize(), 0);
+      vq_runtime::VQ_UserAssignment user;
+      VQ_Value record(c.kinetics, 0u, 0u, 0);
+      ASSERT_EQ(up.m().RTYPE.VALUE().Assign(&record), VQ_ASSIGN_OK);
+    }
     const Ran r = RunBlocks(up.m(), {c.block});
     EXPECT_NE(r.countError.find(c.missing), std::string::npos) << r.countError;
     EXPECT_NE(r.buildError.find(c.missing), std::string::npos) << r.buildError;
