@@ -140,6 +140,7 @@ TEST_F(StageAssign, OptionsChooseTheSubModels) {
     Given given;
     std::set<int> chosen;
   } cases[] = {
+      // Feeds on the stage are connections of FON.
       {"defaults", {{}}, {40, 55, 60}},
       {"two liquids", {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}}, {42, 57, 62}},
       {"free water", {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}}, {43, 58, 63}},
@@ -150,12 +151,12 @@ TEST_F(StageAssign, OptionsChooseTheSubModels) {
       {"decanter, free water", {{{"DECONE", "1"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}}, {43, 49, 58, 63}},
       {"decanter, subcooled", {{{"DECONE", "1"}, {"SCOPT", "Reflux"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}}, {43, 47, 58, 63}},
       {"tray flooding", {{{"FLOOD_CALC", "Yes"}}}, {40, 50, 55, 60}},
-      {"tray flooding, feeds on", {{{"FLOOD_CALC", "Yes"}, {"ONS", "F1,F2"}}}, {40, 50, 52, 55, 60}},
-      {"packing flooding, feeds on", {{{"FLOOD_CALC", "Yes"}, {"NHYPASS", "7"}, {"ONS", "F1"}}}, {40, 51, 52, 55, 60}},
-      {"flooding of a sump", {{{"FLOOD_CALC", "Yes"}, {"STAGETYPE", "2"}, {"ONS", "F1"}}}, {40, 55, 60}},
-      {"panels, feeds on", {{{"NHYPASS", "3"}, {"ONS", "F1"}}}, {40, 52, 55, 60}},
-      {"panels of a reflux drum", {{{"NHYPASS", "3"}, {"STAGETYPE", "1"}, {"ONS", "F1"}}}, {40, 52, 55, 60}},
-      {"panels of a sump", {{{"NHYPASS", "3"}, {"STAGETYPE", "2"}, {"ONS", "F1"}}}, {40, 55, 60}},
+      {"tray flooding, feeds on", {{{"FLOOD_CALC", "Yes"}, {"ONS", "F1,F2"}}, {"FON(F1)", "FON(F2)"}}, {40, 50, 52, 55, 60}},
+      {"packing flooding, feeds on", {{{"FLOOD_CALC", "Yes"}, {"NHYPASS", "7"}, {"ONS", "F1"}}, {"FON(F1)"}}, {40, 51, 52, 55, 60}},
+      {"flooding of a sump", {{{"FLOOD_CALC", "Yes"}, {"STAGETYPE", "2"}, {"ONS", "F1"}}, {"FON(F1)"}}, {40, 55, 60}},
+      {"panels, feeds on", {{{"NHYPASS", "3"}, {"ONS", "F1"}}, {"FON(F1)"}}, {40, 52, 55, 60}},
+      {"panels of a reflux drum", {{{"NHYPASS", "3"}, {"STAGETYPE", "1"}, {"ONS", "F1"}}, {"FON(F1)"}}, {40, 52, 55, 60}},
+      {"panels of a sump", {{{"NHYPASS", "3"}, {"STAGETYPE", "2"}, {"ONS", "F1"}}, {"FON(F1)"}}, {40, 55, 60}},
       {"panels, no feeds", {{{"NHYPASS", "6"}}}, {40, 55, 60}},
       {"power law", {{{"NR", "2"}, {"POW(1).NR", "2"}}}, {40, 53, 55, 60}},
       {"user reaction", {{{"NR", "2"}, {"RTYPE", "USERREACTION"}}}, {40, 54, 55, 60}},
