@@ -120,22 +120,7 @@
   ROW(MEMBER, VQ_FLOW_MOL_VAP, FV_OUT_EQ, "Equilibrium molar vapor flow")                                \
   ROW(MEMBER, VQ_FLOW_MASS_VAP, FMV_OUT, "Mass flow rate of vapor from condenser")                       \
   ROW(MEMBER, VQ_FLOW_MASS_LIQ, FML_OUT, "Mass flow rate of liquid from condenser")                      \
-  ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_PROC, "Process heat transfer coefficient")                        \
-  ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_MED, "Medium heat transfer coefficient")                          \
-  ROW(MEMBER, VQ_HT_COEF_AREA, UA_REF, "Reference overall heat transfer coefficient")                    \
-  ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_PROC_REF, "Reference process heat transfer coefficient")          \
-  ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_MED_REF, "Reference medium heat transfer coefficient")            \
-  ROW(MEMBER, VQ_FLOW_MOL, F_REF, "Reference molar flow")                                                \
-  ROW(MEMBER, VQ_FLOW_MOL, F_PROC_REF, "Reference process molar flow")                                   \
-  ROW(MEMBER, VQ_FLOW_MASS, FM_REF, "Reference mass flow")                                               \
-  ROW(MEMBER, VQ_FLOW_MASS, FM_PROC_REF, "Reference process mass flow")                                  \
-  ROW(MEMBER, VQ_FLOW_MASS, FM_MED_REF, "Reference medium mass flow")                                    \
-  ROW(MEMBER, VQ_CONSTANT, UEXP, "HTC power-law exponent")                                               \
-  ROW(MEMBER, VQ_CONSTANT, UEXP_PROC, "Process power-law exponent")                                      \
-  ROW(MEMBER, VQ_CONSTANT, UEXP_MED, "Medium HTC power-law exponent")                                    \
-  ROW(MEMBER, VQ_LENGTH, D_O, "Tube outer diameter")                                                     \
-  ROW(MEMBER, VQ_LENGTH, D_I, "Tube inner diameter")                                                     \
-  ROW(MEMBER, VQ_CONDUCTIVITY, KW, "Tube thermal conductivity")                                          \
+  VQ_HEAT_COEFFICIENT_MEMBERS(ROW)                                                                       \
   ROW(MEMBER, VQ_FLOW_MOL_VAP, FV_IN, "Inlet vapor flow into stage")                                     \
   ROW(MEMBER, VQ_FLOW_MOL_LIQ, FL_IN, "Inlet liquid flow into stage")                                    \
   ROW(MEMBER, VQ_FRACTION, EFF_THERMAL_VAP, "Vapor thermal efficiency")                                  \
