@@ -20,23 +20,23 @@ VQ_CONDENSER_ARRAYS(VQ_EXTERN_ARRAY)
 VQ_CONDENSER_ARRAYS(VQ_EXTERN_HANDLES)
 
 // The heat-transfer coefficients both condensers register, in this order.
-#define VQ_HEAT_COEFFICIENT_MEMBERS(ROW) \
-  ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_PROC, "Process heat transfer coefficient")                  \
-   ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_MED, "Medium heat transfer coefficient")                   \
-   ROW(MEMBER, VQ_HT_COEF_AREA, UA_REF, "Reference overall heat transfer coefficient")             \
-   ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_PROC_REF, "Reference process heat transfer coefficient")   \
-   ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_MED_REF, "Reference medium heat transfer coefficient")     \
-   ROW(MEMBER, VQ_FLOW_MOL, F_REF, "Reference molar flow")                                         \
-   ROW(MEMBER, VQ_FLOW_MOL, F_PROC_REF, "Reference process molar flow")                            \
-   ROW(MEMBER, VQ_FLOW_MASS, FM_REF, "Reference mass flow")                                        \
-   ROW(MEMBER, VQ_FLOW_MASS, FM_PROC_REF, "Reference process mass flow")                           \
-   ROW(MEMBER, VQ_FLOW_MASS, FM_MED_REF, "Reference medium mass flow")                             \
-   ROW(MEMBER, VQ_CONSTANT, UEXP, "HTC power-law exponent")                                        \
-   ROW(MEMBER, VQ_CONSTANT, UEXP_PROC, "Process power-law exponent")                               \
-   ROW(MEMBER, VQ_CONSTANT, UEXP_MED, "Medium HTC power-law exponent")                             \
-   ROW(MEMBER, VQ_LENGTH, D_O, "Tube outer diameter")                                              \
-   ROW(MEMBER, VQ_LENGTH, D_I, "Tube inner diameter")                                              \
-   ROW(MEMBER, VQ_CONDUCTIVITY, KW, "Tube thermal conductivity")                                  
+#define VQ_HEAT_COEFFICIENT_MEMBERS(ROW)                                                        \
+  ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_PROC, "Process heat transfer coefficient")                \
+  ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_MED, "Medium heat transfer coefficient")                  \
+  ROW(MEMBER, VQ_HT_COEF_AREA, UA_REF, "Reference overall heat transfer coefficient")            \
+  ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_PROC_REF, "Reference process heat transfer coefficient")  \
+  ROW(MEMBER, VQ_HEAT_TRANS_COEFF, HTC_MED_REF, "Reference medium heat transfer coefficient")    \
+  ROW(MEMBER, VQ_FLOW_MOL, F_REF, "Reference molar flow")                                        \
+  ROW(MEMBER, VQ_FLOW_MOL, F_PROC_REF, "Reference process molar flow")                           \
+  ROW(MEMBER, VQ_FLOW_MASS, FM_REF, "Reference mass flow")                                       \
+  ROW(MEMBER, VQ_FLOW_MASS, FM_PROC_REF, "Reference process mass flow")                          \
+  ROW(MEMBER, VQ_FLOW_MASS, FM_MED_REF, "Reference medium mass flow")                            \
+  ROW(MEMBER, VQ_CONSTANT, UEXP, "HTC power-law exponent")                                       \
+  ROW(MEMBER, VQ_CONSTANT, UEXP_PROC, "Process power-law exponent")                              \
+  ROW(MEMBER, VQ_CONSTANT, UEXP_MED, "Medium HTC power-law exponent")                            \
+  ROW(MEMBER, VQ_LENGTH, D_O, "Tube outer diameter")                                             \
+  ROW(MEMBER, VQ_LENGTH, D_I, "Tube inner diameter")                                             \
+  ROW(MEMBER, VQ_CONDUCTIVITY, KW, "Tube thermal conductivity")
 
 #define VQ_CONDENSER_MEMBERS(ROW)                                                                                 \
   ROW(GLOBAL, VQ_REALPARAMETER, DELTA_T, nullptr)                                                                 \
