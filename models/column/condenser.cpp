@@ -52,23 +52,7 @@ void Cond::Defaults(Assigner& A) {
   A.val(16, VALIDPHASES, "Vapor-Liquid");
   A.val(17, HEATOPT, "Constant duty");
   A.val(18, LMTDFLOWDIR, "Countercurrent");
-  A.val(19, QR, 0.0);
-  A.spec(20, QR, VQ_SPEC_FIXED);
-  A.val(21, QHT.UPPER(), 1e10);
-  A.val(22, QHT.LOWER(), -1e10);
-  A.spec(23, TMED, VQ_SPEC_FIXED);
-  A.val(24, TMED.UPPER(), (*T_MAX).v());
-  A.val(25, TMED.LOWER(), (*T_MIN).v());
-  A.spec(26, A_EXCH, VQ_SPEC_FIXED);
-  A.spec(27, TMED_IN, VQ_SPEC_FIXED);
-  A.val(28, TMED_IN.UPPER(), (*T_MAX).v());
-  A.val(29, TMED_IN.LOWER(), (*T_MIN).v());
-  A.val(30, TMED_OUT.UPPER(), (*T_MAX).v());
-  A.val(31, TMED_OUT.LOWER(), (*T_MIN).v());
-  A.spec(32, HEATCP, VQ_SPEC_FIXED);
-  A.spec(33, FL_MED, VQ_SPEC_FIXED);
-  A.spec(34, MASS_MED, VQ_SPEC_FIXED);
-  A.spec(35, LAMBDA_HEAT, VQ_SPEC_FIXED);
+  condenser::AssignMedium(A, Heat(), 19, true);
   // An even composition; the divisor is taken anew for each member, as the size of the list.
   const WVValue& components = ComponentList().Components().v();
   int n = 36;
@@ -144,7 +128,7 @@ condenser::HeatMembers Cond::Heat() {
           HTC_MED,      HTC_PROC_REF, HTC_MED_REF, F_REF,   F_PROC_REF,  FM_REF,  FM_PROC_REF, FM_MED_REF,
           UEXP,         UEXP_PROC,   UEXP_MED, D_O,         D_I,         KW,      *EPS,        *UCF6,
           *UCF15,       *UCF18,      MJ_TO_GJ, *T_MIN,      *T_MAX,      *DELTA_T, VAPIN,      IN_HS,
-          OUT_HS};
+          OUT_HS,       MASS_MED};
 }
 
 void Cond::Eqns(EquationSink& s) {

@@ -129,6 +129,27 @@ void Films(EquationSink& s, int g, const HeatMembers& m) {
 
 }  // namespace
 
+void AssignMedium(Assigner& A, const HeatMembers& m, int first, bool fixHeatCapacity) {
+  int n = first;
+  A.val(n++, m.QR, 0.0);
+  A.spec(n++, m.QR, VQ_SPEC_FIXED);
+  A.val(n++, m.QHT.UPPER(), 1e10);
+  A.val(n++, m.QHT.LOWER(), -1e10);
+  A.spec(n++, m.TMED, VQ_SPEC_FIXED);
+  A.val(n++, m.TMED.UPPER(), m.T_MAX.v());
+  A.val(n++, m.TMED.LOWER(), m.T_MIN.v());
+  A.spec(n++, m.A_EXCH, VQ_SPEC_FIXED);
+  A.spec(n++, m.TMED_IN, VQ_SPEC_FIXED);
+  A.val(n++, m.TMED_IN.UPPER(), m.T_MAX.v());
+  A.val(n++, m.TMED_IN.LOWER(), m.T_MIN.v());
+  A.val(n++, m.TMED_OUT.UPPER(), m.T_MAX.v());
+  A.val(n++, m.TMED_OUT.LOWER(), m.T_MIN.v());
+  if (fixHeatCapacity) A.spec(n++, m.HEATCP, VQ_SPEC_FIXED);
+  A.spec(n++, m.FL_MED, VQ_SPEC_FIXED);
+  A.spec(n++, m.MASS_MED, VQ_SPEC_FIXED);
+  A.spec(n++, m.LAMBDA_HEAT, VQ_SPEC_FIXED);
+}
+
 void AssignCoefficient(Assigner& A, const HeatMembers& m, int first) {
   auto is = [](const VQ_STRINGPARAMETER& option, const char* text) { return WVValue::CompareCI(text, option.v()) == 0; };
   const bool mole = is(m.HTCBASIS, "Mole");

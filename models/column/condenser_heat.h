@@ -58,7 +58,13 @@ struct HeatMembers {
   VQ_MATERIALPORT& inlet;  // the process vapour
   VQ_VQ_MIHEATPORT& IN_HS;
   VQ_HEATPORT& OUT_HS;
+  VQ_REALVARIABLE& MASS_MED;
 };
+
+// The duty and the medium's defaults, numbered on from `first`: the duty fixed at zero, the
+// bounds of the transfer and the medium's temperatures, the medium's data fixed (its heat
+// capacity only where the condenser fixes it).
+void AssignMedium(Assigner& A, const HeatMembers& m, int first, bool fixHeatCapacity);
 
 // The coefficient option's assignments, thirteen statements numbered from `first`: UA free where
 // a power law or the films give it, with its references taken from the current values, else fixed.

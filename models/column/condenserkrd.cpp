@@ -53,22 +53,7 @@ void Krd::Defaults(Assigner& A) {
   A.val(25, LMTDFLOWDIR, "Countercurrent");
   A.val(26, EFFTYPE, "Vaporization");
   A.val(27, THERMALEFFTYPE, "None");
-  A.val(28, QR, 0.0);
-  A.spec(29, QR, VQ_SPEC_FIXED);
-  A.val(30, QHT.UPPER(), 1e10);
-  A.val(31, QHT.LOWER(), -1e10);
-  A.spec(32, TMED, VQ_SPEC_FIXED);
-  A.val(33, TMED.UPPER(), (*T_MAX).v());
-  A.val(34, TMED.LOWER(), (*T_MIN).v());
-  A.spec(35, A_EXCH, VQ_SPEC_FIXED);
-  A.spec(36, TMED_IN, VQ_SPEC_FIXED);
-  A.val(37, TMED_IN.UPPER(), (*T_MAX).v());
-  A.val(38, TMED_IN.LOWER(), (*T_MIN).v());
-  A.val(39, TMED_OUT.UPPER(), (*T_MAX).v());
-  A.val(40, TMED_OUT.LOWER(), (*T_MIN).v());
-  A.spec(41, FL_MED, VQ_SPEC_FIXED);
-  A.spec(42, MASS_MED, VQ_SPEC_FIXED);
-  A.spec(43, LAMBDA_HEAT, VQ_SPEC_FIXED);
+  condenser::AssignMedium(A, Heat(), 28, false);
   // An even composition; the divisor is taken anew for each member, as the size of the list.
   const WVValue& components = ComponentList().Components().v();
   auto even = [&](int n, VQ_ARRAY_S<VQ_MOLEFRACTION>& x) {
@@ -158,7 +143,7 @@ condenser::HeatMembers Krd::Heat() {
           HTC_MED,      HTC_PROC_REF, HTC_MED_REF, F_REF,      F_PROC_REF,  FM_REF,      FM_PROC_REF, FM_MED_REF,
           UEXP,         UEXP_PROC,   UEXP_MED,    D_O,         D_I,         KW,          *EPS,    *UCF6,
           *UCF15,       *UCF18,      MJ_TO_GJ,    *T_MIN,      *T_MAX,      *DELTA_T,    IN_VAP,  IN_HS,
-          OUT_HS};
+          OUT_HS,       MASS_MED};
 }
 
 void Krd::Eqns(EquationSink& s) {
