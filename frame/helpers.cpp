@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 int ValueToInt(const WVValue& v) {
   unsigned short type = v.ValueType();
@@ -37,24 +39,38 @@ double max(double a, double b) { return a >= b ? a : b; }
 double square(double x) { return x * x; }
 
 // A set that the intersection already holds whole (the same value again) removes nothing.
+const char* EquationName(int number) {
+  // Made once: a component loop names the same statements again for every component.
+  static constexpr int kMade = 4096;
+  static const std::vector<std::string> made = [] {
+    std::vector<std::string> names(kMade);
+    for (int n = 0; n < kMade; ++n) names[static_cast<std::size_t>(n)] = "VQ_Eqn" + std::to_string(n);
+    return names;
+  }();
+  if (number >= 0 && number < kMade) return made[static_cast<std::size_t>(number)].c_str();
+  thread_local std::string other;
+  other = "VQ_Eqn" + std::to_string(number);
+  return other.c_str();
+}
+
 VQ_StringSetIter Common(const WVValue& first, const WVValue& second) {
   VQ_StrSetValue common(first);
   if (&second != &first) common *= second;
-  return VQ_StringSetIter(common);
+  return VQ_StringSetIter(std::move(common));
 }
 
 VQ_StringSetIter Common(const WVValue& first, const WVValue& second, const WVValue& third) {
   VQ_StrSetValue common(first);
   if (&second != &first) common *= second;
   if (&third != &first && &third != &second) common *= third;
-  return VQ_StringSetIter(common);
+  return VQ_StringSetIter(std::move(common));
 }
 
 VQ_StringSetIter Remaining(const WVValue& set, const WVValue& less, const WVValue& alsoLess) {
   VQ_StrSetValue rest(set);
   rest -= less;
   rest -= alsoLess;
-  return VQ_StringSetIter(rest);
+  return VQ_StringSetIter(std::move(rest));
 }
 
 VQ_IntegerSetIter CommonIntegers(const WVValue& first, const WVValue& second) {

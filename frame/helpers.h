@@ -13,6 +13,9 @@ double min(double a, double b);            // a when a <= b, else b
 int max(int a, int b);                     // a when a >= b, else b
 double max(double a, double b);
 double square(double x);
+// "VQ_Eqn<number>", the name of a numbered statement's equations; the text stays valid until the
+// next call from the same thread (the host copies the names it receives).
+const char* EquationName(int number);
 // A loop over the members that every set holds, in the first set's order (the sets are
 // intersected in the order given, as the statements name them).
 VQ_StringSetIter Common(const WVValue& first, const WVValue& second);

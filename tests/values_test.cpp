@@ -96,6 +96,22 @@ TEST(SetValues, IteratorsKeepTheirOwnCopy) {
   EXPECT_FALSE(none.Next());
 }
 
+// A loop made from a set that goes with it takes the members over; one made from a set that stays
+// copies them. Either way it runs the members in order and refuses what a loop cannot run.
+TEST(SetValues, ALoopTakesOverTheMembersOfASetMadeForIt) {
+  VQ_StrSetValue made("b\"A\"c\"");
+  VQ_StringSetIter taken(std::move(made));
+  std::vector<std::string> seen;
+  while (taken.Next()) seen.push_back(taken.v());
+  EXPECT_EQ(seen, (std::vector<std::string>{"b", "A", "c"}));
+  EXPECT_EQ(made.SetSize(), 0);
+  made += "d";  // what is left is an empty set that works as one
+  EXPECT_EQ(made.FindText("D"), 0);
+  const VQ_IntSetValue huge(INT_MIN, INT_MAX);
+  EXPECT_THROW(VQ_StringSetIter{VQ_IntSetValue(huge)}, std::length_error);
+  EXPECT_THROW(VQ_StringSetIter{VQ_IntSetValue(1, 2)}, std::invalid_argument);
+}
+
 // Names "Comp0" ... in order, and the same names in capitals.
 std::vector<std::string> CompNames(int n) {
   std::vector<std::string> out;
@@ -241,6 +257,14 @@ TEST(Helpers, ValueToInt) {
                {VQ_SetValue(42), 42},     {VQ_StrSetValue(nullptr), 0},
                {VQ_SetValue("x"), 0}};
   for (const auto& c : cases) EXPECT_EQ(ValueToInt(c.v), c.expected) << c.v.Display();
+}
+
+TEST(Helpers, EquationNamesOfAnyNumber) {
+  for (int n : {0, 1, 585, 4095, 4096, 123456, -3})
+    EXPECT_STREQ(EquationName(n), ("VQ_Eqn" + std::to_string(n)).c_str()) << n;
+  const char* first = EquationName(12);
+  EquationName(99999);
+  EXPECT_STREQ(first, "VQ_Eqn12");  // a made name outlives later calls
 }
 
 TEST(Helpers, NumbersAndTexts) {

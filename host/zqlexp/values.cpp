@@ -396,6 +396,12 @@ VQ_StringSetIter::VQ_StringSetIter(const WVValue& set, std::string name) : VQ_Se
   m_members = set.Texts();
 }
 
+VQ_StringSetIter::VQ_StringSetIter(WVValue&& set, std::string name) : VQ_SetIter(std::move(name)) {
+  RefuseOversized(set);
+  if (!set.IsText() && !set.Integers().empty()) throw std::invalid_argument("text iterator over an integer set");
+  m_members = std::move(set).TakeTexts();
+}
+
 std::string VQ_SetSummary(const WVValue& v) {
   if (!v.Oversized().empty()) return "the " + v.Oversized();
   if (v.SetSize() > 8) return "a set of " + std::to_string(v.SetSize()) + " members";

@@ -176,6 +176,12 @@ class WVValue {
   const std::string& Oversized() const { return m_oversized; }
 
   const std::vector<std::string>& Texts() const { return m_texts; }
+  // The text members moved out of a value that is about to go; it is left an empty set.
+  std::vector<std::string> TakeTexts() && {
+    m_index.Clear();
+    m_lastText = 0;
+    return std::move(m_texts);
+  }
   const std::vector<int>& Integers() const { return m_ints; }
   std::string Display() const;  // members joined by commas, for logs and the driver
 
@@ -271,6 +277,8 @@ class VQ_IntegerSetIter : public VQ_SetIter {
 class VQ_StringSetIter : public VQ_SetIter {
  public:
   explicit VQ_StringSetIter(const WVValue& set, std::string name = "");
+  // Takes the members of a set made for the loop alone, such as an intersection.
+  explicit VQ_StringSetIter(WVValue&& set, std::string name = "");
   int Elements() const override { return static_cast<int>(m_members.size()); }
   const char* v() const {
     vq_runtime::NoteRead(false);

@@ -23,10 +23,10 @@ static_assert(CallTableHolds(), "call statements in order, identifiers unique, f
 
 }  // namespace
 
-std::string EqnName(int number) { return "VQ_Eqn" + std::to_string(number); }
+std::string EqnName(int number) { return EquationName(number); }
 
 void Eq(EquationSink& s, int group, int number, const Expr& residual) {
-  s.eq(group, EqnName(number).c_str(), residual);
+  s.eq(group, EquationName(number), residual);
 }
 
 Expr Overflows(EquationSink& s, VQ_STRINGSET& draws, VQ_ARRAY_S<VQ_FLOW_MOL>& over) {

@@ -142,9 +142,15 @@ template <class F>
 Expr Sum(EquationSink& s, VQ_StringSetIter names, F&& item) {
   return ListOver(EOP_SIGMA, names, [&](VQ_StringSetIter& n) { return item(s.Value(n)); });
 }
+// Over a whole set the members are read in place: no loop copies them for a sum that reads each
+// once (a component balance makes a dozen sums a component, mostly over empty sets).
 template <class F>
 Expr Sum(EquationSink& s, const WVValue& set, F&& item) {
-  return Sum(s, VQ_StringSetIter(set), item);
+  const bool inPlace = set.Oversized().empty() && set.IsSet() && (set.IsText() || set.Integers().empty());
+  if (!inPlace) return Sum(s, VQ_StringSetIter(set), item);  // the loop refuses what it cannot run
+  ExprList l(EOP_SIGMA);
+  for (int k = 0, n = set.SetSize(); k < n; ++k) l.add(item(set.String(k)));
+  return l.end();
 }
 // SIGMA over a multiport's connections of item(connection).
 template <class MP, class F>

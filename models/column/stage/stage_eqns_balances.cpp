@@ -44,11 +44,25 @@ template <class MP>
 Expr DrawComponent(EquationSink& s, MP& port, const char* i) {
   return SumConnections(s, port, [&](auto& c) { return c.F * c.Z(i); });
 }
+// The draws of one overflow kind that are connections of their port, found once for all components.
+struct Overflow {
+  VQ_STRINGSET& draws;
+  VQ_VQ_MOMATERIALPORT& port;
+  VQ_ARRAY_S<VQ_FLOW_MOL>& over;
+};
+struct OverflowDraws {
+  OverflowDraws(EquationSink& s, const Overflow& o) : kind(o) {
+    for (VQ_StringSetIter d = Common(s.Value(o.draws), s.Value(o.port.ConnectionSet())); d.Next();)
+      names.push_back(s.Value(d));
+  }
+  const Overflow& kind;
+  std::vector<std::string> names;
+};
 // SIGMA(for d in DRAWS * PORT.ConnectionSet: OVER(d) * PORT.Connection(d).Z(i)).
-Expr OverflowComponent(EquationSink& s, VQ_STRINGSET& draws, VQ_VQ_MOMATERIALPORT& port,
-                       VQ_ARRAY_S<VQ_FLOW_MOL>& over, const char* i) {
-  return Sum(s, Common(s.Value(draws), s.Value(port.ConnectionSet())),
-             [&](const char* d) { return over(d) * port.CONNECTION(d).Z(i); });
+Expr OverflowComponent(const OverflowDraws& o, const char* i) {
+  ExprList l(EOP_SIGMA);
+  for (const std::string& d : o.names) l.add(o.kind.over(d.c_str()) * o.kind.port.CONNECTION(d.c_str()).Z(i));
+  return l.end();
 }
 
 // What the ports bring and take of component i, by flow variant.
@@ -62,30 +76,39 @@ Expr PortComponentFlows(Stage& m, Flow flow, const char* i) {
   return in - Max(0, m.VAPOUT.F) * m.Y(i) - Min(0, m.VAPOUT.F) * m.VAPOUT.Z_REV(i);
 }
 
+// The four overflow kinds of the balances, liquid, vapour, liquid 1 and liquid 2.
+struct Overflows4 {
+  Overflows4(Stage& m, EquationSink& s)
+      : kinds{{m.LIQDRAWS, m.LIQDRAW, m.FL_OVER}, {m.VAPDRAWS, m.VAPDRAW, m.FV_OVER},
+              {m.LIQ1DRAWS, m.LIQ1DRAW, m.FL1_OVER}, {m.LIQ2DRAWS, m.LIQ2DRAW, m.FL2_OVER}},
+        draws{{s, kinds[0]}, {s, kinds[1]}, {s, kinds[2]}, {s, kinds[3]}} {}
+  Overflow kinds[4];
+  OverflowDraws draws[4];
+};
+
 // The right-hand side of component i's balance, less the source terms.
-Expr ComponentFlows(Stage& m, EquationSink& s, Flow flow, const char* i) {
+Expr ComponentFlows(Stage& m, EquationSink& s, Flow flow, const Overflows4& o, const char* i) {
   Expr in = PortComponentFlows(m, flow, i) +
             SumConnections(s, m.FON, [&](auto& c) { return c.F * c.Z(i); });
   if (flow != Flow::ReverseAlone)
     in = in + Sum(s, s.Value(m.ABOVES), [&](const char* a) { return m.FL_AB(a) * m.X_AB(i, a); });
   return in - DrawComponent(s, m.LIQDRAW, i) - DrawComponent(s, m.VAPDRAW, i) - DrawComponent(s, m.LIQ1DRAW, i) -
-         DrawComponent(s, m.LIQ2DRAW, i) - OverflowComponent(s, m.LIQDRAWS, m.LIQDRAW, m.FL_OVER, i) -
-         OverflowComponent(s, m.VAPDRAWS, m.VAPDRAW, m.FV_OVER, i) -
-         OverflowComponent(s, m.LIQ1DRAWS, m.LIQ1DRAW, m.FL1_OVER, i) -
-         OverflowComponent(s, m.LIQ2DRAWS, m.LIQ2DRAW, m.FL2_OVER, i) - DrawComponent(s, m.RELIEF, i);
+         DrawComponent(s, m.LIQ2DRAW, i) - OverflowComponent(o.draws[0], i) - OverflowComponent(o.draws[1], i) -
+         OverflowComponent(o.draws[2], i) - OverflowComponent(o.draws[3], i) - DrawComponent(s, m.RELIEF, i);
 }
 
 }  // namespace
 
 void ComponentBalances(Stage& m, EquationSink& s, Flow flow) {
   const Variant v = StatementsOf(flow);
+  const Overflows4 overflows(m, s);
   for (VQ_StringSetIter it(Names(s, m.ComponentList())); it.Next();) {
     const char* i = s.Value(it);
     if (s.Is(m.TRUECOMPS, "NO")) {
-      Eq(s, 3, v.plain, Accumulation(m, m.MC(i)) - (ComponentFlows(m, s, flow, i) + m.RATE(i)));
+      Eq(s, 3, v.plain, Accumulation(m, m.MC(i)) - (ComponentFlows(m, s, flow, overflows, i) + m.RATE(i)));
     } else {
-      Eq(s, 3, v.trueComponents,
-         Accumulation(m, m.MCP(i)) - (ComponentFlows(m, s, flow, i) + *m.KTC * m.M * m.RATEELEC(i) + m.RATE(i)));
+      Eq(s, 3, v.trueComponents, Accumulation(m, m.MCP(i)) - (ComponentFlows(m, s, flow, overflows, i) +
+                                                              *m.KTC * m.M * m.RATEELEC(i) + m.RATE(i)));
       Eq(s, 3, v.holdupTie, m.MC(i) - (m.MCP(i) * (R(1.0) + m.RATEELEC(i)) + *m.TOL_MCP * m.RATEELEC(i)));
     }
   }
