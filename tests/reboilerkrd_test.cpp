@@ -21,22 +21,8 @@ RunOptions With(const Pairs& sets, const Texts& components, const Texts& connect
   return o;
 }
 
-// The records of one more call on a model the host has set up, as "n TARGET[.ATTR][/pass]=value".
-Texts Call(Reb& m) {
-  vq_runtime::SetLogging(true);
-  vq_runtime::Log().clear();
-  vq_runtime::BeginRound();
-  m.ExecuteAssignments(1, 0);
-  Texts out;
-  for (const auto& r : vq_runtime::Log()) {
-    std::string at = r.attribute == "VALUE" ? "" : "." + r.attribute;
-    if (r.pass >= 0) at += "/" + std::to_string(r.pass);
-    out.push_back(std::to_string(r.n) + " " + r.target + at + "=" + r.value + (r.accepted ? "" : " refused"));
-  }
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
-  return out;
-}
+// The records of one more call on a model the host has set up, over its components.
+Texts Call(Reb& m, const Texts& components) { return Records(m, {}, components); }
 
 // The records with statement numbers in [first, last].
 Texts Numbered(const Texts& records, int first, int last) {
@@ -239,7 +225,7 @@ TEST_F(ReboilerKrd, OptionsAndFeedsAboveSizeTheSubModelArrays) {
 // A call runs the index-set block twice: 11 records with pass 0, the rest, 11 with pass 1.
 TEST_F(ReboilerKrd, IndexSetBlockRunsBeforeAndAfterTheOtherStatements) {
   Hosted<Reb> h(With({}, {"A"}));
-  const Texts records = Call(*h);
+  const Texts records = Call(*h, {"A"});
   Texts sets;
   std::size_t firstPassOne = 0, lastOther = 0;
   for (std::size_t k = 0; k < records.size(); ++k) {
@@ -264,7 +250,7 @@ TEST_F(ReboilerKrd, IndexSetBlockRunsBeforeAndAfterTheOtherStatements) {
 // ONS is empty.
 TEST_F(ReboilerKrd, FeedsAboveStartEvenAndAtTheirPressure) {
   Hosted<Reb> h(With({}, {"A", "B", "C"}, {"FAB(F1)", "FAB(F2)"}));
-  const Texts records = Call(*h);
+  const Texts records = Call(*h, {"A", "B", "C"});
   for (int n = 101; n <= 104; ++n) EXPECT_EQ(Numbered(records, n, n).size(), 6u) << n;
   EXPECT_EQ(Numbered(records, 105, 106).size(), 4u);
   EXPECT_EQ(Numbered(records, 110, 114), Texts{});
@@ -282,7 +268,7 @@ TEST_F(ReboilerKrd, FeedsAboveStartEvenAndAtTheirPressure) {
 
   // Flashed feeds on the vessel take the same start, and Murphree keeps its component list.
   Hosted<Reb> on(With({{"ONS", "F1"}, {"EFFTYPE", "Murphree"}}, {"A", "B"}, {"FON(F1)", "FON(F2)"}));
-  const Texts onRecords = Call(*on);
+  const Texts onRecords = Call(*on, {"A", "B"});
   EXPECT_EQ(Numbered(onRecords, 110, 111).size(), 4u);
   EXPECT_EQ(Numbered(onRecords, 114, 114), Texts{"114 COMPKOVEL=A,B"});
   EXPECT_DOUBLE_EQ(on->Y_ON("B", "F1").v(), 0.5);
@@ -311,7 +297,7 @@ TEST_F(ReboilerKrd, DutySpecificationFollowsTheHeatOption) {
     SCOPED_TRACE(std::string(c.heat) + " " + std::to_string(c.connections.size()));
     Hosted<Reb> h(With({{"HEATOPT", c.heat}}, {"A"}, c.connections));
     EXPECT_EQ(h.Problems(), Texts{});
-    const Texts taken = Numbered(Call(*h), 133, 138);
+    const Texts taken = Numbered(Call(*h, {"A"}), 133, 138);
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(std::stoi(taken.front()), c.taken);
     EXPECT_EQ(h->QR.IsSolverVariable(), c.qrFree);
@@ -358,26 +344,20 @@ TEST_F(ReboilerKrd, EfficiencyHandOverReachesOnlyAnExistingFlash) {
     SCOPED_TRACE(c.options.size());
     Hosted<Reb> h(With(c.options, {"A"}, {"FON(F1)"}));
     EXPECT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(Numbered(Call(*h), 130, 132), c.taken);
+    EXPECT_EQ(Numbered(Call(*h, {"A"}), 130, 132), c.taken);
   }
 
   // The phases change between the sizing and the hand-over: pass 0 sees a free-water start left
   // by an earlier record, statement 48 brings "Vapor-Liquid", and element 1 of PFLASH2EQ is absent.
   Reb m;
-  m.ComponentList().SetComponents({"A"});
   {
     vq_runtime::VQ_UserAssignment user;
-    VQ_Value murphree("Murphree", 0u), vapour("Vapor", 0u);
-    m.EFFTYPE.VALUE().Assign(&murphree);
-    m.THERMALEFFTYPE.VALUE().Assign(&vapour);
-    VQ_StrSetValue feeds("F1\"");
-    VQ_Value set(static_cast<const VQ_SetValue&>(feeds), 0u);
-    m.ONSVAP.Assign(&set);
+    VQ_Value vapourFeeds(static_cast<const VQ_SetValue&>(VQ_StrSetValue("F1\"")), 0u);
+    m.ONSVAP.Assign(&vapourFeeds);
   }
   VQ_Value water("Vapor-Liquid-FreeWater", 0u);
   m.VALIDPHASES.VALUE().Assign(&water);
-  m.SetDims();
-  const Texts records = Call(m);
+  const Texts records = Records(m, {{"EFFTYPE", "Murphree"}, {"THERMALEFFTYPE", "Vapor"}}, {"A"});
   EXPECT_EQ(Numbered(records, 48, 48), Texts{"48 VALIDPHASES=Vapor-Liquid"});
   EXPECT_EQ(Numbered(records, 130, 132), Texts{"130 PFLASH2EQ(1).EFFTYPE=Murphree refused"});
   EXPECT_EQ(ArrayOf(m, "PFLASH2EQ").Size(), 1);  // pass 1 makes it for the next call
