@@ -181,45 +181,44 @@ TEST_F(ReboilerKrd, DrawsAndFeedsSizeTheirArrays) {
   EXPECT_FALSE(h->FML("D2").IsSolverVariable());
 }
 
-// The eleven index sets after a call, over the options and FAB with none or two connections.
+// The eleven index sets after a call, over every combination of the three options and FAB with
+// none or two connections; each option's rows name the sets it sizes by itself.
 TEST_F(ReboilerKrd, OptionsAndFeedsAboveSizeTheSubModelArrays) {
-  struct Case {
-    const char *phases, *thermal, *feeds;
-    bool above;
-    std::set<std::string> sized;
-  };
-  const Case cases[] = {
-      {"Vapor-Liquid", "None", "Vapor-Liquid", false, {"VQ_PFLASH2_SET1", "VQ_PFLASH2AB_SET1", "VQ_PFLASH2ON_SET1"}},
-      {"Vapor-Liquid", "None", "Vapor-Liquid", true,
-       {"VQ_PFLASH2_SET1", "VQ_PVAPOUT2_SET1", "VQ_PFLASH2AB_SET1", "VQ_PFLASH2ON_SET1"}},
-      {"vapor-liquid", "Vapor", "Vapor-Liquid-FreeWater", false,
-       {"VQ_PFLASH2EQ_SET1", "VQ_PVAPOUT_SET1", "VQ_PFLASH2WAB_SET1", "VQ_PFLASH2WON_SET1"}},
-      {"Vapor-Liquid", "Liquid", "Vapor-Liquid", true,
-       {"VQ_PFLASH2EQ_SET1", "VQ_PVAPOUT2_SET1", "VQ_PLIQOUT_SET1", "VQ_PFLASH2AB_SET1", "VQ_PFLASH2ON_SET1"}},
-      {"Vapor-Liquid-FreeWater", "None", "Vapor-Liquid-FreeWater", true,
-       {"VQ_PFLASH2W_SET1", "VQ_PVAPOUT2_SET1", "VQ_PFLASH2WAB_SET1", "VQ_PFLASH2WON_SET1"}},
-      {"Vapor-Liquid-FreeWater", "Vapor", "Vapor-Liquid", false,
-       {"VQ_PFLASH2WEQ_SET1", "VQ_PVAPOUT_SET1", "VQ_PFLASH2AB_SET1", "VQ_PFLASH2ON_SET1"}},
-      {"Vapor-Liquid-FreeWater", "LIQUID", "Vapor-Liquid-FreeWater", false,
-       {"VQ_PFLASH2WEQ_SET1", "VQ_PLIQOUT_SET1", "VQ_PFLASH2WAB_SET1", "VQ_PFLASH2WON_SET1"}},
-      {"Vapor-Liquid-FreeWater", "Liquid", "Vapor-Liquid", true,
-       {"VQ_PFLASH2WEQ_SET1", "VQ_PVAPOUT2_SET1", "VQ_PLIQOUT_SET1", "VQ_PFLASH2AB_SET1", "VQ_PFLASH2ON_SET1"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.phases) + " / " + c.thermal + " / " + c.feeds + (c.above ? " / above" : ""));
-    Hosted<Reb> h(With({{"VALIDPHASES", c.phases}, {"THERMALEFFTYPE", c.thermal}, {"FEEDVALIDPHASES", c.feeds}},
-                       {"A", "B"}, c.above ? Texts{"FAB(F1)", "FAB(F2)"} : Texts{}));
-    EXPECT_EQ(h.Problems(), Texts{});
-    Texts expected, got;
-    for (const char* set : kIndexSets) expected.push_back(std::string(set) + (c.sized.count(set) ? "=1" : "="));
-    for (const char* set : kIndexSets) {
-      const std::string text = dynamic_cast<VQ_Set&>(*h->Child(set)).v().Display();
-      got.push_back(std::string(set) + "=" + text);
-    }
-    EXPECT_EQ(got, expected);
-    EXPECT_EQ(ArrayOf(*h, "PFLASH2AB").Size(), c.above && c.sized.count("VQ_PFLASH2AB_SET1") ? 2 : 0);
-    EXPECT_EQ(ArrayOf(*h, "T_ABC").Size(), c.above ? 2 : 0);
-  }
+  using Sized = std::set<std::string>;
+  const std::pair<std::pair<const char*, const char*>, Sized> vessel[] = {
+      {{"Vapor-Liquid", "None"}, {"VQ_PFLASH2_SET1"}},
+      {{"vapor-liquid", "Vapor"}, {"VQ_PFLASH2EQ_SET1", "VQ_PVAPOUT_SET1"}},
+      {{"Vapor-Liquid", "Liquid"}, {"VQ_PFLASH2EQ_SET1", "VQ_PLIQOUT_SET1"}},
+      {{"Vapor-Liquid-FreeWater", "NONE"}, {"VQ_PFLASH2W_SET1"}},
+      {{"Vapor-Liquid-FreeWater", "Vapor"}, {"VQ_PFLASH2WEQ_SET1", "VQ_PVAPOUT_SET1"}},
+      {{"Vapor-Liquid-FreeWater", "liquid"}, {"VQ_PFLASH2WEQ_SET1", "VQ_PLIQOUT_SET1"}}};
+  const std::pair<const char*, Sized> feeds[] = {
+      {"Vapor-Liquid", {"VQ_PFLASH2AB_SET1", "VQ_PFLASH2ON_SET1"}},
+      {"Vapor-Liquid-FreeWater", {"VQ_PFLASH2WAB_SET1", "VQ_PFLASH2WON_SET1"}}};
+  const std::pair<Texts, Sized> above[] = {{{}, {}}, {{"FAB(F1)", "FAB(F2)"}, {"VQ_PVAPOUT2_SET1"}}};
+  for (const auto& [options, vesselSets] : vessel)
+    for (const auto& [feedPhases, feedSets] : feeds)
+      for (const auto& [connections, aboveSets] : above) {
+        SCOPED_TRACE(std::string(options.first) + " / " + options.second + " / " + feedPhases + " / " +
+                     std::to_string(connections.size()));
+        Hosted<Reb> h(With({{"VALIDPHASES", options.first}, {"THERMALEFFTYPE", options.second},
+                            {"FEEDVALIDPHASES", feedPhases}},
+                           {"A", "B"}, connections));
+        EXPECT_EQ(h.Problems(), Texts{});
+        Sized sized = vesselSets;
+        sized.insert(feedSets.begin(), feedSets.end());
+        sized.insert(aboveSets.begin(), aboveSets.end());
+        Texts expected, got;
+        for (const char* set : kIndexSets) {
+          expected.push_back(std::string(set) + (sized.count(set) ? "=1" : "="));
+          got.push_back(std::string(set) + "=" + dynamic_cast<VQ_Set&>(*h->Child(set)).v().Display());
+        }
+        EXPECT_EQ(got, expected);
+        const int feedsAbove = static_cast<int>(connections.size());
+        EXPECT_EQ(ArrayOf(*h, "T_ABC").Size(), feedsAbove);
+        EXPECT_EQ(ArrayOf(*h, "PFLASH2AB").Size() + ArrayOf(*h, "PFLASH2WAB").Size(), feedsAbove);
+        EXPECT_EQ(ArrayOf(*h, "PFLASH2ON").Size() + ArrayOf(*h, "PFLASH2WON").Size(), 0);  // ONS is empty
+      }
 }
 
 // A call runs the index-set block twice: 11 records with pass 0, the rest, 11 with pass 1.
