@@ -351,7 +351,8 @@ TEST_F(ReboilerKrd, EfficiencyHandOverReachesOnlyAnExistingFlash) {
   Reb m;
   {
     vq_runtime::VQ_UserAssignment user;
-    VQ_Value vapourFeeds(static_cast<const VQ_SetValue&>(VQ_StrSetValue("F1\"")), 0u);
+    const VQ_StrSetValue names("F1\"");  // the record refers to it
+    VQ_Value vapourFeeds(static_cast<const VQ_SetValue&>(names), 0u);
     m.ONSVAP.Assign(&vapourFeeds);
   }
   VQ_Value water("Vapor-Liquid-FreeWater", 0u);
