@@ -271,6 +271,15 @@ TEST_F(ReboilerKrd, FeedsAboveStartEvenAndAtTheirPressure) {
   EXPECT_EQ(Numbered(onRecords, 110, 111).size(), 4u);
   EXPECT_EQ(Numbered(onRecords, 114, 114), Texts{"114 COMPKOVEL=A,B"});
   EXPECT_DOUBLE_EQ(on->Y_ON("B", "F1").v(), 0.5);
+
+  // Without components nothing is divided: the per-component statements assign nothing.
+  Hosted<Reb> bare(With({{"ONS", "F1"}, {"EFFTYPE", "Murphree"}}, {}, {"FON(F1)", "FAB(B1)"}));
+  EXPECT_EQ(bare.Problems(), Texts{});
+  const Texts bareRecords = Call(*bare, {});
+  for (const auto& [first, last] : {std::pair{74, 74}, {92, 99}, {101, 104}, {110, 111}})
+    EXPECT_EQ(Numbered(bareRecords, first, last), Texts{}) << first;
+  EXPECT_EQ(Numbered(bareRecords, 105, 105), Texts{"105 P_RATAB(B1)=1"});
+  EXPECT_EQ(Numbered(bareRecords, 114, 114), Texts{"114 COMPKOVEL="});
 }
 
 // Statements 133 to 138: the duty option decides whether QR is the solver's.
