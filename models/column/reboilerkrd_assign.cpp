@@ -25,7 +25,7 @@ void Reb::AssignValues(Assigner& A) {
             });
 }
 
-// Statements 32 to 42. Each two-part test compares its second option only when the first holds.
+// Statements 32 to 42. The comparisons read nothing but the options, so each is made once here.
 void Reb::SubModels(Assigner& A) {
   const bool twoPhase = Equals(VALIDPHASES.v(), "Vapor-Liquid");
   const bool water = !twoPhase && Equals(VALIDPHASES.v(), "Vapor-Liquid-FreeWater");
