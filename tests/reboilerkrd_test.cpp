@@ -283,7 +283,7 @@ TEST_F(ReboilerKrd, FeedsAboveStartEvenAndAtTheirPressure) {
 }
 
 // Statements 133 to 138: the duty option decides whether QR is the solver's.
-TEST_F(ReboilerKrd, DutySpecificationFollowsTheHeatOption) {
+TEST_F(ReboilerKrd, DutyFixedOrFreeByTheHeatOption) {
   struct Case {
     const char* heat;
     Texts connections;
