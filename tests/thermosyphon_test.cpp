@@ -113,6 +113,7 @@ TEST_F(Thermosyphon, TheGenerationSumIsZeroOverAnEmptyListAndTheSumOtherwise) {
   m.ComponentList().SetComponents({"A", "B", "C"});
   m.SetDims();
   m.GEN("A").SetCurrentValue(1.5);
+  m.GEN("B").SetCurrentValue(0.0);
   m.GEN("C").SetCurrentValue(-0.25);
   EXPECT_DOUBLE_EQ(m.Sigma242570208(), 1.25);
 }
@@ -173,7 +174,10 @@ Texts ElectrolyteRound(TS& m) {
 TEST_F(Thermosyphon, TheElectrolyteFlashTakesItsSettingsTheRoundAfterItAppears) {
   vq_runtime::RegisterStructure("Chemistry.C1", *new VQ_CHEMISTRY(true));
   TS m;
-  Prepare(m, {{}, {"A", "B"}, {{"TRUE-COMP", "Yes\""}, {"CHEMISTRY", "C1\""}}});
+  Prepare(m, {{}, {"A", "B"}, {{"TRUE-COMP", "Yes\""}}});
+  EXPECT_EQ(ElectrolyteRound(m), (Texts{"76 TRUECOMPS=No"}));
+  EXPECT_EQ(m.VQ_PEFLASH2_SET1.v().SetSize(), 0);
+  m.ComponentList().SetOption("CHEMISTRY", VQ_StrSetValue("C1\""));
   EXPECT_EQ(ElectrolyteRound(m), (Texts{"75 TRUECOMPS=Yes", "77 PEFLASH2(1).VALIDPHASES=Vapor-Liquid refused",
                                         "78 PEFLASH2(1).CHEMISTRYNAME=Chemistry.C1 refused"}));
   EXPECT_EQ(ElectrolyteRound(m), (Texts{"75 TRUECOMPS=Yes", "77 PEFLASH2(1).VALIDPHASES=Vapor-Liquid",

@@ -145,9 +145,9 @@ void AssignMedium(Assigner& A, const HeatMembers& m, int first, bool fixHeatCapa
   int n = first;
   A.val(n++, m.QR, 0.0);
   A.spec(n++, m.QR, VQ_SPEC_FIXED);
-  A.val(lowerFirst ? n + 1 : n, m.QHT.UPPER(), 1e10);
-  A.val(lowerFirst ? n : n + 1, m.QHT.LOWER(), -1e10);
-  n += 2;
+  if (lowerFirst) A.val(n++, m.QHT.LOWER(), -1e10);
+  A.val(n++, m.QHT.UPPER(), 1e10);
+  if (!lowerFirst) A.val(n++, m.QHT.LOWER(), -1e10);
   A.spec(n++, m.TMED, VQ_SPEC_FIXED);
   A.val(n++, m.TMED.UPPER(), m.T_MAX.v());
   A.val(n++, m.TMED.LOWER(), m.T_MIN.v());
