@@ -151,19 +151,7 @@ TEST_F(Condenser, PhasesAndTrueComponentsSizeOneFlashInEachPass) {
 }
 
 // The records of statements 65 to 73 in one round, "n TARGET=value", marked where refused.
-Texts ElectrolyteRound(Cond& m) {
-  vq_runtime::SetLogging(true);
-  vq_runtime::Log().clear();
-  vq_runtime::BeginRound();
-  m.ExecuteAssignments(1, 0);
-  Texts out;
-  for (const auto& r : vq_runtime::Log())
-    if (r.model.empty() && r.n >= 65 && r.n <= 73)
-      out.push_back(std::to_string(r.n) + " " + r.target + "=" + r.value + (r.accepted ? "" : " refused"));
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
-  return out;
-}
+Texts ElectrolyteRound(Cond& m) { return OwnRound(m, 65, 73); }
 
 // The list's chemistry decides the true components; the electrolyte flash takes the phases and
 // the chemistry's name only once it exists.

@@ -167,27 +167,48 @@ inline void UserOptions(VQ_Container& m, const std::vector<std::pair<std::string
   }
 }
 
-// Assignment records of one round of a model's own statements, with the user's options, as
-// "n TARGET[.ATTRIBUTE][/pass]=value", marked " refused" where the host did not take one.
+// An assignment record as "n TARGET[.ATTRIBUTE][/pass]=value", marked " refused" where the host
+// did not take it.
+template <class R>
+std::string RecordText(const R& r) {
+  std::string at = r.attribute == "VALUE" ? "" : "." + r.attribute;
+  if (r.pass >= 0) at += "/" + std::to_string(r.pass);
+  return std::to_string(r.n) + " " + r.target + at + "=" + r.value + (r.accepted ? "" : " refused");
+}
+
+// The records that `run` makes, those of the top model's own statements first to last only.
+template <class F>
+std::vector<std::string> LoggedRecords(F&& run, int first = 0, int last = 1 << 30, bool ownOnly = false) {
+  vq_runtime::SetLogging(true);
+  vq_runtime::Log().clear();
+  run();
+  std::vector<std::string> out;
+  for (const auto& r : vq_runtime::Log())
+    if ((!ownOnly || r.model.empty()) && r.n >= first && r.n <= last) out.push_back(RecordText(r));
+  vq_runtime::SetLogging(false);
+  vq_runtime::Log().clear();
+  return out;
+}
+
+// One round of the assignments of a model and what it holds, as the host runs it.
+inline void AssignmentRound(VQ_Container& m) {
+  vq_runtime::BeginRound();
+  m.ExecuteAssignments(1, 0);
+}
+
+// The numbers of the model's own statements first to last in one round.
+inline std::vector<std::string> OwnRound(VQ_Container& m, int first, int last) {
+  return LoggedRecords([&] { AssignmentRound(m); }, first, last, true);
+}
+
+// Assignment records of one round of a model's own statements, with the user's options.
 template <class M>
 std::vector<std::string> Records(M& m, const std::vector<std::pair<std::string, std::string>>& options,
                                  const std::vector<std::string>& components) {
   m.ComponentList().SetComponents(components);
   UserOptions(m, options);
   m.SetDims();
-  vq_runtime::SetLogging(true);
-  vq_runtime::Log().clear();
-  vq_runtime::BeginRound();
-  m.ExecuteAssignments(1, 0);
-  std::vector<std::string> out;
-  for (const auto& r : vq_runtime::Log()) {
-    std::string at = r.attribute == "VALUE" ? "" : "." + r.attribute;
-    if (r.pass >= 0) at += "/" + std::to_string(r.pass);
-    out.push_back(std::to_string(r.n) + " " + r.target + at + "=" + r.value + (r.accepted ? "" : " refused"));
-  }
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
-  return out;
+  return LoggedRecords([&] { AssignmentRound(m); });
 }
 
 template <class M>

@@ -2,6 +2,7 @@
 // phases and the list's chemistry, the duty and coefficient chains, and the equations of every
 // block, with the faults it has to survive.
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -154,18 +155,13 @@ TEST_F(Thermosyphon, PhasesAndTheListsChemistrySizeOneFlash) {
   }
 }
 
-// The records of statements 70 to 78 in one round, "n TARGET=value", marked where refused.
-Texts ElectrolyteRound(TS& m) {
-  vq_runtime::SetLogging(true);
-  vq_runtime::Log().clear();
-  vq_runtime::BeginRound();
-  m.ExecuteAssignments(1, 0);
-  Texts out;
-  for (const auto& r : vq_runtime::Log())
-    if (r.model.empty() && r.n >= 75 && r.n <= 78)
-      out.push_back(std::to_string(r.n) + " " + r.target + "=" + r.value + (r.accepted ? "" : " refused"));
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
+// The records of statements 75 to 78 in one round, "n TARGET=value", marked where refused.
+Texts ElectrolyteRound(TS& m) { return OwnRound(m, 75, 78); }
+
+// The numbers of the records.
+std::set<int> Numbers(const Texts& records) {
+  std::set<int> out;
+  for (const std::string& r : records) out.insert(std::stoi(r));
   return out;
 }
 
@@ -213,16 +209,15 @@ TEST_F(Thermosyphon, DutyAndUAByTheOptionsAndTheHeatPorts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.heat) + " / " + c.htc + " / " + c.basis + " " + std::to_string(c.connections.size()));
-    vq_runtime::SetLogging(true);
-    vq_runtime::Log().clear();
-    Hosted<TS> h(With({{"HEATOPT", c.heat}, {"HTCOPT", c.htc}, {"HTCBASIS", c.basis}, {"PUMPIN.F", "2.0"},
-                       {"MW", "3.0"}, {"FL_MED", "7.0"}, {"UA", "5.0"}},
-                      {"A", "B"}, c.connections));
-    std::set<int> taken;
-    for (const auto& r : vq_runtime::Log())
-      if (r.model.empty() && r.n >= 79 && r.n <= 98) taken.insert(r.n);
-    vq_runtime::SetLogging(false);
-    vq_runtime::Log().clear();
+    std::optional<Hosted<TS>> hosted;
+    const std::set<int> taken = Numbers(LoggedRecords(
+        [&] {
+          hosted.emplace(With({{"HEATOPT", c.heat}, {"HTCOPT", c.htc}, {"HTCBASIS", c.basis}, {"PUMPIN.F", "2.0"},
+                               {"MW", "3.0"}, {"FL_MED", "7.0"}, {"UA", "5.0"}},
+                              {"A", "B"}, c.connections));
+        },
+        79, 98, true));
+    Hosted<TS>& h = *hosted;
     EXPECT_EQ(h.Problems(), Texts{});
     EXPECT_EQ(taken, c.taken);
     EXPECT_EQ(h->QR.IsSolverVariable(), c.qrFree);
@@ -247,16 +242,13 @@ TEST_F(Thermosyphon, DutyAndUAByTheOptionsAndTheHeatPorts) {
 }
 
 TEST_F(Thermosyphon, DefaultsAndEvenCompositions) {
-  vq_runtime::SetLogging(true);
-  vq_runtime::Log().clear();
-  Hosted<TS> h(With({}, {"A", "B", "C", "D"}));
-  Texts bounds;
-  for (const auto& r : vq_runtime::Log())
-    if (r.model.empty() && (r.n == 25 || r.n == 26)) bounds.push_back(std::to_string(r.n) + " " + r.attribute);
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
+  std::optional<Hosted<TS>> hosted;
+  const Texts bounds = LoggedRecords([&] { hosted.emplace(With({}, {"A", "B", "C", "D"})); }, 25, 26, true);
+  Hosted<TS>& h = *hosted;
   EXPECT_EQ(h.Problems(), Texts{});
-  EXPECT_EQ(bounds, (Texts{"25 LOWER", "26 UPPER"}));
+  // The host's rounds repeat them; the lower bound comes first in each.
+  ASSERT_GE(bounds.size(), 2u);
+  EXPECT_EQ(Texts(bounds.begin(), bounds.begin() + 2), (Texts{"25 QHT.LOWER=-10000000000", "26 QHT.UPPER=10000000000"}));
   for (const char* c : {"A", "B", "C", "D"}) {
     for (auto* x : {&h->X, &h->X1, &h->X2, &h->Y, &h->ZT}) EXPECT_DOUBLE_EQ((*x)(c).v(), 0.25) << c;
     EXPECT_DOUBLE_EQ(h->GEN(c).v(), 0.0);

@@ -49,24 +49,11 @@ VQ_COEFFICIENT_OPTION_TYPES(VQ_CONDENSER_OPTION_HANDLES, THERMOSYPHON)
   ROW(MEMBER, VQ_FRACTION, LF2, "Liquid 2 fraction")                                                              \
   ROW(MEMBER, VQ_FRACTION, VF, "Vapor fraction")                                                                  \
   ROW(MEMBER, VQ_FRACTION, BETA, "Liquid split fraction")                                                         \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X, "Liquid mole fraction", ComponentList())                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X1, "Liquid 1 mole fraction", ComponentList())                          \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X2, "Liquid 2 mole fraction", ComponentList())                          \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Y, "Vapor mole fraction", ComponentList())                              \
-  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL, "Liquid molar enthalpy")                                                       \
-  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL1, "Liquid 1 molar enthalpy")                                                    \
-  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL2, "Liquid 2 molar enthalpy")                                                    \
-  ROW(MEMBER, VQ_ENTH_MOL_VAP, HV, "Vapor molar enthalpy")                                                        \
-  ROW(MEMBER, VQ_TEMPERATURE, T, "Heater temperature")                                                            \
-  ROW(MEMBER, VQ_PRESSURE, P, "Heater pressure")                                                                  \
+  VQ_HEATER_PHASE_MEMBERS(ROW)                                                                                    \
   ROW(MEMBER, VQ_ENTH_MOL, H_DIFF, nullptr)                                                                       \
   ROW(MEMBER, VQ_VOLUME, V, "Total volume")                                                                       \
   ROW(MEMBER, VQ_VOLUME, VL, "Liquid volume")                                                                     \
-  ROW(MEMBER, VQ_MOLWEIGHT, MW, "Mixed molar weight")                                                             \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWV, "Vapor molar weight")                                                            \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWL, "Liquid molar weight")                                                           \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWL1, "Liquid 1 molar weight")                                                        \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWL2, "Liquid 2 molar weight")                                                        \
+  VQ_HEATER_WEIGHT_MEMBERS(ROW)                                                                                   \
   ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL, "Liquid molar density")                                                      \
   ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL1, "Liquid 1 molar density")                                                   \
   ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL2, "Liquid 2 molar density")                                                   \

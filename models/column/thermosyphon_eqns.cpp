@@ -2,12 +2,12 @@
 // one flash that the valid phases and true components select, one table row a statement; then
 // the balances and outlets for one or two liquids, pressure and temperature, the duty by its
 // option, the heat ports, the two calls of every configuration and the coefficient.
-#include "models/column/column_shared.h"
 #include "thermosyphon.h"
 
 #include <initializer_list>
 
 #include "catalogue.h"
+#include "models/column/column_shared.h"
 #include "helpers.h"
 #include "ties.h"
 
@@ -23,18 +23,11 @@ using Port = VQ_MATERIALPORT;
 using Row = vq_frame::TieRow<TS>;
 using vq_frame::Tie;
 
-// The test by which the assignments give an array its element 1, made again by every statement.
-template <const char* Phases, const char* TrueComps>
-bool Holds(EquationSink& s, TS& m) {
-  if (!s.Is(m.VALIDPHASES, Phases)) return false;
-  if constexpr (TrueComps == nullptr) return true;
-  else return s.Is(m.TRUECOMPS, TrueComps);
-}
-
-constexpr char kTwoPhase[] = "Vapor-Liquid", kThreePhase[] = "Vapor-Liquid-Liquid",
-               kFreeWater[] = "Vapor-Liquid-FreeWater", kYes[] = "Yes", kNo[] = "No";
-constexpr Row::Holds kFlash = &Holds<kTwoPhase, kNo>, kElectrolyte = &Holds<kTwoPhase, kYes>,
-                     kLiquidLiquid = &Holds<kThreePhase, nullptr>, kWater = &Holds<kFreeWater, nullptr>;
+// The tests by which the assignments give each flash array its element 1.
+constexpr Row::Holds kFlash = &vq_column::FlashHolds<TS, vq_column::kTwoPhase, vq_column::kNo>,
+                     kElectrolyte = &vq_column::FlashHolds<TS, vq_column::kTwoPhase, vq_column::kYes>,
+                     kLiquidLiquid = &vq_column::FlashHolds<TS, vq_column::kThreePhase, nullptr>,
+                     kWater = &vq_column::FlashHolds<TS, vq_column::kFreeWater, nullptr>;
 
 // The flashes of one liquid: the plain one takes its feed from PUMPIN, over the port's list; the
 // electrolyte one from ZT, and gives its generation rates to GEN.
