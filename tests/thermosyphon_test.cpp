@@ -248,7 +248,8 @@ TEST_F(Thermosyphon, DefaultsAndEvenCompositions) {
   EXPECT_EQ(h.Problems(), Texts{});
   // The host's rounds repeat them; the lower bound comes first in each.
   ASSERT_GE(bounds.size(), 2u);
-  EXPECT_EQ(Texts(bounds.begin(), bounds.begin() + 2), (Texts{"25 QHT.LOWER=-10000000000", "26 QHT.UPPER=10000000000"}));
+  EXPECT_EQ(Texts(bounds.begin(), bounds.begin() + 2),
+            (Texts{"25 QHT.LOWER=-10000000000", "26 QHT.UPPER=10000000000"}));
   for (const char* c : {"A", "B", "C", "D"}) {
     for (auto* x : {&h->X, &h->X1, &h->X2, &h->Y, &h->ZT}) EXPECT_DOUBLE_EQ((*x)(c).v(), 0.25) << c;
     EXPECT_DOUBLE_EQ(h->GEN(c).v(), 0.0);

@@ -4,7 +4,9 @@
 // option, the heat ports, the two calls of every configuration and the coefficient.
 #include "thermosyphon.h"
 
-#include <initializer_list>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "catalogue.h"
 #include "models/column/column_shared.h"
@@ -96,14 +98,25 @@ struct VapourNames {
   const char* energy;
 };
 constexpr VapourNames kOneLiquidVapour{
-    "VQ_Eqn74", {{Draw::Composition, "VQ_Eqn75"}, {Draw::Enthalpy, "VQ_Eqn76"}, {Draw::Volume, "VQ_Eqn77"}}, "VQ_Eqn78"};
+    "VQ_Eqn74",
+    {{Draw::Composition, "VQ_Eqn75"}, {Draw::Enthalpy, "VQ_Eqn76"}, {Draw::Volume, "VQ_Eqn77"}},
+    "VQ_Eqn78"};
 constexpr VapourNames kTwoLiquidVapour{
-    "VQ_Eqn87", {{Draw::Composition, "VQ_Eqn88"}, {Draw::Enthalpy, "VQ_Eqn89"}, {Draw::Volume, "VQ_Eqn90"}}, "VQ_Eqn91"};
+    "VQ_Eqn87",
+    {{Draw::Composition, "VQ_Eqn88"}, {Draw::Enthalpy, "VQ_Eqn89"}, {Draw::Volume, "VQ_Eqn90"}},
+    "VQ_Eqn91"};
 
 void VapourAndEnergy(EquationSink& s, TS& m, const WVValue& components, const VapourNames& n) {
   s.eq(65, n.fraction, R(-1.0) + m.VAPOUT.FRAC);
   vq_column::DrawRows(s, 65, m.VAPOUT, {&m.Y, &components, nullptr, nullptr, nullptr, &m.HV, &m.RHOV}, n.rows);
   s.eq(65, n.energy, ((m.PUMPIN.H - (m.LF * m.LIQOUT.H)) - (m.VF * m.VAPOUT.H)) + m.H_DIFF);
+}
+
+// A call's arguments: its inputs in order, then its output.
+std::function<void(ProcedureArgs&)> Arguments(std::vector<VQ_VarParam*> members) {
+  return [members = std::move(members)](ProcedureArgs& a) {
+    for (VQ_VarParam* x : members) a.Argument(*x);
+  };
 }
 
 Expr MixedWeight(TS& m) { return m.MW - ((m.VF * m.MWV) + (m.LF * m.MWL)); }
@@ -147,11 +160,7 @@ void TS::TwoLiquids(EquationSink& s) {
   s.eq(65, "VQ_Eqn80", LF - (LF1 + LF2));
   s.eq(65, "VQ_Eqn81", R(-1.0) + LIQOUT.FRAC);
   s.eq(65, "VQ_Eqn82", LIQOUT.F - (LF * PUMPIN.F));
-  s.call(65, "VQ_Eqn83", kShare, 0, Proc<VQProc_PDIVIDE>(20), [&](ProcedureArgs& a) {
-    a.Argument(LF1);
-    a.Argument(LF);
-    a.Argument(BETA);
-  });
+  s.call(65, "VQ_Eqn83", kShare, 0, Proc<VQProc_PDIVIDE>(20), Arguments({&LF1, &LF, &BETA}));
   for (VQ_StringSetIter c = Common(s.Value(LIQOUT.ComponentList().Components()), components); c.Next();) {
     const char* i = s.Value(c);
     s.eq(65, "VQ_Eqn84", LIQOUT.Z(i) - ((BETA * X1(i)) + ((I(1) - BETA) * X2(i))));
@@ -178,12 +187,9 @@ void TS::PressureAndTemperature(EquationSink& s) {
 void TS::Duty(EquationSink& s, const condenser::HeatMembers& heat) {
   const condenser::HeatNumbering& n = condenser::kThermosyphon;
   if (s.Is(HEATOPT, "Constant duty")) {
-    s.call(71, n.names[condenser::kDutyCall], n.ids[condenser::kDutyCall], 0, Proc<VQProc_PQSPEC>(5), [&](ProcedureArgs& a) {
-      for (VQ_VarParam* x : std::initializer_list<VQ_VarParam*>{&QR, &T, &*T_MIN, &*T_MAX, &*DELTA_T, &QRT}) a.Argument(*x);
-    });
-    s.call(71, "VQ_Eqn101", kRamp, 0, Proc<VQProc_PMINRAMPA>(0), [&](ProcedureArgs& a) {
-      for (VQ_VarParam* x : std::initializer_list<VQ_VarParam*>{&QRT, &VL, &*DEL_VL, &V, &Q}) a.Argument(*x);
-    });
+    s.call(71, n.names[condenser::kDutyCall], n.ids[condenser::kDutyCall], 0, Proc<VQProc_PQSPEC>(5),
+           Arguments({&QR, &T, &*T_MIN, &*T_MAX, &*DELTA_T, &QRT}));
+    s.call(71, "VQ_Eqn101", kRamp, 0, Proc<VQProc_PMINRAMPA>(0), Arguments({&QRT, &VL, &*DEL_VL, &V, &Q}));
     condenser::Balance(s, n, heat, condenser::kDutyBalance, QR);
   } else if (s.Is(HEATOPT, "Constant temperature")) {
     condenser::ConstantTemperature(s, n, heat);
@@ -228,16 +234,7 @@ void TS::Eqns(EquationSink& s) {
   PressureAndTemperature(s);
   Duty(s, heat);
   HeatPorts(s);
-  s.call(73, "VQ_Eqn122", kPerMole, 0, Proc<VQProc_PDIVIDE>(20), [&](ProcedureArgs& a) {
-    a.Argument(Q);
-    a.Argument(PUMPIN.F);
-    a.Argument(H_DIFF);
-  });
-  s.call(74, "VQ_Eqn123", kDrop, 0, Proc<VQProc_PMINRAMP>(0), [&](ProcedureArgs& a) {
-    a.Argument(P_DROPR);
-    a.Argument(P);
-    a.Argument(*P_MIN);
-    a.Argument(P_DROP);
-  });
+  s.call(73, "VQ_Eqn122", kPerMole, 0, Proc<VQProc_PDIVIDE>(20), Arguments({&Q, &PUMPIN.F, &H_DIFF}));
+  s.call(74, "VQ_Eqn123", kDrop, 0, Proc<VQProc_PMINRAMP>(0), Arguments({&P_DROPR, &P, &*P_MIN, &P_DROP}));
   condenser::HeatCoefficient(s, condenser::kThermosyphon, heat);
 }
