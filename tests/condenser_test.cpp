@@ -443,25 +443,14 @@ TEST_F(Condenser, HeatStatementsReadAsTheirFormulas) {
   Hosted<Cond> h(With({{"HEATOPT", "LMTD"}, {"HTCOPT", "Film Coefficient"}, {"CALCTYPE", "Process on tube-side"}},
                      {"A"}));
   ASSERT_EQ(h.Problems(), Texts{});
-  const std::pair<const char*, const char*> formulas[] = {
+  ExpectFormulas(*h, {
       {"VQ_Eqn81", "Q = max(FL_MED, EPS)*HEATCP*(TMED_IN - TMED_OUT)/UCF18"},
       {"HTC_film_UA_HT",
        "A_EXCH/(UA + EPS) = (1/(HTC_MED + EPS) + D_O/D_I/(HTC_PROC + EPS)) + UCF15*D_O*ln(D_O/D_I)/(2*KW)"},
       {"HTC_film_htcm_mass", "HTC_MED = HTC_MED_REF*(FL_MED/FM_MED_REF)^UEXP_MED"},
-  };
-  for (const auto& [name, formula] : formulas) {
-    const VQ_RecordedEquation* e = FindEquation(*h, name);
-    ASSERT_NE(e, nullptr) << name;
-    EXPECT_EQ(Tokens(*h, e->begin, e->end), Notation(*h, formula)) << name;
-  }
+  });
   // The log mean's variable arguments: the medium's inlet temperature is fixed.
-  const VQ_RecordedEquation* call = FindEquation(*h, "VQ_Eqn82");
-  ASSERT_NE(call, nullptr);
-  Texts terms;
-  for (std::size_t k = call->begin; k < call->end; ++k)
-    if (h->Tokens()[k].kind == VQ_Token::Var)
-      terms.push_back(static_cast<const VQ_VarParam*>(h->Tokens()[k].p)->Path());
-  EXPECT_EQ(terms, (Texts{"LMTD", "VAPIN.T", "T", "TMED_OUT"}));
+  EXPECT_EQ(VariableTerms(*h, "VQ_Eqn82"), (Texts{"LMTD", "VAPIN.T", "T", "TMED_OUT"}));
 }
 
 // The refinery condenser's row of the numbering table, run on this condenser's members with the

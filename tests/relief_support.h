@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host.h"
+#include "notation.h"
 #include "registry.h"
 #include "support.h"
 
@@ -103,6 +104,29 @@ inline std::vector<std::string> BuiltNames(const VQ_ModelType& m) {
 }
 
 inline bool Built(const VQ_ModelType& m, const std::string& name) { return FindEquation(m, name) != nullptr; }
+
+// Each named equation of a model reads as its formula, written as notation.h reads it.
+inline void ExpectFormulas(const VQ_ModelType& m,
+                           std::initializer_list<std::pair<const char*, const char*>> formulas) {
+  for (const auto& [name, formula] : formulas) {
+    const VQ_RecordedEquation* e = FindEquation(m, name);
+    if (!e) {
+      ADD_FAILURE() << name << " is not built";
+      continue;
+    }
+    EXPECT_EQ(Tokens(m, e->begin, e->end), Notation(m, formula)) << name;
+  }
+}
+
+// The paths of the variable terms of a named equation (empty when it is not built), in order.
+inline std::vector<std::string> VariableTerms(const VQ_ModelType& m, const std::string& name) {
+  std::vector<std::string> terms;
+  if (const VQ_RecordedEquation* e = FindEquation(m, name))
+    for (std::size_t k = e->begin; k < e->end; ++k)
+      if (m.Tokens()[k].kind == VQ_Token::Var)
+        terms.push_back(static_cast<const VQ_VarParam*>(m.Tokens()[k].p)->Path());
+  return terms;
+}
 
 
 // A container created through the library's factory and run by the driver's host, with the

@@ -399,40 +399,23 @@ TEST_F(Thermosyphon, StatementsReadAsTheirFormulas) {
                             Var(m.TMED_OUT.DERIVATIVE()), Op(22), Int(3600), Var(m.TIMESCALER), Var(*m.UCF18),
                             Op(20), Var(m.Q), Op(22), Op(21), Op(21), Var(m.FL_MED), Var(m.HEATCP), Op(20),
                             Var(m.TMED_IN), Var(m.TMED_OUT), Var(*m.UCF18)}));
-  const std::pair<const char*, const char*> formulas[] = {
-      {"VQ_Eqn117", "Q = UA*UCF6*(TMED_OUT - T)"},
-      {"VQ_Eqn78", "PUMPIN.H - LF*LIQOUT.H - VF*VAPOUT.H + H_DIFF = 0"},
-      {"VQ_Eqn73", "1.0 = LIQOUT.V*RHOL"},
-      {"VQ_Eqn95", "VAPOUT.P + (P_DROP - PUMPIN.P) = 0"},
-  };
-  for (const auto& [name, formula] : formulas) {
-    const VQ_RecordedEquation* e = FindEquation(m, name);
-    ASSERT_NE(e, nullptr) << name;
-    EXPECT_EQ(Tokens(m, e->begin, e->end), Notation(m, formula)) << name;
-  }
+  ExpectFormulas(m, {{"VQ_Eqn117", "Q = UA*UCF6*(TMED_OUT - T)"},
+                     {"VQ_Eqn78", "PUMPIN.H - LF*LIQOUT.H - VF*VAPOUT.H + H_DIFF = 0"},
+                     {"VQ_Eqn73", "1.0 = LIQOUT.V*RHOL"},
+                     {"VQ_Eqn95", "VAPOUT.P + (P_DROP - PUMPIN.P) = 0"}});
   Hosted<TS> film(With({{"HEATOPT", "LMTD"}, {"HTCOPT", "Film Coefficient"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
                        {"A"}));
   ASSERT_EQ(film.Problems(), Texts{});
-  const std::pair<const char*, const char*> filmFormulas[] = {
-      {"HTC_film_UA_HT",
-       "A_EXCH/(UA + EPS) = (1/(HTC_MED + EPS) + D_O/D_I/(HTC_PROC + EPS)) + UCF15*D_O*ln(D_O/D_I)/(2*KW)"},
-      {"VQ_Eqn108", "Q = max(FL_MED, EPS)*HEATCP*(TMED_IN - TMED_OUT)/UCF18"},
-      {"VQ_Eqn84", "LIQOUT.Z(\"A\") = BETA*X1(\"A\") + (1 - BETA)*X2(\"A\")"},
-      {"VQ_Eqn93", "1.0 = RHOL*(BETA/RHOL1 + (1.0 - BETA)/RHOL2)"},
-  };
-  for (const auto& [name, formula] : filmFormulas) {
-    const VQ_RecordedEquation* e = FindEquation(*film, name);
-    ASSERT_NE(e, nullptr) << name;
-    EXPECT_EQ(Tokens(*film, e->begin, e->end), Notation(*film, formula)) << name;
-  }
-  // The log mean's arguments: the inlet's temperature, the medium's in, the heater's, the medium's out.
-  const VQ_RecordedEquation* call = FindEquation(*film, "VQ_Eqn109");
-  ASSERT_NE(call, nullptr);
-  Texts terms;
-  for (std::size_t k = call->begin; k < call->end; ++k)
-    if (film->Tokens()[k].kind == VQ_Token::Var)
-      terms.push_back(static_cast<const VQ_VarParam*>(film->Tokens()[k].p)->Path());
-  EXPECT_EQ(terms, (Texts{"LMTD", "PUMPIN.T", "T", "TMED_OUT"}));
+  // The film statement reads the medium's film first: the process is in the tubes.
+  ExpectFormulas(*film,
+                 {{"HTC_film_UA_HT",
+                   "A_EXCH/(UA + EPS) = (1/(HTC_MED + EPS) + D_O/D_I/(HTC_PROC + EPS)) + UCF15*D_O*ln(D_O/D_I)/(2*KW)"},
+                  {"VQ_Eqn108", "Q = max(FL_MED, EPS)*HEATCP*(TMED_IN - TMED_OUT)/UCF18"},
+                  {"VQ_Eqn84", "LIQOUT.Z(\"A\") = BETA*X1(\"A\") + (1 - BETA)*X2(\"A\")"},
+                  {"VQ_Eqn93", "1.0 = RHOL*(BETA/RHOL1 + (1.0 - BETA)/RHOL2)"}});
+  // The log mean's variable terms: its output, then the free temperatures; the medium's inlet
+  // temperature is fixed.
+  EXPECT_EQ(VariableTerms(*film, "VQ_Eqn109"), (Texts{"LMTD", "PUMPIN.T", "T", "TMED_OUT"}));
 }
 
 // The true-component balance sums GEN over the reboiler's whole list, also components that no

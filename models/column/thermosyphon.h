@@ -68,19 +68,7 @@ VQ_COEFFICIENT_OPTION_TYPES(VQ_CONDENSER_OPTION_HANDLES, THERMOSYPHON)
   ROW(ARRAY, VQ_ARRAY_S<VQ_FLOW_MOL_>, GEN, "Electrolyte chemistry component generation rate", ComponentList())  \
   ROW(MEMBER, VQ_FLOW_MOL_LIQ, FT, nullptr)                                                                       \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, ZT, nullptr, ComponentList())                                           \
-  ROW(MEMBER, VQ_STRINGPARAMETER, CHEMID, nullptr)                                                                \
-  ROW(MEMBER, VQ_STRINGSET, GLOBALCHEM, nullptr)                                                                  \
-  ROW(MEMBER, VQ_STRINGSET, SIMAPP, "Simulation approach")                                                        \
-  ROW(MEMBER, VQ_STRINGPARAMETER, SSIMAPP, nullptr)                                                               \
-  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information") \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2>, PFLASH2, nullptr, VQ_PFLASH2_SET1)                                      \
-  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2_SET1, PFLASH2)                                                              \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, PEFLASH2, nullptr, VQ_PEFLASH2_SET1)                                    \
-  ROW(ISET, VQ_INTEGERSET, VQ_PEFLASH2_SET1, PEFLASH2)                                                            \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3>, PFLASH3, nullptr, VQ_PFLASH3_SET1)                                      \
-  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH3_SET1, PFLASH3)                                                              \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2W>, PFLASH2W, nullptr, VQ_PFLASH2W_SET1)                                   \
-  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2W_SET1, PFLASH2W)
+  VQ_HEATER_FLASH_MEMBERS(ROW)
 
 class VQ_THERMOSYPHON : public VQ_Frame<VQ_THERMOSYPHON, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_THERMOSYPHON, "Model", "THERMOSYPHON", VQ_THERMOSYPHON_MEMBERS)
@@ -95,7 +83,7 @@ class VQ_THERMOSYPHON : public VQ_Frame<VQ_THERMOSYPHON, VQ_GENERICMODEL> {
   static const Sum kGeneration;
 
  private:
-  // Assignments 16 to 74, the electrolyte block 70 to 78, the duty and coefficient chains 79 to 98.
+  // Assignments 16 to 69, the electrolyte block 70 to 78, the duty and coefficient chains 79 to 98.
   void Defaults(Assigner& A);
   void Electrolyte(Assigner& A);
   void DutyAndCoefficient(Assigner& A);
