@@ -590,13 +590,7 @@ TEST_F(Condenser, FaultsOfTheBaseAndOfProcedureObjectsFailThePass) {
                         Case{"Vapor-Liquid", "LMTD", {"VQ_Eqn82"}}}) {
     SCOPED_TRACE(c.heat);
     Cond m;
-    m.ComponentList().SetComponents({"A"});
-    UserOptions(m, {{"VALIDPHASES", c.phases}, {"HEATOPT", c.heat}});
-    ASSERT_GE(CountOnly(m).equations, 0);
-    bool complete = false;
-    const std::set<std::string> named = CallsWithoutMemory(m, complete);
-    EXPECT_TRUE(complete);
-    EXPECT_EQ(named, std::set<std::string>(c.calls.begin(), c.calls.end()));
+    ExpectEachCallFailsAlone(m, {{"VALIDPHASES", c.phases}, {"HEATOPT", c.heat}}, {"A"}, c.calls);
   }
 }
 

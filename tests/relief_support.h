@@ -191,6 +191,20 @@ inline void UserOptions(VQ_Container& m, const std::vector<std::pair<std::string
   }
 }
 
+// A model with the user's options and components, whose procedure objects each cannot be had
+// in turn: every building pass fails naming its call, and the calls named are `calls`.
+inline void ExpectEachCallFailsAlone(VQ_GENERICMODEL& m, const std::vector<std::pair<std::string, std::string>>& options,
+                                     const std::vector<std::string>& components,
+                                     const std::vector<std::string>& calls) {
+  m.ComponentList().SetComponents(components);
+  UserOptions(m, options);
+  ASSERT_GE(CountOnly(m).equations, 0);
+  bool complete = false;
+  const std::set<std::string> named = CallsWithoutMemory(m, complete);
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(named, std::set<std::string>(calls.begin(), calls.end()));
+}
+
 // An assignment record as "n TARGET[.ATTRIBUTE][/pass]=value", marked " refused" where the host
 // did not take it.
 template <class R>
