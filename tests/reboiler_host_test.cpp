@@ -2,6 +2,7 @@
 // under each spelling, with the type the host gives it; the option lists they compare with; and
 // the log-mean temperature difference as the reboilers bind it.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "declarations.h"
@@ -217,7 +218,8 @@ TEST_F(ReboilerHost, OptionListsHoldTheTextsTheReboilersCompare) {
 // direction in, one output; one equation under the call's name, suffix [1], its terms the output
 // and then the four temperatures, the option being no solver variable.
 TEST_F(ReboilerHost, LogMeanBindsOneEquationWithTheSuffixOne) {
-  static_assert(VQProc_PLMTD::InputArgs() == 5 && VQProc_PLMTD::TotalArgs() == 6);
+  // Five inputs, one output, no dimension entries, compatibility 1.
+  static_assert(std::is_base_of_v<VQ_ProcedureTemplate<VQProc_PLMTD, 5, 1, 0, VQ_ProcedureType_F, 1>, VQProc_PLMTD>);
   EXPECT_EQ(VQProc_PLMTD::Type(4), 5);  // the direction is a text
   VQ_REALVARIABLE tIn, tMedIn, tOut, tMedOut, lmtd;
   VQ_LMTDFLOWDIRTYPE direction;

@@ -1,5 +1,7 @@
 #include "thermosyphon.h"
 
+#include <iterator>
+
 #include "electrolyte.h"
 #include "helpers.h"
 
@@ -99,16 +101,17 @@ void TS::DutyAndCoefficient(Assigner& A) {
   struct Duty {
     const char* option;
     VQ_SpecType spec;
+    bool mediumHoldup;  // the medium's outlet temperature starts from its value
   };
-  static constexpr Duty kDuties[] = {{"Constant duty", VQ_SPEC_FIXED},
-                                     {"Constant temperature", VQ_SPEC_FREE},
-                                     {"LMTD", VQ_SPEC_FREE},
-                                     {"Condensing", VQ_SPEC_FREE},
-                                     {"Dynamic", VQ_SPEC_FREE}};
+  static constexpr Duty kDuties[] = {{"Constant duty", VQ_SPEC_FIXED, false},
+                                     {"Constant temperature", VQ_SPEC_FREE, false},
+                                     {"LMTD", VQ_SPEC_FREE, false},
+                                     {"Condensing", VQ_SPEC_FREE, false},
+                                     {"Dynamic", VQ_SPEC_FREE, true}};
   for (int k = 0; k < static_cast<int>(std::size(kDuties)); ++k) {
     if (!Equals(HEATOPT.v(), kDuties[k].option)) continue;
     A.spec(79 + k, QR, kDuties[k].spec);
-    if (k == 4) A.spec(84, TMED_OUT, VQ_SPEC_INITIAL);
+    if (kDuties[k].mediumHoldup) A.spec(84, TMED_OUT, VQ_SPEC_INITIAL);
     break;
   }
   if (IN_HS.CONNECTED.v() && Not(OUT_HS.CONNECTED.v())) A.spec(85, QR, VQ_SPEC_FREE);
