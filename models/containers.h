@@ -24,3 +24,4 @@
 #include "models/column/condenser.h"
 #include "models/column/condenserkrd.h"
 #include "models/column/reboilerkrd.h"
+#include "models/column/thermosyphon.h"

@@ -151,19 +151,7 @@ TEST_F(Condenser, PhasesAndTrueComponentsSizeOneFlashInEachPass) {
 }
 
 // The records of statements 65 to 73 in one round, "n TARGET=value", marked where refused.
-Texts ElectrolyteRound(Cond& m) {
-  vq_runtime::SetLogging(true);
-  vq_runtime::Log().clear();
-  vq_runtime::BeginRound();
-  m.ExecuteAssignments(1, 0);
-  Texts out;
-  for (const auto& r : vq_runtime::Log())
-    if (r.model.empty() && r.n >= 65 && r.n <= 73)
-      out.push_back(std::to_string(r.n) + " " + r.target + "=" + r.value + (r.accepted ? "" : " refused"));
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
-  return out;
-}
+Texts ElectrolyteRound(Cond& m) { return OwnRound(m, 65, 73); }
 
 // The list's chemistry decides the true components; the electrolyte flash takes the phases and
 // the chemistry's name only once it exists.
@@ -455,25 +443,14 @@ TEST_F(Condenser, HeatStatementsReadAsTheirFormulas) {
   Hosted<Cond> h(With({{"HEATOPT", "LMTD"}, {"HTCOPT", "Film Coefficient"}, {"CALCTYPE", "Process on tube-side"}},
                      {"A"}));
   ASSERT_EQ(h.Problems(), Texts{});
-  const std::pair<const char*, const char*> formulas[] = {
+  ExpectFormulas(*h, {
       {"VQ_Eqn81", "Q = max(FL_MED, EPS)*HEATCP*(TMED_IN - TMED_OUT)/UCF18"},
       {"HTC_film_UA_HT",
        "A_EXCH/(UA + EPS) = (1/(HTC_MED + EPS) + D_O/D_I/(HTC_PROC + EPS)) + UCF15*D_O*ln(D_O/D_I)/(2*KW)"},
       {"HTC_film_htcm_mass", "HTC_MED = HTC_MED_REF*(FL_MED/FM_MED_REF)^UEXP_MED"},
-  };
-  for (const auto& [name, formula] : formulas) {
-    const VQ_RecordedEquation* e = FindEquation(*h, name);
-    ASSERT_NE(e, nullptr) << name;
-    EXPECT_EQ(Tokens(*h, e->begin, e->end), Notation(*h, formula)) << name;
-  }
+  });
   // The log mean's variable arguments: the medium's inlet temperature is fixed.
-  const VQ_RecordedEquation* call = FindEquation(*h, "VQ_Eqn82");
-  ASSERT_NE(call, nullptr);
-  Texts terms;
-  for (std::size_t k = call->begin; k < call->end; ++k)
-    if (h->Tokens()[k].kind == VQ_Token::Var)
-      terms.push_back(static_cast<const VQ_VarParam*>(h->Tokens()[k].p)->Path());
-  EXPECT_EQ(terms, (Texts{"LMTD", "VAPIN.T", "T", "TMED_OUT"}));
+  EXPECT_EQ(VariableTerms(*h, "VQ_Eqn82"), (Texts{"LMTD", "VAPIN.T", "T", "TMED_OUT"}));
 }
 
 // The refinery condenser's row of the numbering table, run on this condenser's members with the
@@ -613,13 +590,7 @@ TEST_F(Condenser, FaultsOfTheBaseAndOfProcedureObjectsFailThePass) {
                         Case{"Vapor-Liquid", "LMTD", {"VQ_Eqn82"}}}) {
     SCOPED_TRACE(c.heat);
     Cond m;
-    m.ComponentList().SetComponents({"A"});
-    UserOptions(m, {{"VALIDPHASES", c.phases}, {"HEATOPT", c.heat}});
-    ASSERT_GE(CountOnly(m).equations, 0);
-    bool complete = false;
-    const std::set<std::string> named = CallsWithoutMemory(m, complete);
-    EXPECT_TRUE(complete);
-    EXPECT_EQ(named, std::set<std::string>(c.calls.begin(), c.calls.end()));
+    ExpectEachCallFailsAlone(m, {{"VALIDPHASES", c.phases}, {"HEATOPT", c.heat}}, {"A"}, c.calls);
   }
 }
 

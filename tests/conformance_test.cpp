@@ -657,6 +657,31 @@ std::vector<Setting> StageHydraulicsSettings() {
   return out;
 }
 
+// The thermosyphon reboiler: every phase option with and without a chemistry against every duty
+// option; the coefficient method, its flow basis and the heat ports turn over with them, so that
+// each of their values meets every phase option and every duty option.
+std::vector<Setting> ThermosyphonSettings() {
+  const char* const phases[] = {"Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater", "Liquid-Only"};
+  const char* const heat[] = {"Constant duty", "Constant temperature", "LMTD", "Condensing", "Dynamic"};
+  const char* const htc[] = {"Fixed", "Power-Law Process", "Power-Law Medium", "Film Coefficient"};
+  const std::vector<std::string> ports[] = {{}, {"IN_HS"}, {"OUT_HS"}, {"IN_HS", "OUT_HS"}};
+  std::vector<Setting> out;
+  int i = 0;
+  for (const char* v : phases)
+    for (int chemistry = 0; chemistry < 2; ++chemistry)
+      for (const char* h : heat) {
+        Setting s{"THERMOSYPHON",
+                  {{"VALIDPHASES", v}, {"HEATOPT", h}, {"HTCOPT", htc[(i + chemistry) % 4]},
+                   {"HTCBASIS", (i / 4) % 2 ? "Mole" : "Mass"}},
+                  {"A", "B"},
+                  ports[(i / 2) % 4]};
+        if (chemistry) s.componentOptions = {{"CHEMISTRY", "GLYCOL"}, {"TRUE-COMP", "Yes"}};
+        ++i;
+        out.push_back(std::move(s));
+      }
+  return out;
+}
+
 std::vector<Setting> Runs(const ModelLibrary& lib) {
   std::vector<Setting> settings(std::begin(kSettings), std::end(kSettings));
   for (Setting& s : ReliefBlockSettings()) settings.push_back(std::move(s));
@@ -666,6 +691,7 @@ std::vector<Setting> Runs(const ModelLibrary& lib) {
   for (Setting& s : StageBalanceSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageFeedSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageHydraulicsSettings()) settings.push_back(std::move(s));
+  for (Setting& s : ThermosyphonSettings()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host.h"
+#include "notation.h"
 #include "registry.h"
 #include "support.h"
 
@@ -104,6 +105,29 @@ inline std::vector<std::string> BuiltNames(const VQ_ModelType& m) {
 
 inline bool Built(const VQ_ModelType& m, const std::string& name) { return FindEquation(m, name) != nullptr; }
 
+// Each named equation of a model reads as its formula, written as notation.h reads it.
+inline void ExpectFormulas(const VQ_ModelType& m,
+                           std::initializer_list<std::pair<const char*, const char*>> formulas) {
+  for (const auto& [name, formula] : formulas) {
+    const VQ_RecordedEquation* e = FindEquation(m, name);
+    if (!e) {
+      ADD_FAILURE() << name << " is not built";
+      continue;
+    }
+    EXPECT_EQ(Tokens(m, e->begin, e->end), Notation(m, formula)) << name;
+  }
+}
+
+// The paths of the variable terms of a named equation (empty when it is not built), in order.
+inline std::vector<std::string> VariableTerms(const VQ_ModelType& m, const std::string& name) {
+  std::vector<std::string> terms;
+  if (const VQ_RecordedEquation* e = FindEquation(m, name))
+    for (std::size_t k = e->begin; k < e->end; ++k)
+      if (m.Tokens()[k].kind == VQ_Token::Var)
+        terms.push_back(static_cast<const VQ_VarParam*>(m.Tokens()[k].p)->Path());
+  return terms;
+}
+
 
 // A container created through the library's factory and run by the driver's host, with the
 // user's settings and component list, and the problems the harness looks for.
@@ -167,27 +191,62 @@ inline void UserOptions(VQ_Container& m, const std::vector<std::pair<std::string
   }
 }
 
-// Assignment records of one round of a model's own statements, with the user's options, as
-// "n TARGET[.ATTRIBUTE][/pass]=value", marked " refused" where the host did not take one.
+// A model with the user's options and components, whose procedure objects each cannot be had
+// in turn: every building pass fails naming its call, and the calls named are `calls`.
+inline void ExpectEachCallFailsAlone(VQ_GENERICMODEL& m, const std::vector<std::pair<std::string, std::string>>& options,
+                                     const std::vector<std::string>& components,
+                                     const std::vector<std::string>& calls) {
+  m.ComponentList().SetComponents(components);
+  UserOptions(m, options);
+  ASSERT_GE(CountOnly(m).equations, 0);
+  bool complete = false;
+  const std::set<std::string> named = CallsWithoutMemory(m, complete);
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(named, std::set<std::string>(calls.begin(), calls.end()));
+}
+
+// An assignment record as "n TARGET[.ATTRIBUTE][/pass]=value", marked " refused" where the host
+// did not take it.
+template <class R>
+std::string RecordText(const R& r) {
+  std::string at = r.attribute == "VALUE" ? "" : "." + r.attribute;
+  if (r.pass >= 0) at += "/" + std::to_string(r.pass);
+  return std::to_string(r.n) + " " + r.target + at + "=" + r.value + (r.accepted ? "" : " refused");
+}
+
+// The records that `run` makes, those of the top model's own statements first to last only.
+template <class F>
+std::vector<std::string> LoggedRecords(F&& run, int first = 0, int last = 1 << 30, bool ownOnly = false) {
+  vq_runtime::SetLogging(true);
+  vq_runtime::Log().clear();
+  run();
+  std::vector<std::string> out;
+  for (const auto& r : vq_runtime::Log())
+    if ((!ownOnly || r.model.empty()) && r.n >= first && r.n <= last) out.push_back(RecordText(r));
+  vq_runtime::SetLogging(false);
+  vq_runtime::Log().clear();
+  return out;
+}
+
+// One round of the assignments of a model and what it holds, as the host runs it.
+inline void AssignmentRound(VQ_Container& m) {
+  vq_runtime::BeginRound();
+  m.ExecuteAssignments(1, 0);
+}
+
+// The numbers of the model's own statements first to last in one round.
+inline std::vector<std::string> OwnRound(VQ_Container& m, int first, int last) {
+  return LoggedRecords([&] { AssignmentRound(m); }, first, last, true);
+}
+
+// Assignment records of one round of a model's own statements, with the user's options.
 template <class M>
 std::vector<std::string> Records(M& m, const std::vector<std::pair<std::string, std::string>>& options,
                                  const std::vector<std::string>& components) {
   m.ComponentList().SetComponents(components);
   UserOptions(m, options);
   m.SetDims();
-  vq_runtime::SetLogging(true);
-  vq_runtime::Log().clear();
-  vq_runtime::BeginRound();
-  m.ExecuteAssignments(1, 0);
-  std::vector<std::string> out;
-  for (const auto& r : vq_runtime::Log()) {
-    std::string at = r.attribute == "VALUE" ? "" : "." + r.attribute;
-    if (r.pass >= 0) at += "/" + std::to_string(r.pass);
-    out.push_back(std::to_string(r.n) + " " + r.target + at + "=" + r.value + (r.accepted ? "" : " refused"));
-  }
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
-  return out;
+  return LoggedRecords([&] { AssignmentRound(m); });
 }
 
 template <class M>

@@ -10,6 +10,18 @@
 
 namespace vq_column {
 
+// The test by which a holder's assignments give a zero-or-one flash array its element 1, made
+// again by every statement that reaches the element: the phases first, then the true-component
+// switch where the phases have two flashes (TrueComps null: not tested).
+template <class M, const char* Phases, const char* TrueComps>
+bool FlashHolds(EquationSink& s, M& m) {
+  if (!s.Is(m.VALIDPHASES, Phases)) return false;
+  if constexpr (TrueComps == nullptr) return true;
+  else return s.Is(m.TRUECOMPS, TrueComps);
+}
+constexpr char kTwoPhase[] = "Vapor-Liquid", kThreePhase[] = "Vapor-Liquid-Liquid",
+               kFreeWater[] = "Vapor-Liquid-FreeWater", kYes[] = "Yes", kNo[] = "No";
+
 // The vessel whose outer area is wanted: the area variable, PI, the diameter and the height.
 struct Vessel {
   VQ_VarParam& area;

@@ -67,27 +67,7 @@ void Cond::Defaults(Assigner& A) {
 // Statements 42 to 64: the references and exponents of the power laws and films, fixed; plain
 // components and no generation until the electrolyte statements say otherwise.
 void Cond::Coefficients(Assigner& A) {
-  A.spec(42, UA_REF, VQ_SPEC_FIXED);
-  A.val(43, UA_REF.VALUE(), UA.v());
-  A.spec(44, HTC_PROC_REF, VQ_SPEC_FIXED);
-  A.spec(45, HTC_MED_REF, VQ_SPEC_FIXED);
-  A.spec(46, F_REF, VQ_SPEC_FIXED);
-  A.spec(47, F_PROC_REF, VQ_SPEC_FIXED);
-  A.spec(48, FM_REF, VQ_SPEC_FIXED);
-  A.spec(49, FM_PROC_REF, VQ_SPEC_FIXED);
-  A.spec(50, FM_MED_REF, VQ_SPEC_FIXED);
-  A.spec(51, UEXP, VQ_SPEC_FIXED);
-  A.val(52, UEXP.VALUE(), 1);
-  A.spec(53, UEXP_PROC, VQ_SPEC_FIXED);
-  A.val(54, UEXP_PROC.VALUE(), 1);
-  A.spec(55, UEXP_MED, VQ_SPEC_FIXED);
-  A.val(56, UEXP_MED.VALUE(), 1);
-  A.spec(57, D_O, VQ_SPEC_FIXED);
-  A.val(58, D_O.VALUE(), 0.022225);
-  A.spec(59, D_I, VQ_SPEC_FIXED);
-  A.val(60, D_I.VALUE(), 0.018823);
-  A.spec(61, KW, VQ_SPEC_FIXED);
-  A.val(62, KW.VALUE(), 45.0);
+  condenser::AssignReferences(A, Heat(), 42);
   A.val(63, TRUECOMPS, "No");
   for (VQ_StringSetIter c(ComponentList().Components().v()); c.Next();) A.val(64, GEN(c.v()), 0.0);
 }
@@ -122,12 +102,12 @@ void Cond::DutyAndCoefficient(Assigner& A) {
 }
 
 condenser::HeatMembers Cond::Heat() {
-  return {HEATOPT,      HTCOPT,      HTCBASIS, CALCTYPE,    LMTDFLOWDIR, nullptr, QR,          Q,
+  return {HEATOPT,      HTCOPT,      HTCBASIS, &CALCTYPE,    LMTDFLOWDIR, nullptr, QR,          Q,
           QHT,          QL,          T,        nullptr,     TMED,        TMED_IN, TMED_OUT,    LMTD,
           UA,           UA_REF,      A_EXCH,   FL_MED,      HEATCP,      LAMBDA_HEAT, MW,      HTC_PROC,
           HTC_MED,      HTC_PROC_REF, HTC_MED_REF, F_REF,   F_PROC_REF,  FM_REF,  FM_PROC_REF, FM_MED_REF,
           UEXP,         UEXP_PROC,   UEXP_MED, D_O,         D_I,         KW,      *EPS,        *UCF6,
-          *UCF15,       *UCF18,      MJ_TO_GJ, *T_MIN,      *T_MAX,      *DELTA_T, VAPIN,      IN_HS,
+          *UCF15,       *UCF18,      MJ_TO_GJ, *T_MIN,      *T_MAX,      *DELTA_T, VAPIN,      &IN_HS,
           OUT_HS,       MASS_MED};
 }
 

@@ -38,6 +38,42 @@ VQ_CONDENSER_ARRAYS(VQ_EXTERN_HANDLES)
   ROW(MEMBER, VQ_LENGTH, D_I, "Tube inner diameter")                                             \
   ROW(MEMBER, VQ_CONDUCTIVITY, KW, "Tube thermal conductivity")
 
+// The phases' compositions and enthalpies and the heater's state, then the molar weights, as the
+// condenser and the thermosyphon reboiler register them.
+#define VQ_HEATER_PHASE_MEMBERS(ROW)                                                             \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X, "Liquid mole fraction", ComponentList())            \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X1, "Liquid 1 mole fraction", ComponentList())         \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X2, "Liquid 2 mole fraction", ComponentList())         \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Y, "Vapor mole fraction", ComponentList())             \
+  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL, "Liquid molar enthalpy")                                      \
+  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL1, "Liquid 1 molar enthalpy")                                   \
+  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL2, "Liquid 2 molar enthalpy")                                   \
+  ROW(MEMBER, VQ_ENTH_MOL_VAP, HV, "Vapor molar enthalpy")                                       \
+  ROW(MEMBER, VQ_TEMPERATURE, T, "Heater temperature")                                           \
+  ROW(MEMBER, VQ_PRESSURE, P, "Heater pressure")
+#define VQ_HEATER_WEIGHT_MEMBERS(ROW)                                                            \
+  ROW(MEMBER, VQ_MOLWEIGHT, MW, "Mixed molar weight")                                            \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWV, "Vapor molar weight")                                           \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL, "Liquid molar weight")                                          \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL1, "Liquid 1 molar weight")                                       \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL2, "Liquid 2 molar weight")
+
+// The electrolyte settings and the four flashes, each array before its index set.
+#define VQ_HEATER_FLASH_MEMBERS(ROW)                                                                               \
+  ROW(MEMBER, VQ_STRINGPARAMETER, CHEMID, nullptr)                                                                 \
+  ROW(MEMBER, VQ_STRINGSET, GLOBALCHEM, nullptr)                                                                   \
+  ROW(MEMBER, VQ_STRINGSET, SIMAPP, "Simulation approach")                                                         \
+  ROW(MEMBER, VQ_STRINGPARAMETER, SSIMAPP, nullptr)                                                                \
+  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information") \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2>, PFLASH2, nullptr, VQ_PFLASH2_SET1)                                       \
+  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2_SET1, PFLASH2)                                                               \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, PEFLASH2, nullptr, VQ_PEFLASH2_SET1)                                     \
+  ROW(ISET, VQ_INTEGERSET, VQ_PEFLASH2_SET1, PEFLASH2)                                                             \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3>, PFLASH3, nullptr, VQ_PFLASH3_SET1)                                       \
+  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH3_SET1, PFLASH3)                                                               \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2W>, PFLASH2W, nullptr, VQ_PFLASH2W_SET1)                                    \
+  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2W_SET1, PFLASH2W)
+
 #define VQ_CONDENSER_MEMBERS(ROW)                                                                                 \
   ROW(GLOBAL, VQ_REALPARAMETER, DELTA_T, nullptr)                                                                 \
   ROW(GLOBAL, VQ_REALPARAMETER, EPS, nullptr)                                                                     \
@@ -76,21 +112,8 @@ VQ_CONDENSER_ARRAYS(VQ_EXTERN_HANDLES)
   ROW(MEMBER, VQ_FRACTION, LF2, "Liquid 2 fraction")                                                              \
   ROW(MEMBER, VQ_FRACTION, BETA, "Moles liquid 1 / total moles liquid")                                           \
   ROW(MEMBER, VQ_FRACTION, VF, "Vapor fraction")                                                                  \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X, "Liquid mole fraction", ComponentList())                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X1, "Liquid 1 mole fraction", ComponentList())                          \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X2, "Liquid 2 mole fraction", ComponentList())                          \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Y, "Vapor mole fraction", ComponentList())                              \
-  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL, "Liquid molar enthalpy")                                                       \
-  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL1, "Liquid 1 molar enthalpy")                                                    \
-  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL2, "Liquid 2 molar enthalpy")                                                    \
-  ROW(MEMBER, VQ_ENTH_MOL_VAP, HV, "Vapor molar enthalpy")                                                        \
-  ROW(MEMBER, VQ_TEMPERATURE, T, "Heater temperature")                                                            \
-  ROW(MEMBER, VQ_PRESSURE, P, "Heater pressure")                                                                  \
-  ROW(MEMBER, VQ_MOLWEIGHT, MW, "Mixed molar weight")                                                             \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWV, "Vapor molar weight")                                                            \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWL, "Liquid molar weight")                                                           \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWL1, "Liquid 1 molar weight")                                                        \
-  ROW(MEMBER, VQ_MOLWEIGHT, MWL2, "Liquid 2 molar weight")                                                        \
+  VQ_HEATER_PHASE_MEMBERS(ROW)                                                                                    \
+  VQ_HEATER_WEIGHT_MEMBERS(ROW)                                                                                   \
   ROW(MEMBER, VQ_DENS_MOL, RHO, "Molar density")                                                                  \
   ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV, "Vapor molar density")                                                       \
   ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL, "Liquid molar density")                                                      \
@@ -104,19 +127,7 @@ VQ_CONDENSER_ARRAYS(VQ_EXTERN_HANDLES)
   ROW(OUTLET, VQ_HEATPORT, OUT_HS, nullptr)                                                                       \
   ROW(MEMBER, VQ_YESNO, TRUECOMPS, "Flash uses True Components")                                                  \
   ROW(ARRAY, VQ_ARRAY_S<VQ_FLOW_MOL_>, GEN, "Electrolyte chemistry component generation rate", ComponentList())  \
-  ROW(MEMBER, VQ_STRINGPARAMETER, CHEMID, nullptr)                                                                \
-  ROW(MEMBER, VQ_STRINGSET, GLOBALCHEM, nullptr)                                                                  \
-  ROW(MEMBER, VQ_STRINGSET, SIMAPP, "Simulation approach")                                                        \
-  ROW(MEMBER, VQ_STRINGPARAMETER, SSIMAPP, nullptr)                                                               \
-  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information") \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2>, PFLASH2, nullptr, VQ_PFLASH2_SET1)                                      \
-  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2_SET1, PFLASH2)                                                              \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, PEFLASH2, nullptr, VQ_PEFLASH2_SET1)                                    \
-  ROW(ISET, VQ_INTEGERSET, VQ_PEFLASH2_SET1, PEFLASH2)                                                            \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3>, PFLASH3, nullptr, VQ_PFLASH3_SET1)                                      \
-  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH3_SET1, PFLASH3)                                                              \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2W>, PFLASH2W, nullptr, VQ_PFLASH2W_SET1)                                   \
-  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2W_SET1, PFLASH2W)                                                            \
+  VQ_HEATER_FLASH_MEMBERS(ROW)                                                                                    \
   ROW(MEMBER, VQ_LOGICALPARAMETER, ISEXTERNAL, "True for ExternalCondenser option in TowRig")                     \
   ROW(OUTLET, VQ_HEATPORT, OUT_CHS, "Condenser Heat Stream (Optional)")                                           \
   ROW(MEMBER, VQ_CONNECTION, HPC, nullptr)

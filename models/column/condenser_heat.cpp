@@ -1,6 +1,7 @@
 #include "condenser_heat.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "catalogue.h"
 #include "helpers.h"
@@ -28,6 +29,13 @@ const HeatNumbering kRefinery{
     {241917488, 241916464, 0, 0, 0, 0, 0, 0, 0, 0, 241919856, 241919472, 0, 0, 0, 0, 0, 0, 0},
     false};
 
+const HeatNumbering kThermosyphon{
+    71, 0, 75,
+    {"VQ_Eqn100", nullptr, "VQ_Eqn102", "VQ_Eqn103", "VQ_Eqn104", nullptr, "VQ_Eqn105", "VQ_Eqn106", "VQ_Eqn107",
+     "VQ_Eqn108", "VQ_Eqn109", nullptr, "VQ_Eqn110", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {241967728, 0, 0, 0, 0, 0, 0, 0, 0, 0, 241969648, 0, 0, 0, 0, 0, 0, 0, 0},
+    true};
+
 namespace {
 
 // Whether a statement takes its subcooled variant: the duty call unless SUBCOOLED is "No", the
@@ -49,14 +57,9 @@ Variant Choose(EquationSink& s, const HeatMembers& m, HeatStatement plain) {
 }
 
 Expr IncomingHeat(EquationSink& s, const HeatMembers& m) {
-  return ListOver(EOP_SIGMA, VQ_StringSetIter(s.Value(m.IN_HS.CONNECTIONS())),
-                  [&](VQ_StringSetIter& c) { return Expr(m.IN_HS.CONNECTION(s.Value(c)).Q); });
-}
-
-// The last step of every branch: the heat port carries the duty less what arrives on IN_HS.
-void Balance(EquationSink& s, const HeatNumbering& n, const HeatMembers& m, HeatStatement k, VQ_REALVARIABLE& duty) {
-  if (!n.balanceAlways && !s.Decide("OUT_HS.CONNECTED", s.Value(m.OUT_HS.CONNECTED))) return;
-  s.eq(n.dutyGroup, n.names[k], m.OUT_HS.Q + (duty - IncomingHeat(s, m)));
+  if (m.heatIn) return Expr(m.heatIn->Q);
+  return ListOver(EOP_SIGMA, VQ_StringSetIter(s.Value(m.IN_HS->CONNECTIONS())),
+                  [&](VQ_StringSetIter& c) { return Expr(m.IN_HS->CONNECTION(s.Value(c)).Q); });
 }
 
 // A call statement of the duty group: its inputs, then its one output.
@@ -71,6 +74,13 @@ void ConstantDuty(EquationSink& s, const HeatNumbering& n, const HeatMembers& m)
   const Variant v = Choose(s, m, kDutyCall);
   Call(s, n, v.statement, Proc<VQProc_PQSPEC>(5), {&m.QR, &v.temperature, &m.T_MIN, &m.T_MAX, &m.DELTA_T, &m.Q});
   Balance(s, n, m, kDutyBalance, m.QR);
+}
+
+}  // namespace
+
+void Balance(EquationSink& s, const HeatNumbering& n, const HeatMembers& m, HeatStatement k, VQ_REALVARIABLE& duty) {
+  if (!n.balanceAlways && !s.Decide("OUT_HS.CONNECTED", s.Value(m.OUT_HS.CONNECTED))) return;
+  s.eq(n.dutyGroup, n.names[k], m.OUT_HS.Q + (duty - IncomingHeat(s, m)));
 }
 
 void ConstantTemperature(EquationSink& s, const HeatNumbering& n, const HeatMembers& m) {
@@ -91,6 +101,8 @@ void Lmtd(EquationSink& s, const HeatNumbering& n, const HeatMembers& m) {
        {&m.inlet.T, &m.TMED_IN, &v.temperature, &m.TMED_OUT, &m.LMTDFLOWDIR, &m.LMTD});
   Balance(s, n, m, kLmtdBalance, m.Q);
 }
+
+namespace {
 
 void Evaporating(EquationSink& s, const HeatNumbering& n, const HeatMembers& m) {
   const int g = n.dutyGroup;
@@ -118,7 +130,7 @@ void Films(EquationSink& s, int g, const HeatMembers& m) {
   s.eq(g, name, m.HTC_PROC - (m.HTC_PROC_REF * pow(flow, m.UEXP_PROC)));
   s.eq(g, "HTC_film_htcm_mass", m.HTC_MED - (m.HTC_MED_REF * pow(m.FL_MED / m.FM_MED_REF, m.UEXP_MED)));
   // The shell-side film first: the medium's with the process in the tubes, else the process's.
-  const bool tubeSide = s.Is(m.CALCTYPE, "Process on tube-side");
+  const bool tubeSide = !m.CALCTYPE || s.Is(*m.CALCTYPE, "Process on tube-side");
   VQ_REALVARIABLE& shell = tubeSide ? m.HTC_MED : m.HTC_PROC;
   VQ_REALVARIABLE& tube = tubeSide ? m.HTC_PROC : m.HTC_MED;
   s.eq(g, tubeSide ? "HTC_film_UA_HT" : "HTC_film_UA_HS",
@@ -129,12 +141,13 @@ void Films(EquationSink& s, int g, const HeatMembers& m) {
 
 }  // namespace
 
-void AssignMedium(Assigner& A, const HeatMembers& m, int first, bool fixHeatCapacity) {
+void AssignMedium(Assigner& A, const HeatMembers& m, int first, bool fixHeatCapacity, bool lowerFirst) {
   int n = first;
   A.val(n++, m.QR, 0.0);
   A.spec(n++, m.QR, VQ_SPEC_FIXED);
+  if (lowerFirst) A.val(n++, m.QHT.LOWER(), -1e10);
   A.val(n++, m.QHT.UPPER(), 1e10);
-  A.val(n++, m.QHT.LOWER(), -1e10);
+  if (!lowerFirst) A.val(n++, m.QHT.LOWER(), -1e10);
   A.spec(n++, m.TMED, VQ_SPEC_FIXED);
   A.val(n++, m.TMED.UPPER(), m.T_MAX.v());
   A.val(n++, m.TMED.LOWER(), m.T_MIN.v());
@@ -148,6 +161,24 @@ void AssignMedium(Assigner& A, const HeatMembers& m, int first, bool fixHeatCapa
   A.spec(n++, m.FL_MED, VQ_SPEC_FIXED);
   A.spec(n++, m.MASS_MED, VQ_SPEC_FIXED);
   A.spec(n++, m.LAMBDA_HEAT, VQ_SPEC_FIXED);
+}
+
+void AssignReferences(Assigner& A, const HeatMembers& m, int first) {
+  int n = first;
+  A.spec(n++, m.UA_REF, VQ_SPEC_FIXED);
+  A.val(n++, m.UA_REF.VALUE(), m.UA.v());
+  for (VQ_REALVARIABLE* x : {&m.HTC_PROC_REF, &m.HTC_MED_REF, &m.F_REF, &m.F_PROC_REF, &m.FM_REF, &m.FM_PROC_REF,
+                             &m.FM_MED_REF})
+    A.spec(n++, *x, VQ_SPEC_FIXED);
+  for (VQ_REALVARIABLE* x : {&m.UEXP, &m.UEXP_PROC, &m.UEXP_MED}) {
+    A.spec(n++, *x, VQ_SPEC_FIXED);
+    A.val(n++, x->VALUE(), 1);  // the exponents are written as integers
+  }
+  const std::pair<VQ_REALVARIABLE*, double> tube[] = {{&m.D_O, 0.022225}, {&m.D_I, 0.018823}, {&m.KW, 45.0}};
+  for (const auto& [x, value] : tube) {
+    A.spec(n++, *x, VQ_SPEC_FIXED);
+    A.val(n++, x->VALUE(), value);
+  }
 }
 
 void AssignCoefficient(Assigner& A, const HeatMembers& m, int first) {
@@ -182,7 +213,7 @@ void HeatDuty(EquationSink& s, const HeatNumbering& n, const HeatMembers& m) {
   else if (s.Is(m.HEATOPT, "Evaporating")) Evaporating(s, n, m);
   if (!n.names[kClosure]) return;
   // Heat arriving on IN_HS with OUT_HS unconnected: the port carries nothing.
-  const bool incoming = s.Decide("IN_HS.CONNECTIONS", s.Value(m.IN_HS.CONNECTIONS()) != VQ_SetValue(WVValue::kSet));
+  const bool incoming = s.Decide("IN_HS.CONNECTIONS", s.Value(m.IN_HS->CONNECTIONS()) != VQ_SetValue(WVValue::kSet));
   if (incoming && Not(s.Decide("OUT_HS.CONNECTED", s.Value(m.OUT_HS.CONNECTED))))
     s.eq(n.closureGroup, n.names[kClosure], Zero(m.OUT_HS.Q));
 }

@@ -1,6 +1,7 @@
 // Statements 1 to 57 of the rigorous column's condenser: its state, phases and outlet tied to the
 // one flash sub-model that the valid phases and true components select, one table row a statement.
 #include "condenser.h"
+#include "models/column/column_shared.h"
 #include "ties.h"
 
 using Cond = VQ_CONDENSER;
@@ -15,19 +16,11 @@ using Port = VQ_MATERIALPORT;
 using Row = vq_frame::TieRow<Cond>;
 using vq_frame::Tie;
 
-// The test by which the assignments give an array its element 1, made again by every statement:
-// the phases first, then the true-component switch where the phases have two flashes.
-template <const char* Phases, const char* TrueComps>
-bool Holds(EquationSink& s, Cond& m) {
-  if (!s.Is(m.VALIDPHASES, Phases)) return false;
-  if constexpr (TrueComps == nullptr) return true;
-  else return s.Is(m.TRUECOMPS, TrueComps);
-}
-
-constexpr char kTwoPhase[] = "Vapor-Liquid", kThreePhase[] = "Vapor-Liquid-Liquid",
-               kFreeWater[] = "Vapor-Liquid-FreeWater", kYes[] = "Yes", kNo[] = "No";
-constexpr Row::Holds kFlash = &Holds<kTwoPhase, kNo>, kElectrolyte = &Holds<kTwoPhase, kYes>,
-                     kLiquidLiquid = &Holds<kThreePhase, nullptr>, kWater = &Holds<kFreeWater, nullptr>;
+// The tests by which the assignments give each flash array its element 1.
+constexpr Row::Holds kFlash = &vq_column::FlashHolds<Cond, vq_column::kTwoPhase, vq_column::kNo>,
+                     kElectrolyte = &vq_column::FlashHolds<Cond, vq_column::kTwoPhase, vq_column::kYes>,
+                     kLiquidLiquid = &vq_column::FlashHolds<Cond, vq_column::kThreePhase, nullptr>,
+                     kWater = &vq_column::FlashHolds<Cond, vq_column::kFreeWater, nullptr>;
 
 // The outlet's fractions run over the outlet's list, every other array over the condenser's.
 constexpr Row kTwoPhaseTies[] = {

@@ -79,27 +79,7 @@ void Krd::Defaults(Assigner& A) {
 void Krd::References(Assigner& A) {
   A.val(67, WATERDECANT, "Yes");
   A.spec(68, C0, VQ_SPEC_FIXED);
-  A.spec(69, UA_REF, VQ_SPEC_FIXED);
-  A.val(70, UA_REF.VALUE(), UA.v());
-  A.spec(71, HTC_PROC_REF, VQ_SPEC_FIXED);
-  A.spec(72, HTC_MED_REF, VQ_SPEC_FIXED);
-  A.spec(73, F_REF, VQ_SPEC_FIXED);
-  A.spec(74, F_PROC_REF, VQ_SPEC_FIXED);
-  A.spec(75, FM_REF, VQ_SPEC_FIXED);
-  A.spec(76, FM_PROC_REF, VQ_SPEC_FIXED);
-  A.spec(77, FM_MED_REF, VQ_SPEC_FIXED);
-  A.spec(78, UEXP, VQ_SPEC_FIXED);
-  A.val(79, UEXP.VALUE(), 1);
-  A.spec(80, UEXP_PROC, VQ_SPEC_FIXED);
-  A.val(81, UEXP_PROC.VALUE(), 1);
-  A.spec(82, UEXP_MED, VQ_SPEC_FIXED);
-  A.val(83, UEXP_MED.VALUE(), 1);
-  A.spec(84, D_O, VQ_SPEC_FIXED);
-  A.val(85, D_O.VALUE(), 0.022225);
-  A.spec(86, D_I, VQ_SPEC_FIXED);
-  A.val(87, D_I.VALUE(), 0.018823);
-  A.spec(88, KW, VQ_SPEC_FIXED);
-  A.val(89, KW.VALUE(), 45.0);
+  condenser::AssignReferences(A, Heat(), 69);
   krd::ThermalEfficiency(A, 90, EFF_THERMAL_VAP, EFF_THERMAL_LIQ, FV_BYPASS, FL_BYPASS);
   A.val(96, ONS_TOT, FON.CONNECTIONS().v());
   const WVValue& components = ComponentList().Components().v();
@@ -123,12 +103,12 @@ void Krd::OptionChains(Assigner& A) {
 }
 
 condenser::HeatMembers Krd::Heat() {
-  return {HEATOPT,      HTCOPT,      HTCBASIS,    CALCTYPE,    LMTDFLOWDIR, &SUBCOOLED,  QR,      Q,
+  return {HEATOPT,      HTCOPT,      HTCBASIS,    &CALCTYPE,    LMTDFLOWDIR, &SUBCOOLED,  QR,      Q,
           QHT,          QL,          T,           &TL_SUB,     TMED,        TMED_IN,     TMED_OUT, LMTD,
           UA,           UA_REF,      A_EXCH,      FL_MED,      HEATCP,      LAMBDA_HEAT, MW,      HTC_PROC,
           HTC_MED,      HTC_PROC_REF, HTC_MED_REF, F_REF,      F_PROC_REF,  FM_REF,      FM_PROC_REF, FM_MED_REF,
           UEXP,         UEXP_PROC,   UEXP_MED,    D_O,         D_I,         KW,          *EPS,    *UCF6,
-          *UCF15,       *UCF18,      MJ_TO_GJ,    *T_MIN,      *T_MAX,      *DELTA_T,    IN_VAP,  IN_HS,
+          *UCF15,       *UCF18,      MJ_TO_GJ,    *T_MIN,      *T_MAX,      *DELTA_T,    IN_VAP,  &IN_HS,
           OUT_HS,       MASS_MED};
 }
 
