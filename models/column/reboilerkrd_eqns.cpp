@@ -1,0 +1,3 @@
+#include "reboilerkrd.h"
+
+void VQ_REBOILERKRD::Eqns(EquationSink&) {}
