@@ -9,8 +9,9 @@ namespace {
 
 using F2 = VQ_PROPS_FLASH2;
 using FW = VQ_PROPS_FLASH2W;
+using F2X = VQ_PROPS_FLASH2_EXT;
+using FWX = VQ_PROPS_FLASH2W_EXT;
 using vq_frame::Tie;
-using vq_krd::Eq;
 
 // The tests under which the assignments give each equilibrium flash its element 1.
 bool TwoPhaseEquilibrium(EquationSink& s, Reb& m) {
@@ -47,7 +48,32 @@ constexpr vq_frame::TieRow<Reb> kEquilibrium[] = {
 };
 static_assert(vq_frame::NumberedFrom(1, kEquilibrium) && std::size(kEquilibrium) == 22);
 
+bool TwoPhase(EquationSink& s, Reb& m) { return s.Is(m.THERMALEFFTYPE, "None") && s.Is(m.VALIDPHASES, "Vapor-Liquid"); }
+bool FreeWater(EquationSink& s, Reb& m) {
+  return s.Is(m.THERMALEFFTYPE, "None") && s.Is(m.VALIDPHASES, "Vapor-Liquid-FreeWater");
+}
+
+// Group 24: the liquid densities and weights of the flash in use.
+constexpr vq_frame::TieRow<Reb> kDensities[] = {
+    Tie<&Reb::PFLASH2, &F2X::RHOML, &Reb::RHOML>(27, TwoPhase),
+    Tie<&Reb::PFLASH2, &F2X::RHOL, &Reb::RHOL>(28, TwoPhase),
+    Tie<&Reb::PFLASH2, &F2X::MWL, &Reb::MWL>(29, TwoPhase),
+    Tie<&Reb::PFLASH2W, &FWX::RHOL1, &Reb::RHOL1>(30, FreeWater),
+    Tie<&Reb::PFLASH2W, &FWX::RHOL2, &Reb::RHOL2>(31, FreeWater),
+    Tie<&Reb::PFLASH2W, &FWX::MWL1, &Reb::MWL1>(32, FreeWater),
+    Tie<&Reb::PFLASH2W, &FWX::MWL2, &Reb::MWL2>(33, FreeWater),
+    Tie<&Reb::PFLASH2EQ, &F2::RHOML, &Reb::RHOML_EQ>(34, TwoPhaseEquilibrium),
+    Tie<&Reb::PFLASH2EQ, &F2::RHOL, &Reb::RHOL_EQ>(35, TwoPhaseEquilibrium),
+    Tie<&Reb::PFLASH2EQ, &F2::MWL, &Reb::MWL_EQ>(36, TwoPhaseEquilibrium),
+    Tie<&Reb::PFLASH2WEQ, &FW::RHOL1, &Reb::RHOL1_EQ>(37, FreeWaterEquilibrium),
+    Tie<&Reb::PFLASH2WEQ, &FW::RHOL2, &Reb::RHOL2_EQ>(38, FreeWaterEquilibrium),
+    Tie<&Reb::PFLASH2WEQ, &FW::MWL1, &Reb::MWL1_EQ>(39, FreeWaterEquilibrium),
+    Tie<&Reb::PFLASH2WEQ, &FW::MWL2, &Reb::MWL2_EQ>(40, FreeWaterEquilibrium),
+};
+static_assert(vq_frame::NumberedFrom(27, kDensities));
+
 int SameGroup(int number) { return number; }
+int DensityGroup(int) { return 24; }
 
 // Statement `number`: the entering-vapour composition of element 1 of a flash array, once for each
 // component, against the vapour of the flashed and the all-vapour feeds (times `efficiency` where
@@ -90,37 +116,7 @@ void EnteringVapour(Reb& m, EquationSink& s) {
 }
 
 void HoldupsAndBalances(Reb& m, EquationSink& s) {
-  // Group 24: the liquid densities and weights of the flash in use, element 1 always; the
-  // efficiency first, then the phases.
-  if (s.Is(m.THERMALEFFTYPE, "None")) {
-    if (s.Is(m.VALIDPHASES, "Vapor-Liquid")) {
-      if (auto* f = s.Element(m.PFLASH2, 1)) {
-        Eq(s, 24, 27, f->RHOML - m.RHOML);
-        Eq(s, 24, 28, f->RHOL - m.RHOL);
-        Eq(s, 24, 29, f->MWL - m.MWL);
-      }
-    } else if (s.Is(m.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-      if (auto* f = s.Element(m.PFLASH2W, 1)) {
-        Eq(s, 24, 30, f->RHOL1 - m.RHOL1);
-        Eq(s, 24, 31, f->RHOL2 - m.RHOL2);
-        Eq(s, 24, 32, f->MWL1 - m.MWL1);
-        Eq(s, 24, 33, f->MWL2 - m.MWL2);
-      }
-    }
-  } else if (s.Is(m.VALIDPHASES, "Vapor-Liquid")) {
-    if (auto* f = s.Element(m.PFLASH2EQ, 1)) {
-      Eq(s, 24, 34, f->RHOML - m.RHOML_EQ);
-      Eq(s, 24, 35, f->RHOL - m.RHOL_EQ);
-      Eq(s, 24, 36, f->MWL - m.MWL_EQ);
-    }
-  } else if (s.Is(m.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-    if (auto* f = s.Element(m.PFLASH2WEQ, 1)) {
-      Eq(s, 24, 37, f->RHOL1 - m.RHOL1_EQ);
-      Eq(s, 24, 38, f->RHOL2 - m.RHOL2_EQ);
-      Eq(s, 24, 39, f->MWL1 - m.MWL1_EQ);
-      Eq(s, 24, 40, f->MWL2 - m.MWL2_EQ);
-    }
-  }
+  vq_frame::WalkTies(s, m, kDensities, &DensityGroup);
   vq_krd::PhaseSplit(s, m, 25, 41, 46, vq_krd::TotalVolume::ByFractions);
   vq_krd::TotalHoldup(s, m, 26, 62);
   vq_krd::Balances(s, m, {27, 63, 28, 64, nullptr});
