@@ -281,9 +281,9 @@ void PhaseFractions(EquationSink& s, M& m, int group, int first) {
 // does not state (an option it does not have, or a row only the other container writes).
 struct DutySites {
   int group;
-  // "Constant duty": the heat inlets give QR while nothing passes on; the specification call;
+  // "Constant duty": the heat inlets give QR while nothing passes on; the call that turns QR into Q;
   // what passes on.
-  int inletsGiveDuty, outletIdle, specCall, specId, passOnSpec;
+  int inletsGiveDuty, outletIdle, dutyCall, dutyCallId, passOnDuty;
   // "Constant temperature": QR - Q, Q by UA from TMED, what passes on.
   int temperatureDuty, temperatureUA, temperaturePassOn;
   // "LMTD": QR - Q, Q by UA, Q by the medium, the holder's second temperature, the call.
@@ -323,7 +323,7 @@ void Duty(EquationSink& s, M& m, const DutySites& d, VQ_VarParam& processIn, VQ_
       Eq(s, g, d.inletsGiveDuty, m.QR - HeatInlets(s, m));
       Eq(s, g, d.outletIdle, Zero(m.OUT_HS.Q));
     }
-    s.call(g, EqnName(d.specCall).c_str(), d.specId, 0, Proc<VQProc_PQSPEC>(5), [&](ProcedureArgs& a) {
+    s.call(g, EqnName(d.dutyCall).c_str(), d.dutyCallId, 0, Proc<VQProc_PQSPEC>(5), [&](ProcedureArgs& a) {
       a.Argument(m.QR);
       a.Argument(m.T);
       a.Argument(*m.T_MIN);
@@ -331,7 +331,7 @@ void Duty(EquationSink& s, M& m, const DutySites& d, VQ_VarParam& processIn, VQ_
       a.Argument(*m.DELTA_T);
       a.Argument(m.Q);
     });
-    PassOn(s, m, g, d.passOnSpec, m.QR);
+    PassOn(s, m, g, d.passOnDuty, m.QR);
   } else if (s.Is(m.HEATOPT, "Constant temperature")) {
     Eq(s, g, d.temperatureDuty, m.QR - m.Q);
     Eq(s, g, d.temperatureUA, m.Q - ((m.UA * *m.UCF6) * (m.TMED - m.T)));
