@@ -9,7 +9,7 @@ namespace {
 using vq_column::DrawRow;
 using vq_column::Row;
 
-// The duty's statements; 157 names none, and "Constant duty" alone calls the specification.
+// The duty's statements; 157 names none, and "Constant duty" alone turns QR into Q by a call.
 constexpr vq_krd::DutySites kDuty{63,  153, 154, 155, 137854328, 156, 158, 159, 160, 161, 162, 163, 0, 164,
                                   137854840, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174};
 constexpr const char* kHeads[] = {"VQ_Eqn175", "VQ_Eqn176", "VQ_Eqn177"};
