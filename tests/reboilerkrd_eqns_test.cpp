@@ -353,10 +353,22 @@ TEST_F(ReboilerKrdEqns, LiquidDrawWithAndWithoutTheWaterOutlet) {
                    "VQ_Eqn185"}));
   EXPECT_EQ(Names(*water, 66, 66), (Texts{"VQ_Eqn190[1]", "VQ_Eqn190[2]", "VQ_Eqn191", "VQ_Eqn191", "VQ_Eqn192",
                                           "VQ_Eqn193", "VQ_Eqn194", "VQ_Eqn195"}));
+  // The free water passes its own volume before the other liquid's, where the draws pass VL1 first.
+  auto terms = [](const Reb& m, const char* name) {
+    std::vector<const void*> out;
+    const VQ_RecordedEquation* e = FindEquation(m, name);
+    if (e)
+      for (std::size_t k = e->begin + 1; k < e->end; ++k) out.push_back(m.Tokens()[k].p);
+    return out;
+  };
+  EXPECT_EQ(terms(*water, "VQ_Eqn190"),
+            (std::vector<const void*>{&water->OUT_WD.FRAC, &water->VL2, &water->VL1, &water->V}));
   // Two liquids draw through the other procedure.
   Hosted<Reb> two(With({{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, {"A"}, {"LIQDRAW(D1)", "VAPDRAW(V1)"}));
   EXPECT_EQ(two.Problems(), Texts{});
   EXPECT_EQ(Names(*two, 65, 65).at(1), "VQ_Eqn182[1]");
+  EXPECT_EQ(terms(*two, "VQ_Eqn182"), (std::vector<const void*>{&two->LIQDRAW.CONNECTION("D1").FRAC, &two->VL1,
+                                                                 &two->VL2, &two->V}));
   EXPECT_EQ(Names(*two, 61, 61), (Texts{"VQ_Eqn148[1]", "VQ_Eqn149[1]", "VQ_Eqn150", "VQ_Eqn151[1]", "VQ_Eqn151[2]"}));
   EXPECT_EQ(Names(*two, 67, 67),
             (Texts{"VQ_Eqn196[1]", "VQ_Eqn196[2]", "VQ_Eqn197", "VQ_Eqn198", "VQ_Eqn199", "VQ_Eqn200", "VQ_Eqn201"}));
