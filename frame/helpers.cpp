@@ -50,10 +50,11 @@ VQ_StringSetIter Common(const WVValue& first, const WVValue& second, const WVVal
   return VQ_StringSetIter(common);
 }
 
-VQ_StringSetIter Remaining(const WVValue& set, const WVValue& less, const WVValue& alsoLess) {
+VQ_StringSetIter Remaining(const WVValue& set, const WVValue& less, const WVValue& alsoLess, const WVValue* within) {
   VQ_StrSetValue rest(set);
   rest -= less;
   rest -= alsoLess;
+  if (within) rest *= *within;
   return VQ_StringSetIter(rest);
 }
 

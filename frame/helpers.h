@@ -17,7 +17,9 @@ double square(double x);
 // intersected in the order given, as the statements name them).
 VQ_StringSetIter Common(const WVValue& first, const WVValue& second);
 VQ_StringSetIter Common(const WVValue& first, const WVValue& second, const WVValue& third);
-// A loop over the members of a set that neither of two others holds, in the set's order.
-VQ_StringSetIter Remaining(const WVValue& set, const WVValue& less, const WVValue& alsoLess);
+// A loop over the members of a set that neither of two others holds (and, when given, that a
+// fourth holds), in the set's order.
+VQ_StringSetIter Remaining(const WVValue& set, const WVValue& less, const WVValue& alsoLess,
+                           const WVValue* within = nullptr);
 // The same over two integer sets (sites, distribution points).
 VQ_IntegerSetIter CommonIntegers(const WVValue& first, const WVValue& second);

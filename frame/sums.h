@@ -18,7 +18,7 @@ namespace vq_frame {
 // A sum may take a product of two elements as its term (factor), may add a parameter to the
 // first element before the product (added, as a floor that keeps a flow off zero), and may run
 // over only those members of its set that a second set also holds (within, for sets of names),
-// or that neither of two others holds (without).
+// or that neither of two others holds (without), or both.
 template <class M, class Member, class... Outer>
 struct Sum {
   using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
@@ -54,8 +54,9 @@ struct Sum {
   template <class Read>
   Iter Members(M& m, Read&& read) const {
     if constexpr (std::is_same_v<Member, const char*>) {
+      if (without[0])
+        return Remaining(read(over(m)), read(without[0](m)), read(without[1](m)), within ? &read(within(m)) : nullptr);
       if (within) return Common(read(over(m)), read(within(m)));
-      if (without[0]) return Remaining(read(over(m)), read(without[0](m)), read(without[1](m)));
     }
     return Iter(read(over(m)));
   }
