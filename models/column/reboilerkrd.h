@@ -227,8 +227,56 @@ VQ_EXTERN_HANDLES(VQ_HEATOPTTYPE2_REBOILERKRD)
   ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2WON_SET1, PFLASH2WON)
 
 
+// The exported list functions, one per SIGMA list of the equations, each a row of the sums below:
+// PLAIN takes no index, AT the component its loop stands on, ANY an iterator it does not read.
+#define VQ_REBOILERKRD_LISTS(PLAIN, AT, ANY)                                                                   \
+  ANY(137560520, kFlashVapourFlow) ANY(137564080, kFlashVapourFlow) ANY(137622080, kFlashVapourFlow)           \
+  ANY(137625200, kFlashVapourFlow) PLAIN(137945408, kFlashVapourFlow)                                          \
+  AT(137561560, kFlashVapourAt) AT(137563240, kFlashVapourAt) AT(137623720, kFlashVapourAt)                    \
+  AT(137625520, kFlashVapourAt) AT(138447536, kFlashVapourAt)                                                  \
+  AT(137562800, kVapourFeedAt) AT(137563640, kVapourFeedAt) AT(137623760, kVapourFeedAt)                       \
+  AT(137625080, kVapourFeedAt) AT(138446656, kVapourFeedAt)                                                    \
+  AT(137567040, kReliefAt) AT(137570200, kFeedAt) AT(137571720, kAboveLiquidAt) AT(138392336, kAboveLiquidAt) \
+  PLAIN(137572200, kRelief) PLAIN(137605120, kFeedHeat)                                                        \
+  PLAIN(138388376, kAboveLiquidHeat) PLAIN(138443136, kAboveLiquidHeat)                                        \
+  PLAIN(137943936, kHoldups) PLAIN(137945600, kVapourFeed) PLAIN(137947168, kFlashLiquid)                      \
+  PLAIN(137946784, kAboveLiquid) PLAIN(137946816, kLiquidFeed) PLAIN(138443976, kFlashVapourHeat)             \
+  PLAIN(138445616, kVapourFeedHeat)                                                                            \
+  PLAIN(137951936, kVapourDraws) PLAIN(137954144, kVapourDraws) PLAIN(138386096, kVapourDraws)                 \
+  ANY(138383696, kVapourDraws)                                                                                 \
+  PLAIN(137952384, kAboveVapour) AT(138384656, kAboveVapourAt) PLAIN(138385576, kAboveVapourHeat)              \
+  PLAIN(138388096, kFlashLiquidHeat) PLAIN(138388856, kLiquidFeedHeat)                                         \
+  AT(138390616, kFlashLiquidAt) AT(138391456, kLiquidFeedAt)                                                   \
+  PLAIN(138534240, kOverLiquid) PLAIN(138535904, kOverLiquid)                                                  \
+  PLAIN(138535712, kLiquidDraws) PLAIN(138536128, kLiquidDraws)                                                \
+  PLAIN(138482176, kHeatIn) PLAIN(138485024, kHeatIn) PLAIN(138485248, kHeatIn)                                \
+  PLAIN(138544736, kHeatIn) PLAIN(138546336, kHeatIn) PLAIN(138546400, kHeatIn)
+#define VQ_REBOILERKRD_DECLARE_PLAIN(N, ROW) double Sigma##N();
+#define VQ_REBOILERKRD_DECLARE_AT(N, ROW) double Sigma##N(VQ_StringSetIter& i);
+
 class VQ_REBOILERKRD : public VQ_Frame<VQ_REBOILERKRD, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_REBOILERKRD, "Model", "REBOILERKRD", VQ_REBOILERKRD_MEMBERS)
   void AssignValues(Assigner& A);
   void Eqns(EquationSink& s);
+  VQ_REBOILERKRD_LISTS(VQ_REBOILERKRD_DECLARE_PLAIN, VQ_REBOILERKRD_DECLARE_AT, VQ_REBOILERKRD_DECLARE_AT)
+
+  // The sums of the balances. A feed of FON counts whole (kFeed...), as vapour when listed in
+  // ONSVAP, by its flash when in ONS, and as liquid otherwise; a listed name that is no
+  // connection of FON adds nothing. The At rows take the component of the enclosing loop.
+  using PlainSum = vq_frame::Sum<VQ_REBOILERKRD, const char*>;
+  using ComponentSum = vq_frame::Sum<VQ_REBOILERKRD, const char*, const char*>;
+  static const PlainSum kFlashVapourFlow, kRelief, kFeedHeat, kAboveLiquidHeat, kHoldups, kVapourFeed, kFlashLiquid,
+      kAboveLiquid, kLiquidFeed, kFlashVapourHeat, kVapourFeedHeat, kVapourDraws, kAboveVapour, kAboveVapourHeat,
+      kFlashLiquidHeat, kLiquidFeedHeat, kOverLiquid, kLiquidDraws, kHeatIn;
+  static const ComponentSum kFlashVapourAt, kVapourFeedAt, kReliefAt, kFeedAt, kAboveLiquidAt, kAboveVapourAt,
+      kFlashLiquidAt, kLiquidFeedAt;
+
+ private:
+  // Assignments 32 to 42 (run twice), 43 to 64, 65 to 91, 92 to 114, 115 to 129 and 130 to 138.
+  void SubModels(Assigner& A);
+  void Settings(Assigner& A);
+  void Vessel(Assigner& A);
+  void Feeds(Assigner& A);
+  void Bypass(Assigner& A);
+  void OptionChains(Assigner& A);
 };
