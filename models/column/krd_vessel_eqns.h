@@ -6,6 +6,7 @@
 // groups. The stage also takes vapour from below through an inlet port that the reboiler does not
 // have; a block that sums the entering vapour takes that port, or null.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "catalogue.h"
@@ -163,6 +164,27 @@ void Bypass(EquationSink& s, M& m, int group, int first, VQ_MATERIALPORT* vapour
   }
 }
 
+// The outlet phase that bypasses nothing is the equilibrium phase itself: statements from `first`,
+// each a member less its equilibrium value, the composition (once for each component) at
+// position `compositionAt` among them.
+struct Copy {
+  VQ_VarParam& own;
+  VQ_VarParam& equilibrium;
+};
+template <class M, class A>
+void EquilibriumCopies(EquationSink& s, M& m, int group, int first, A& x, A& xEq, int compositionAt,
+                       std::initializer_list<Copy> rows) {
+  int number = first;
+  auto composition = [&] {
+    const std::string name = EqnName(number++);
+    for (VQ_StringSetIter c = Components(s, m); c.Next();) s.eq(group, name.c_str(), x(s.Value(c)) - xEq(s.Value(c)));
+  };
+  for (const Copy& r : rows) {
+    if (number - first == compositionAt) composition();
+    Eq(s, group, number++, r.own - r.equilibrium);
+  }
+}
+
 // The vapour leaving: with "Vapor" the equilibrium vapour mixed with the bypass, statements `first`
 // to `first` + 2 (the composition once for each component); with "Liquid" the equilibrium vapour
 // itself, `first` + 3 to `first` + 8; any other value nothing.
@@ -196,13 +218,9 @@ void VapourOutlet(EquationSink& s, M& m, int group, int first, VQ_MATERIALPORT* 
                (((m.FV_OUT_EQ + *m.EPS) * m.Y_EQ(i)) + ((I(1) - m.EFF_THERMAL_VAP) * flows)));
     }
   } else if (s.Is(m.THERMALEFFTYPE, "Liquid")) {
-    Eq(s, group, first + 3, m.FV_OUT - m.FV_OUT_EQ);
-    const std::string name = EqnName(first + 4);
-    for (VQ_StringSetIter c = Components(s, m); c.Next();) s.eq(group, name.c_str(), m.Y(s.Value(c)) - m.Y_EQ(s.Value(c)));
-    Eq(s, group, first + 5, m.HV - m.HV_EQ);
-    Eq(s, group, first + 6, m.RHOV - m.RHOV_EQ);
-    Eq(s, group, first + 7, m.MWV - m.MWV_EQ);
-    Eq(s, group, first + 8, m.TV_OUT - m.T_EQ);
+    EquilibriumCopies(s, m, group, first + 3, m.Y, m.Y_EQ, 1,
+                      {{m.FV_OUT, m.FV_OUT_EQ}, {m.HV, m.HV_EQ}, {m.RHOV, m.RHOV_EQ}, {m.MWV, m.MWV_EQ},
+                       {m.TV_OUT, m.T_EQ}});
   }
 }
 
@@ -241,14 +259,9 @@ void LiquidOutlet(EquationSink& s, M& m, int group, int first) {
                (((m.FL_OUT_EQ + *m.EPS) * m.X_EQ(i)) + ((I(1) - m.EFF_THERMAL_LIQ) * flows)));
     }
   } else if (s.Is(m.THERMALEFFTYPE, "Vapor")) {
-    const std::string name = EqnName(first + 3);
-    for (VQ_StringSetIter c = Components(s, m); c.Next();) s.eq(group, name.c_str(), m.X(s.Value(c)) - m.X_EQ(s.Value(c)));
-    Eq(s, group, first + 4, m.FL_OUT - m.FL_OUT_EQ);
-    Eq(s, group, first + 5, m.TL_OUT - m.T_EQ);
-    Eq(s, group, first + 6, m.RHOL - m.RHOL_EQ);
-    Eq(s, group, first + 7, m.RHOML - m.RHOML_EQ);
-    Eq(s, group, first + 8, m.HL - m.HL_EQ);
-    Eq(s, group, first + 9, m.MWL - m.MWL_EQ);
+    EquilibriumCopies(s, m, group, first + 3, m.X, m.X_EQ, 0,
+                      {{m.FL_OUT, m.FL_OUT_EQ}, {m.TL_OUT, m.T_EQ}, {m.RHOL, m.RHOL_EQ}, {m.RHOML, m.RHOML_EQ},
+                       {m.HL, m.HL_EQ}, {m.MWL, m.MWL_EQ}});
   }
 }
 
