@@ -22,56 +22,11 @@ using Krd = VQ_STAGEKRD;
 
 class StageKrd : public LeakGuarded {};
 
-struct Given {
-  Sets sets;
-  Texts connect = {};
-  Texts components = {"A", "B"};
-};
-
+using Given = HostGiven;
 // One stage made by the library's factory and run by the host, with the records of its last
 // assignment round.
-class KrdRun {
- public:
-  explicit KrdRun(const Given& g) {
-    RunOptions o = Options(g.sets, g.components);
-    o.connections = g.connect;
-    vq_runtime::SetLogging(true);
-    m_host = std::make_unique<Hosted<Krd>>(STAGEKRDFactory(), std::move(o));
-    log = vq_runtime::Log();
-    vq_runtime::SetLogging(false);
-    vq_runtime::Log().clear();
-  }
-  Krd& m() const { return **m_host; }
-  Texts Problems() const { return m_host->Problems(); }
-  // The statements that ran, in order, a loop's repeats once.
-  std::vector<int> Numbers() const {
-    std::vector<int> out;
-    for (const auto& r : log)
-      if (out.empty() || out.back() != r.n) out.push_back(r.n);
-    return out;
-  }
-  std::vector<const VQ_AssignmentRecord*> Of(int n) const {
-    std::vector<const VQ_AssignmentRecord*> out;
-    for (const auto& r : log)
-      if (r.n == n) out.push_back(&r);
-    return out;
-  }
-  std::vector<VQ_AssignmentRecord> log;
+using KrdRun = RecordedRun<Krd, STAGEKRDFactory>;
 
- private:
-  std::unique_ptr<Hosted<Krd>> m_host;
-};
-
-std::vector<int> Range(int first, int last) {
-  std::vector<int> out;
-  for (int n = first; n <= last; ++n) out.push_back(n);
-  return out;
-}
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 Texts NamesOf(const VQ_Container& c) {
   Texts out;
   for (const VQ_Type* t : c.Properties()) out.push_back(t->Name());
@@ -379,7 +334,7 @@ TEST_F(StageKrd, CompositionsStartEvenOverTheComponents) {
   EXPECT_EQ(two.m().T_ONC("G1").UPPER().v(), 9726.85);
   EXPECT_EQ(two.m().ONS_TOT.v().Texts(), (Texts{"G1"}));
 
-  KrdRun none(Given{{}, {"FAB(F1)"}, {}});
+  KrdRun none(Given{{}, {"FAB(F1)"}, {}, {}});
   EXPECT_EQ(none.Problems(), Texts{});
   for (int n : {141, 152, 158, 161, 198}) EXPECT_TRUE(none.Of(n).empty()) << n;
   EXPECT_EQ(none.Of(162).size(), 1u);

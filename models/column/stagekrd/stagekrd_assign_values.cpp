@@ -1,5 +1,6 @@
 // The stage's options and defaults, temperature bounds, the fixed heat-transfer and tray data
 // (50 to 140).
+#include "models/column/tray_assign.h"
 #include "stagekrd_assign.h"
 
 namespace stagekrd_assign {
@@ -65,38 +66,7 @@ void Heat(Assigner& A, K& m) {
   A.spec(106, m.STAGEAREA, VQ_SPEC_FIXED);
   A.spec(107, m.HOLE_AREA, VQ_SPEC_FIXED);
   A.spec(108, m.HOLE_DIA, VQ_SPEC_FIXED);
-  A.val(109, m.RATIO_FV_INX, 100000.0);
-  A.val(110, m.RATIO_FV_IN, 1.0);
-  A.val(111, m.COF_WEEP_PT, 0.1);
-  A.spec(112, m.COF_WEEP_PT, VQ_SPEC_FIXED);
-  A.spec(113, m.COF_WEEP_RATE, VQ_SPEC_FIXED);
-  A.val(114, m.FV_IN_NORM, 0.0);
-  A.spec(115, m.FV_IN_NORM, VQ_SPEC_FIXED);
-  A.val(116, m.HT_WEIR, 0.05);
-  A.spec(117, m.HT_WEIR, VQ_SPEC_FIXED);
-  A.spec(118, m.L_WEIR, VQ_SPEC_FIXED);
-  A.val(119, m.FLOOD_CALC, "No");
-  A.spec(120, m.DCE_AREA, VQ_SPEC_FIXED);
-  A.spec(121, m.K_PACK, VQ_SPEC_FIXED);
-  A.spec(122, m.PACK_FAC, VQ_SPEC_FIXED);
-  A.val(123, m.SYS_FOAM_FAC, 1.0);
-  A.spec(124, m.SYS_FOAM_FAC, VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter j(m.HYPASS.v()); j.Next();) A.val(125, m.HT_WEIRM(j.v()), 0.05);
-  for (VQ_IntegerSetIter j(m.HYPASS.v()); j.Next();) A.spec(126, m.HT_WEIRM(j.v()), VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter j(m.HYPASS.v()); j.Next();) A.spec(127, m.A_ACTFRACM(j.v()), VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter j(m.HYPASS.v()); j.Next();) A.spec(128, m.L_WEIRM(j.v()), VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter j(m.HYPASS.v()); j.Next();) A.spec(129, m.DCE_AREAM(j.v()), VQ_SPEC_FIXED);
-  A.val(130, m.EFFO, 1.0);
-  A.spec(131, m.EFFO, VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter j(m.HYPASS.v()); j.Next();) A.val(132, m.LEVELPM0(j.v()), 1.0);
-  for (VQ_IntegerSetIter j(m.HYPASS.v()); j.Next();) A.spec(133, m.LEVELPM0(j.v()), VQ_SPEC_FIXED);
-  A.spec(134, m.DIAM, VQ_SPEC_FIXED);
-  A.spec(135, m.HT, VQ_SPEC_FIXED);
-  A.spec(136, m.C0, VQ_SPEC_FIXED);
-  A.val(137, m.REV_COF, 1);
-  A.spec(138, m.REV_COF, VQ_SPEC_FIXED);
-  A.val(139, m.C1, 0.0);
-  A.spec(140, m.C1, VQ_SPEC_FIXED);
+  vq_column::TrayData(A, m, 109);
 }
 
 }  // namespace stagekrd_assign
