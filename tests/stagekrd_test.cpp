@@ -476,6 +476,25 @@ class WrongHolder : public VQ_Frame<WrongHolder, VQ_GENERICMODEL> {
   void Eqns(EquationSink&) {}
 };
 
+#define VQ_NOSWITCHHOLDER_MEMBERS(ROW) ROW(MEMBER, VQ_STAGEKRD, STG, nullptr)
+class NoSwitchHolder : public VQ_Frame<NoSwitchHolder, VQ_GENERICMODEL> {
+  VQ_CONTAINER(NoSwitchHolder, "Model", "NOSWITCHHOLDER", VQ_NOSWITCHHOLDER_MEMBERS)
+  void AssignValues(Assigner&) {}
+  void Eqns(EquationSink&) {}
+};
+
+// The switch's reader gets a clear error naming it, never a null object.
+template <class Holder>
+std::string BindingError() {
+  Holder h;
+  try {
+    (void)*h.STG.REVERSEFLOW;
+  } catch (const std::logic_error& e) {
+    return e.what();
+  }
+  return "bound";
+}
+
 TEST_F(StageKrd, ReverseFlowBindsToTheHoldersSwitchOrDefaultsToFalse) {
   KrdRun alone(Given{});
   EXPECT_FALSE((*alone.m().REVERSEFLOW).v());
@@ -483,15 +502,8 @@ TEST_F(StageKrd, ReverseFlowBindsToTheHoldersSwitchOrDefaultsToFalse) {
     KrdHolder h;
     EXPECT_EQ(&*h.STG.REVERSEFLOW, &h.REVERSEFLOW);
   }
-  {
-    WrongHolder w;
-    try {
-      (void)*w.STG.REVERSEFLOW;
-      ADD_FAILURE() << "a switch of the wrong type was taken";
-    } catch (const std::logic_error& e) {
-      EXPECT_NE(std::string(e.what()).find("REVERSEFLOW"), std::string::npos) << e.what();
-    }
-  }
+  for (const std::string& error : {BindingError<WrongHolder>(), BindingError<NoSwitchHolder>()})
+    EXPECT_NE(error.find("REVERSEFLOW"), std::string::npos) << error;
 }
 
 // A third phase set has no equilibrium flash of its own: the Murphree hand-over addresses one
