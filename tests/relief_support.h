@@ -274,6 +274,26 @@ class FactoryMade {
   C* m_c;
 };
 
+// One call ExecuteAssignments(a, b) of a container made by the factory: whether it returned
+// what the base returns for (a - 1, b), and the (b, a) pairs its records carried.
+struct AssignmentCall {
+  bool baseResult;
+  std::set<std::pair<unsigned, unsigned>> pairs;
+};
+template <class C, VQ_Container* (*Factory)()>
+AssignmentCall CallAssignments(int a, int b) {
+  FactoryMade<C, Factory> block;
+  C& m = *block;
+  m.SetDims();
+  vq_runtime::SetLogging(true);
+  vq_runtime::BeginRound();
+  AssignmentCall call{m.ExecuteAssignments(a, b) == VQ_GENERICMODEL(false).ExecuteAssignments(a - 1, b), {}};
+  for (const auto& rec : vq_runtime::Log()) call.pairs.insert({rec.b, rec.a});
+  vq_runtime::SetLogging(false);
+  vq_runtime::Log().clear();
+  return call;
+}
+
 // A model set up as a user would: its components, the component list's options, the user's
 // values (which beat every statement).
 struct Given {

@@ -47,17 +47,9 @@ TEST_F(StageAssign, DefaultsRunInNumberOrderBetweenTheTwoPasses) {
 }
 
 TEST_F(StageAssign, TheBaseTakesOneLessAndRecordsCarryBThenA) {
-  FactoryMade<VQ_STAGE, STAGEFactory> block;
-  VQ_STAGE& m = *block;
-  m.SetDims();
-  vq_runtime::SetLogging(true);
-  vq_runtime::BeginRound();
-  EXPECT_EQ(m.ExecuteAssignments(7, 3), VQ_GENERICMODEL(false).ExecuteAssignments(6, 3));
-  std::set<std::pair<unsigned, unsigned>> pairs;
-  for (const auto& rec : vq_runtime::Log()) pairs.insert({rec.b, rec.a});
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
-  EXPECT_EQ(pairs, (std::set<std::pair<unsigned, unsigned>>{{3, 7}}));
+  const AssignmentCall call = CallAssignments<VQ_STAGE, STAGEFactory>(7, 3);
+  EXPECT_TRUE(call.baseResult);
+  EXPECT_EQ(call.pairs, (std::set<std::pair<unsigned, unsigned>>{{3, 7}}));
 }
 
 TEST_F(StageAssign, TheVersionGateTakesTheNewerLeadingInteger) {

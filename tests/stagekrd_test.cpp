@@ -176,17 +176,9 @@ TEST_F(StageKrd, DefaultsRunInNumberOrderBetweenTheTwoPasses) {
 }
 
 TEST_F(StageKrd, TheBaseTakesOneLessAndRecordsCarryBThenA) {
-  FactoryMade<Krd, STAGEKRDFactory> block;
-  Krd& m = *block;
-  m.SetDims();
-  vq_runtime::SetLogging(true);
-  vq_runtime::BeginRound();
-  EXPECT_EQ(m.ExecuteAssignments(7, 3), VQ_GENERICMODEL(false).ExecuteAssignments(6, 3));
-  std::set<std::pair<unsigned, unsigned>> pairs;
-  for (const auto& rec : vq_runtime::Log()) pairs.insert({rec.b, rec.a});
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
-  EXPECT_EQ(pairs, (std::set<std::pair<unsigned, unsigned>>{{3, 7}}));
+  const AssignmentCall call = CallAssignments<Krd, STAGEKRDFactory>(7, 3);
+  EXPECT_TRUE(call.baseResult);
+  EXPECT_EQ(call.pairs, (std::set<std::pair<unsigned, unsigned>>{{3, 7}}));
 }
 
 // The sub-model arrays holding elements after the host's rounds, with their element counts.
