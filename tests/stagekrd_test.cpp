@@ -149,6 +149,20 @@ TEST_F(StageKrd, IdentityAndDerivation) {
   EXPECT_EQ(&*c, &c);
 }
 
+// Without memory the factory constructs nothing and hands back null; with it, one reference.
+TEST_F(StageKrd, TheFactoryGivesNullWithoutMemory) {
+  VQ_Container* made = nullptr;
+  WithAllocationFailing(1, [&] {
+    made = STAGEKRDFactory();
+    return 0;
+  });
+  EXPECT_EQ(made, nullptr);
+  made = STAGEKRDFactory();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Properties().size(), 336u);
+  made->Release();
+}
+
 TEST_F(StageKrd, DefaultsRunInNumberOrderBetweenTheTwoPasses) {
   KrdRun r(Given{});
   EXPECT_EQ(r.Problems(), Texts{});
