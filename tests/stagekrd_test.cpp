@@ -294,6 +294,19 @@ TEST_F(StageKrd, PanelsAreInitialisedAndTheirLevelsCarriedOver) {
   }
 }
 
+// On a stage's first call ABOVES is still empty when pass 0 sizes the sets; pass 1, after
+// statement 157 has copied the connections of FAB, gives PVAPOUT2 its element.
+TEST_F(StageKrd, TheFeedsAboveReachTheirVapourOnlyInTheSecondPassOfTheFirstCall) {
+  Krd m;
+  m.FAB.CreateConnectionPort("F1", 0);
+  const Texts records = Records(m, {}, {"A", "B"});
+  Texts sized;
+  for (const std::string& r : records)
+    if (r.rfind("41 ", 0) == 0 || r.rfind("157 ", 0) == 0) sized.push_back(r);
+  EXPECT_EQ(sized, (Texts{"41 VQ_PVAPOUT2_SET1.SET/0=", "157 ABOVES=F1", "41 VQ_PVAPOUT2_SET1.SET/1=1"}));
+  EXPECT_EQ(m.PVAPOUT2.Size(), 1);
+}
+
 TEST_F(StageKrd, TheDutyIsFreeWhereTheHeatOptionComputesIt) {
   const struct {
     const char* option;
