@@ -1,6 +1,7 @@
 #include "condenserkrd.h"
 
 #include "helpers.h"
+#include "krd_assign.h"
 
 using Krd = VQ_CONDENSERKRD;
 
@@ -54,13 +55,10 @@ void Krd::Defaults(Assigner& A) {
   A.val(26, EFFTYPE, "Vaporization");
   A.val(27, THERMALEFFTYPE, "None");
   condenser::AssignMedium(A, Heat(), 28, false);
-  // An even composition; the divisor is taken anew for each member, as the size of the list.
   const WVValue& components = ComponentList().Components().v();
-  auto even = [&](int n, VQ_ARRAY_S<VQ_MOLEFRACTION>& x) {
-    for (VQ_StringSetIter c(components); c.Next();) A.val(n, x(c.v()), 1.0 / SizeOfSet(components));
-  };
   int n = 44;
-  for (VQ_ARRAY_S<VQ_MOLEFRACTION>* x : {&X, &X_EQ, &X1, &X1_EQ, &X2, &X2_EQ, &Y, &Y_EQ, &Z, &Z_EQ}) even(n++, *x);
+  for (VQ_ARRAY_S<VQ_MOLEFRACTION>* x : {&X, &X_EQ, &X1, &X1_EQ, &X2, &X2_EQ, &Y, &Y_EQ, &Z, &Z_EQ})
+    krd::EvenSplit(A, n++, components, *x);
   A.val(54, T.UPPER(), (*T_MAX).v());
   A.val(55, T.LOWER(), (*T_MIN).v());
   A.val(56, TV_OUT.UPPER(), (*T_MAX).v());
@@ -71,9 +69,9 @@ void Krd::Defaults(Assigner& A) {
   A.spec(61, DELTA_T_SUB, VQ_SPEC_FIXED);
   A.val(62, TL_SUB.UPPER(), (*T_MAX).v());
   A.val(63, TL_SUB.LOWER(), (*T_MIN).v());
-  even(64, X_SUB);
-  even(65, X1_SUB);
-  even(66, X2_SUB);
+  krd::EvenSplit(A, 64, components, X_SUB);
+  krd::EvenSplit(A, 65, components, X1_SUB);
+  krd::EvenSplit(A, 66, components, X2_SUB);
 }
 
 // Statements 67 to 103: the power-law and film references fixed, the efficiencies, the bypass
@@ -102,23 +100,11 @@ void Krd::References(Assigner& A) {
   A.val(87, D_I.VALUE(), 0.018823);
   A.spec(88, KW, VQ_SPEC_FIXED);
   A.val(89, KW.VALUE(), 45.0);
-  A.val(90, EFF_THERMAL_VAP, 1.0);
-  A.spec(91, EFF_THERMAL_VAP, VQ_SPEC_FIXED);
-  A.val(92, EFF_THERMAL_LIQ, 1.0);
-  A.spec(93, EFF_THERMAL_LIQ, VQ_SPEC_FIXED);
-  A.val(94, FV_BYPASS, 0.0);
-  A.val(95, FL_BYPASS, 0.0);
+  krd::ThermalEfficiency(A, 90, EFF_THERMAL_VAP, EFF_THERMAL_LIQ, FV_BYPASS, FL_BYPASS);
   A.val(96, ONS_TOT, FON.CONNECTIONS().v());
   const WVValue& components = ComponentList().Components().v();
-  int n = 97;
-  for (VQ_ARRAY_SS<VQ_MOLEFRACTION>* x : {&X_ON, &X1_ON, &X2_ON, &Y_ON}) {
-    for (VQ_StringSetIter c(components); c.Next();)
-      for (VQ_StringSetIter f(ONS.v()); f.Next();) A.val(n, (*x)(c.v(), f.v()), 1.0 / SizeOfSet(components));
-    ++n;
-  }
-  for (VQ_StringSetIter f(ONS.v()); f.Next();) A.val(101, P_RATON(f.v()), 1.0);
-  for (VQ_StringSetIter f(ONS.v()); f.Next();) A.spec(102, P_RATON(f.v()), VQ_SPEC_FIXED);
-  for (VQ_StringSetIter c(components); c.Next();) A.val(103, Y_HYT(c.v()), 1.0 / SizeOfSet(components));
+  krd::FeedFlashStart(A, 97, components, ONS, {&X_ON, &X1_ON, &X2_ON, &Y_ON}, P_RATON);
+  krd::EvenSplit(A, 103, components, Y_HYT);
 }
 
 // Statements 104 to 122. The Murphree hand-over addresses element 1 as the sizing left it: where
