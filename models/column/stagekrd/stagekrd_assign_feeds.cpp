@@ -1,6 +1,7 @@
 // Starting compositions, work vectors, the feeds above and on the stage, the hydraulic vapour,
 // draws, thermal efficiency, equipment heat, the end stages' boundary streams (141 to 211) and
 // whether the duty is fixed or free (217 to 220).
+#include "models/column/krd_assign.h"
 #include "stagekrd_assign.h"
 
 namespace stagekrd_assign {
@@ -71,12 +72,7 @@ void Compositions(Assigner& A, K& m) {
 }
 
 void Outlets(Assigner& A, K& m) {
-  A.val(181, m.EFF_THERMAL_VAP, 1.0);
-  A.spec(182, m.EFF_THERMAL_VAP, VQ_SPEC_FIXED);
-  A.val(183, m.EFF_THERMAL_LIQ, 1.0);
-  A.spec(184, m.EFF_THERMAL_LIQ, VQ_SPEC_FIXED);
-  A.val(185, m.FV_BYPASS, 0.0);
-  A.val(186, m.FL_BYPASS, 0.0);
+  krd::ThermalEfficiency(A, 181, m.EFF_THERMAL_VAP, m.EFF_THERMAL_LIQ, m.FV_BYPASS, m.FL_BYPASS);
   A.spec(187, m.EQUIPMASS, VQ_SPEC_FIXED);
   A.val(188, m.EQUIPMASS, 0.0);
   A.spec(189, m.EQUIPCP, VQ_SPEC_FIXED);
