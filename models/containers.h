@@ -25,3 +25,4 @@
 #include "models/column/condenserkrd.h"
 #include "models/column/reboilerkrd.h"
 #include "models/column/thermosyphon.h"
+#include "models/column/stagekrd.h"

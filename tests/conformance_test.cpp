@@ -711,6 +711,40 @@ std::vector<Setting> ThermosyphonSettings() {
   return out;
 }
 
+// The refinery stage over panels 0 to 7, flooding or not, and its place (first, inner, last),
+// with the phases, the thermal efficiency and the feed phases turning with the index so that
+// each of their values meets every panel count; feeds above and on the stage, heat inlets, the
+// Murphree efficiency and the draws come and go.
+std::vector<Setting> StageKrdSettings() {
+  const char* const phases[] = {"Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"};
+  const char* const thermal[] = {"None", "Vapor", "Liquid"};
+  const char* const feeds[] = {"Vapor-Liquid", "Vapor-Liquid-FreeWater"};
+  std::vector<Setting> out;
+  int i = 0;
+  for (int panels = 0; panels <= 7; ++panels)
+    for (const char* flood : {"No", "Yes"})
+      for (int stage = 1; stage <= 3; ++stage, ++i) {
+        Setting s{"STAGEKRD",
+                  {{"NHYPASS", std::to_string(panels)},
+                   {"FLOOD_CALC", flood},
+                   {"STAGENUMBER", std::to_string(stage)},
+                   {"NSTAGE", "3"},
+                   {"VALIDPHASES", phases[i % 3]},
+                   {"THERMALEFFTYPE", thermal[i / 3 % 3]},
+                   {"FEEDVALIDPHASES", feeds[i / 2 % 2]},
+                   {"EFFTYPE", i % 5 == 2 ? "Murphree" : "Vaporization"}},
+                  {"A", "B"}};
+        if (i % 2) s.connections.push_back("FAB(F1)");
+        if (i % 3 == 1) {
+          s.sets.push_back({"ONS", "G1"});
+          s.connections.insert(s.connections.end(), {"FON(G1)", "LIQDRAW(D1)"});
+        }
+        if (i % 4 == 3) s.connections.insert(s.connections.end(), {"IN_HS(H1)", "VAPDRAW(V1)"});
+        out.push_back(std::move(s));
+      }
+  return out;
+}
+
 std::vector<Setting> Runs(const ModelLibrary& lib) {
   std::vector<Setting> settings(std::begin(kSettings), std::end(kSettings));
   for (Setting& s : ReliefBlockSettings()) settings.push_back(std::move(s));
@@ -721,6 +755,7 @@ std::vector<Setting> Runs(const ModelLibrary& lib) {
   for (Setting& s : StageFeedSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageHydraulicsSettings()) settings.push_back(std::move(s));
   for (Setting& s : ThermosyphonSettings()) settings.push_back(std::move(s));
+  for (Setting& s : StageKrdSettings()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});

@@ -2,6 +2,7 @@
 // value between them; a container run by the driver's host; the names a model built.
 #pragma once
 #include <functional>
+#include <memory>
 #include <new>
 #include <set>
 #include <string>
@@ -171,6 +172,68 @@ class Hosted {
   HostRun m_host;
 };
 
+// A container made by the library's factory and run by the host with the user's settings,
+// connections and component-list options, keeping the records of its last assignment round.
+struct HostGiven {
+  std::vector<std::pair<std::string, std::string>> sets;
+  std::vector<std::string> connect = {};
+  std::vector<std::pair<std::string, std::string>> listOptions = {};  // CHEMISTRY, TRUE-COMP
+  std::vector<std::string> components = {"A", "B"};
+};
+
+template <class C, VQ_Container* (*Factory)()>
+class RecordedRun {
+ public:
+  explicit RecordedRun(const HostGiven& g) {
+    RunOptions o = Options(g.sets, g.components);
+    o.connections = g.connect;
+    o.componentOptions = g.listOptions;
+    vq_runtime::SetLogging(true);
+    m_host = std::make_unique<Hosted<C>>(Factory(), std::move(o));
+    log = vq_runtime::Log();
+    vq_runtime::SetLogging(false);
+    vq_runtime::Log().clear();
+  }
+  C& m() const { return **m_host; }
+  std::vector<std::string> Problems() const { return m_host->Problems(); }
+  // The statements that ran, in order, a loop's repeats once.
+  std::vector<int> Numbers() const {
+    std::vector<int> out;
+    for (const auto& r : log)
+      if (out.empty() || out.back() != r.n) out.push_back(r.n);
+    return out;
+  }
+  std::vector<const VQ_AssignmentRecord*> Of(int n) const {
+    std::vector<const VQ_AssignmentRecord*> out;
+    for (const auto& r : log)
+      if (r.n == n) out.push_back(&r);
+    return out;
+  }
+  // The index sets (by statement number) that hold {1} or more after the run.
+  std::set<int> Chosen() const {
+    std::set<int> out;
+    for (const auto& r : log)
+      if (r.pass == 1 && !r.value.empty()) out.insert(r.n);
+    return out;
+  }
+  std::vector<VQ_AssignmentRecord> log;
+
+ private:
+  std::unique_ptr<Hosted<C>> m_host;
+};
+
+// Statement numbers first to last, and lists of them joined in order.
+inline std::vector<int> Range(int first, int last) {
+  std::vector<int> out;
+  for (int n = first; n <= last; ++n) out.push_back(n);
+  return out;
+}
+inline std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
 extern "C" VQ_Container* PSV_BASEFactory();
 
 // A text token, for expected streams; its text is checked apart.
@@ -269,6 +332,26 @@ class FactoryMade {
  private:
   C* m_c;
 };
+
+// One call ExecuteAssignments(a, b) of a container made by the factory: whether it returned
+// what the base returns for (a - 1, b), and the (b, a) pairs its records carried.
+struct AssignmentCall {
+  bool baseResult;
+  std::set<std::pair<unsigned, unsigned>> pairs;
+};
+template <class C, VQ_Container* (*Factory)()>
+AssignmentCall CallAssignments(int a, int b) {
+  FactoryMade<C, Factory> block;
+  C& m = *block;
+  m.SetDims();
+  vq_runtime::SetLogging(true);
+  vq_runtime::BeginRound();
+  AssignmentCall call{m.ExecuteAssignments(a, b) == VQ_GENERICMODEL(false).ExecuteAssignments(a - 1, b), {}};
+  for (const auto& rec : vq_runtime::Log()) call.pairs.insert({rec.b, rec.a});
+  vq_runtime::SetLogging(false);
+  vq_runtime::Log().clear();
+  return call;
+}
 
 // A model set up as a user would: its components, the component list's options, the user's
 // values (which beat every statement).

@@ -21,64 +21,9 @@ using Sets = std::vector<std::pair<std::string, std::string>>;
 
 class StageAssign : public LeakGuarded {};
 
-struct Given {
-  Sets sets;
-  Texts connect = {};
-  Sets listOptions = {};  // CHEMISTRY, TRUE-COMP
-  Texts components = {"A", "B"};
-};
-
+using Given = HostGiven;
 // One stage run by the host, with the records of its last assignment round.
-class StageRun {
- public:
-  explicit StageRun(const Given& g) {
-    RunOptions o = Options(g.sets, g.components);
-    o.connections = g.connect;
-    o.componentOptions = g.listOptions;
-    vq_runtime::SetLogging(true);
-    m_host = std::make_unique<Hosted<VQ_STAGE>>(STAGEFactory(), std::move(o));
-    log = vq_runtime::Log();
-    vq_runtime::SetLogging(false);
-    vq_runtime::Log().clear();
-  }
-  VQ_STAGE& m() const { return **m_host; }
-  std::vector<std::string> Problems() const { return m_host->Problems(); }
-  // The statements that ran, in order, a loop's repeats once.
-  std::vector<int> Numbers() const {
-    std::vector<int> out;
-    for (const auto& r : log)
-      if (out.empty() || out.back() != r.n) out.push_back(r.n);
-    return out;
-  }
-  std::vector<const VQ_AssignmentRecord*> Of(int n) const {
-    std::vector<const VQ_AssignmentRecord*> out;
-    for (const auto& r : log)
-      if (r.n == n) out.push_back(&r);
-    return out;
-  }
-  // The index sets (by statement number) that hold {1} or more after the run.
-  std::set<int> Chosen() const {
-    std::set<int> out;
-    for (const auto& r : log)
-      if (r.pass == 1 && !r.value.empty()) out.insert(r.n);
-    return out;
-  }
-  std::vector<VQ_AssignmentRecord> log;
-
- private:
-  std::unique_ptr<Hosted<VQ_STAGE>> m_host;
-};
-
-std::vector<int> Range(int first, int last) {
-  std::vector<int> out;
-  for (int n = first; n <= last; ++n) out.push_back(n);
-  return out;
-}
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
-  std::vector<int> out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
+using StageRun = RecordedRun<VQ_STAGE, STAGEFactory>;
 
 TEST_F(StageAssign, DefaultsRunInNumberOrderBetweenTheTwoPasses) {
   StageRun r(Given{});
@@ -102,17 +47,9 @@ TEST_F(StageAssign, DefaultsRunInNumberOrderBetweenTheTwoPasses) {
 }
 
 TEST_F(StageAssign, TheBaseTakesOneLessAndRecordsCarryBThenA) {
-  FactoryMade<VQ_STAGE, STAGEFactory> block;
-  VQ_STAGE& m = *block;
-  m.SetDims();
-  vq_runtime::SetLogging(true);
-  vq_runtime::BeginRound();
-  EXPECT_EQ(m.ExecuteAssignments(7, 3), VQ_GENERICMODEL(false).ExecuteAssignments(6, 3));
-  std::set<std::pair<unsigned, unsigned>> pairs;
-  for (const auto& rec : vq_runtime::Log()) pairs.insert({rec.b, rec.a});
-  vq_runtime::SetLogging(false);
-  vq_runtime::Log().clear();
-  EXPECT_EQ(pairs, (std::set<std::pair<unsigned, unsigned>>{{3, 7}}));
+  const AssignmentCall call = CallAssignments<VQ_STAGE, STAGEFactory>(7, 3);
+  EXPECT_TRUE(call.baseResult);
+  EXPECT_EQ(call.pairs, (std::set<std::pair<unsigned, unsigned>>{{3, 7}}));
 }
 
 TEST_F(StageAssign, TheVersionGateTakesTheNewerLeadingInteger) {

@@ -133,28 +133,7 @@
   ROW(INLET, VQ_VQ_MIMATERIALPORT, FON, nullptr)                                                         \
   ROW(INLET, VQ_VQ_MIHEATPORT, IN_HS, nullptr)                                                           \
   ROW(OUTLET, VQ_HEATPORT, OUT_HS, nullptr)                                                              \
-  ROW(MEMBER, VQ_STRINGSET, ONS_TOT, nullptr)                                                            \
-  ROW(MEMBER, VQ_STRINGSET, ONS, nullptr)                                                                \
-  ROW(MEMBER, VQ_STRINGSET, ONSVAP, nullptr)                                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_FLOW_MOL_LIQ>, FL_ON, nullptr, ONS)                                           \
-  ROW(ARRAY, VQ_ARRAY_SS<VQ_MOLEFRACTION>, X_ON, nullptr, ComponentList(), ONS)                          \
-  ROW(ARRAY, VQ_ARRAY_SS<VQ_MOLEFRACTION>, X1_ON, nullptr, ComponentList(), ONS)                         \
-  ROW(ARRAY, VQ_ARRAY_SS<VQ_MOLEFRACTION>, X2_ON, nullptr, ComponentList(), ONS)                         \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_ENTH_MOL_LIQ>, HL_ON, nullptr, ONS)                                           \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_ENTH_MOL_LIQ>, HL1_ON, nullptr, ONS)                                          \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_ENTH_MOL_LIQ>, HL2_ON, nullptr, ONS)                                          \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_FLOW_MOL_VAP>, FV_ON, nullptr, ONS)                                           \
-  ROW(ARRAY, VQ_ARRAY_SS<VQ_MOLEFRACTION>, Y_ON, nullptr, ComponentList(), ONS)                          \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_ENTH_MOL_VAP>, HV_ON, nullptr, ONS)                                           \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_VAPFRACTION>, VFON, nullptr, ONS)                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_LIQFRACTION>, LFON, nullptr, ONS)                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_LIQFRACTION>, LF1ON, nullptr, ONS)                                            \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_LIQFRACTION>, LF2ON, nullptr, ONS)                                            \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_FRACTION>, BETAON, nullptr, ONS)                                              \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_ENTH_MOL>, H_ONC, nullptr, ONS)                                               \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_TEMPERATURE>, T_ONC, nullptr, ONS)                                            \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_POS_LARGE>, P_RATON, nullptr, ONS)                                            \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_PRESSURE>, P_ONC, nullptr, ONS)                                               \
+  VQ_KRD_FEED_ON_MEMBERS(ROW)                                                                            \
   ROW(MEMBER, VQ_FLOW_MOL_VAP, FV_HYT, nullptr)                                                          \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Y_HYT, nullptr, ComponentList())                               \
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2_EXT>, PFLASH2, nullptr, VQ_PFLASH2_SET1)                         \

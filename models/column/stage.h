@@ -5,6 +5,7 @@
 #pragma once
 #include "array_instances.h"
 #include "arrays.h"
+#include "column_members.h"
 #include "kelbrin_models.h"
 #include "pack_flood.h"
 #include "models/kinetics/powerlaw.h"
@@ -224,42 +225,10 @@ VQ_STAGE_HELD_ARRAYS(VQ_EXTERN_HANDLES)
   ROW(MEMBER, VQ_PACKINGFACTOR, PACK_FAC, "Packing factor")                                                                           \
   ROW(MEMBER, VQ_REALVARIABLE, SYS_FOAM_FAC, "System foaming factor")                                                                 \
   ROW(MEMBER, VQ_REALVARIABLE, FLOOD_FAC, "Flooding factor")                                                                          \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_LENGTH>, HT_WEIRM, "Weir height", HYPASS)                                                                  \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_FRACTION>, A_ACTFRACM, "Active area per panel", HYPASS)                                                    \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_LENGTH>, L_WEIRM, "Weir length", HYPASS)                                                                   \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_AREA>, DCE_AREAM, "Downcomer escape area", HYPASS)                                                         \
-  ROW(MEMBER, VQ_FRACTION, EFFO, "Overall VLE efficiency")                                                                            \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_LENGTH>, LEVELPM, "Liquid level", HYPASS)                                                                  \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_LENGTH>, LEVELPM0, "Liquid level at time 0", HYPASS)                                                       \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_FLOW_VOL>, QL_OUTM, "Liquid volumetric flow rate per panel", HYPASS)                                       \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_VOLUME>, VLP, "Volume of liquid per panel", HYPASS)                                                        \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_LENGTH>, HT_BACKUPM, "Liquid backup in downcomer", HYPASS)                                                 \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_REALVARIABLE>, HT_BACKUP_FRACM, "Liquid backup in downcomer as fraction of tray spacing", HYPASS)          \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_LENGTH>, HT_DOWNCOMERM, "Liquid head loss in downcomer", HYPASS)                                           \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_REALVARIABLE>, FLOOD_FACM, "Flooding factor", HYPASS)                                                      \
-  ROW(MEMBER, VQ_REALVARIABLE, FLOOD_FACA, nullptr)                                                                                   \
-  ROW(MEMBER, VQ_REALVARIABLE, FLOOD_FACB, nullptr)                                                                                   \
-  ROW(MEMBER, VQ_REALVARIABLE, FLOOD_FACC, nullptr)                                                                                   \
-  ROW(MEMBER, VQ_REALVARIABLE, FLOOD_FACD, nullptr)                                                                                   \
-  ROW(MEMBER, VQ_LENGTH, HT_BACKUPA, nullptr)                                                                                         \
-  ROW(MEMBER, VQ_LENGTH, HT_BACKUPB, nullptr)                                                                                         \
-  ROW(MEMBER, VQ_LENGTH, HT_BACKUPC, nullptr)                                                                                         \
-  ROW(MEMBER, VQ_LENGTH, HT_BACKUPD, nullptr)                                                                                         \
+  VQ_COLUMN_PANEL_MEMBERS(ROW)                                                                                                        \
   ROW(MEMBER, VQ_LENGTH, DIAM, "Stage/reflux drum/sump diameter")                                                                     \
   ROW(MEMBER, VQ_LENGTH, HT, "Stage spacing or reflux drum/sump length")                                                              \
-  ROW(MEMBER, VQ_PRESS_DROP_COEFF2, C0, "Orifice coefficient")                                                                        \
-  ROW(MEMBER, VQ_POS_LARGE, REV_COF, "C0 Multiplier for reverse flow")                                                                \
-  ROW(MEMBER, VQ_PRESS_DROP_COEFF2, C1, "Switch for delPL")                                                                           \
-  ROW(MEMBER, VQ_PRESS_DIFF, P_DIFFV, "Pressure drop due to vapor")                                                                   \
-  ROW(MEMBER, VQ_PRESS_DROP, P_DIFFVP, "Positive P_diffv")                                                                            \
-  ROW(MEMBER, VQ_FLOW_MOL_LIQ, FL_HYT, "Liquid flow for KOVEL calculation")                                                           \
-  ROW(MEMBER, VQ_POS_LARGE, FFACTOR, "Reduced F Factor")                                                                              \
-  ROW(MEMBER, VQ_POS_LARGE, FLOWPARAM, "Hydraulic flow parameter")                                                                    \
-  ROW(MEMBER, VQ_VOLUME, VL_HYD, "Liquid volume from KOVEL calculation")                                                              \
-  ROW(MEMBER, VQ_VISC_LIQ, VISCL, "Liquid viscosity")                                                                                 \
-  ROW(MEMBER, VQ_VISC_VAP, VISCVHYT, "Vapor viscosity")                                                                               \
-  ROW(MEMBER, VQ_SURF_TENS, SURFL, "Liquid surface tension")                                                                          \
-  ROW(MEMBER, VQ_FRACTION, BETA, "Liquid split fraction")                                                                             \
+  VQ_COLUMN_VAPOUR_DROP_MEMBERS(ROW)                                                                                                  \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Y, "Vapor mole fraction", ComponentList())                                                  \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X, "Liquid mole fraction", ComponentList())                                                 \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MASSFRACTION>, YM, "Vapor mass fraction", ComponentList())                                                 \

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "models/column/tray_assign.h"
 #include "stage_assign.h"
 
 namespace stage_assign {
@@ -96,40 +97,7 @@ void Hydraulics(Assigner& A, S& m) {
   A.spec(132, m.HOLE_DIA, VQ_SPEC_FIXED);
 }
 
-void Trays(Assigner& A, S& m) {
-  A.val(133, m.RATIO_FV_INX, 100000.0);
-  A.val(134, m.RATIO_FV_IN, 1.0);
-  A.val(135, m.COF_WEEP_PT, 0.1);
-  A.spec(136, m.COF_WEEP_PT, VQ_SPEC_FIXED);
-  A.spec(137, m.COF_WEEP_RATE, VQ_SPEC_FIXED);
-  A.val(138, m.FV_IN_NORM, 0.0);
-  A.spec(139, m.FV_IN_NORM, VQ_SPEC_FIXED);
-  A.val(140, m.HT_WEIR, 0.05);
-  A.spec(141, m.HT_WEIR, VQ_SPEC_FIXED);
-  A.spec(142, m.L_WEIR, VQ_SPEC_FIXED);
-  A.val(143, m.FLOOD_CALC, "No");
-  A.spec(144, m.DCE_AREA, VQ_SPEC_FIXED);
-  A.spec(145, m.K_PACK, VQ_SPEC_FIXED);
-  A.spec(146, m.PACK_FAC, VQ_SPEC_FIXED);
-  A.val(147, m.SYS_FOAM_FAC, 1.0);
-  A.spec(148, m.SYS_FOAM_FAC, VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter h(m.HYPASS.v()); h.Next();) A.val(149, m.HT_WEIRM(h.v()), 0.05);
-  for (VQ_IntegerSetIter h(m.HYPASS.v()); h.Next();) A.spec(150, m.HT_WEIRM(h.v()), VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter h(m.HYPASS.v()); h.Next();) A.spec(151, m.A_ACTFRACM(h.v()), VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter h(m.HYPASS.v()); h.Next();) A.spec(152, m.L_WEIRM(h.v()), VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter h(m.HYPASS.v()); h.Next();) A.spec(153, m.DCE_AREAM(h.v()), VQ_SPEC_FIXED);
-  A.val(154, m.EFFO, 1.0);
-  A.spec(155, m.EFFO, VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter h(m.HYPASS.v()); h.Next();) A.val(156, m.LEVELPM0(h.v()), 1.0);
-  for (VQ_IntegerSetIter h(m.HYPASS.v()); h.Next();) A.spec(157, m.LEVELPM0(h.v()), VQ_SPEC_FIXED);
-  A.spec(158, m.DIAM, VQ_SPEC_FIXED);
-  A.spec(159, m.HT, VQ_SPEC_FIXED);
-  A.spec(160, m.C0, VQ_SPEC_FIXED);
-  A.val(161, m.REV_COF, 1);
-  A.spec(162, m.REV_COF, VQ_SPEC_FIXED);
-  A.val(163, m.C1, 0.0);
-  A.spec(164, m.C1, VQ_SPEC_FIXED);
-}
+void Trays(Assigner& A, S& m) { vq_column::TrayData(A, m, 133); }
 
 void Compositions(Assigner& A, S& m) {
   const WVValue& components = Components(m);
