@@ -7,6 +7,7 @@
 
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
+#include "models/column/krd_vessel_eqns.h"
 #include "models/column/stagekrd.h"
 
 namespace vq_stagekrd {

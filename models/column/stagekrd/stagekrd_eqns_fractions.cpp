@@ -5,22 +5,7 @@
 namespace vq_stagekrd {
 
 void FractionsEnergyAndPressures(Stage& m, EquationSink& s) {
-  if (!s.Is(m.THERMALEFFTYPE, "None")) {
-    // The phase that bypasses keeps its fraction in step with the equilibrium fraction.
-    auto efficiency = [&](VQ_VarParam& eff, Expr fraction, Expr equilibrium) {
-      return eff * fraction - equilibrium * (R(1.0) - (I(1) - eff) * fraction);
-    };
-    if (s.Is(m.VALIDPHASES, kVapourLiquid)) {
-      if (s.Is(m.THERMALEFFTYPE, "Vapor")) Eq(s, 58, 155, efficiency(m.EFF_THERMAL_VAP, m.VF, m.VF_EQ));
-      else Eq(s, 58, 156, efficiency(m.EFF_THERMAL_LIQ, m.LF, m.LF_EQ));
-      Eq(s, 58, 157, m.LF + (R(-1.0) + m.VF));
-    } else {
-      if (s.Is(m.THERMALEFFTYPE, "Vapor")) Eq(s, 58, 158, efficiency(m.EFF_THERMAL_VAP, m.VF, m.VF_EQ));
-      else Eq(s, 58, 159, efficiency(m.EFF_THERMAL_LIQ, m.LF1 + m.LF2, m.LF1_EQ + m.LF2_EQ));
-      Eq(s, 58, 160, m.LF2_EQ * (R(1e-10) + (m.LF1 + m.LF2)) - m.LF2 * (R(1e-10) + (m.LF1_EQ + m.LF2_EQ)));
-      Eq(s, 58, 161, m.LF2 + m.VF + (R(-1.0) + m.LF1));
-    }
-  }
+  vq_krd::PhaseFractions(s, m, 58, 155);
 
   ForEach(s, VQ_StringSetIter(Components(s, m)),
           [&](const char* c) { Eq(s, 59, 162, m.MC(c) - (m.MV * m.Y(c) + m.ML * m.X(c))); });

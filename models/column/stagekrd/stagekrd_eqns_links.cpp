@@ -94,32 +94,7 @@ void EquilibriumLinks(Stage& m, EquationSink& s) {
 
 void HoldupsAndMassFractions(Stage& m, EquationSink& s) {
   const WVValue& components = Components(s, m);
-  if (s.Is(m.VALIDPHASES, kVapourLiquid)) {
-    Eq(s, 25, 45, m.M - (m.ML + m.MV));
-    Eq(s, 25, 46, m.ML - m.LF * m.M);
-    Eq(s, 25, 47, m.ML - m.VL * m.RHOL);
-    Eq(s, 25, 48, m.MV - m.VV * m.RHOV);
-    Eq(s, 25, 49, m.V - (m.VL + m.VV));
-  } else if (s.Is(m.VALIDPHASES, kFreeWater)) {
-    // The mixed liquid is liquid 1 and liquid 2 in the share BETA.
-    auto mix = [&](VQ_VarParam& one, VQ_VarParam& two) { return m.BETA * one + (I(1) - m.BETA) * two; };
-    Eq(s, 25, 50, m.BETA + (R(-1.0) + m.LF2 / (R(1e-10) + (m.LF1 + m.LF2))));
-    ForEach(s, VQ_StringSetIter(components), [&](const char* c) { Eq(s, 25, 51, m.X(c) - mix(m.X1(c), m.X2(c))); });
-    Eq(s, 25, 52, m.HL - mix(m.HL1, m.HL2));
-    Eq(s, 25, 53, m.M - (m.ML1 + m.ML2 + m.MV));
-    Eq(s, 25, 54, m.ML - (m.ML1 + m.ML2));
-    Eq(s, 25, 55, m.ML - m.LF * m.M);
-    Eq(s, 25, 56, m.ML1 - m.LF1 * m.M);
-    Eq(s, 25, 57, m.ML2 - m.LF2 * m.M);
-    Eq(s, 25, 58, m.MWL - mix(m.MWL1, m.MWL2));
-    Eq(s, 25, 59, m.ML1 - m.VL1 * m.RHOL1);
-    Eq(s, 25, 60, m.ML2 - m.VL2 * m.RHOL2);
-    Eq(s, 25, 61, R(1.0) - m.RHOL * (m.BETA / m.RHOL1 + (I(1) - m.BETA) / m.RHOL2));
-    Eq(s, 25, 62, m.RHOML - m.RHOL * m.MWL);
-    Eq(s, 25, 63, m.MV - m.VV * m.RHOV);
-    Eq(s, 25, 64, m.VL - (m.VL1 + m.VL2));
-    Eq(s, 25, 65, m.V - (m.VL + m.VV));
-  }
+  vq_krd::PhaseSplit(s, m, 25, 45, 50, vq_krd::TotalVolume::OfPhases);
 
   if (s.Is(m.EVALUATEMASSFRACTIONS, "Yes")) {
     Call<66>(s, m, [&](ProcedureArgs& a) {
@@ -141,7 +116,7 @@ void HoldupsAndMassFractions(Stage& m, EquationSink& s) {
     massFractions(70, m.YM, m.Y, m.MWV);
   }
 
-  Eq(s, 27, 71, m.M - Sum(s, components, [&](const char* c) { return Expr(m.MC(c)); }));
+  vq_krd::TotalHoldup(s, m, 27, 71);
 }
 
 }  // namespace vq_stagekrd

@@ -105,39 +105,7 @@ void LiquidOutlet(Stage& m, EquationSink& s) {
   ForElement(s, liquidBypass(), m.PLIQOUT, [&](auto& l) { Eq(s, 53, 132, l.MWL() - m.MWL); });
   ForElement(s, liquidBypass(), m.PLIQOUT, [&](auto& l) { Eq(s, 54, 133, l.RHOML() - m.RHOML); });
 
-  // The liquid leaving: the equilibrium liquid with the bypass at the inlet states, the feeds on
-  // the stage neither flashed nor all vapour taken whole.
-  if (s.Is(m.THERMALEFFTYPE, "Liquid")) {
-    const WVValue& ons = s.Value(m.ONS);
-    const WVValue& aboves = s.Value(m.ABOVES);
-    auto inlet = [&](auto&& onStage, auto&& above, auto&& unflashed, Expr port) {
-      return (Sum(s, ons, onStage) + Sum(s, aboves, above)) +
-             (SumConnections(s, m.FON, Remaining(s.Value(m.ONS_TOT), ons, s.Value(m.ONSVAP)), unflashed) + port);
-    };
-    Eq(s, 55, 134, m.FL_OUT - (m.FL_OUT_EQ + m.FL_BYPASS));
-    Eq(s, 55, 135,
-       (m.FL_OUT + *m.EPS) * m.HL -
-           ((m.FL_OUT_EQ + *m.EPS) * m.HL_EQ +
-            (I(1) - m.EFF_THERMAL_LIQ) * inlet([&](const char* o) { return m.FL_ON(o) * m.HL_ON(o); },
-                                               [&](const char* a) { return m.FL_AB(a) * m.HL_AB(a); },
-                                               [](auto& f) { return f.F * f.H; }, m.IN_LIQ.F * m.IN_LIQ.H)));
-    ForEach(s, VQ_StringSetIter(Components(s, m)), [&](const char* c) {
-      Eq(s, 55, 136,
-         (m.FL_OUT + *m.EPS) * m.X(c) -
-             ((m.FL_OUT_EQ + *m.EPS) * m.X_EQ(c) +
-              (I(1) - m.EFF_THERMAL_LIQ) * inlet([&](const char* o) { return m.FL_ON(o) * m.X_ON(c, o); },
-                                                 [&](const char* a) { return m.FL_AB(a) * m.X_AB(c, a); },
-                                                 [&](auto& f) { return f.F * f.Z(c); }, m.IN_LIQ.F * m.IN_LIQ.Z(c))));
-    });
-  } else if (s.Is(m.THERMALEFFTYPE, "Vapor")) {
-    ForEach(s, VQ_StringSetIter(Components(s, m)), [&](const char* c) { Eq(s, 55, 137, m.X(c) - m.X_EQ(c)); });
-    Eq(s, 55, 138, m.FL_OUT - m.FL_OUT_EQ);
-    Eq(s, 55, 139, m.TL_OUT - m.T_EQ);
-    Eq(s, 55, 140, m.RHOL - m.RHOL_EQ);
-    Eq(s, 55, 141, m.RHOML - m.RHOML_EQ);
-    Eq(s, 55, 142, m.HL - m.HL_EQ);
-    Eq(s, 55, 143, m.MWL - m.MWL_EQ);
-  }
+  vq_krd::LiquidOutlet(s, m, 55, 134);
 
   if (s.Is(m.THERMALEFFTYPE, "Liquid")) Eq(s, 56, 144, m.OUT_LIQ.T - m.TL_OUT);
   else if (s.Is(m.THERMALEFFTYPE, "Vapor")) Eq(s, 56, 145, m.OUT_LIQ.T - m.T_EQ);
