@@ -36,10 +36,11 @@ void HoldupsAndMassFractions(Stage& m, EquationSink& s);   // 25 to 27
 // stagekrd_eqns_balances.cpp: statements 28 to 36.
 void Balances(Stage& m, EquationSink& s);                  // 28
 void BypassAndOutletVapour(Stage& m, EquationSink& s);     // 29 to 36
-// stagekrd_eqns_outlets.cpp: statements 37 to 66.
+// stagekrd_eqns_outlets.cpp: statements 37 to 57.
 void OutletVapourProperties(Stage& m, EquationSink& s);    // 37 to 42
 void VapourOutletPort(Stage& m, EquationSink& s);          // 43 to 47
 void LiquidOutlet(Stage& m, EquationSink& s);              // 48 to 57
+// stagekrd_eqns_fractions.cpp: statements 58 to 66.
 void FractionsEnergyAndPressures(Stage& m, EquationSink& s);  // 58 to 66
 
 // stagekrd_eqns_hydraulics.cpp: statements 67 to 130.
