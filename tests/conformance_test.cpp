@@ -745,6 +745,47 @@ std::vector<Setting> StageKrdSettings() {
   return out;
 }
 
+// The refinery stage's first statements: every triple of its phases, thermal efficiency and
+// hydraulics option (0, 3, 7) on the first, an inner and the last stage; the switches (Murphree,
+// mass fractions, heat capacity, reverse flow) and the streams (feeds above, feeds flashed on the
+// stage and all vapour, draws, relief, free water) turn with the row so that each meets each
+// triple. Murphree goes with the phases whose flash it reads.
+std::vector<Setting> StageKrdEquationSettings() {
+  const char* const phases[] = {"Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater"};
+  const char* const efficiencies[] = {"None", "Vapor", "Liquid"};
+  const char* const hypass[] = {"0", "3", "7"};
+  const char* const stages[] = {"1", "3", "5"};
+  auto yes = [](int bit) { return bit ? "Yes" : "No"; };
+  std::vector<Setting> out;
+  int k = 0;
+  for (const char* phase : phases)
+    for (const char* efficiency : efficiencies)
+      for (const char* n : hypass)
+        for (const char* stage : stages) {
+          const int bits = k++ * 7 % 32;
+          Setting s{"STAGEKRD",
+                    {{"VALIDPHASES", phase},
+                     {"THERMALEFFTYPE", efficiency},
+                     {"NHYPASS", n},
+                     {"STAGENUMBER", stage},
+                     {"NSTAGE", "5"},
+                     {"EFFTYPE", (bits & 1) && phase != phases[1] ? "Murphree" : "Vaporization"},
+                     {"EVALUATEMASSFRACTIONS", yes(bits & 2)},
+                     {"EQHEATCAP", yes(bits & 4)},
+                     {"REVERSEFLOW", bits & 8 ? "true" : "false"},
+                     {"COMPKOVEL", "A,B"}},
+                    {"A", "B"},
+                    {"LIQDRAW(D1)", "RELIEF(R1)"}};
+          if (bits & 16) s.connections.insert(s.connections.end(), {"FAB(F1)", "VAPDRAW(V1)", "OUT_WD"});
+          if ((bits ^ k) & 2) {
+            s.sets.insert(s.sets.end(), {{"ONS", "S1"}, {"ONSVAP", "S2"}});
+            s.connections.insert(s.connections.end(), {"FON(S1)", "FON(S2)", "FON(S3)"});
+          }
+          out.push_back(std::move(s));
+        }
+  return out;
+}
+
 std::vector<Setting> Runs(const ModelLibrary& lib) {
   std::vector<Setting> settings(std::begin(kSettings), std::end(kSettings));
   for (Setting& s : ReliefBlockSettings()) settings.push_back(std::move(s));
@@ -756,6 +797,7 @@ std::vector<Setting> Runs(const ModelLibrary& lib) {
   for (Setting& s : StageHydraulicsSettings()) settings.push_back(std::move(s));
   for (Setting& s : ThermosyphonSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageKrdSettings()) settings.push_back(std::move(s));
+  for (Setting& s : StageKrdEquationSettings()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});
