@@ -23,3 +23,4 @@
 #include "models/column/decantertwg.h"
 #include "models/column/condenser.h"
 #include "models/column/condenserkrd.h"
+#include "models/column/stagekrd.h"

@@ -1,0 +1,4 @@
+// The stage's equation script.
+#include "models/column/stagekrd.h"
+
+void VQ_STAGEKRD::Eqns(EquationSink&) {}

@@ -1,0 +1,2 @@
+// The stage's reduction functions.
+#include "models/column/stagekrd.h"

@@ -1,0 +1,1 @@
+// The stage's reduction functions, declared here inside the class body.
