@@ -70,6 +70,7 @@ void ReliefOutlets(EquationSink& s, VQ_VQ_MOMATERIALPORTR& relief, int group, co
                    const Vapour& v) {
   const WVValue& outlets = s.Value(relief.ConnectionSet());
   auto each = [&](int k, auto&& row) {
+    if (!names[k]) return;  // a vessel that states no such row
     for (VQ_StringSetIter c(outlets); c.Next();) row(group + k, names[k], relief.CONNECTION(s.Value(c)));
   };
   each(0, [&](int g, const char* n, VQ_MATERIALPORTR& r) { s.eq(g, n, R(-1.0) + r.FAC); });

@@ -82,7 +82,8 @@ void ForDraws(EquationSink& s, Multiport& port, const WVValue& names, F&& draw) 
 }
 
 // The relief outlets carry the vessel's vapour at a fraction of one: seven statements, one group
-// each from `group`, each built for every connection of RELIEF before the next begins.
+// each from `group`, each built for every connection of RELIEF before the next begins. A null
+// name leaves its row out (and its group empty).
 struct Vapour {
   VQ_ARRAY_S<VQ_MOLEFRACTION>& y;
   const WVValue& components;
