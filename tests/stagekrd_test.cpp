@@ -406,14 +406,19 @@ TEST_F(StageKrd, EndStagesFixTheirBoundaryStreams) {
 TEST_F(StageKrd, ACopyKeepsTheBookkeepingAndTheValues) {
   FactoryMade<Krd, STAGEKRDFactory> block;
   Krd& a = *block;
-  a.ComponentList().SetComponents({"A", "B"});
+  // Without a host the ports take no component list: the stage keeps none either, so that its
+  // equations reach no port element that is not there.
+  a.ComponentList().SetComponents({});
   a.SetDims();
+  a.ExecuteAssignments(1, 0);
+  vq_runtime::BeginRound();  // the sub-models the first round sized get their elements
   a.ExecuteAssignments(1, 0);
   VQ_ModelType::m_stLastGroup = 41;
   ASSERT_GE(a.SetUpEquations(), 0);
-  int p[1] = {0}, q[1] = {0};
-  int* pp = p;
-  int* qq = q;
+  std::vector<int> p(1024), q(1024);
+  int* pp = p.data();
+  int* qq = q.data();
+  a.SetPatternLimits(p.data() + p.size(), q.data() + q.size());
   ASSERT_GE(a.JacPattern(pp, qq, nullptr), 0);
   ASSERT_EQ(a.GroupBase(), 41);
   Krd b;
