@@ -247,6 +247,8 @@ TEST_F(StageKrd, OptionsChooseTheSubModels) {
       {"letter case", {{{"VALIDPHASES", "vapor-liquid"}, {"THERMALEFFTYPE", "VAPOR"}}},
        {"PFLASH2EQ*1", "PVAPOUT*1", "PFLASH2AB*0", "PFLASH2ON*0"}},
       {"free water, none", {{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}}, {"PFLASH2W*1", "PFLASH2AB*0", "PFLASH2ON*0"}},
+      {"liquid efficiency", {{{"THERMALEFFTYPE", "Liquid"}}}, {"PFLASH2EQ*1", "PLIQOUT*1", "PFLASH2AB*0", "PFLASH2ON*0"}},
+      {"three phases", {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}}, {"PFLASH2AB*0", "PFLASH2ON*0"}},
       {"feeds above and on, two phases",
        {{{"ONS", "G1"}}, {"FAB(F1)", "FAB(F2)", "FON(G1)"}},
        {"PFLASH2*1", "PVAPOUT2*1", "PFLASH2AB*2", "PFLASH2ON*1"}},
@@ -540,6 +542,52 @@ TEST_F(StageKrd, ReverseFlowBindsToTheHoldersSwitchOrDefaultsToFalse) {
       EXPECT_NE(std::string(e.what()).find("REVERSEFLOW"), std::string::npos) << e.what();
     }
   }
+}
+
+// A third phase set has no equilibrium flash of its own: the Murphree hand-over addresses one
+// that never exists, and is refused in every round without harm.
+TEST_F(StageKrd, AThirdPhaseSetLeavesTheMurphreeHandOverRefused) {
+  KrdRun r(Given{{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"EFFTYPE", "Murphree"}, {"THERMALEFFTYPE", "Liquid"}}});
+  ASSERT_EQ(r.Of(213).size(), 1u);
+  EXPECT_FALSE(r.Of(213)[0]->accepted);
+  EXPECT_EQ(r.Of(213)[0]->target, "PFLASH2WEQ(1).EFFTYPE");
+  EXPECT_EQ(r.m().PFLASH2WEQ.Size(), 0);
+  EXPECT_EQ(Held(r.m()), (std::set<std::string>{"PLIQOUT*1", "PVAPHYT*1", "PFLASH2AB*0", "PFLASH2ON*0"}));
+}
+
+// The members of the host's sub-models that the stage's statements name, under those names.
+TEST_F(StageKrd, SubModelsAnswerToTheStagesNames) {
+  KrdRun vl(Given{{{"THERMALEFFTYPE", "Vapor"}, {"ONS", "G1"}}, {"FAB(F1)", "FON(G1)"}});
+  KrdRun fw(Given{{{"THERMALEFFTYPE", "Liquid"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"},
+                   {"FEEDVALIDPHASES", "Vapor-Liquid-FreeWater"}, {"EFFTYPE", "Murphree"}, {"ONS", "G1"}},
+                  {"FAB(F1)", "FON(G1)"}});
+  const Texts flash2 = {"EFFTYPE", "T", "P", "X", "Y", "Z", "LF", "VF", "H", "HL", "HV", "RHOL", "RHOV", "MWL", "MWV",
+                        "RHOML", "YHYD"};
+  const Texts flash2w = {"EFFTYPE", "T",  "P",     "X1",    "X2",  "Y",    "Z",    "LF1",    "LF2",    "VF",  "H",
+                         "HL1",     "HL2", "HV",   "RHOL1", "RHOL2", "RHOV", "MWL1", "MWL2", "MWV", "RHOML1", "RHOML2",
+                         "YHYD"};
+  const struct {
+    VQ_Type* model;
+    const Texts& names;
+  } cases[] = {{&vl.m().PFLASH2EQ(1), flash2},          {&vl.m().PFLASH2AB(1, "F1"), flash2},
+               {&vl.m().PFLASH2ON(1, "G1"), flash2},     {&fw.m().PFLASH2WEQ(1), flash2w},
+               {&fw.m().PFLASH2WAB(1, "F1"), flash2w},   {&fw.m().PFLASH2WON(1, "G1"), flash2w}};
+  for (const auto& c : cases)
+    for (const std::string& name : c.names) EXPECT_NE(c.model->Child(name.c_str()), nullptr) << c.model->Path() << "." << name;
+  KrdRun plain(Given{});
+  for (const char* name : {"RHOL", "MWL", "RHOML", "YHYD"}) EXPECT_NE(plain.m().PFLASH2(1).Child(name), nullptr) << name;
+  KrdRun water(Given{{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}});
+  for (const char* name : {"RHOL1", "RHOL2", "MWL1", "MWL2", "RHOML1", "RHOML2", "YHYD"})
+    EXPECT_NE(water.m().PFLASH2W(1).Child(name), nullptr) << name;
+  // One member under each name: the column forms add nothing to the plain flashes.
+  EXPECT_EQ(VQ_PROPS_FLASH2W_EXT().Properties().size(), VQ_PROPS_FLASH2W().Properties().size());
+  // The ports' members under the stage's spellings reach the registered ones.
+  Krd& m = vl.m();
+  const std::pair<VQ_Type*, const char*> ports[] = {
+      {&m.OUT_HS.IsConnected(), "CONNECTED"}, {&m.RELIEF.Connection(), "CONNECTION"},
+      {&m.FON.ConnectionSet(), "ConnectionSet"}, {&m.IN_VAP.FRAC_REV, "FRAC_REV"}, {&m.OUT_VAP.T_REV, "T_REV"},
+      {&m.OUT_VAP.H_REV, "H_REV"}, {&m.IN_VAP.Z_REV, "Z_REV"}};
+  for (const auto& [member, canonical] : ports) EXPECT_EQ(member->Owner()->Child(canonical), member) << canonical;
 }
 
 }  // namespace

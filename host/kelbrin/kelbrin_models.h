@@ -476,10 +476,17 @@ class VQ_PROPS_FLASH3 : public VQ_GENERICMODEL {
   KELBRIN_FLASH3_ALIASES
 };
 
+#define KELBRIN_FLASH3_EXT_MEMBERS(ROW)      \
+  ROW(MEMBER, VQ_DENS_MASS_LIQ, RHOML1)      \
+  ROW(MEMBER, VQ_DENS_MASS_LIQ, RHOML2)
+
+// The refinery stage reads the liquids' mass densities of its free-water flash, so the plain
+// flash carries them, as the plain vapour-liquid flash carries its own.
 #define VQ_PROPS_FLASH2W_MEMBERS(ROW)            \
   KELBRIN_FLASH3_STATE(ROW)                      \
   ROW(MEMBER, VQ_VAPFRACTION_WIDE, VF_WIDE)      \
   KELBRIN_FLASH3_PHASES(ROW)                     \
+  KELBRIN_FLASH3_EXT_MEMBERS(ROW)                \
   KELBRIN_MURPHREE_MEMBERS(ROW)                  \
   KELBRIN_POLYMER_MEMBERS(ROW)
 
@@ -489,15 +496,12 @@ class VQ_PROPS_FLASH2W : public VQ_GENERICMODEL {
   KELBRIN_MURPHREE_ALIASES
 };
 
-#define KELBRIN_FLASH3_EXT_MEMBERS(ROW)      \
-  ROW(MEMBER, VQ_DENS_MASS_LIQ, RHOML1)      \
-  ROW(MEMBER, VQ_DENS_MASS_LIQ, RHOML2)
-
 class VQ_PROPS_FLASH3_EXT : public VQ_PROPS_FLASH3 {
   KELBRIN_CONTAINER(VQ_PROPS_FLASH3_EXT, VQ_PROPS_FLASH3, "Model PROPS_FLASH3_EXT", KELBRIN_FLASH3_EXT_MEMBERS)
 };
 
-#define VQ_PROPS_FLASH2W_EXT_MEMBERS(ROW) KELBRIN_FLASH3_EXT_MEMBERS(ROW)
+// The column's form of the free-water flash adds nothing of its own.
+#define VQ_PROPS_FLASH2W_EXT_MEMBERS(ROW)
 
 class VQ_PROPS_FLASH2W_EXT : public VQ_PROPS_FLASH2W {
   KELBRIN_CONTAINER(VQ_PROPS_FLASH2W_EXT, VQ_PROPS_FLASH2W, "Model PROPS_FLASH2W_EXT", VQ_PROPS_FLASH2W_EXT_MEMBERS)
