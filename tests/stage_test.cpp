@@ -221,7 +221,7 @@ TEST_F(Stage, OptionTypesAndHostOptions) {
   } texts[] = {{m.SCOPT, {"None", "Reflux", "Reflux-and-Distillate"}},
                {m.RTYPE, {"POWERLAW", "USER", "USERREACTION"}},
                {m.FLOWOPT, {"Adjacent", "Total"}},
-               {m.VALIDPHASES, {"Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater"}},
+               {m.VALIDPHASES, {"Vapor-Liquid", "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater", "Liquid-Only"}},
                {m.HEATOPT, {"Constant duty", "Constant temperature", "LMTD", "Condensing", "Evaporating", "Dynamic"}},
                {m.LMTDFLOWDIR, {"Countercurrent", "Cocurrent"}},
                {m.EFFTYPE, {"Vaporization", "Murphree"}}};
