@@ -43,6 +43,12 @@ class StageKrdLists : public LeakGuarded {
   std::unique_ptr<FactoryMade<VQ_STAGEKRD, STAGEKRDFactory>> block;
 };
 
+// A function's value beside the one its list gives by hand.
+struct Value {
+  const char* what;
+  double got, expected;
+};
+
 #define EXPECT_PLAIN_EMPTY(N, ROW) EXPECT_EQ(s.Sigma##N(), 0.0) << #N;
 #define EXPECT_AT_EMPTY(N, ROW) EXPECT_EQ(s.Sigma##N(a.i), 0.0) << #N;
 #define EXPECT_MIN_EMPTY(N, ROW) \
@@ -81,11 +87,7 @@ TEST_F(StageKrdLists, FeedsOnTheStageFallIntoFlashedVapourAndTheRest) {
   Put(s.HL_ON("F1"), 8.0);
   Put(s.X_ON("B", "F1"), 0.125);
   At b("B\"");
-  struct Case {
-    const char* what;
-    double got, expected;
-  };
-  const Case cases[] = {
+  const Value cases[] = {
       {"liquid feeds' flow", s.Sigma140074944(), 4.0},
       {"liquid feeds' heat", s.Sigma140139296(), 400.0},
       {"liquid feeds' component", s.Sigma140143096(b.i), 2.0},
@@ -100,7 +102,7 @@ TEST_F(StageKrdLists, FeedsOnTheStageFallIntoFlashedVapourAndTheRest) {
       {"every feed's heat", s.Sigma139324904(), 2.0 * 10.0 + 4.0 * 100.0},
       {"every feed's component", s.Sigma139320544(b.i), 1.0 * 0.125 + 2.0 * 0.25 + 4.0 * 0.5},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+  for (const Value& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
   // With every feed flashed or vapour the rest is empty.
   Members(s.ONS, "F1\"F3\"");
   EXPECT_EQ(s.Sigma140074944(), 0.0);
@@ -140,11 +142,7 @@ TEST_F(StageKrdLists, FeedsAboveDrawsReliefAndHeat) {
   Put(s.MC("A"), 1.5);
   Put(s.MC("B"), 2.5);
   At a("A\"");
-  struct Case {
-    const char* what;
-    double got, expected;
-  };
-  const Case cases[] = {
+  const Value cases[] = {
       {"vapour above", s.Sigma140010464(), 3.0},
       {"vapour above, iterator not read", s.Sigma140011168(a.i), 3.0},
       {"vapour heat above", s.Sigma140131416(), 1.0 * 5.0 + (2.0 * 3.0 + 0.0)},
@@ -163,7 +161,7 @@ TEST_F(StageKrdLists, FeedsAboveDrawsReliefAndHeat) {
       {"heat in", s.Sigma140058112(), 24.0},
       {"holdups", s.Sigma139385832(), 4.0},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
+  for (const Value& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
   // One list mirrored by several functions gives one value.
   EXPECT_EQ(s.Sigma140058112(), s.Sigma140061216());
   EXPECT_EQ(s.Sigma139322464(a.i), s.Sigma140140856(a.i));
