@@ -32,6 +32,19 @@ void Statements67To130(void* self, EquationSink& s) {
   vq_stagekrd::FeedFlashesAndMassFlows(m, s);
 }
 
+// The statements a model built from first to last, in order: one entry per equation and one per
+// procedure call (its first equation).
+Numbers StatementsOf(const VQ_ModelType& m, int first, int last) {
+  Numbers out;
+  for (const auto& e : m.Equations()) {
+    const std::string& suffix = e.equation->Suffix();
+    if (!suffix.empty() && suffix != "[1]") continue;
+    const int n = std::stoi(e.equation->Name().substr(6));
+    if (n >= first && n <= last) out.push_back(n);
+  }
+  return out;
+}
+
 // A stage made by the library, on a middle stage of ten, with one liquid, no thermal efficiency
 // and nothing connected; each case sets what it reads.
 class Bench {
@@ -138,18 +151,7 @@ class Bench {
     return built;
   }
 
-  // The statements built from first to last, in order: one entry per equation and one per
-  // procedure call (its first equation).
-  Numbers Statements(int first, int last) const {
-    Numbers out;
-    for (const auto& e : m.Equations()) {
-      const std::string& suffix = e.equation->Suffix();
-      if (!suffix.empty() && suffix != "[1]") continue;
-      const int n = std::stoi(e.equation->Name().substr(6));
-      if (n >= first && n <= last) out.push_back(n);
-    }
-    return out;
-  }
+  Numbers Statements(int first, int last) const { return StatementsOf(m, first, last); }
   const VQ_RecordedEquation* Find(int n, int k = 0) const { return FindEquation(m, "VQ_Eqn" + std::to_string(n), k); }
   // The k-th equation of statement n against a formula in the tests' notation.
   bool Reads(int n, const std::string& formula, int k = 0) const {
@@ -583,6 +585,40 @@ TEST_F(StageKrdHydraulics, ACallWithoutMemoryFailsNamingIt) {
   EXPECT_TRUE(complete);
   EXPECT_EQ(named, (std::set<std::string>{"VQ_Eqn254", "VQ_Eqn260", "VQ_Eqn267", "VQ_Eqn268", "VQ_Eqn269",
                                           "VQ_Eqn297", "VQ_Eqn306", "VQ_Eqn323"}));
+}
+
+// The whole stage run by the host, its assignments sizing the sub-models and panels: with its
+// defaults (stage 1 of 3, a simple tray, one liquid, a constant duty, nothing connected), with
+// three panels and a liquid draw on an inner stage, and as the last stage with free water.
+TEST_F(StageKrdHydraulics, TheWholeStageRunByTheHost) {
+  struct Run {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> sets;
+    Texts connections;
+    Numbers statements;
+  };
+  const Run runs[] = {
+      {"defaults", {}, {}, {204, 208, 210, 252, 253, 254, 261, 262, 263, 287, 304, 388, 389}},
+      {"three panels and a draw",
+       {{"NHYPASS", "3"}, {"STAGENUMBER", "2"}},
+       {"LIQDRAW(D1)"},
+       Numbers{204, 208, 215, 215, 215, 216, 217, 217, 217, 218, 219, 219, 220, 220, 220} + Span(231, 238) +
+           Numbers{249, 249, 249, 252, 253, 254, 260} + Span(267, 272) + Numbers{274, 275, 276, 276} + Span(277, 280) +
+           Numbers{281, 281, 282, 283, 287, 304, 305, 306, 308, 314, 314, 315, 316, 388, 389}},
+      {"last stage with free water",
+       {{"STAGENUMBER", "3"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"ENVHTTRANS", "Yes"},
+        {"H_TYPE", "Hemispherical"}, {"HEATOPT", "LMTD"}},
+       {"OUT_HS"},
+       {255, 257, 258, 259, 293, 294, 295, 296, 297, 298, 301, 303, 388, 389}},
+  };
+  for (const Run& r : runs) {
+    SCOPED_TRACE(r.name);
+    RunOptions o = Options(r.sets, {"A", "B"});
+    o.connections = r.connections;
+    Hosted<Stage> h(STAGEKRDFactory(), o);
+    EXPECT_EQ(h.Problems(), Texts{});
+    EXPECT_EQ(StatementsOf(*h, 175, 389), r.statements);
+  }
 }
 
 }  // namespace
