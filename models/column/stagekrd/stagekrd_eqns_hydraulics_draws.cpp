@@ -1,6 +1,6 @@
-// Statements 109 to 130: the state of every stream drawn off
-// (liquid and vapour side draws, free water, relief), the split and flash of the feeds above
-// and on the stage, and the outlet mass flows.
+// Statements 109 to 130: the state of every stream drawn off (liquid and vapour side draws, free
+// water, relief), the split and flash of the feeds above and on the stage, and the outlet mass
+// flows.
 #include "models/column/column_shared.h"
 #include "models/column/feed_flash.h"
 #include "stagekrd_eqns_hydraulics.h"
