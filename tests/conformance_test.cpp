@@ -646,6 +646,47 @@ std::vector<Setting> StageFeedSettings() {
   return out;
 }
 
+// The refinery stage's liquid outflow, heat and draws: hydraulics options 0, 3, 5 and 7 on the
+// first, an inner and the last of three stages, twice, the second time with every switch turned
+// over; the heat option, the head type and both phase options turn with the row. Draws, relief,
+// heat inlets and feeds of each kind (flashed, all vapour, taken whole) are always connected,
+// the free-water and heat outlets every third row.
+std::vector<Setting> StageKrdHeatAndDrawSettings() {
+  const char* const heat[] = {"Constant duty", "Constant temperature", "LMTD", "Dynamic"};
+  const char* const heads[] = {"Flat", "Elliptical", "Hemispherical"};
+  const char* const phases[] = {"Vapor-Liquid", "Vapor-Liquid-FreeWater"};
+  auto yes = [](int bit) { return bit ? "Yes" : "No"; };
+  std::vector<Setting> out;
+  for (int flip = 0; flip < 2; ++flip) {
+    int k = 0;
+    for (int n : {0, 3, 5, 7})
+      for (int stage = 1; stage <= 3; ++stage, ++k) {
+        const int bits = k ^ (flip ? 0xf : 0);
+        Setting s{"STAGEKRD",
+                  {{"NHYPASS", std::to_string(n)},
+                   {"STAGENUMBER", std::to_string(stage)},
+                   {"NSTAGE", "3"},
+                   {"TOTALLIQDRAW", yes(bits & 1)},
+                   {"REVERSEFLOW", bits & 2 ? "true" : "false"},
+                   {"ENVHTTRANS", yes(bits & 4)},
+                   {"FLOOD_CALC", yes(bits & 8)},
+                   {"HEATOPT", heat[(k + flip) % 4]},
+                   {"H_TYPE", heads[(k + flip) % 3]},
+                   {"VALIDPHASES", phases[(k + flip) % 2]},
+                   {"FEEDVALIDPHASES", phases[(k / 2 + flip) % 2]},
+                   {"ONS", "G1"},
+                   {"ONSVAP", "G2"},
+                   {"COMPKOVEL", "A,B"}},
+                  {"A", "B"},
+                  {"LIQDRAW(D1)", "VAPDRAW(V1)", "RELIEF(R1)", "RELIEF(R2)", "FAB(F1)", "FON(G1)", "FON(G2)", "FON(G3)",
+                   "IN_HS(H1)", "IN_HS(H2)"}};
+        if (k % 3 == flip) s.connections.insert(s.connections.end(), {"OUT_WD", "OUT_HS"});
+        out.push_back(std::move(s));
+      }
+  }
+  return out;
+}
+
 // The stage's hydraulics: every pair of its hydraulics option and stage type twice, the second
 // time with every switch turned over, so that each pair meets both values of each switch; the
 // phases and the stage's place in the column turn with the pair. With feeds on the stage the
@@ -794,6 +835,7 @@ std::vector<Setting> Runs(const ModelLibrary& lib) {
   for (Setting& s : StageSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageBalanceSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageFeedSettings()) settings.push_back(std::move(s));
+  for (Setting& s : StageKrdHeatAndDrawSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageHydraulicsSettings()) settings.push_back(std::move(s));
   for (Setting& s : ThermosyphonSettings()) settings.push_back(std::move(s));
   for (Setting& s : StageKrdSettings()) settings.push_back(std::move(s));
