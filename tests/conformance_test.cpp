@@ -773,7 +773,8 @@ std::vector<Setting> StageKrdSettings() {
                    {"VALIDPHASES", phases[i % 3]},
                    {"THERMALEFFTYPE", thermal[i / 3 % 3]},
                    {"FEEDVALIDPHASES", feeds[i / 2 % 2]},
-                   {"EFFTYPE", i % 5 == 2 ? "Murphree" : "Vaporization"}},
+                   // Murphree reads a free-water flash that two liquids do not have.
+                   {"EFFTYPE", i % 5 == 2 && i % 3 != 2 ? "Murphree" : "Vaporization"}},
                   {"A", "B"}};
         if (i % 2) s.connections.push_back("FAB(F1)");
         if (i % 3 == 1) {

@@ -161,12 +161,23 @@ struct Case {
   Texts connections;
   int from, to;
   const char* table;
+  Texts problems = {};  // what the later statements refuse, such as a component missing from COMPKOVEL
 };
+
+// The refusals of the hydraulic vapour's ties, which read Y_HYT for every component of the stage:
+// those left out of COMPKOVEL, in the host's error and in each pass's own.
+Texts Unkept(const Texts& components) {
+  Texts out;
+  for (const char* prefix : {"VQ_STAGEKRD: ", "", ""})
+    for (const std::string& c : components)
+      out.push_back(std::string(prefix) + "an equation uses Y_HYT(" + c + "), which does not exist");
+  return out;
+}
 
 void Check(const Case& c, const Texts& components = {"A", "B"}) {
   SCOPED_TRACE(c.name);
   Stagekrd run(c.sets, c.connections, components);
-  EXPECT_EQ(run.Problems(), Texts{});
+  EXPECT_EQ(run.Problems(), c.problems);
   const Expected e = Expect(c.table);
   EXPECT_EQ(Counted(run.m(), c.from, c.to), e.counted);
   EXPECT_EQ(BuiltRows(run.m(), c.from, c.to), e.built);
@@ -194,16 +205,17 @@ TEST_F(StagekrdEqns, EquilibriumLinksAndLiquidProperties) {
                         {"VQ_PFLASH2_SET1", "1"}}), {}, 23, 23, "23:23/2*2"},
       {"Murphree, two phases, vapour efficiency",
        With(kTwoPhase, {{"THERMALEFFTYPE", "vapor"}, {"EFFTYPE", "murphree"}, {"COMPKOVEL", "B"},
-                        {"VQ_PFLASH2EQ_SET1", "1"}}), {}, 23, 23, "23:24/2"},
+                        {"VQ_PFLASH2EQ_SET1", "1"}}), {}, 23, 23, "23:24/2", Unkept({"A"})},
       {"Murphree, free water, no efficiency",
        With(kFreeWater, {{"THERMALEFFTYPE", "None"}, {"EFFTYPE", "Murphree"}, {"COMPKOVEL", "B"},
-                         {"VQ_PFLASH2W_SET1", "1"}}), {}, 23, 23, "23:25/2"},
+                         {"VQ_PFLASH2W_SET1", "1"}}), {}, 23, 23, "23:25/2", Unkept({"A"})},
       {"Murphree, free water, liquid efficiency",
        With(kFreeWater, {{"THERMALEFFTYPE", "Liquid"}, {"EFFTYPE", "Murphree"}, {"COMPKOVEL", "A,B"},
                          {"VQ_PFLASH2WEQ_SET1", "1"}}), {}, 23, 23, "23:26/2*2"},
       {"Murphree without hydraulic components",
        With(kTwoPhase, {{"THERMALEFFTYPE", "None"}, {"EFFTYPE", "Murphree"}, {"COMPKOVEL", ""},
-                        {"VQ_PFLASH2_SET1", "1"}}), {}, 1, 24, "24:27/2 24:28/2 24:29/2"},
+                        {"VQ_PFLASH2_SET1", "1"}}), {}, 1, 24, "24:27/2 24:28/2 24:29/2",
+       Unkept({"A", "B"})},
   };
   for (const Case& c : cases) Check(c);
 }
