@@ -621,4 +621,56 @@ TEST_F(StageKrdHydraulics, TheWholeStageRunByTheHost) {
   }
 }
 
+// The default stage's count, statement by statement, for the defaults the assignments give: stage
+// 1 of 3, "Vapor-Liquid" without thermal efficiency, no panels, no flooding, constant duty, no heat
+// loss, reverse flow off and nothing connected. A row counts fixed + perComponent * n equations.
+struct DefaultRow {
+  int statement, fixed, perComponent;
+};
+const DefaultRow kDefaultCount[] = {
+    {24, 3, 0},  // no thermal efficiency, two phases: the three phase equations
+    {25, 5, 0},  // two phases
+    {27, 1, 0},
+    {28, 1, 1},  // reverse flow off: one per component, then the total
+    {29, 2, 0},  // no thermal efficiency
+    {43, 4, 1},  // nothing above: the vapour pair, then one per outlet component and two more
+    {44, 0, 1},  // the vapour inlet's components shared with the outlet
+    {45, 1, 0},
+    {46, 1, 0},
+    {47, 1, 0},
+    {56, 1, 0},  // neither liquid nor vapour efficiency
+    {57, 3, 1},  // water outlet unconnected: one per component and three more
+    {59, 0, 1},
+    {60, 1, 0},  // no equilibrium heat capacity
+    {61, 1, 0},  // above the last stage, no panels
+    {62, 1, 0},  // no liquid head
+    {63, 1, 0},
+    {64, 1, 0},
+    {65, 1, 0},
+    {66, 1, 0},
+    {96, 6, 0},  // above the last stage, no total draw, no panels, no flooding: volume, outflow,
+                 // tray, the two ratio equations and the limit call's one output
+    {98, 3, 0},  // no panels, above the last stage, reverse flow off: drop, limit call, balance
+    {107, 1, 0},  // constant duty, no heat port connected: the duty call's one output
+    {108, 1, 0},  // no heat loss to the surroundings
+    {129, 1, 0},
+    {130, 1, 0},
+};
+
+// The count the host receives for the default stage is the sum of what each statement counts,
+// with two components and with none; building agrees with counting.
+TEST_F(StageKrdHydraulics, TheDefaultStageCountsTheSumOfItsStatements) {
+  for (const Texts& components : {Texts{"A", "B"}, Texts{}}) {
+    const int n = static_cast<int>(components.size());
+    SCOPED_TRACE(n);
+    int expected = 0;
+    for (const DefaultRow& r : kDefaultCount) expected += r.fixed + r.perComponent * n;
+    Hosted<Stage> h(STAGEKRDFactory(), Options({}, components));
+    ASSERT_EQ(h.Problems(), Texts{});
+    EXPECT_EQ(h->LocalEqnCount(), expected);
+    EXPECT_EQ(h.top().counted, expected);
+    EXPECT_EQ(static_cast<int>(h->Equations().size()), expected);
+  }
+}
+
 }  // namespace
