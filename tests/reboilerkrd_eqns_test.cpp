@@ -36,11 +36,6 @@ Texts Repeat(const Texts& names, std::size_t n) {
   for (std::size_t k = 0; k < n; ++k) out.insert(out.end(), names.begin(), names.end());
   return out;
 }
-Texts Join(std::initializer_list<Texts> parts) {
-  Texts out;
-  for (const Texts& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 
 // The variable terms of the nth equation of a name: its non-zeros.
 int TermsOf(const Reb& m, const char* name, int nth = 0) {

@@ -98,6 +98,13 @@ inline std::set<std::string> CallsWithoutMemory(VQ_ModelType& m, bool& complete,
   return named;
 }
 
+// Lists of names, one after another.
+inline std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
 inline std::vector<std::string> BuiltNames(const VQ_ModelType& m) {
   std::vector<std::string> out;
   for (const auto& e : m.Equations()) out.push_back(e.equation->Name() + e.equation->Suffix());
@@ -233,6 +240,12 @@ inline std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
   for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
   return out;
 }
+inline std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+// Statement n, k times (once a member of its loop).
+inline std::vector<int> Times(int n, int k) { return std::vector<int>(static_cast<std::size_t>(k), n); }
 
 extern "C" VQ_Container* PSV_BASEFactory();
 

@@ -14,9 +14,10 @@ extern "C" VQ_Container* STAGEFactory();
 
 namespace {
 
+using Numbers = std::vector<int>;
+
 using Stage = VQ_STAGE;
 using Texts = std::vector<std::string>;
-using Numbers = std::vector<int>;
 
 // Statements 97 to 276 in the stage's order.
 void Hydraulics(void* self, EquationSink& s) {
@@ -267,19 +268,6 @@ namespace {
 
 class StageHydraulics : public LeakGuarded {};
 
-// first to last, each once.
-Numbers Span(int first, int last) {
-  Numbers out;
-  for (int n = first; n <= last; ++n) out.push_back(n);
-  return out;
-}
-Numbers operator+(Numbers a, const Numbers& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-// Statement n, k times (one per member of its loop).
-Numbers Times(int n, int k) { return Numbers(static_cast<std::size_t>(k), n); }
-
 // A case of options, the statements it builds in a range, and the streams of some of them.
 struct Case {
   const char* name;
@@ -302,16 +290,16 @@ void Check(const std::vector<Case>& cases, int first, int last, const Texts& com
 }
 
 TEST_F(StageHydraulics, LiquidPropertiesPhaseSplitAndHoldupsByPhases) {
-  const Numbers oneLiquid = Times(115, 2) + Span(116, 121);
+  const Numbers oneLiquid = Times(115, 2) + Range(116, 121);
   auto twoLiquids = [](int ties, int split, bool subcooled) {
-    return Span(ties, ties + 5) + Numbers{122} + Times(123, split) + Numbers{124, 125, 125, 126} +
-           (subcooled ? Numbers{127, 128} : Numbers{}) + Span(129, 141);
+    return Range(ties, ties + 5) + Numbers{122} + Times(123, split) + Numbers{124, 125, 125, 126} +
+           (subcooled ? Numbers{127, 128} : Numbers{}) + Range(129, 141);
   };
-  Check({{"apparent components", [](Bench&) {}, Span(97, 99) + oneLiquid,
+  Check({{"apparent components", [](Bench&) {}, Range(97, 99) + oneLiquid,
           {{97, "PFLASH2(1).RHOML - RHOML"}, {115, "LIQOUT.Z(A) - X(A)"}, {117, "M - (ML + MV)"}}},
          {"NO in capitals", [](Bench& b) { b.Text("TRUECOMPS", "NO").Text("VALIDPHASES", "VAPOR-LIQUID"); },
-          Span(97, 99) + oneLiquid},
-         {"true components", [](Bench& b) { b.Text("TRUECOMPS", "Yes").Element("PEFLASH2"); }, Span(100, 102) + oneLiquid,
+          Range(97, 99) + oneLiquid},
+         {"true components", [](Bench& b) { b.Text("TRUECOMPS", "Yes").Element("PEFLASH2"); }, Range(100, 102) + oneLiquid,
           {{102, "PEFLASH2(1).MWL - MWL"}}},
          {"two liquids", [](Bench& b) { b.Text("VALIDPHASES", "Vapor-Liquid-Liquid").Names("COMP3PHASE", "A,B").Element("PFLASH3"); },
           twoLiquids(103, 2, false),
@@ -347,7 +335,7 @@ TEST_F(StageHydraulics, LiquidPropertiesInTheirGroups) {
 }
 
 TEST_F(StageHydraulics, MassFractionsHeadPressuresAndOutlets) {
-  const Numbers outlets = Span(157, 161);
+  const Numbers outlets = Range(157, 161);
   Check({{"first stage without head or mass fractions", [](Bench&) {},
           Numbers{147, 148, 150, 151, 155} + outlets,
           {{150, "eq0(PHEAD)"}, {151, "VAPIN.P - P - P_DIFF"}, {155, "LIQOUT.P - (P + PHEAD)"},
@@ -393,10 +381,10 @@ TEST_F(StageHydraulics, MassFractionsHeadPressuresAndOutlets) {
 
 // The flooding sub-models' ties, each in a group of its own, sub-model member first.
 TEST_F(StageHydraulics, FloodingTiesForTraysAndPacking) {
-  Check({{"tray flooding", [](Bench& b) { b.Text("FLOOD_CALC", "yes").Element("TRAY_FLOOD"); }, Span(162, 175),
+  Check({{"tray flooding", [](Bench& b) { b.Text("FLOOD_CALC", "yes").Element("TRAY_FLOOD"); }, Range(162, 175),
           {{162, "TRAY_FLOOD(1).HT - HT"}, {166, "TRAY_FLOOD(1).RHOV_IN - RHOVHYT"},
            {172, "TRAY_FLOOD(1).ACTIVE_AREA - STAGEAREA"}, {175, "TRAY_FLOOD(1).L_WEIR - L_WEIR"}}},
-         {"packing flooding", [](Bench& b) { b.Text("FLOOD_CALC", "Yes").Passes(7).Element("PACK_FLOOD"); }, Span(176, 190),
+         {"packing flooding", [](Bench& b) { b.Text("FLOOD_CALC", "Yes").Passes(7).Element("PACK_FLOOD"); }, Range(176, 190),
           {{176, "PACK_FLOOD(1).T - T"}, {184, "PACK_FLOOD(1).VISCL - VISCL"}, {188, "PACK_FLOOD(1).C0 - C0"},
            {190, "PACK_FLOOD(1).SYS_FOAM_FAC - SYS_FOAM_FAC"}}},
          {"no flooding asked", [](Bench& b) { b.Element("TRAY_FLOOD"); }, {}},
@@ -427,7 +415,7 @@ TEST_F(StageHydraulics, LevelAndTrayHydraulicsByTypeAndOption) {
           {{195, "QL_OUT - UEC7 * L_WEIR * max((LEVEL_TRAY - HT_WEIR) * UCF2, 0) ^ 1.5"},
            {193, "LIQOUT.F - (QL_OUT * RHOL + FL_WEEP)"},
            {196, "VL * EFFO - STAGEAREA * LEVEL_TRAY"}}},
-         {"simple tray with flooding", tray(0, 0, "YES"), Span(191, 191) + Numbers{193} + Span(195, 199),
+         {"simple tray with flooding", tray(0, 0, "YES"), Range(191, 191) + Numbers{193} + Range(195, 199),
           {{197, "HT_DOWNCOMER - UEC6 * sqr(QL_OUT / DCE_AREA)"},
            {198, "HT_BACKUP - (max(0.0, P_DIFF) / (RHOML * UEC1 * UCF8) + LEVEL_TRAY + HT_DOWNCOMER)"},
            {199, "HT_BACKUP_FRAC - min(1.0, HT_BACKUP / HT)"}}},
@@ -437,11 +425,11 @@ TEST_F(StageHydraulics, LevelAndTrayHydraulicsByTypeAndOption) {
          {"packing", tray(0, 7), {191, 194, 200}, {{200, "RHOL * VL * STAGEAREA - K_PACK * LIQOUT.F * V"}}},
          {"rated tray", tray(0, 5), {191, 194, 239, 240}, {{239, "VL - VL_HYD"}, {240, "FLOOD_FAC - FLOOD_FACA"}}},
          {"rated tray above packing", tray(2, 8, "No", "Vapor-Liquid-FreeWater"), {191, 192, 194, 239, 240}},
-         {"one panel", tray(0, 1), panels(1) + Span(207, 211),
+         {"one panel", tray(0, 1), panels(1) + Range(207, 211),
           {{202, "VL - SIGMA(VLP(1))"}, {209, "FLOOD_FAC - FLOOD_FACM(1)"}, {211, "HT_BACKUP_FRAC - HT_BACKUP_FRACM(1)"}}},
-         {"two panels", tray(0, 2), panels(2) + Span(212, 216) + Times(217, 2) + Numbers{218},
+         {"two panels", tray(0, 2), panels(2) + Range(212, 216) + Times(217, 2) + Numbers{218},
           {{216, "FLOOD_FAC - max(FLOOD_FACM(1), FLOOD_FACM(2))"}}},
-         {"three panels", tray(0, 3), panels(3) + Span(219, 225) + Times(226, 3) + Numbers{227},
+         {"three panels", tray(0, 3), panels(3) + Range(219, 225) + Times(226, 3) + Numbers{227},
           {{201, "VLP(1) * EFFO - (A_ACTFRACM(1) * STAGEAREA * LEVELPM(1) + DCE_AREAM(1) * HT_BACKUPM(1))"},
            {203, "QL_OUTM(1) - UEC7 * L_WEIRM(1) * max((LEVELPM(1) - HT_WEIRM(1)) * UCF2, 0) ^ 1.5"},
            {204, "QL_OUT - SIGMA(QL_OUTM(1), QL_OUTM(2), QL_OUTM(3))"},
@@ -451,7 +439,7 @@ TEST_F(StageHydraulics, LevelAndTrayHydraulicsByTypeAndOption) {
            {225, "FLOOD_FAC - max(max(FLOOD_FACM(1), FLOOD_FACM(2)), FLOOD_FACM(3))"},
            {226, "HT_BACKUP_FRACM(1) - min(1.0, HT_BACKUPM(1) / HT)"},
            {227, "HT_BACKUP_FRAC - max(max(HT_BACKUP_FRACM(1), HT_BACKUP_FRACM(2)), HT_BACKUP_FRACM(3))"}}},
-         {"four panels, fractions first", tray(0, 4), panels(4) + Span(228, 231) + Times(232, 4) + Span(233, 238),
+         {"four panels, fractions first", tray(0, 4), panels(4) + Range(228, 231) + Times(232, 4) + Range(233, 238),
           {{236, "FLOOD_FACM(4) - FLOOD_FACD"},
            {237, "FLOOD_FAC - max(max(max(FLOOD_FACM(1), FLOOD_FACM(2)), FLOOD_FACM(3)), FLOOD_FACM(4))"}}},
          {"negative option: empty sums", tray(0, -2), {191, 193, 202, 204},
@@ -484,7 +472,7 @@ TEST_F(StageHydraulics, WeepingVapourInflowAndRating) {
     return [=](Bench& b) { a(b), c(b); };
   };
   auto version = [](double v, bool reverse) { return [=](Bench& b) { b.Real("LATESTVERSION", v).Logical("REVERSEFLOW", reverse); }; };
-  const Numbers weeping = Span(244, 246), inflow = {247, 248};
+  const Numbers weeping = Range(244, 246), inflow = {247, 248};
   Check({{"defaults", set(0, 0), weeping + inflow + Numbers{249},
           {{244, "RATIO_FV_INX * (FV_IN_NORM + EPS) * COF_WEEP_PT - VAPIN.F"},
            {245, "FL_WEEP - COF_WEEP_RATE * RHOML * (LEVEL * EFFO * (1.0 - RATIO_FV_IN))"},
@@ -556,7 +544,7 @@ TEST_F(StageHydraulics, HydraulicFlowsAndVapour) {
       b.Names("ONS", "F1,F2").Names("COMPKOVEL", "A,B").Text("EFFTYPE", efficiency).Element("PVAPHYT");
     };
   };
-  const Numbers inlet = Span(263, 265), model = Numbers{267, 268} + Times(269, 2) + Span(270, 272),
+  const Numbers inlet = Range(263, 265), model = Numbers{267, 268} + Times(269, 2) + Range(270, 272),
                 mixed = Numbers{273} + Times(274, 2) + Numbers{275, 276};
   Check({{"type 2 takes no vapour", set(2, 3), {266}, {{266, "eq0(VAPIN.F)"}}},
          {"a vessel without rating", set(1, 0), {}},

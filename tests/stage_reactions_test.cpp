@@ -93,11 +93,6 @@ Texts Names(VQ_STAGE& m, std::initializer_list<Block> blocks) {
 
 // "N" repeated k times.
 Texts Times(int k, const std::string& name) { return Texts(static_cast<std::size_t>(k), name); }
-Texts Join(std::initializer_list<Texts> parts) {
-  Texts out;
-  for (const Texts& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 Texts Eqns(std::initializer_list<int> numbers) {
   Texts out;
   for (int n : numbers) out.push_back("VQ_Eqn" + std::to_string(n));

@@ -17,9 +17,10 @@ extern "C" VQ_Container* STAGEKRDFactory();
 
 namespace {
 
+using Numbers = std::vector<int>;
+
 using Stage = VQ_STAGEKRD;
 using Texts = std::vector<std::string>;
-using Numbers = std::vector<int>;
 
 void Statements67To130(void* self, EquationSink& s) {
   Stage& m = *static_cast<Stage*>(self);
@@ -199,17 +200,6 @@ class Bench {
 
 class StageKrdHydraulics : public LeakGuarded {};
 
-Numbers Span(int first, int last) {
-  Numbers out;
-  for (int n = first; n <= last; ++n) out.push_back(n);
-  return out;
-}
-Numbers operator+(Numbers a, const Numbers& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-Numbers Times(int n, int k) { return Numbers(static_cast<std::size_t>(k), n); }
-
 // A case of options and the statements it builds in a range.
 struct Case {
   const char* name;
@@ -231,8 +221,8 @@ void Check(const std::vector<Case>& cases, int first, int last) {
 
 TEST_F(StageKrdHydraulics, FloodingLinksOnlyWhereTheirSubModelIsSized) {
   auto flooding = [](int passes) { return [=](Bench& b) { b.Passes(passes).Set("FLOOD_CALC", "yes"); }; };
-  Check({{"tray flooding", flooding(0), Span(175, 188)},
-         {"packing flooding", flooding(7), Span(189, 203)},
+  Check({{"tray flooding", flooding(0), Range(175, 188)},
+         {"packing flooding", flooding(7), Range(189, 203)},
          {"no flooding calculation", [](Bench& b) { b.Passes(7); }, {}},
          {"last stage", [&](Bench& b) { flooding(0)(b); b.Set("STAGENUMBER", "10"); }, {}},
          {"panels", [](Bench& b) { b.Passes(3).Set("FLOOD_CALC", "Yes"); }, {}}},
@@ -251,7 +241,7 @@ TEST_F(StageKrdHydraulics, LiquidHoldupAndOutflowByHydraulicsOption) {
   const Numbers weep{252, 253, 254};
   auto panels = [&](int n, int first) {
     return Numbers{204, 208} + Times(215, n) + Numbers{216} + Times(217, n) + Numbers{218} + Times(219, n - 1) +
-           Times(220, n) + Span(first, first + 2 * n + 1) + Times(249, n) + weep;
+           Times(220, n) + Range(first, first + 2 * n + 1) + Times(249, n) + weep;
   };
   auto passes = [](int n) { return [=](Bench& b) { b.Passes(n); }; };
   Check({{"simple tray", passes(0), Numbers{204, 208, 210} + weep},
@@ -410,13 +400,13 @@ TEST_F(StageKrdHydraulics, OrificeFormulas) {
 }
 
 TEST_F(StageKrdHydraulics, HydraulicVapourWhereTheRatingMurphreeOrFloodingWantIt) {
-  const Numbers all = Numbers{274, 275, 276, 276} + Span(277, 280) + Times(281, 2) + Numbers{282, 283};
+  const Numbers all = Numbers{274, 275, 276, 276} + Range(277, 280) + Times(281, 2) + Numbers{282, 283};
   Check({{"simple tray", [](Bench&) {}, {}},
          {"panels", [](Bench& b) { b.Passes(2); }, all},
          {"murphree in capitals", [](Bench& b) { b.Set("EFFTYPE", "MURPHREE"); }, all},
          {"flooding of packing", [](Bench& b) { b.Passes(7).Set("FLOOD_CALC", "Yes"); }, all},
          {"no common component", [](Bench& b) { b.Passes(2).subModelComponents = {"C"}; },
-          Span(274, 275) + Span(277, 280) + Times(281, 2) + Numbers{282, 283}},
+          Range(274, 275) + Range(277, 280) + Times(281, 2) + Numbers{282, 283}},
          {"thermal efficiency", [](Bench& b) { b.Set("THERMALEFFTYPE", "Liquid"); }, {284}}},
         274, 284);
   // The feeds on the stage mix in: the flashed ones' vapour and the vapour feeds whole.
@@ -497,7 +487,7 @@ TEST_F(StageKrdHydraulics, DrawsWaterAndRelief) {
             b.Connect(b.m.LIQDRAW, "D1").Set("VALIDPHASES", "Vapor-Liquid-FreeWater").Set("THERMALEFFTYPE", "Vapor");
             b.Plug(b.m.OUT_WD);
           },
-          Numbers{305, 307, 310, 311, 311, 312, 313, 317, 318, 318} + Span(319, 322)},
+          Numbers{305, 307, 310, 311, 311, 312, 313, 317, 318, 318} + Range(319, 322)},
          {"vapour draw, liquid efficiency",
           [](Bench& b) { b.Connect(b.m.VAPDRAW, "V1").Set("THERMALEFFTYPE", "Liquid"); },
           {323, 325, 327, 327, 328, 329, 330}},
@@ -528,17 +518,17 @@ TEST_F(StageKrdHydraulics, FeedsAboveAndOnTheStageByFeedPhases) {
       b.Set("ABOVES", above).Set("ONS", on);
     };
   };
-  const Numbers twoPhase = Numbers{342, 343, 344, 344, 345, 346, 345, 346} + Span(347, 351);
-  const Numbers water = Numbers{352, 353, 354, 354, 355, 356, 355, 356, 357, 358} + Span(359, 362);
-  const Numbers onTwoPhase = Numbers{367, 368, 369, 369, 370, 371, 370, 371} + Span(372, 376);
-  const Numbers onWater = Numbers{377, 378, 379, 379, 380, 381, 380, 381} + Span(382, 387);
+  const Numbers twoPhase = Numbers{342, 343, 344, 344, 345, 346, 345, 346} + Range(347, 351);
+  const Numbers water = Numbers{352, 353, 354, 354, 355, 356, 355, 356, 357, 358} + Range(359, 362);
+  const Numbers onTwoPhase = Numbers{367, 368, 369, 369, 370, 371, 370, 371} + Range(372, 376);
+  const Numbers onWater = Numbers{377, 378, 379, 379, 380, 381, 380, 381} + Range(382, 387);
   Check({{"no feeds", feeds("Vapor-Liquid", "", ""), {388, 389}},
          {"two feeds above, two-phase", feeds("Vapor-Liquid", "U1,U2", ""),
           Numbers{338, 338, 339, 339, 340, 340, 341, 341} + twoPhase + twoPhase + Numbers{388, 389}},
          {"free water above and on", feeds("Vapor-Liquid-FreeWater", "U1", "F1"),
-          Span(338, 341) + water + Span(363, 366) + onWater + Numbers{388, 389}},
-         {"on the stage, two-phase", feeds("Vapor-Liquid", "", "F1"), Span(363, 366) + onTwoPhase + Numbers{388, 389}},
-         {"other feed phases", feeds("Vapor-Liquid-Liquid", "U1", "F1"), Span(338, 341) + Span(363, 366) + Numbers{388, 389}}},
+          Range(338, 341) + water + Range(363, 366) + onWater + Numbers{388, 389}},
+         {"on the stage, two-phase", feeds("Vapor-Liquid", "", "F1"), Range(363, 366) + onTwoPhase + Numbers{388, 389}},
+         {"other feed phases", feeds("Vapor-Liquid-Liquid", "U1", "F1"), Range(338, 341) + Range(363, 366) + Numbers{388, 389}}},
         338, 389);
   Bench b;
   feeds("Vapor-Liquid-FreeWater", "U1,U2", "")(b);
@@ -602,8 +592,8 @@ TEST_F(StageKrdHydraulics, TheWholeStageRunByTheHost) {
       {"three panels and a draw",
        {{"NHYPASS", "3"}, {"STAGENUMBER", "2"}},
        {"LIQDRAW(D1)"},
-       Numbers{204, 208, 215, 215, 215, 216, 217, 217, 217, 218, 219, 219, 220, 220, 220} + Span(231, 238) +
-           Numbers{249, 249, 249, 252, 253, 254, 260} + Span(267, 272) + Numbers{274, 275, 276, 276} + Span(277, 280) +
+       Numbers{204, 208, 215, 215, 215, 216, 217, 217, 217, 218, 219, 219, 220, 220, 220} + Range(231, 238) +
+           Numbers{249, 249, 249, 252, 253, 254, 260} + Range(267, 272) + Numbers{274, 275, 276, 276} + Range(277, 280) +
            Numbers{281, 281, 282, 283, 287, 304, 305, 306, 308, 314, 314, 315, 316, 388, 389}},
       {"last stage with free water",
        {{"STAGENUMBER", "3"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"ENVHTTRANS", "Yes"},

@@ -44,11 +44,6 @@ VQ_Container* WithInlet(const Texts& inlet) {
 }
 
 Texts Repeat(const std::string& name, int n) { return Texts(static_cast<std::size_t>(n), name); }
-Texts Join(std::initializer_list<Texts> parts) {
-  Texts out;
-  for (const Texts& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 Texts Names(int from, int to) {
   Texts out;
   for (int k = from; k <= to; ++k) out.push_back("VQ_Eqn" + std::to_string(k));
