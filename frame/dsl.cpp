@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 #include <stdexcept>
 #include <string>
 
@@ -13,8 +16,6 @@ Tok OpTok(int code) {
   t.var = nullptr;
   return t;
 }
-
-Tok* NewTokens(std::uint32_t n) { return static_cast<Tok*>(::operator new(n * sizeof(Tok))); }
 
 // Most operands are a token or a few: those are copied in line, where the library's copy would
 // cost more than the copying.
@@ -28,72 +29,176 @@ void CopyTokens(Tok* to, const Tok* from, std::uint32_t n) {
     default: std::memcpy(to, from, n * sizeof(Tok));
   }
 }
+
+// The tokens of every expression of a thread, in chunks taken from the heap. Runs are handed out
+// from the top of the newest chunk and never freed one by one: a script's expressions live for a
+// statement or a few, so the whole arena is reused each time the last living expression goes.
+// Plain data, so that reaching it costs no initialisation check; the chunks go with the thread.
+struct Chunk {
+  Chunk* previous;
+  std::size_t capacity;  // tokens after the header
+  Tok* Tokens() { return reinterpret_cast<Tok*>(this + 1); }
+};
+static_assert(sizeof(Chunk) % alignof(Tok) == 0);
+
+struct Arena {
+  Chunk* chunk;  // the newest; the others stay until the next reset
+  Tok* top;
+  Tok* limit;
+  long live;  // expressions in existence
+};
+constinit thread_local Arena t_arena{nullptr, nullptr, nullptr, 0};
+
+void Poison([[maybe_unused]] const void* p, [[maybe_unused]] std::size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  ASAN_POISON_MEMORY_REGION(p, bytes);
+#endif
+}
+void Unpoison([[maybe_unused]] const void* p, [[maybe_unused]] std::size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+  ASAN_UNPOISON_MEMORY_REGION(p, bytes);
+#endif
+}
+
+void FreeChunks(Chunk* c) {
+  while (c) {
+    Chunk* previous = c->previous;
+    Unpoison(c->Tokens(), c->capacity * sizeof(Tok));
+    ::operator delete(c);
+    c = previous;
+  }
+}
+
+// Frees the thread's chunks when the thread ends.
+struct ArenaOwner {
+  ~ArenaOwner() {
+    FreeChunks(t_arena.chunk);
+    t_arena = {nullptr, nullptr, nullptr, 0};
+  }
+};
+
+[[gnu::noinline]] void NewChunk(std::uint32_t n) {
+  static thread_local ArenaOwner owner;  // made with the first chunk of a thread
+  (void)owner;
+  constexpr std::size_t kFirst = 4096;
+  const std::size_t capacity = std::max<std::size_t>({kFirst, std::size_t{n}, t_arena.chunk ? 2 * t_arena.chunk->capacity : 0});
+  auto* c = static_cast<Chunk*>(::operator new(sizeof(Chunk) + capacity * sizeof(Tok)));
+  c->previous = t_arena.chunk;
+  c->capacity = capacity;
+  Poison(c->Tokens(), capacity * sizeof(Tok));
+  t_arena.chunk = c;
+  t_arena.top = c->Tokens();
+  t_arena.limit = c->Tokens() + capacity;
+}
+
+Tok* Get(std::uint32_t n) {
+  if (static_cast<std::size_t>(t_arena.limit - t_arena.top) < n) [[unlikely]] NewChunk(n);
+  Tok* p = t_arena.top;
+  t_arena.top += n;
+  Unpoison(p, n * sizeof(Tok));
+  return p;
+}
+
+// Grows a run that ends at the top of the arena by n tokens in place, when the chunk has room.
+bool Extend(Tok* end, std::uint32_t n) {
+  if (end != t_arena.top || static_cast<std::size_t>(t_arena.limit - t_arena.top) < n) return false;
+  Unpoison(end, n * sizeof(Tok));
+  t_arena.top += n;
+  return true;
+}
+
+// No expression is left: the newest chunk, the largest, serves again from its start.
+[[gnu::noinline]] void Reset() {
+  Chunk* c = t_arena.chunk;
+  if (!c) return;
+  FreeChunks(c->previous);
+  c->previous = nullptr;
+  t_arena.top = c->Tokens();
+  Poison(c->Tokens(), c->capacity * sizeof(Tok));
+}
 }  // namespace
 
-Expr::Expr(VQ_VarParam& v) { Leaf(Tok::Var).var = &v; }
+Expr::Expr() noexcept { ++t_arena.live; }
 
-Expr::Expr(int i) { Leaf(Tok::Int).i = i; }
+Expr::Expr(VQ_VarParam& v) : Expr() { Leaf(Tok::Var).var = &v; }
 
-Expr::Expr(double x) { Leaf(Tok::Real).x = x; }
+Expr::Expr(int i) : Expr() { Leaf(Tok::Int).i = i; }
 
-// A term leaves room in front for the operators that will come before it. Its fields are written
-// in place: a token built aside and copied in whole would be read back before its parts landed.
+Expr::Expr(double x) : Expr() { Leaf(Tok::Real).x = x; }
+
+// A term leaves room in front for the operators that will come before it, and behind for an
+// operand that will follow. Its fields are written in place: a token built aside and copied in
+// whole would be read back before its parts landed.
 Tok& Expr::Leaf(Tok::Kind kind) {
-  m_first = 2;
-  m_size = 1;
-  Tok& t = reinterpret_cast<Tok*>(m_inline)[m_first];
+  Tok& t = Start(8, 3);
   t.kind = kind;
   t.i = 0;
   t.var = nullptr;
   return t;
 }
 
-Expr::Expr(const Expr& o) { Append(o.Store() + o.m_first, o.m_size); }
+// The first token of a run of `capacity` at `first`.
+Tok& Expr::Start(std::uint32_t capacity, std::uint32_t first) {
+  m_store = Get(capacity);
+  m_capacity = capacity;
+  m_first = first;
+  m_size = 1;
+  return m_store[first];
+}
 
-Expr::Expr(Expr&& o) noexcept { Take(o); }
+Expr::Expr(const Expr& o) : Expr() { Append(o.Store() + o.m_first, o.m_size); }
+
+Expr::Expr(Expr&& o) noexcept : Expr() { Take(o); }
 
 Expr& Expr::operator=(Expr o) noexcept {
-  if (m_heap) ::operator delete(m_heap);
   Take(o);
   return *this;
 }
 
-// Takes o's tokens, leaving it empty: a heap buffer changes hands, inline tokens are copied.
+// Takes o's run, leaving o empty; the run this held stays in the arena until its reset.
 void Expr::Take(Expr& o) noexcept {
-  m_heap = o.m_heap;
+  m_store = o.m_store;
   m_first = o.m_first;
   m_size = o.m_size;
   m_capacity = o.m_capacity;
-  if (!m_heap)
-    CopyTokens(reinterpret_cast<Tok*>(m_inline) + m_first, reinterpret_cast<const Tok*>(o.m_inline) + o.m_first, m_size);
-  o.m_heap = nullptr;
-  o.m_first = o.m_size = 0;
-  o.m_capacity = kInline;
+  o.m_store = nullptr;
+  o.m_first = o.m_size = o.m_capacity = 0;
 }
 
 Expr::~Expr() {
-  if (m_heap) ::operator delete(m_heap);
+  if (--t_arena.live == 0) [[unlikely]] Reset();
 }
 
 // The spare room is split between the two ends, so that growing either end again stays cheap
-// whichever way a chain leans. A heap buffer is reused in place only while half of it is free,
-// so that growth stays amortised.
+// whichever way a chain leans. A run at the top of the arena grows in place behind; otherwise it
+// is reused in place only while half of it is free, so that growth stays amortised.
 void Expr::Room(std::uint32_t front, std::uint32_t back) {
-  if (m_first >= front && m_capacity - m_first - m_size >= back) return;
+  if (m_first >= front && m_capacity - m_first - m_size >= back) [[likely]] return;
+  Grow(front, back);
+}
+
+[[gnu::noinline]] void Expr::Grow(std::uint32_t front, std::uint32_t back) {
+  if (m_first >= front) {
+    const std::uint32_t behind = m_capacity - m_first - m_size;
+    if (behind >= back) return;
+    const std::uint32_t more = std::max(back - behind, m_capacity);
+    if (m_store && Extend(m_store + m_capacity, more)) {
+      m_capacity += more;
+      return;
+    }
+  }
   const std::uint32_t need = front + m_size + back;
-  Tok* old = Store();
-  if (need <= (m_heap ? m_capacity / 2 : m_capacity)) {
+  if (m_store && need <= m_capacity / 2) {
     const std::uint32_t first = front + (m_capacity - need) / 2;
-    std::memmove(old + first, old + m_first, m_size * sizeof(Tok));
+    std::memmove(m_store + first, m_store + m_first, m_size * sizeof(Tok));
     m_first = first;
     return;
   }
-  const std::uint32_t capacity = std::max<std::uint32_t>(2 * need, 32);
-  Tok* store = NewTokens(capacity);
+  const std::uint32_t capacity = std::max<std::uint32_t>(2 * need, 8);
+  Tok* store = Get(capacity);
   const std::uint32_t first = front + (capacity - need) / 2;
-  std::memcpy(store + first, old + m_first, m_size * sizeof(Tok));
-  ::operator delete(m_heap);
-  m_heap = store;
+  if (m_size) std::memcpy(store + first, m_store + m_first, m_size * sizeof(Tok));
+  m_store = store;
   m_first = first;
   m_capacity = capacity;
 }
@@ -101,24 +206,24 @@ void Expr::Room(std::uint32_t front, std::uint32_t back) {
 void Expr::Prepend(const Tok* t, std::uint32_t n) {
   if (m_first < n) Room(n, 0);
   m_first -= n;
-  CopyTokens(Store() + m_first, t, n);
+  CopyTokens(m_store + m_first, t, n);
   m_size += n;
 }
 
 void Expr::Append(const Tok* t, std::uint32_t n) {
   if (m_capacity - m_first - m_size < n) Room(0, n);
-  CopyTokens(Store() + m_first + m_size, t, n);
+  CopyTokens(m_store + m_first + m_size, t, n);
   m_size += n;
 }
 
 void Expr::Push(const Tok& t) {
   if (m_first + m_size == m_capacity) Room(0, 1);
-  Store()[m_first + m_size++] = t;
+  m_store[m_first + m_size++] = t;
 }
 
 Expr Expr::token(const Tok& t) {
   Expr e;
-  e.Push(t);
+  e.Start(8, 3) = t;
   return e;
 }
 
@@ -126,7 +231,7 @@ Expr Expr::op(int code) { return token(OpTok(code)); }
 
 void Expr::PrependOp(int code) {
   if (m_first == 0) Room(1, 0);
-  Tok& t = Store()[--m_first];
+  Tok& t = m_store[--m_first];
   t.kind = Tok::Op;
   t.i = code;
   t.var = nullptr;
@@ -203,8 +308,10 @@ Expr Zero(VQ_VarParam& x) {
 
 Expr Fix(VQ_VarParam& x, double c) { return R(-c) + x; }
 
-ExprList::ExprList(int code) : m_expr(Expr::op(code)) {
+// A list starts with room for a few items behind its code.
+ExprList::ExprList(int code) {
   if (VQ_OpArity(code) != -1) throw std::invalid_argument("list code " + std::to_string(code));
+  m_expr.Start(16, 1) = OpTok(code);
 }
 
 ExprList& ExprList::add(const Expr& item) {

@@ -1,8 +1,9 @@
 // The equation DSL: an equation reads like its formula and becomes the prefix token stream.
 // Operators are plain out-of-line functions; nothing is templated, so scripts of hundreds of
-// equations compile quickly in every build. An expression keeps its tokens in one buffer, and an
-// operator takes its operands by value and grows the larger one's buffer at either end, so a
-// chain costs time linear in its length and a short equation no allocation at all.
+// equations compile quickly in every build. An expression is a small handle on one run of tokens
+// in a per-thread arena: an operator takes its operands by value, grows the larger one's run at
+// either end and hands it on, so a chain costs time linear in its length, a move copies no tokens
+// and an equation makes no heap allocation. The arena is reused as soon as no expression is alive.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -40,22 +41,22 @@ class Expr {
   static Expr token(const Tok& t);
 
  private:
-  Expr() = default;
+  Expr() noexcept;
   friend class ExprList;
-  static constexpr std::uint32_t kInline = 16;  // most equations fit without a heap buffer
-  Tok* Store() { return m_heap ? m_heap : reinterpret_cast<Tok*>(m_inline); }
-  const Tok* Store() const { return m_heap ? m_heap : reinterpret_cast<const Tok*>(m_inline); }
+  const Tok* Store() const { return m_store; }
+  Tok* Store() { return m_store; }
   void Room(std::uint32_t front, std::uint32_t back);  // space before the first and after the last token
+  void Grow(std::uint32_t front, std::uint32_t back);  // Room when there is too little
   void Prepend(const Tok* t, std::uint32_t n);
   void Append(const Tok* t, std::uint32_t n);
   void Push(const Tok& t);
   void PrependOp(int code);
   Tok& Leaf(Tok::Kind kind);  // the one token of a term, its kind set; the caller sets its value
+  Tok& Start(std::uint32_t capacity, std::uint32_t first);  // a new run of one token
   void Take(Expr& o) noexcept;
 
-  Tok* m_heap = nullptr;  // null while the tokens fit in m_inline
-  std::uint32_t m_first = 0, m_size = 0, m_capacity = kInline;
-  alignas(Tok) unsigned char m_inline[kInline * sizeof(Tok)];
+  Tok* m_store = nullptr;  // arena memory, null while the expression holds nothing
+  std::uint32_t m_first = 0, m_size = 0, m_capacity = 0;
 };
 
 // Wrappers that keep C++ from folding literals the stream must carry as written: I(1) - I(9).
