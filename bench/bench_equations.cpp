@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bare16.h"
+#include "warm_heap.h"
 #include "host.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
@@ -110,6 +111,7 @@ using bare16::WriteBare;
 void PhaseRow(benchmark::State& state, const Model& model, int components, Phase phase) {
   double phaseSeconds = 0, bareSeconds = 0;
   long tokens = 0, varParams = 0, heapBytes = 0;
+  warm_heap::WarmUp([&] { Live(model, components); }, 2, 0.02);
   for (auto _ : state) {
     Life life = Live(model, components);
     if (!life.error.empty()) {
@@ -153,6 +155,7 @@ void BareRow(benchmark::State& state, const Model& model, int components) {
 // Every phase of one life at a large component count, as ns per component.
 void WalkRow(benchmark::State& state, const Model& model, int components) {
   double seconds[kPhases] = {};
+  warm_heap::WarmUp([&] { Live(model, components); }, 1, 0.0);
   for (auto _ : state) {
     Life life = Live(model, components);
     if (!life.error.empty()) {
@@ -174,6 +177,7 @@ void WalkRow(benchmark::State& state, const Model& model, int components) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  warm_heap::Keep();
   for (const Model& model : kModels)
     for (int components : {2, 10, 40, 200}) {
       std::string row = std::string(model.label) + "/" + std::to_string(components) + "/";

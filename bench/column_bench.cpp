@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bare16.h"
+#include "warm_heap.h"
 #include "host.h"
 
 namespace {
@@ -80,6 +81,7 @@ Column Live(const ModelLibrary& lib, int stages, int components) {
 void ColumnRow(benchmark::State& state, const ModelLibrary* lib, int stages, int components) {
   double seconds[kPhases] = {}, bareSeconds = 0;
   long tokens = 0;
+  warm_heap::WarmUp([&] { Live(*lib, stages, components); }, 2, 0.0);
   for (auto _ : state) {
     const Column c = Live(*lib, stages, components);
     if (!c.error.empty()) {
@@ -106,6 +108,7 @@ void ColumnRow(benchmark::State& state, const ModelLibrary* lib, int stages, int
 }  // namespace
 
 int main(int argc, char** argv) {
+  warm_heap::Keep();
   const ModelLibrary lib(TARVOS_LIBRARY);
   for (int stages : {25, 50, 100})
     for (int components : {10, 40})

@@ -19,6 +19,6 @@ echo "tests ($type): $(( $(date +%s) - built )) s"
 if [ "$sanitize" = OFF ]; then
   benched=$(date +%s)
   "$dir/bin/bench_equations" --benchmark_min_time=0.01
-  "$dir/bin/bench_column" --benchmark_min_time=0.01
+  "$dir/bin/bench_column" --benchmark_min_time=0.5
   echo "benchmark ($type): $(( $(date +%s) - benched )) s"
 fi

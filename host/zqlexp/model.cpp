@@ -296,10 +296,10 @@ VQ_Connection* VQ_ModelType::Connection(int b, int a, int n, VQ_Container& strea
 void VQ_ModelType::ResetExpressions() {
   ClearBuild();
   m_building = true;
-  // Every term is a counted non-zero; the streams of the relief models hold 1.3 to 2.3 tokens a
-  // term. Room for two spares most streams the copies of their growth, each into fresh memory,
-  // without holding much more than they use.
-  m_tokens.reserve(2 * static_cast<std::size_t>(std::max(m_nonZeroTotal, 0)) + 16);
+  // Every term is a counted non-zero; the streams hold 1.3 to 2.3 tokens a term in the relief
+  // models and about 3 in a column stage, whose empty sums add two tokens each. Room for four
+  // spares the streams the copies of their growth; pages reserved and never written cost nothing.
+  m_tokens.reserve(4 * static_cast<std::size_t>(std::max(m_nonZeroTotal, 0)) + 16);
   // The equations the counting announced, recorded without growing their list on the way.
   m_equations.reserve(static_cast<std::size_t>(std::max(m_localCount, 0)));
 }

@@ -1,0 +1,28 @@
+// The heap of a long-running host: memory a container's life gives back stays with the process,
+// so the next life reuses it instead of paying the kernel's first touch of every page again
+// (about 10 us a page on a virtual machine, more than the equations themselves). Without this,
+// glibc returns the top of the heap and large blocks to the system at every free, and which row
+// of a benchmark pays for it depends on the order the rows run in.
+#pragma once
+#include <malloc.h>
+
+#include <chrono>
+
+namespace warm_heap {
+
+inline void Keep() {
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+// Lives a row's life unmeasured at least `lives` times and for at least `seconds`, so that the
+// row times a heap already in use, not the first touch of the process's memory: a column of 100
+// stages needs two or three lives before its pages are all the heap's own.
+template <class Life>
+void WarmUp(Life&& life, int lives, double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  for (int k = 0; k < lives || Clock::now() < until; ++k) life();
+}
+
+}  // namespace warm_heap
