@@ -109,6 +109,7 @@ void ColumnRow(benchmark::State& state, const ModelLibrary* lib, int stages, int
 
 int main(int argc, char** argv) {
   warm_heap::Keep();
+  warm_heap::StayOnOneCore();
   const ModelLibrary lib(TARVOS_LIBRARY);
   for (int stages : {25, 50, 100})
     for (int components : {10, 40})

@@ -1,3 +1,5 @@
+// How the benchmarks hold the machine still.
+//
 // The heap of a long-running host: memory a container's life gives back stays with the process,
 // so the next life reuses it instead of paying the kernel's first touch of every page again
 // (about 10 us a page on a virtual machine, more than the equations themselves). Without this,
@@ -5,6 +7,7 @@
 // of a benchmark pays for it depends on the order the rows run in.
 #pragma once
 #include <malloc.h>
+#include <sched.h>
 
 #include <chrono>
 
@@ -13,6 +16,18 @@ namespace warm_heap {
 inline void Keep() {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+// Holds the benchmark's thread on the core it runs on: on a virtual machine the scheduler moves a
+// busy thread between cores often, and each move leaves the caches behind, which adds a third to
+// the cost of a token and makes it vary from run to run by as much.
+inline void StayOnOneCore() {
+  const int cpu = sched_getcpu();
+  if (cpu < 0) return;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(cpu, &one);
+  sched_setaffinity(0, sizeof one, &one);
 }
 
 // Lives a row's life unmeasured at least `lives` times and for at least `seconds`, so that the
