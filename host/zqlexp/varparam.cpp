@@ -160,7 +160,7 @@ struct VQ_VarParam::Extra {
       : name(n), value(v), view(owner, name.c_str(), value, stamp) {}
 };
 
-VQ_VarParam::VQ_VarParam(TermKind kind) : m_column(NextColumn()), m_kind(kind) {}
+VQ_VarParam::VQ_VarParam(TermKind kind) : m_column(NextColumn()) { SetSmallTag(static_cast<unsigned char>(kind)); }
 
 VQ_VarParam::~VQ_VarParam() {
   if (!m_attributes) return;

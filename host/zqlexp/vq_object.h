@@ -58,14 +58,21 @@ class VQ_Containable : public VQ_Unknown {
   // across libraries would compare type names.
   virtual VQ_Container* AsContainer() { return nullptr; }
 
+ protected:
+  unsigned char SmallTag() const { return m_tag; }
+  void SetSmallTag(unsigned char tag) { m_tag = tag; }
+
  private:
-  // The small members first, where they fill the word of the reference count.
+  // The small members first, where they fill the word of the reference count, then the owner:
+  // what the equation builder reads of every term (its kind, the detached flag and the owner)
+  // lies in the object's first 24 bytes, one cache line.
   unsigned char m_direction = VQ_DIR_NONE;  // a VQ_Direction
   bool m_registered = false;
   bool m_detached = false;
+  unsigned char m_tag = 0;  // a derived class's own small value
+  VQ_Container* m_owner = nullptr;
   std::string m_name;
   const char* m_description = nullptr;
-  VQ_Container* m_owner = nullptr;
 };
 
 // What receives an assignment record.
@@ -169,11 +176,11 @@ class VQ_VarParam : public VQ_Type {
   enum class TermKind : unsigned char { Member, Derivative };
 
   VQ_VarParam() : VQ_VarParam(TermKind::Member) {}
-  VQ_VarParam(const VQ_VarParam& o) : VQ_Type(o), m_column(NextColumn()), m_kind(o.m_kind) {}
+  VQ_VarParam(const VQ_VarParam& o) : VQ_Type(o), m_column(NextColumn()) { SetSmallTag(o.SmallTag()); }
   VQ_VarParam& operator=(const VQ_VarParam&) { return *this; }
   ~VQ_VarParam() override;
   unsigned int Column() const { return m_column; }
-  TermKind Kind() const { return m_kind; }
+  TermKind Kind() const { return static_cast<TermKind>(SmallTag()); }
   virtual std::string ValueText() const = 0;
   bool AttributesInitialised() const { return m_initialised; }
 
@@ -212,11 +219,10 @@ class VQ_VarParam : public VQ_Type {
     std::vector<Extra*> extras;                                   // owned
   };
   Attributes& Attrs();
-  // In this order the column fills the base's last word and the two small members leave room
-  // for a derived class's first one: a variable is 16 bytes smaller.
+  // In this order the column fills the base's last word and the small member leaves room for a
+  // derived class's first one: a variable is 16 bytes smaller. The term kind is the base's tag.
   unsigned int m_column;
   Attributes* m_attributes = nullptr;
-  TermKind m_kind;
   bool m_initialised = false;
 };
 
