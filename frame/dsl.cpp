@@ -45,7 +45,7 @@ struct Arena {
   Chunk* chunk;  // the newest; the others stay until the next reset
   Tok* top;
   Tok* limit;
-  long live;  // expressions in existence
+  long live;  // expressions that hold a run
 };
 constinit thread_local Arena t_arena{nullptr, nullptr, nullptr, 0};
 
@@ -118,13 +118,11 @@ bool Extend(Tok* end, std::uint32_t n) {
 }
 }  // namespace
 
-Expr::Expr() noexcept { ++t_arena.live; }
+Expr::Expr(VQ_VarParam& v) { Leaf(Tok::Var).var = &v; }
 
-Expr::Expr(VQ_VarParam& v) : Expr() { Leaf(Tok::Var).var = &v; }
+Expr::Expr(int i) { Leaf(Tok::Int).i = i; }
 
-Expr::Expr(int i) : Expr() { Leaf(Tok::Int).i = i; }
-
-Expr::Expr(double x) : Expr() { Leaf(Tok::Real).x = x; }
+Expr::Expr(double x) { Leaf(Tok::Real).x = x; }
 
 // A term leaves room in front for the operators that will come before it, and behind for an
 // operand that will follow. Its fields are written in place: a token built aside and copied in
@@ -139,6 +137,7 @@ Tok& Expr::Leaf(Tok::Kind kind) {
 
 // The first token of a run of `capacity` at `first`.
 Tok& Expr::Start(std::uint32_t capacity, std::uint32_t first) {
+  ++t_arena.live;
   m_store = Get(capacity);
   m_capacity = capacity;
   m_first = first;
@@ -146,11 +145,12 @@ Tok& Expr::Start(std::uint32_t capacity, std::uint32_t first) {
   return m_store[first];
 }
 
-Expr::Expr(const Expr& o) : Expr() { Append(o.Store() + o.m_first, o.m_size); }
+Expr::Expr(const Expr& o) { Append(o.Store() + o.m_first, o.m_size); }
 
-Expr::Expr(Expr&& o) noexcept : Expr() { Take(o); }
+Expr::Expr(Expr&& o) noexcept { Take(o); }
 
 Expr& Expr::operator=(Expr o) noexcept {
+  if (m_store) Drop();
   Take(o);
   return *this;
 }
@@ -165,7 +165,7 @@ void Expr::Take(Expr& o) noexcept {
   o.m_first = o.m_size = o.m_capacity = 0;
 }
 
-Expr::~Expr() {
+void Expr::Drop() noexcept {
   if (--t_arena.live == 0) [[unlikely]] Reset();
 }
 
@@ -195,6 +195,7 @@ void Expr::Room(std::uint32_t front, std::uint32_t back) {
     return;
   }
   const std::uint32_t capacity = std::max<std::uint32_t>(2 * need, 8);
+  if (!m_store) ++t_arena.live;
   Tok* store = Get(capacity);
   const std::uint32_t first = front + (capacity - need) / 2;
   if (m_size) std::memcpy(store + first, m_store + m_first, m_size * sizeof(Tok));

@@ -30,7 +30,9 @@ class Expr {
   Expr(const Expr& o);
   Expr(Expr&& o) noexcept;
   Expr& operator=(Expr o) noexcept;
-  ~Expr();
+  ~Expr() {
+    if (m_store) Drop();
+  }
   std::span<const Tok> tokens() const { return {Store() + m_first, m_size}; }
 
   static Expr op(int code);  // an operator without operands
@@ -41,8 +43,9 @@ class Expr {
   static Expr token(const Tok& t);
 
  private:
-  Expr() noexcept;
+  Expr() noexcept = default;
   friend class ExprList;
+  void Drop() noexcept;  // gives up the run: the last one lets the arena start again
   const Tok* Store() const { return m_store; }
   Tok* Store() { return m_store; }
   void Room(std::uint32_t front, std::uint32_t back);  // space before the first and after the last token
