@@ -110,6 +110,17 @@ TEST(SetValues, ALoopTakesOverTheMembersOfASetMadeForIt) {
   const VQ_IntSetValue huge(INT_MIN, INT_MAX);
   EXPECT_THROW(VQ_StringSetIter{VQ_IntSetValue(huge)}, std::length_error);
   EXPECT_THROW(VQ_StringSetIter{VQ_IntSetValue(1, 2)}, std::invalid_argument);
+
+  VQ_IntSetValue range(3, 5);
+  VQ_IntegerSetIter numbers(std::move(range));
+  std::vector<int> ran;
+  while (numbers.Next()) ran.push_back(numbers.v());
+  EXPECT_EQ(ran, (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(range.SetSize(), 0);
+  range += 9;
+  EXPECT_EQ(range.FindInt(9), 0);
+  EXPECT_THROW(VQ_IntegerSetIter{VQ_IntSetValue(huge)}, std::length_error);
+  EXPECT_THROW(VQ_IntegerSetIter{VQ_StrSetValue("a\"")}, std::invalid_argument);
 }
 
 // Names "Comp0" ... in order, and the same names in capitals.

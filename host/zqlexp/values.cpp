@@ -390,6 +390,12 @@ VQ_IntegerSetIter::VQ_IntegerSetIter(const WVValue& set, std::string name) : VQ_
   m_members = set.Integers();
 }
 
+VQ_IntegerSetIter::VQ_IntegerSetIter(WVValue&& set, std::string name) : VQ_SetIter(std::move(name)) {
+  RefuseOversized(set);
+  if (set.IsText() && set.SetSize() > 0) throw std::invalid_argument("integer iterator over a text set");
+  m_members = std::move(set).TakeIntegers();
+}
+
 VQ_StringSetIter::VQ_StringSetIter(const WVValue& set, std::string name) : VQ_SetIter(std::move(name)) {
   RefuseOversized(set);
   if (!set.IsText() && !set.Integers().empty()) throw std::invalid_argument("text iterator over an integer set");

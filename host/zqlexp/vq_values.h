@@ -183,6 +183,11 @@ class WVValue {
     return std::move(m_texts);
   }
   const std::vector<int>& Integers() const { return m_ints; }
+  // The integer members moved out in the same way.
+  std::vector<int> TakeIntegers() && {
+    m_index.Clear();
+    return std::move(m_ints);
+  }
   std::string Display() const;  // members joined by commas, for logs and the driver
 
  protected:
@@ -259,6 +264,8 @@ class VQ_SetIter {
 class VQ_IntegerSetIter : public VQ_SetIter {
  public:
   explicit VQ_IntegerSetIter(const WVValue& set, std::string name = "");
+  // Takes the members of a set made for the loop alone, such as a range [1 : n].
+  explicit VQ_IntegerSetIter(WVValue&& set, std::string name = "");
   int Elements() const override { return static_cast<int>(m_members.size()); }
   int v() const {
     vq_runtime::NoteRead(false);
