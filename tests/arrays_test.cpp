@@ -257,6 +257,32 @@ TEST_F(Arrays, AnEquationOverAMissingSubModelElementFailsInBothPasses) {
   }
 }
 
+// The builder remembers the owner it last found present; dropping that owner since must still
+// make a term of it fail.
+TEST_F(Arrays, ATermOfASubModelDroppedAfterItWasFoundPresentFails) {
+  VQ_FIXHOLDER h;
+  h.SetDims();
+  auto choose = [&](const char* method) {
+    vq_runtime::VQ_UserAssignment user;
+    VQ_Value m(method, 0u);
+    h.METHOD.Assign(&m);
+    h.ExecuteAssignments(1, 0);
+  };
+  choose("Alpha");
+  ASSERT_EQ((*h.SUBA).Size(), 1);
+  auto& element = (*h.SUBA)(1);
+  element.AddRef();  // kept alive once dropped, as a host's handle would keep it
+  const std::size_t before = h.Errors().size();
+  h.AddNonZero(element.MW);
+  EXPECT_EQ(h.Errors().size(), before);
+  choose("Beta");
+  ASSERT_EQ((*h.SUBA).Size(), 0);
+  h.AddNonZero(element.MW);
+  ASSERT_EQ(h.Errors().size(), before + 1);
+  EXPECT_NE(h.Errors().back().find("SUBA(1).MW"), std::string::npos) << h.Errors().back();
+  element.Release();
+}
+
 TEST_F(Arrays, OptionChoosesZeroOrOneSubModelOnBothPasses) {
   struct Case {
     const char* method;

@@ -141,6 +141,7 @@ int VQ_ModelType::SetUpEquations() {
 }
 
 void VQ_ModelType::ResetCounting() {
+  m_presentOwner = nullptr;  // objects may have come and gone since the last pass
   m_nonZeroTotal = 0;
   m_countConditionals = 0;
   m_countEvents.clear();
@@ -159,20 +160,25 @@ namespace {
   model.Error("an equation uses " + subject.Path() + ", which does not exist");
   return false;
 }
+}  // namespace
 
 // A term must be a member that exists: an array's stand-in for a missing element, or an element
 // the array has dropped, names the member and index in the error.
-bool Exists(VQ_ModelType& model, VQ_VarParam& term) {
+bool VQ_ModelType::Exists(VQ_VarParam& term) {
   const VQ_Containable& subject = term.Kind() == VQ_VarParam::TermKind::Derivative
                                       ? static_cast<const VQ_Containable&>(static_cast<VQ_Derivative&>(term).Of())
                                       : term;
-  if (!subject.IsAbsent()) [[likely]] return true;
-  return Missing(model, subject);
+  if (subject.IsDetached()) [[unlikely]] return Missing(*this, subject);
+  const VQ_Container* owner = subject.Owner();
+  if (owner == m_presentOwner && m_presentAt == VQ_Containable::Detachments()) [[likely]] return true;
+  if (owner && owner->IsAbsent()) [[unlikely]] return Missing(*this, subject);
+  m_presentOwner = owner;
+  m_presentAt = VQ_Containable::Detachments();
+  return true;
 }
-}  // namespace
 
 void VQ_ModelType::AddNonZero(VQ_VarParam& term) {
-  Exists(*this, term);
+  Exists(term);
   ++m_nonZeroTotal;
   if (m_trace) m_countEvents.push_back({VQ_CountEvent::NonZero, 0, &term});
 }
@@ -295,6 +301,7 @@ VQ_Connection* VQ_ModelType::Connection(int b, int a, int n, VQ_Container& strea
 
 void VQ_ModelType::ResetExpressions() {
   ClearBuild();
+  m_presentOwner = nullptr;
   m_building = true;
   // Every term is a counted non-zero; the streams hold 1.3 to 2.3 tokens a term in the relief
   // models and about 3 in a column stage, whose empty sums add two tokens each. Room for four
@@ -365,7 +372,7 @@ bool VQ_ModelType::WritePattern(int*& p, int*& q, int row, int column) {
 }
 
 void VQ_ModelType::AddTerm(VQ_VarParam& term, int*& p, int*& q, int index) {
-  Exists(*this, term);
+  Exists(term);
   VQ_Token t{VQ_Token::Var};
   t.p = &term;
   Push(t, index);

@@ -219,6 +219,9 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
 
  private:
   void Push(VQ_Token token, int index);
+  // Whether a term exists; an error names one that does not. Terms mostly share an owner, so the
+  // owner last found present is remembered until anything is detached.
+  bool Exists(VQ_VarParam& term);
   // The errors of the per-token calls, kept out of their way: a token outside its equation
   // (true when it must be dropped), a pattern cursor past its end.
   [[gnu::cold, gnu::noinline]] bool Misplaced(int index);
@@ -247,6 +250,8 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   int m_localCount = 0;
   int m_countConditionals = 0, m_buildConditionals = 0;
   bool m_building = false;
+  const VQ_Container* m_presentOwner = nullptr;
+  unsigned long m_presentAt = 0;  // Detachments() when m_presentOwner was found present
   const int* m_pEnd = nullptr;
   const int* m_qEnd = nullptr;
 };

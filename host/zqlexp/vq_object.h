@@ -49,8 +49,14 @@ class VQ_Containable : public VQ_Unknown {
   // An element that an array dropped, or the stand-in an array hands out for an element that does
   // not exist: what is assigned to it (or to anything inside it) is refused, and an equation that
   // uses it fails.
-  void MarkDetached() { m_detached = true; }
+  void MarkDetached() {
+    m_detached = true;
+    ++s_detachments;
+  }
   bool IsAbsent() const;
+  bool IsDetached() const { return m_detached; }  // this object itself, not its owners
+  // How many objects have been detached so far: what was found present stays so until it grows.
+  static unsigned long Detachments() { return s_detachments; }
 
   // Whether the solver moves this object's value: a variable that is not fixed.
   virtual bool IsSolverVariable() const { return false; }
@@ -73,6 +79,7 @@ class VQ_Containable : public VQ_Unknown {
   VQ_Container* m_owner = nullptr;
   std::string m_name;
   const char* m_description = nullptr;
+  static inline unsigned long s_detachments = 0;
 };
 
 // What receives an assignment record.
