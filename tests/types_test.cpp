@@ -153,6 +153,28 @@ TEST_F(Types, LocalLogicalIntegerAndVariableTypes) {
   EXPECT_EQ(unset.v(), VQ_VOLUME::kInfo.value);
 }
 
+// The attributes a variable makes on first use read their defaults, take assignments, and go
+// with a copy of the variable, which then keeps its own.
+TEST_F(Types, RarelySetVariableAttributesStartAtTheirDefaultsAndAreCopied) {
+  VQ_VOLUME_FIX v;
+  EXPECT_EQ(v.SCALE().v(), 1.0);
+  EXPECT_FALSE(v.RECORD().v());
+  EXPECT_FALSE(v.ISCONNECTED().v());
+  EXPECT_FALSE(v.ISMATCHED().v());
+  VQ_Value scale(4.0, 1u, 1u, 1), on(true, 1u, 1u, 2);
+  EXPECT_EQ(v.SCALE().Assign(&scale), VQ_ASSIGN_OK);
+  EXPECT_EQ(v.RECORD().Assign(&on), VQ_ASSIGN_OK);
+  VQ_VOLUME_FIX copy(v);
+  EXPECT_EQ(copy.SCALE().v(), 4.0);
+  EXPECT_TRUE(copy.RECORD().v());
+  VQ_Value other(9.0, 1u, 1u, 3);
+  copy.SCALE().Assign(&other);
+  EXPECT_EQ(v.SCALE().v(), 4.0);
+  VQ_VOLUME_FIX untouched;
+  VQ_VOLUME_FIX fresh(untouched);  // nothing made yet: the copy makes its own on first use
+  EXPECT_EQ(fresh.SCALE().v(), 1.0);
+}
+
 TEST_F(Types, HostOptionTypesHoldTheirDefaultAndList) {
   VQ_YESNO yes;
   VQ_VALIDPHASETYPE phases;

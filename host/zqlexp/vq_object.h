@@ -282,10 +282,10 @@ class VQ_REALVARIABLE : public VQ_Variable {
   VQ_RealVarParamProp VALUE() { return {*this, "VALUE", m_value, m_stamps[0]}; }
   VQ_RealVarParamProp LOWER() { return {*this, "LOWER", m_lower, m_stamps[1]}; }
   VQ_RealVarParamProp UPPER() { return {*this, "UPPER", m_upper, m_stamps[2]}; }
-  VQ_RealVarParamProp SCALE() { return {*this, "SCALE", m_scale, m_stamps[3]}; }
-  VQ_LogicalVarParamProp RECORD() { return {*this, "RECORD", m_record, m_stamps[4]}; }
-  VQ_LogicalVarParamProp ISCONNECTED() { return {*this, "ISCONNECTED", m_connected, m_stamps[5]}; }
-  VQ_LogicalVarParamProp ISMATCHED() { return {*this, "ISMATCHED", m_matched, m_stamps[6]}; }
+  VQ_RealVarParamProp SCALE() { return {*this, "SCALE", m_rare->scale, m_rare->stamps[0]}; }
+  VQ_LogicalVarParamProp RECORD() { return {*this, "RECORD", m_rare->record, m_rare->stamps[1]}; }
+  VQ_LogicalVarParamProp ISCONNECTED() { return {*this, "ISCONNECTED", m_rare->connected, m_rare->stamps[2]}; }
+  VQ_LogicalVarParamProp ISMATCHED() { return {*this, "ISMATCHED", m_rare->matched, m_rare->stamps[3]}; }
   VQ_AssignStatus Assign(VQ_Value* value) override { return VALUE().Assign(value); }
   double v() const {
     vq_runtime::NoteRead(false);
@@ -318,10 +318,39 @@ class VQ_REALVARIABLE : public VQ_Variable {
   VQ_VarParamProp* NewAttribute(const char* name) override;
 
  private:
+  // The attributes few variables ever set, made on first use: a variable carries one pointer for
+  // them, and the thousands of a large model are 40 bytes smaller each. Copied with the variable.
+  struct Rare {
+    double scale = 1.0;
+    bool record = false, connected = false, matched = false;
+    VQ_Stamp stamps[4];
+  };
+  class RareAttributes {
+   public:
+    RareAttributes() = default;
+    RareAttributes(const RareAttributes& o) : m_p(o.m_p ? new Rare(*o.m_p) : nullptr) {}
+    RareAttributes& operator=(const RareAttributes& o) {
+      if (this != &o) {
+        Rare* copy = o.m_p ? new Rare(*o.m_p) : nullptr;
+        delete m_p;
+        m_p = copy;
+      }
+      return *this;
+    }
+    ~RareAttributes() { delete m_p; }
+    Rare* operator->() {
+      if (!m_p) m_p = new Rare;
+      return m_p;
+    }
+
+   private:
+    Rare* m_p = nullptr;
+  };
+
   const VQ_VariableTypeInfo* m_info;
-  double m_value, m_lower, m_upper, m_scale = 1.0;
-  bool m_record = false, m_connected = false, m_matched = false;
-  VQ_Stamp m_stamps[7];
+  double m_value, m_lower, m_upper;
+  VQ_Stamp m_stamps[3];
+  RareAttributes m_rare;
 };
 
 // Parameters of the four value kinds share one template; the named host classes derive from it.
