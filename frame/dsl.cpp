@@ -311,7 +311,7 @@ Expr Fix(VQ_VarParam& x, double c) { return R(-c) + x; }
 
 // A list starts with room for a few items behind its code.
 ExprList::ExprList(int code) {
-  if (VQ_OpArity(code) != -1) throw std::invalid_argument("list code " + std::to_string(code));
+  if (code < EOP_SIGMA || code > EOP_MINLIST) throw std::invalid_argument("list code " + std::to_string(code));
   m_expr.Start(16, 1) = OpTok(code);
 }
 

@@ -38,21 +38,37 @@ int max(int a, int b) { return a >= b ? a : b; }
 double max(double a, double b) { return a >= b ? a : b; }
 double square(double x) { return x * x; }
 
-// A set that the intersection already holds whole (the same value again) removes nothing.
+namespace {
+// "VQ_Eqn0" to "VQ_Eqn4095", made while compiling: a component loop names the same statements
+// again for every component, and no process pays for making the names.
+constexpr int kMadeNames = 4096;
+struct MadeNames {
+  char text[kMadeNames][12];
+};
+constexpr MadeNames MakeNames() {
+  MadeNames m{};
+  for (int n = 0; n < kMadeNames; ++n) {
+    char* p = m.text[n];
+    for (const char* c = "VQ_Eqn"; *c; ++c) *p++ = *c;
+    char digits[4];
+    int k = 0;
+    for (int v = n; k == 0 || v > 0; v /= 10) digits[k++] = static_cast<char>('0' + v % 10);
+    while (k > 0) *p++ = digits[--k];
+  }
+  return m;
+}
+constexpr MadeNames kNames = MakeNames();
+static_assert(kNames.text[0][6] == '0' && kNames.text[4095][9] == '5' && kNames.text[4095][10] == '\0');
+}  // namespace
+
 const char* EquationName(int number) {
-  // Made once: a component loop names the same statements again for every component.
-  static constexpr int kMade = 4096;
-  static const std::vector<std::string> made = [] {
-    std::vector<std::string> names(kMade);
-    for (int n = 0; n < kMade; ++n) names[static_cast<std::size_t>(n)] = "VQ_Eqn" + std::to_string(n);
-    return names;
-  }();
-  if (number >= 0 && number < kMade) return made[static_cast<std::size_t>(number)].c_str();
+  if (number >= 0 && number < kMadeNames) return kNames.text[number];
   thread_local std::string other;
   other = "VQ_Eqn" + std::to_string(number);
   return other.c_str();
 }
 
+// A set that the intersection already holds whole (the same value again) removes nothing.
 VQ_StringSetIter Common(const WVValue& first, const WVValue& second) {
   VQ_StrSetValue common(first);
   if (&second != &first) common *= second;

@@ -5,7 +5,7 @@
 PropertyTies::PropertyTies(EquationSink& s, const WVValue& subList, const WVValue& ownList, int group, int number,
                            Groups groups)
     : m_sink(s), m_subList(subList), m_ownList(ownList), m_group(group), m_number(number), m_groups(groups) {
-  m_name = "VQ_Eqn" + std::to_string(m_number);
+  m_name = EquationName(m_number);
 }
 
 PropertyTies& PropertyTies::operator()(VQ_VarParam& sub, VQ_VarParam& own) {
@@ -36,6 +36,6 @@ void PropertyTies::Tie(VQ_VarParam& sub, VQ_VarParam& own) { m_sink.eq(m_group, 
 
 PropertyTies& PropertyTies::Next() {
   if (m_groups == kGroupPerRow) ++m_group;
-  m_name = "VQ_Eqn" + std::to_string(++m_number);
+  m_name = EquationName(++m_number);
   return *this;
 }

@@ -97,9 +97,14 @@ void WVValue::MakeSet(bool text) {
 
 bool WVValue::TextAt(std::size_t k, const char* t) const {
   const std::string& m = m_texts[k];
-  for (std::size_t i = 0; i < m.size(); ++i)
-    if (vq_fold::Fold(m[i]) != vq_fold::Fold(t[i])) return false;  // t's end differs from any byte of a name
-  return t[m.size()] == '\0';
+  const std::size_t n = m.size();
+  // Names are mostly asked for in the case they were given: the bytes that match as they stand
+  // are passed over first. t's end differs from any byte of a name, so neither loop reads past it.
+  std::size_t i = 0;
+  while (i < n && m[i] == t[i]) ++i;
+  for (; i < n; ++i)
+    if (vq_fold::Fold(m[i]) != vq_fold::Fold(t[i])) return false;
+  return t[n] == '\0';
 }
 
 long WVValue::FindText(const char* t) const {
