@@ -36,6 +36,13 @@ TEST_F(Arrays, ElementsFollowTheSetAtOnceAndKeepTheirIdentity) {
   SetTo(points, VQ_IntSetValue("2\"4\""));  // shrinks to two members
   EXPECT_EQ(Names(t), (std::vector<std::string>{"(2)", "(4)"}));
   EXPECT_EQ(&t(2), second);
+  const std::vector<VQ_Type*> before = t.Elements();
+  SetTo(points, VQ_IntSetValue("2\"4\""));  // the same members again: nothing is made or dropped
+  EXPECT_EQ(t.Elements(), before);
+  EXPECT_NE(t.ElementsOver(points.v()), nullptr);  // and the array runs over the set's new value
+  SetTo(points, VQ_IntSetValue("4\"2\""));  // the same members in another order follow it
+  EXPECT_EQ(Names(t), (std::vector<std::string>{"(4)", "(2)"}));
+  EXPECT_EQ(&t(2), second);
   SetTo(points, VQ_IntSetValue(1, 0));
   EXPECT_EQ(t.Size(), 0);
   EXPECT_EQ(&*t, &t);

@@ -128,6 +128,19 @@ void VQ_Matrix::Resync() {
   }
   if (total == 0) members.clear();
 
+  // The same members as the elements were made for (a set given its value again, the sets bound
+  // again in the next round): every element stays, and the array reads the new values.
+  if (members.size() == m_members.size() && m_order.size() == static_cast<std::size_t>(total)) {
+    bool same = true;
+    for (std::size_t d = 0; same && d < members.size(); ++d)
+      same = members[d] == m_members[d] ||
+             (members[d]->Texts() == m_members[d]->Texts() && members[d]->Integers() == m_members[d]->Integers());
+    if (same) {
+      m_members.swap(members);
+      return;
+    }
+  }
+
   // Where each member of an index stood among the members the present elements were made for
   // (-1: new), so that an element whose index values remain is kept, found in one pass.
   const bool hadElements = !m_order.empty();
