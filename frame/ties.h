@@ -124,12 +124,12 @@ constexpr auto Tie(int number, typename TieRow<typename ties::MemberPointer<decl
   return row;
 }
 
-// The rows in order: each whose condition holds, once, in group(number).
+// The rows in order: each whose condition holds, once, in group(number), on element 1 (the loop
+// [1 : 1] of a row that holds, written without making the one-member range each time).
 template <class M, std::size_t N>
 void WalkTies(EquationSink& s, M& m, const TieRow<M> (&rows)[N], int (*group)(int)) {
   for (const TieRow<M>& r : rows)
-    for (VQ_IntegerSetIter i(VQ_IntSetValue(1, r.holds(s, m) ? 1 : 0)); i.Next();)
-      r.link(s, m, s.Value(i), group(r.number), r.number);
+    if (r.holds(s, m)) r.link(s, m, 1, group(r.number), r.number);
 }
 
 // Whether the rows are numbered one after another from `first`.
