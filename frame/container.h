@@ -91,7 +91,9 @@ struct Bookkeeping {
   int groupBase = 0;
   int localEqnCount = 0;
   int localNZCount = 0;
-  std::vector<bool> decisions;  // the build-time decisions of the last counting, in order
+  // The build-time decisions of the last counting, in order: a byte each, which a pass writes and
+  // reads faster than a bit.
+  std::vector<unsigned char> decisions;
 };
 int CountEquations(VQ_ModelType& model, int baseResult, Bookkeeping& books, Script script, void* self);
 int BuildEquations(VQ_ModelType& model, int baseCounter, Bookkeeping& books, int*& p, int*& q, Script script,

@@ -82,7 +82,7 @@ ProcedureMaker Proc(int mode, VQ_COMPONENTLISTNAME& list) {
 class EquationSink {
  public:
   // decisions: the container's record of the build-time decisions of its last counting.
-  EquationSink(VQ_ModelType& model, int groupBase, int counter, std::vector<bool>& decisions, bool building)
+  EquationSink(VQ_ModelType& model, int groupBase, int counter, std::vector<unsigned char>& decisions, bool building)
       : m_model(model), m_groupBase(groupBase), m_counter(counter), m_decisions(decisions), m_building(building) {}
   virtual ~EquationSink() = default;
 
@@ -162,7 +162,7 @@ class EquationSink {
   VQ_ModelType& m_model;
   int m_groupBase;
   int m_counter;
-  std::vector<bool>& m_decisions;
+  std::vector<unsigned char>& m_decisions;
   std::vector<Cond> m_conds;
   std::string m_error;
   const bool m_building;
@@ -170,7 +170,7 @@ class EquationSink {
 
 class CountingSink final : public EquationSink {
  public:
-  CountingSink(VQ_ModelType& model, int groupBase, int counter, std::vector<bool>& decisions)
+  CountingSink(VQ_ModelType& model, int groupBase, int counter, std::vector<unsigned char>& decisions)
       : EquationSink(model, groupBase, counter, decisions, false) {
     m_decisions.clear();
   }
@@ -182,7 +182,7 @@ class CountingSink final : public EquationSink {
 
 class BuildingSink final : public EquationSink {
  public:
-  BuildingSink(VQ_ModelType& model, int groupBase, int counter, std::vector<bool>& decisions, int*& p, int*& q)
+  BuildingSink(VQ_ModelType& model, int groupBase, int counter, std::vector<unsigned char>& decisions, int*& p, int*& q)
       : EquationSink(model, groupBase, counter, decisions, true), m_p(p), m_q(q) {}
   bool Decide(const char* what, bool value) override;
   void eq(int g, const char* name, const Expr& residual) override;

@@ -60,7 +60,7 @@ Ran RunBlocks(VQ_STAGE& m, std::initializer_list<Block> blocks) {
   VQ_ModelType::m_trace = true;
   Ran r;
   m.ResetCounting();
-  std::vector<bool> decisions;
+  std::vector<unsigned char> decisions;
   {
     CountingSink counting(m, 0, 0, decisions);
     for (Block b : blocks) b(m, counting);
