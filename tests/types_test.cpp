@@ -60,6 +60,25 @@ TEST_F(Types, TextOptionDefaultsAndValidList) {
   EXPECT_TRUE(m.AttributesInitialised());
 }
 
+// Options of one type read the type's valid list in place; one that is given a list of its own
+// keeps it to itself, and a copy of it keeps that list too.
+TEST_F(Types, AnOptionsOwnValidListLeavesTheOthersOfItsType) {
+  VQ_METHOD_FIXHOLDER a, b;
+  EXPECT_EQ(&a.ValidValues(), &b.ValidValues());
+  VQ_StrSetValue wider("Alpha\"Beta\"Gamma\"");
+  VQ_Value list(wider, 0u), gamma("Gamma", 0u);
+  EXPECT_EQ(a.VALID().Assign(&list), VQ_ASSIGN_OK);
+  EXPECT_EQ(a.ValidValues().Display(), "Alpha,Beta,Gamma");
+  EXPECT_EQ(b.ValidValues().Display(), "Alpha,Beta");
+  EXPECT_EQ(a.Assign(&gamma), VQ_ASSIGN_OK);
+  EXPECT_EQ(b.Assign(&gamma), VQ_ASSIGN_BADVALUE);
+  VQ_METHOD_FIXHOLDER c(a);
+  EXPECT_EQ(c.ValidValues().Display(), "Alpha,Beta,Gamma");
+  EXPECT_NE(&c.ValidValues(), &a.ValidValues());
+  VQ_METHOD_FIXHOLDER bare(false);  // no type list taken yet: nothing is valid to check against
+  EXPECT_EQ(bare.ValidList(), nullptr);
+}
+
 TEST_F(Types, IntegerOptionAddsValidAsAttributeNumberOne) {
   VQ_HOLDUPBASIS_FIXHOLDER b;
   EXPECT_EQ(b.v(), 1);

@@ -394,8 +394,22 @@ VQ_STRINGPARAMETER::VQ_STRINGPARAMETER(bool flag, const char* initial)
 void VQ_STRINGPARAMETER::InitializeSystemAttributes() {
   std::string type = TypeName();
   TakeDefault(VQ_DefaultVALUE(), m_value, type.c_str(), "VALUE");
-  TakeDefault(VQ_DefaultVALID(), m_valid, type.c_str(), "VALID");
+  if (const VQ_Value* d = VQ_DefaultVALID()) {
+    const auto* shared = d->kind() == VQ_Value::Set ? dynamic_cast<const VQ_SetValue*>(&d->set()) : nullptr;
+    if (shared) {
+      m_sharedValid = shared;
+      m_ownValid.Drop();
+    } else {
+      TakeDefault(d, OwnValid(), type.c_str(), "VALID");  // refuses a default that is no set
+    }
+  }
   MarkInitialised();
+}
+
+const VQ_SetValue& VQ_STRINGPARAMETER::Valid() const {
+  static const VQ_SetValue none(WVValue::kTextSet);
+  if (const VQ_SetValue* own = m_ownValid.Made()) return *own;
+  return m_sharedValid ? *m_sharedValid : none;
 }
 
 const char* const* VQ_STRINGPARAMETER::AttributeNames() const {

@@ -273,6 +273,41 @@ class VQ_Variable : public VQ_VarParam {
 
 // The type table's row gives every variable its value and bounds; a type of the model library
 // that derives from a host type gives its own through the default operations.
+// A member few holders need, made on first use and copied with its holder: the holders that never
+// need it carry one pointer for it.
+template <class T>
+class VQ_OnDemand {
+ public:
+  VQ_OnDemand() = default;
+  VQ_OnDemand(const VQ_OnDemand& o) : m_p(o.m_p ? new T(*o.m_p) : nullptr) {}
+  VQ_OnDemand& operator=(const VQ_OnDemand& o) {
+    if (this != &o) {
+      T* copy = o.m_p ? new T(*o.m_p) : nullptr;
+      delete m_p;
+      m_p = copy;
+    }
+    return *this;
+  }
+  ~VQ_OnDemand() { delete m_p; }
+  T* operator->() { return &Get(); }
+  T& Get() {
+    if (!m_p) m_p = new T;
+    return *m_p;
+  }
+  T& Get(const T& first) {  // made as a copy of `first`
+    if (!m_p) m_p = new T(first);
+    return *m_p;
+  }
+  const T* Made() const { return m_p; }
+  void Drop() {
+    delete m_p;
+    m_p = nullptr;
+  }
+
+ private:
+  T* m_p = nullptr;
+};
+
 class VQ_REALVARIABLE : public VQ_Variable {
  public:
   explicit VQ_REALVARIABLE(bool flag = true) : VQ_REALVARIABLE(kVQ_RealVariableInfo, flag) {}
@@ -318,39 +353,18 @@ class VQ_REALVARIABLE : public VQ_Variable {
   VQ_VarParamProp* NewAttribute(const char* name) override;
 
  private:
-  // The attributes few variables ever set, made on first use: a variable carries one pointer for
-  // them, and the thousands of a large model are 40 bytes smaller each. Copied with the variable.
+  // The attributes few variables ever set, made on first use: the thousands of variables of a
+  // large model are 40 bytes smaller each.
   struct Rare {
     double scale = 1.0;
     bool record = false, connected = false, matched = false;
     VQ_Stamp stamps[4];
   };
-  class RareAttributes {
-   public:
-    RareAttributes() = default;
-    RareAttributes(const RareAttributes& o) : m_p(o.m_p ? new Rare(*o.m_p) : nullptr) {}
-    RareAttributes& operator=(const RareAttributes& o) {
-      if (this != &o) {
-        Rare* copy = o.m_p ? new Rare(*o.m_p) : nullptr;
-        delete m_p;
-        m_p = copy;
-      }
-      return *this;
-    }
-    ~RareAttributes() { delete m_p; }
-    Rare* operator->() {
-      if (!m_p) m_p = new Rare;
-      return m_p;
-    }
-
-   private:
-    Rare* m_p = nullptr;
-  };
 
   const VQ_VariableTypeInfo* m_info;
   double m_value, m_lower, m_upper;
   VQ_Stamp m_stamps[3];
-  RareAttributes m_rare;
+  VQ_OnDemand<Rare> m_rare;
 };
 
 // Parameters of the four value kinds share one template; the named host classes derive from it.
@@ -462,7 +476,7 @@ class VQ_STRINGPARAMETER : public VQ_ParameterOf<std::string> {
  public:
   explicit VQ_STRINGPARAMETER(bool flag = true, const char* initial = "");
   static const char* VQ_ContainerId() { return "StringParameter"; }
-  VQ_SetVarParamProp VALID() { return {*this, "VALID", m_valid, m_validStamp}; }
+  VQ_SetVarParamProp VALID() { return {*this, "VALID", OwnValid(), m_validStamp}; }
   const char* v() const {
     vq_runtime::NoteRead(false);
     return m_value.c_str();
@@ -471,11 +485,11 @@ class VQ_STRINGPARAMETER : public VQ_ParameterOf<std::string> {
     vq_runtime::NoteRead(true);
     return m_value.c_str();
   }
-  const VQ_SetValue& ValidValues() const { return m_valid; }
-  const VQ_SetValue& VQ_VALIDValue() const { return m_valid; }
+  const VQ_SetValue& ValidValues() const { return Valid(); }
+  const VQ_SetValue& VQ_VALIDValue() const { return Valid(); }
   virtual VQ_Value* VQ_DefaultVALID() const { return nullptr; }
   void InitializeSystemAttributes();
-  const WVValue* ValidList() const override { return m_valid.SetSize() > 0 ? &m_valid : nullptr; }
+  const WVValue* ValidList() const override { return Valid().SetSize() > 0 ? &Valid() : nullptr; }
   std::string TypeName() const override { return "VQ_STRINGPARAMETER"; }
   std::string ValueText() const override { return m_value; }
   const char* String() const override { return m_value.c_str(); }
@@ -484,7 +498,15 @@ class VQ_STRINGPARAMETER : public VQ_ParameterOf<std::string> {
  protected:
   const char* const* AttributeNames() const override;
   VQ_VarParamProp* NewAttribute(const char* name) override;
-  VQ_SetValue m_valid{WVValue::kTextSet};
+
+ private:
+  // The valid list: the type's, which lives as long as the type and which all its parameters read in
+  // place, until this parameter's VALID is reached to be assigned and takes a copy of its own. An
+  // option is 136 bytes smaller, and a model holds dozens of options.
+  const VQ_SetValue& Valid() const;
+  VQ_SetValue& OwnValid() { return m_ownValid.Get(Valid()); }
+  const VQ_SetValue* m_sharedValid = nullptr;
+  VQ_OnDemand<VQ_SetValue> m_ownValid;
   VQ_Stamp m_validStamp;
 };
 
