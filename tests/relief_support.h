@@ -159,12 +159,18 @@ inline std::vector<std::string> HostProblems(const HostRun& host) {
   return out;
 }
 
+// The counting pass keeps every announcement of a container the harness makes.
+inline VQ_Container* Traced(VQ_Container* c) {
+  VQ_ModelType::m_trace = true;
+  return c;
+}
+
 template <class C>
 class Hosted {
  public:
   explicit Hosted(RunOptions options) : Hosted(vq_frame::Create<C>(), std::move(options)) {}
   // A container made elsewhere (by the library's factory), which the host takes over.
-  Hosted(VQ_Container* made, RunOptions options) : m_host(Trace(made), std::move(options)) { m_host.Run(); }
+  Hosted(VQ_Container* made, RunOptions options) : m_host(Traced(made), std::move(options)) { m_host.Run(); }
   C& operator*() const { return static_cast<C&>(m_host.Top()); }
   C* operator->() const { return &**this; }
   const Driven& top() const { return m_host.Containers().front(); }
@@ -172,10 +178,51 @@ class Hosted {
   std::vector<std::string> Problems() const { return HostProblems(m_host); }
 
  private:
-  static VQ_Container* Trace(VQ_Container* c) {
-    VQ_ModelType::m_trace = true;
-    return c;
+  HostRun m_host;
+};
+
+// The settings, and after them `path` set to `value` where they do not set it themselves.
+inline std::vector<std::pair<std::string, std::string>> Defaulted(std::vector<std::pair<std::string, std::string>> sets,
+                                                                  const char* path, const char* value) {
+  bool given = false;
+  for (const auto& s : sets) given |= s.first == path;
+  if (!given) sets.push_back({path, value});
+  return sets;
+}
+
+// A container made by the library's factory and run by the host over components A and B unless
+// given, its counting traced. A setting VQ_X_SET1=1 gives the sub-model array X its element before
+// the assignments, as a holder would.
+template <class C, VQ_Container* (*Factory)()>
+class ElementsGivenRun {
+ public:
+  using Sets = std::vector<std::pair<std::string, std::string>>;
+  using Texts = std::vector<std::string>;
+  explicit ElementsGivenRun(const Sets& sets, const Texts& connections = {}, const Texts& components = {"A", "B"})
+      : m_host(Traced(Factory()), Make(sets, connections, components, m_elements)) {
+    for (const std::string& set : m_elements)
+      dynamic_cast<VQ_Set&>(*(**this).Child(set.c_str())).SetMembers(VQ_IntSetValue(1, 1));
+    m_host.Assign();
+    m_host.Count();
+    m_host.Build();
   }
+  C& operator*() const { return static_cast<C&>(m_host.Top()); }
+  const C& m() const { return **this; }
+  const Driven& top() const { return m_host.Containers().front(); }
+  std::vector<std::string> Problems() const { return HostProblems(m_host); }
+
+ private:
+  static RunOptions Make(const Sets& sets, const Texts& connections, const Texts& components, Texts& elements) {
+    Sets all;
+    for (const auto& s : sets) {
+      if (s.first.rfind("VQ_", 0) == 0) elements.push_back(s.first);
+      else all.push_back(s);
+    }
+    RunOptions o = Options(all, components);
+    o.connections = connections;
+    return o;
+  }
+  Texts m_elements;  // before the host, which Make fills it for
   HostRun m_host;
 };
 

@@ -25,19 +25,10 @@ using Texts = std::vector<std::string>;
 // the settings say otherwise, and the user's values after those. The property models a case
 // needs (a setting VQ_X_SET1=1) get their element before the assignments, as a holder would give
 // it; where the stage's own assignments size the array they give it the same.
-class StageRun {
+class StageRun : public ElementsGivenRun<VQ_STAGE, STAGEFactory> {
  public:
   StageRun(const Sets& sets, const Texts& connections = {}, const Texts& components = {"A", "B"})
-      : m_host(Traced(STAGEFactory()), Make(sets, connections, components, m_elements)) {
-    for (const std::string& set : m_elements)
-      dynamic_cast<VQ_Set&>(*(**this).Child(set.c_str())).SetMembers(VQ_IntSetValue(1, 1));
-    m_host.Assign();
-    m_host.Count();
-    m_host.Build();
-  }
-  VQ_STAGE& operator*() const { return static_cast<VQ_STAGE&>(m_host.Top()); }
-  const VQ_STAGE& m() const { return **this; }
-  std::vector<std::string> Problems() const { return HostProblems(m_host); }
+      : ElementsGivenRun(Defaulted(sets, "TRUECOMPS", "No"), connections, components) {}
 
   // Statement numbers built from `from` to `to`, in order (a procedure's equations by its statement).
   std::vector<int> Statements(int from = 1, int to = 96) const {
@@ -61,26 +52,6 @@ class StageRun {
     const std::string& name = e.equation->Name();
     return name.rfind("VQ_Eqn", 0) == 0 ? std::stoi(name.substr(6)) : 0;
   }
-
- private:
-  static VQ_Container* Traced(VQ_Container* c) {
-    VQ_ModelType::m_trace = true;
-    return c;
-  }
-  static RunOptions Make(const Sets& sets, const Texts& connections, const Texts& components, Texts& elements) {
-    Sets all;
-    for (const auto& s : sets) {
-      if (s.first.rfind("VQ_", 0) == 0) elements.push_back(s.first);
-      else all.push_back(s);
-    }
-    if (std::none_of(sets.begin(), sets.end(), [](const auto& s) { return s.first == "TRUECOMPS"; }))
-      all.push_back({"TRUECOMPS", "No"});
-    RunOptions o = Options(all, components);
-    o.connections = connections;
-    return o;
-  }
-  Texts m_elements;  // before the host, which Make fills it for
-  HostRun m_host;
 };
 
 // A token stream as an S-expression: (op operands...), SIGMA lists as (SIGMA items...), terms by

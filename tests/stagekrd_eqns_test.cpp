@@ -18,41 +18,8 @@ class StagekrdEqns : public LeakGuarded {};
 using Sets = std::vector<std::pair<std::string, std::string>>;
 using Texts = std::vector<std::string>;
 
-// A stage run by the host over components A and B unless given. A setting VQ_X_SET1=1 gives the
-// sub-model array X its element before the assignments, as a holder would.
-class Stagekrd {
- public:
-  Stagekrd(const Sets& sets, const Texts& connections = {}, const Texts& components = {"A", "B"})
-      : m_host(Traced(STAGEKRDFactory()), Make(sets, connections, components, m_elements)) {
-    for (const std::string& set : m_elements)
-      dynamic_cast<VQ_Set&>(*(**this).Child(set.c_str())).SetMembers(VQ_IntSetValue(1, 1));
-    m_host.Assign();
-    m_host.Count();
-    m_host.Build();
-  }
-  VQ_STAGEKRD& operator*() const { return static_cast<VQ_STAGEKRD&>(m_host.Top()); }
-  const VQ_STAGEKRD& m() const { return **this; }
-  const Driven& top() const { return m_host.Containers().front(); }
-  std::vector<std::string> Problems() const { return HostProblems(m_host); }
-
- private:
-  static VQ_Container* Traced(VQ_Container* c) {
-    VQ_ModelType::m_trace = true;
-    return c;
-  }
-  static RunOptions Make(const Sets& sets, const Texts& connections, const Texts& components, Texts& elements) {
-    Sets all;
-    for (const auto& s : sets) {
-      if (s.first.rfind("VQ_", 0) == 0) elements.push_back(s.first);
-      else all.push_back(s);
-    }
-    RunOptions o = Options(all, components);
-    o.connections = connections;
-    return o;
-  }
-  Texts m_elements;  // before the host, which Make fills it for
-  HostRun m_host;
-};
+// A stage run by the host over components A and B unless given.
+using Stagekrd = ElementsGivenRun<VQ_STAGEKRD, STAGEKRDFactory>;
 
 int Number(const VQ_EquationType& e) {
   const std::string& name = e.Name();
