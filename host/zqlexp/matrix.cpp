@@ -202,6 +202,10 @@ VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
     const long k = m_textIndex[0] ? m_members[0]->FindText(keys[0].s) : m_members[0]->FindInt(keys[0].i);
     return k < 0 ? nullptr : m_order[static_cast<std::size_t>(k)];
   }
+  return LookupAcross(keys);
+}
+
+VQ_Type* VQ_Matrix::LookupAcross(const VQ_IndexRef* keys) const {
   std::size_t position = 0;
   for (std::size_t d = 0; d < m_textIndex.size(); ++d) {
     const VQ_SetValue& members = *m_members[d];
@@ -213,7 +217,11 @@ VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
 }
 
 VQ_Type& VQ_Matrix::ElementOrAbsent(const VQ_IndexRef* keys) {
-  if (VQ_Type* e = Lookup(keys)) return *e;
+  if (VQ_Type* e = Lookup(keys)) [[likely]] return *e;
+  return AbsentElement(keys);
+}
+
+VQ_Type& VQ_Matrix::AbsentElement(const VQ_IndexRef* keys) {
   std::string key = AbsentKey(keys, m_textIndex);
   if (!m_absent) m_absent = std::make_unique<Absent>();
   auto it = m_absent->byKey.find(key);

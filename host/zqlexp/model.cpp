@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 
@@ -8,7 +11,8 @@
 #include "vq_procedure.h"
 #include "vq_runtime.h"
 
-int VQ_OpArity(int code) {
+namespace {
+constexpr int OpArity(int code) {
   switch (code) {
     case EOP_END: return 0;
     case EOP_TIME: return 0;
@@ -24,6 +28,20 @@ int VQ_OpArity(int code) {
     default:
       return -2;
   }
+}
+}  // namespace
+
+int VQ_OpArity(int code) { return OpArity(code); }
+
+void VQ_TokenList::reserve(std::size_t n) {
+  if (n <= capacity()) return;
+  VQ_Token* fresh = std::allocator<VQ_Token>().allocate(n);
+  const std::size_t used = size();
+  if (used) std::memcpy(static_cast<void*>(fresh), m_begin, used * sizeof(VQ_Token));
+  std::allocator<VQ_Token>().deallocate(m_begin, capacity());
+  m_begin = fresh;
+  m_end = fresh + used;
+  m_limit = fresh + n;
 }
 
 VQ_ProcedureEquationType::VQ_ProcedureEquationType(VQ_ProcedureType* procedure, int element, int id, VQ_Containable*,
@@ -141,7 +159,7 @@ int VQ_ModelType::SetUpEquations() {
 }
 
 void VQ_ModelType::ResetCounting() {
-  m_presentOwner = nullptr;  // objects may have come and gone since the last pass
+  ForgetOwners();  // objects may have come and gone since the last pass
   m_nonZeroTotal = 0;
   m_countConditionals = 0;
   m_countEvents.clear();
@@ -165,20 +183,29 @@ namespace {
 // A term must be a member that exists: an array's stand-in for a missing element, or an element
 // the array has dropped, names the member and index in the error.
 bool VQ_ModelType::Exists(VQ_VarParam& term) {
-  const VQ_Containable& subject = term.Kind() == VQ_VarParam::TermKind::Derivative
-                                      ? static_cast<const VQ_Containable&>(static_cast<VQ_Derivative&>(term).Of())
-                                      : term;
-  if (subject.IsDetached()) [[unlikely]] return Missing(*this, subject);
-  const VQ_Container* owner = subject.Owner();
-  if (owner == m_presentOwner && m_presentAt == VQ_Containable::Detachments()) [[likely]] return true;
-  if (owner && owner->IsAbsent()) [[unlikely]] return Missing(*this, subject);
-  m_presentOwner = owner;
-  m_presentAt = VQ_Containable::Detachments();
+  if (KnownPresent(term)) [[likely]] return true;
+  const VQ_Containable& subject = Subject(term);
+  if (subject.IsDetached() || !OwnerPresent(subject.Owner())) return Missing(*this, subject);
   return true;
 }
 
+bool VQ_ModelType::OwnerPresent(const VQ_Container* owner) {
+  if (owner && owner->IsAbsent()) return false;
+  if (m_presentAt != VQ_Containable::Detachments()) {
+    ForgetOwners();
+    m_presentAt = VQ_Containable::Detachments();
+  }
+  m_present[PresentSlot(owner)] = owner;
+  return true;
+}
+
+void VQ_ModelType::ForgetOwners() {
+  // A null owner is never absent, so the empty slots it would find are right for it.
+  std::fill(std::begin(m_present), std::end(m_present), nullptr);
+}
+
 void VQ_ModelType::AddNonZero(VQ_VarParam& term) {
-  Exists(term);
+  if (!KnownPresent(term)) [[unlikely]] Exists(term);
   ++m_nonZeroTotal;
   if (m_trace) m_countEvents.push_back({VQ_CountEvent::NonZero, 0, &term});
 }
@@ -301,7 +328,7 @@ VQ_Connection* VQ_ModelType::Connection(int b, int a, int n, VQ_Container& strea
 
 void VQ_ModelType::ResetExpressions() {
   ClearBuild();
-  m_presentOwner = nullptr;
+  ForgetOwners();
   m_building = true;
   // Every term is a counted non-zero; the streams hold 1.3 to 2.3 tokens a term in the relief
   // models and about 3 in a column stage, whose empty sums add two tokens each. Room for four
@@ -329,13 +356,29 @@ void VQ_ModelType::Push(VQ_Token token, int index) {
 }
 
 namespace {
+// The codes VQ_OpArity knows, for the check that every operator token passes.
+constexpr std::array<bool, 128> kKnownOps = [] {
+  std::array<bool, 128> known{};
+  for (int code = 0; code < 128; ++code) known[static_cast<std::size_t>(code)] = OpArity(code) != -2;
+  return known;
+}();
+
 [[gnu::cold, gnu::noinline]] void UnknownOp(VQ_ModelType& model, int code) {
   model.Error("unknown operator code " + std::to_string(code));
 }
 }  // namespace
 
 void VQ_ModelType::AddOp(EOp code, int index) {
-  if (VQ_OpArity(code) == -2) [[unlikely]] UnknownOp(*this, code);
+  if (static_cast<unsigned>(code) < kKnownOps.size() && kKnownOps[static_cast<unsigned>(code)] && Takes(index)) [[likely]] {
+    VQ_Token t{VQ_Token::Op};
+    t.i = code;
+    return Append(t);
+  }
+  AddOpChecked(code, index);
+}
+
+void VQ_ModelType::AddOpChecked(EOp code, int index) {
+  if (VQ_OpArity(code) == -2) UnknownOp(*this, code);
   VQ_Token t{VQ_Token::Op};
   t.i = code;
   Push(t, index);
@@ -362,7 +405,7 @@ void VQ_ModelType::AddTerm(int value, int index) {
 
 bool VQ_ModelType::WritePattern(int*& p, int*& q, int row, int column) {
   if (m_open != Open::Equation) return true;  // terms of a condition make no pattern entry
-  if (!p || !q || !m_pEnd || !m_qEnd || p >= m_pEnd || q >= m_qEnd) [[unlikely]] {
+  if (!p || !q || !(p < m_pEnd) || !(q < m_qEnd)) [[unlikely]] {  // a null end takes nothing
     PastEnd();
     return false;
   }
@@ -372,6 +415,18 @@ bool VQ_ModelType::WritePattern(int*& p, int*& q, int row, int column) {
 }
 
 void VQ_ModelType::AddTerm(VQ_VarParam& term, int*& p, int*& q, int index) {
+  if (KnownPresent(term) && Takes(index) && p && q && p < m_pEnd && q < m_qEnd) [[likely]] {
+    VQ_Token t{VQ_Token::Var};
+    t.p = &term;
+    Append(t);
+    *p++ = index;
+    *q++ = static_cast<int>(term.Column());
+    return;
+  }
+  AddTermChecked(term, p, q, index);
+}
+
+void VQ_ModelType::AddTermChecked(VQ_VarParam& term, int*& p, int*& q, int index) {
   Exists(term);
   VQ_Token t{VQ_Token::Var};
   t.p = &term;

@@ -95,25 +95,9 @@ void WVValue::MakeSet(bool text) {
   m_type = text ? kTextSet : kIntSet;
 }
 
-bool WVValue::TextAt(std::size_t k, const char* t) const {
-  const std::string& m = m_texts[k];
-  const std::size_t n = m.size();
-  // Names are mostly asked for in the case they were given: the bytes that match as they stand
-  // are passed over first. t's end differs from any byte of a name, so neither loop reads past it.
-  std::size_t i = 0;
-  while (i < n && m[i] == t[i]) ++i;
-  for (; i < n; ++i)
-    if (vq_fold::Fold(m[i]) != vq_fold::Fold(t[i])) return false;
-  return t[n] == '\0';
-}
-
-long WVValue::FindText(const char* t) const {
+long WVValue::FindTextAgain(const char* t) const {
   if (!t) t = "";
-  for (std::size_t k : {m_lastText, m_lastText + 1})
-    if (k < m_texts.size() && TextAt(k, t)) {
-      m_lastText = k;
-      return static_cast<long>(k);
-    }
+  else if (m_lastText < m_texts.size() && TextAt(m_lastText, t)) return static_cast<long>(m_lastText);
   const std::size_t n = std::strlen(t);
   auto same = [&](std::size_t k) { return m_texts[k].size() == n && vq_fold::Equal(m_texts[k].data(), t, n); };
   long found = -1;

@@ -67,6 +67,8 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   virtual void AssignElement(VQ_Type& to, const VQ_Type& from) = 0;
 
  private:
+  [[gnu::noinline]] VQ_Type* LookupAcross(const VQ_IndexRef* keys) const;  // Lookup over several indices
+  [[gnu::noinline]] VQ_Type& AbsentElement(const VQ_IndexRef* keys);      // the stand-in for a missing one
   std::string ElementName(const VQ_IndexRef* keys) const;
   std::size_t Extent(std::size_t d) const;                   // members of index d when the elements were made
   void KeysAt(std::size_t position, VQ_IndexRef* keys) const;  // the index values of an element

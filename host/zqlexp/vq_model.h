@@ -1,6 +1,10 @@
 // Containers, the expression builder that records token streams, and the counting log.
 #pragma once
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "vq_object.h"
@@ -123,6 +127,37 @@ struct VQ_Token {
   };
 };
 static_assert(sizeof(VQ_Token) == 16);
+static_assert(std::is_trivially_copyable_v<VQ_Token>);
+
+// The recorded stream. A token appended in room already reserved is a store and an add, with no
+// growth path beside it: that path is a call away, out of the per-token code.
+class VQ_TokenList {
+ public:
+  VQ_TokenList() = default;
+  VQ_TokenList(const VQ_TokenList&) = delete;
+  VQ_TokenList& operator=(const VQ_TokenList&) = delete;
+  ~VQ_TokenList() { std::allocator<VQ_Token>().deallocate(m_begin, capacity()); }
+
+  const VQ_Token* begin() const { return m_begin; }
+  const VQ_Token* end() const { return m_end; }
+  std::size_t size() const { return static_cast<std::size_t>(m_end - m_begin); }
+  std::size_t capacity() const { return static_cast<std::size_t>(m_limit - m_begin); }
+  bool empty() const { return m_end == m_begin; }
+  const VQ_Token& operator[](std::size_t k) const { return m_begin[k]; }
+  bool HasRoom() const { return m_end != m_limit; }
+  void AppendInRoom(const VQ_Token& t) { *m_end++ = t; }
+  void push_back(const VQ_Token& t) {
+    if (m_end == m_limit) [[unlikely]] reserve(std::max<std::size_t>(16, 2 * capacity()));
+    AppendInRoom(t);
+  }
+  [[gnu::noinline]] void reserve(std::size_t n);
+  void clear() { m_end = m_begin; }
+
+ private:
+  VQ_Token* m_begin = nullptr;
+  VQ_Token* m_end = nullptr;
+  VQ_Token* m_limit = nullptr;
+};
 
 struct VQ_RecordedEquation {
   VQ_EquationType* equation;
@@ -202,7 +237,7 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   // What the host side reads back: the stand-in's record of both passes.
   void SetPatternLimits(const int* pEnd, const int* qEnd) { m_pEnd = pEnd; m_qEnd = qEnd; }
   void ResetCounting();  // the host does this before it asks the container to count again
-  const std::vector<VQ_Token>& Tokens() const { return m_tokens; }
+  const VQ_TokenList& Tokens() const { return m_tokens; }
   const std::string& Text(const VQ_Token& t) const { return m_texts[t.text]; }
   const std::vector<VQ_RecordedEquation>& Equations() const { return m_equations; }
   const std::vector<VQ_RecordedConditional>& Conditionals() const { return m_conditionals; }
@@ -218,10 +253,37 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   void Error(std::string message) { m_errors.push_back(std::move(message)); }
 
  private:
-  void Push(VQ_Token token, int index);
-  // Whether a term exists; an error names one that does not. Terms mostly share an owner, so the
-  // owner last found present is remembered until anything is detached.
-  bool Exists(VQ_VarParam& term);
+  // Whether the open equation takes a token with this index as it stands, in room already made:
+  // the path of almost every token, kept apart from the calls of the rare cases.
+  bool Takes(int index) const { return m_open == Open::Equation && index == m_openIndex && m_tokens.HasRoom(); }
+  void Append(const VQ_Token& token) {
+    m_tokens.AppendInRoom(token);
+    *m_openEnd = m_tokens.size();
+  }
+  [[gnu::noinline]] void Push(VQ_Token token, int index);  // any token, checked where it goes
+  // The checked forms of the per-token calls, for what the fast paths above do not take.
+  [[gnu::noinline]] void AddOpChecked(EOp code, int index);
+  [[gnu::noinline]] void AddTermChecked(VQ_VarParam& term, int*& p, int*& q, int index);
+  // Whether a term exists; an error names one that does not. A stream's terms come from a few
+  // owners, so those found present are remembered until anything is detached.
+  [[gnu::noinline]] bool Exists(VQ_VarParam& term);
+  static const VQ_Containable& Subject(VQ_VarParam& term) {  // a derivative stands for its variable
+    return term.Kind() == VQ_VarParam::TermKind::Derivative
+               ? static_cast<const VQ_Containable&>(static_cast<VQ_Derivative&>(term).Of())
+               : term;
+  }
+  static std::size_t PresentSlot(const VQ_Container* owner) {
+    return (reinterpret_cast<std::uintptr_t>(owner) * 0x9e3779b97f4a7c15ull) >> 61;  // of 8
+  }
+  // Whether the term is found present without a look at its owners: true in almost every call.
+  bool KnownPresent(VQ_VarParam& term) const {
+    const VQ_Containable& subject = Subject(term);
+    const VQ_Container* owner = subject.Owner();
+    return !subject.IsDetached() && m_present[PresentSlot(owner)] == owner &&
+           m_presentAt == VQ_Containable::Detachments();
+  }
+  bool OwnerPresent(const VQ_Container* owner);  // and remembers it when it is
+  void ForgetOwners();
   // The errors of the per-token calls, kept out of their way: a token outside its equation
   // (true when it must be dropped), a pattern cursor past its end.
   [[gnu::cold, gnu::noinline]] bool Misplaced(int index);
@@ -230,7 +292,7 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   bool WritePattern(int*& p, int*& q, int row, int column);
   void ClearBuild();
 
-  std::vector<VQ_Token> m_tokens;
+  VQ_TokenList m_tokens;
   std::vector<std::string> m_texts;
   std::vector<VQ_RecordedEquation> m_equations;
   // The equations the model names itself live in blocks of kBlockEquations, one allocation for
@@ -250,8 +312,9 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   int m_localCount = 0;
   int m_countConditionals = 0, m_buildConditionals = 0;
   bool m_building = false;
-  const VQ_Container* m_presentOwner = nullptr;
-  unsigned long m_presentAt = 0;  // Detachments() when m_presentOwner was found present
+  static constexpr std::size_t kPresentSlots = 8;  // by a hash of the owner's address
+  const VQ_Container* m_present[kPresentSlots] = {};
+  unsigned long m_presentAt = 0;  // Detachments() when those owners were found present
   const int* m_pEnd = nullptr;
   const int* m_qEnd = nullptr;
 };

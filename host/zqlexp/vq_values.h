@@ -167,7 +167,16 @@ class WVValue {
 
   // 0 when equal without regard to case.
   static int CompareCI(const char* a, const char* b) { return vq_fold::Compare(a, b); }
-  long FindText(const char* t) const;  // position of a text member, without regard to case; -1 when none
+  // The position of a text member, without regard to case; -1 when none. A loop's next member
+  // (the first one again after the last) is tried first, in line.
+  long FindText(const char* t) const {
+    const std::size_t next = m_lastText + 1 < m_texts.size() ? m_lastText + 1 : 0;
+    if (t && next < m_texts.size() && TextAt(next, t)) {
+      m_lastText = next;
+      return static_cast<long>(next);
+    }
+    return FindTextAgain(t);
+  }
   long FindInt(int i) const;           // position of an integer member; -1 when none
 
   // A range too large to hold is not made: the value stays empty and says what was asked for
@@ -210,7 +219,19 @@ class WVValue {
   // Up to this many members a scan is cheaper than a table.
   static constexpr std::size_t kIndexFrom = 8;
   std::uint64_t HashAt(std::size_t k) const;  // of member k
-  bool TextAt(std::size_t k, const char* t) const;  // member k is t, without regard to case
+  // Member k is t, without regard to case. Names are mostly asked for in the case they were given:
+  // the bytes that match as they stand are passed over first. t's end differs from any byte of a
+  // name, so neither loop reads past it.
+  bool TextAt(std::size_t k, const char* t) const {
+    const std::string& m = m_texts[k];
+    const std::size_t n = m.size();
+    std::size_t i = 0;
+    while (i < n && m[i] == t[i]) ++i;
+    for (; i < n; ++i)
+      if (vq_fold::Fold(m[i]) != vq_fold::Fold(t[i])) return false;
+    return t[n] == '\0';
+  }
+  long FindTextAgain(const char* t) const;  // FindText past its first guess
   VQ_PositionIndex m_index;  // over m_texts for a text set, m_ints otherwise; empty for small sets
   // Where the last text was found: loops over a component list look up each member several times
   // in a row (one array after another), then the next one.
