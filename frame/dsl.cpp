@@ -118,23 +118,6 @@ bool Extend(Tok* end, std::uint32_t n) {
 }
 }  // namespace
 
-Expr::Expr(VQ_VarParam& v) { Leaf(Tok::Var).var = &v; }
-
-Expr::Expr(int i) { Leaf(Tok::Int).i = i; }
-
-Expr::Expr(double x) { Leaf(Tok::Real).x = x; }
-
-// A term leaves room in front for the operators that will come before it, and behind for an
-// operand that will follow. Its fields are written in place: a token built aside and copied in
-// whole would be read back before its parts landed.
-Tok& Expr::Leaf(Tok::Kind kind) {
-  Tok& t = Start(8, 3);
-  t.kind = kind;
-  t.i = 0;
-  t.var = nullptr;
-  return t;
-}
-
 // The first token of a run of `capacity` at `first`.
 Tok& Expr::Start(std::uint32_t capacity, std::uint32_t first) {
   ++t_arena.live;
@@ -145,7 +128,21 @@ Tok& Expr::Start(std::uint32_t capacity, std::uint32_t first) {
   return m_store[first];
 }
 
-Expr::Expr(const Expr& o) { Append(o.Store() + o.m_first, o.m_size); }
+// A term's token moves into a run of its own, with room on both sides for the operators and
+// operands to come.
+void Expr::Unfold() {
+  const Tok leaf = m_leaf;
+  Start(8, 3) = leaf;
+}
+
+Expr::Expr(const Expr& o) {
+  if (o.m_store) {
+    Append(o.Data(), o.m_size);
+  } else {
+    m_leaf = o.m_leaf;
+    m_size = o.m_size;
+  }
+}
 
 Expr::Expr(Expr&& o) noexcept { Take(o); }
 
@@ -155,12 +152,13 @@ Expr& Expr::operator=(Expr o) noexcept {
   return *this;
 }
 
-// Takes o's run, leaving o empty; the run this held stays in the arena until its reset.
+// Takes o's run or term, leaving o empty; the run this held stays in the arena until its reset.
 void Expr::Take(Expr& o) noexcept {
   m_store = o.m_store;
   m_first = o.m_first;
   m_size = o.m_size;
   m_capacity = o.m_capacity;
+  m_leaf = o.m_leaf;
   o.m_store = nullptr;
   o.m_first = o.m_size = o.m_capacity = 0;
 }
@@ -172,17 +170,17 @@ void Expr::Drop() noexcept {
 // The spare room is split between the two ends, so that growing either end again stays cheap
 // whichever way a chain leans. A run at the top of the arena grows in place behind; otherwise it
 // is reused in place only while half of it is free, so that growth stays amortised.
-void Expr::Room(std::uint32_t front, std::uint32_t back) {
-  if (m_first >= front && m_capacity - m_first - m_size >= back) [[likely]] return;
+[[gnu::always_inline]] inline void Expr::Room(std::uint32_t front, std::uint32_t back) {
+  if (m_store && m_first >= front && m_capacity - m_first - m_size >= back) [[likely]] return;
   Grow(front, back);
 }
 
 [[gnu::noinline]] void Expr::Grow(std::uint32_t front, std::uint32_t back) {
-  if (m_first >= front) {
+  if (m_store && m_first >= front) {
     const std::uint32_t behind = m_capacity - m_first - m_size;
     if (behind >= back) return;
     const std::uint32_t more = std::max(back - behind, m_capacity);
-    if (m_store && Extend(m_store + m_capacity, more)) {
+    if (Extend(m_store + m_capacity, more)) {
       m_capacity += more;
       return;
     }
@@ -194,44 +192,46 @@ void Expr::Room(std::uint32_t front, std::uint32_t back) {
     m_first = first;
     return;
   }
+  // A new run: the first of an expression (a term's token moves into it) or a larger one.
   const std::uint32_t capacity = std::max<std::uint32_t>(2 * need, 8);
   if (!m_store) ++t_arena.live;
   Tok* store = Get(capacity);
   const std::uint32_t first = front + (capacity - need) / 2;
-  if (m_size) std::memcpy(store + first, m_store + m_first, m_size * sizeof(Tok));
+  CopyTokens(store + first, Data(), m_size);
   m_store = store;
   m_first = first;
   m_capacity = capacity;
 }
 
-void Expr::Prepend(const Tok* t, std::uint32_t n) {
-  if (m_first < n) Room(n, 0);
+[[gnu::always_inline]] inline void Expr::Prepend(const Tok* t, std::uint32_t n) {
+  Room(n, 0);
   m_first -= n;
   CopyTokens(m_store + m_first, t, n);
   m_size += n;
 }
 
-void Expr::Append(const Tok* t, std::uint32_t n) {
-  if (m_capacity - m_first - m_size < n) Room(0, n);
+[[gnu::always_inline]] inline void Expr::Append(const Tok* t, std::uint32_t n) {
+  Room(0, n);
   CopyTokens(m_store + m_first + m_size, t, n);
   m_size += n;
 }
 
 void Expr::Push(const Tok& t) {
-  if (m_first + m_size == m_capacity) Room(0, 1);
+  Room(0, 1);
   m_store[m_first + m_size++] = t;
 }
 
 Expr Expr::token(const Tok& t) {
   Expr e;
-  e.Start(8, 3) = t;
+  e.m_leaf = t;
+  e.m_size = 1;
   return e;
 }
 
 Expr Expr::op(int code) { return token(OpTok(code)); }
 
-void Expr::PrependOp(int code) {
-  if (m_first == 0) Room(1, 0);
+[[gnu::always_inline]] inline void Expr::PrependOp(int code) {
+  Room(1, 0);
   Tok& t = m_store[--m_first];
   t.kind = Tok::Op;
   t.i = code;
@@ -240,20 +240,22 @@ void Expr::PrependOp(int code) {
 }
 
 Expr& Expr::Apply(int code, Expr& a) {
+  if (!a.m_store && a.m_size == 1) a.Unfold();
   a.PrependOp(code);
   return a;
 }
 
 Expr& Expr::Apply(int code, Expr& a, Expr& b) {
+  if (!a.m_store && a.m_size == 1 && !b.m_store) a.Unfold();  // two terms: the first one's run takes both
   if (b.m_size > a.m_size) {
     b.Room(a.m_size + 1, 0);
-    b.Prepend(a.Store() + a.m_first, a.m_size);
+    b.Prepend(a.Data(), a.m_size);
     b.PrependOp(code);
     return b;
   }
   a.Room(1, b.m_size);
   a.PrependOp(code);
-  a.Append(b.Store() + b.m_first, b.m_size);
+  a.Append(b.Data(), b.m_size);
   return a;
 }
 
@@ -316,7 +318,7 @@ ExprList::ExprList(int code) {
 }
 
 ExprList& ExprList::add(const Expr& item) {
-  m_expr.Append(item.Store() + item.m_first, item.m_size);
+  m_expr.Append(item.Data(), item.m_size);
   return *this;
 }
 

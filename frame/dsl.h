@@ -24,16 +24,17 @@ struct Tok {
 
 class Expr {
  public:
-  Expr(VQ_VarParam& v);  // a variable or parameter term
-  Expr(int i);           // an integer constant
-  Expr(double x);        // a real constant
+  // A term holds its token in the handle: most operands are one token, and they need no run.
+  Expr(VQ_VarParam& v) noexcept : m_size(1) { SetLeaf(Tok::Var).var = &v; }  // a variable or parameter
+  Expr(int i) noexcept : m_size(1) { SetLeaf(Tok::Int).i = i; }               // an integer constant
+  Expr(double x) noexcept : m_size(1) { SetLeaf(Tok::Real).x = x; }           // a real constant
   Expr(const Expr& o);
   Expr(Expr&& o) noexcept;
   Expr& operator=(Expr o) noexcept;
   ~Expr() {
     if (m_store) Drop();
   }
-  std::span<const Tok> tokens() const { return {Store() + m_first, m_size}; }
+  std::span<const Tok> tokens() const { return {Data(), m_size}; }
 
   static Expr op(int code);  // an operator without operands
   // Puts the operator before its operands, in place: the result is one of the operands, the one
@@ -46,23 +47,30 @@ class Expr {
   Expr() noexcept = default;
   friend class ExprList;
   void Drop() noexcept;  // gives up the run: the last one lets the arena start again
-  const Tok* Store() const { return m_store; }
-  Tok* Store() { return m_store; }
+  const Tok* Data() const { return m_store ? m_store + m_first : &m_leaf; }
+  Tok& SetLeaf(Tok::Kind kind) {
+    m_leaf.kind = kind;
+    m_leaf.i = 0;
+    m_leaf.var = nullptr;
+    return m_leaf;
+  }
   void Room(std::uint32_t front, std::uint32_t back);  // space before the first and after the last token
-  void Grow(std::uint32_t front, std::uint32_t back);  // Room when there is too little
+  void Grow(std::uint32_t front, std::uint32_t back);  // Room when there is too little, or no run yet
   void Prepend(const Tok* t, std::uint32_t n);
   void Append(const Tok* t, std::uint32_t n);
   void Push(const Tok& t);
   void PrependOp(int code);
-  Tok& Leaf(Tok::Kind kind);  // the one token of a term, its kind set; the caller sets its value
   Tok& Start(std::uint32_t capacity, std::uint32_t first);  // a new run of one token
+  void Unfold();                                            // a term's token into a run
   void Take(Expr& o) noexcept;
 
-  Tok* m_store = nullptr;  // arena memory, null while the expression holds nothing
+  // The run in the arena, null while the expression holds none: then it is empty, or a term whose
+  // one token is m_leaf.
+  Tok* m_store = nullptr;
   std::uint32_t m_first = 0, m_size = 0, m_capacity = 0;
+  Tok m_leaf;
 };
 
-// Wrappers that keep C++ from folding literals the stream must carry as written: I(1) - I(9).
 Expr I(int i);
 Expr R(double x);
 Expr Text(const char* literal);          // a text constant, for conditions only
