@@ -25,7 +25,12 @@ struct Tok {
 class Expr {
  public:
   // A term holds its token in the handle: most operands are one token, and they need no run.
-  Expr(VQ_VarParam& v) noexcept : m_size(1) { SetLeaf(Tok::Var).var = &v; }  // a variable or parameter
+  // A variable or parameter. The host reads the object of every term it receives: asking for it
+  // now lets that read overlap with building the rest of the equation.
+  Expr(VQ_VarParam& v) noexcept : m_size(1) {
+    __builtin_prefetch(&v);
+    SetLeaf(Tok::Var).var = &v;
+  }
   Expr(int i) noexcept : m_size(1) { SetLeaf(Tok::Int).i = i; }               // an integer constant
   Expr(double x) noexcept : m_size(1) { SetLeaf(Tok::Real).x = x; }           // a real constant
   Expr(const Expr& o);
