@@ -127,6 +127,8 @@ EmptyContainer g_empty;
 VQ_Container& _zqlexpEmptyContainer = g_empty;
 
 int VQ_ModelType::m_stLastGroup = 0;
+const VQ_Container* VQ_ModelType::s_present[kPresentSlots] = {};
+unsigned long VQ_ModelType::s_presentAt = 0;
 bool VQ_ModelType::m_trace = false;
 
 VQ_ModelType::~VQ_ModelType() { ClearBuild(); }
@@ -191,17 +193,17 @@ bool VQ_ModelType::Exists(VQ_VarParam& term) {
 
 bool VQ_ModelType::OwnerPresent(const VQ_Container* owner) {
   if (owner && owner->IsAbsent()) return false;
-  if (m_presentAt != VQ_Containable::Detachments()) {
+  if (s_presentAt != VQ_Containable::Detachments()) {
     ForgetOwners();
-    m_presentAt = VQ_Containable::Detachments();
+    s_presentAt = VQ_Containable::Detachments();
   }
-  m_present[PresentSlot(owner)] = owner;
+  s_present[PresentSlot(owner)] = owner;
   return true;
 }
 
 void VQ_ModelType::ForgetOwners() {
   // A null owner is never absent, so the empty slots it would find are right for it.
-  std::fill(std::begin(m_present), std::end(m_present), nullptr);
+  std::fill(std::begin(s_present), std::end(s_present), nullptr);
 }
 
 void VQ_ModelType::AddNonZero(VQ_VarParam& term) {

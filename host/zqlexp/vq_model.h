@@ -279,11 +279,11 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   bool KnownPresent(VQ_VarParam& term) const {
     const VQ_Containable& subject = Subject(term);
     const VQ_Container* owner = subject.Owner();
-    return !subject.IsDetached() && m_present[PresentSlot(owner)] == owner &&
-           m_presentAt == VQ_Containable::Detachments();
+    return !subject.IsDetached() && s_present[PresentSlot(owner)] == owner &&
+           s_presentAt == VQ_Containable::Detachments();
   }
   bool OwnerPresent(const VQ_Container* owner);  // and remembers it when it is
-  void ForgetOwners();
+  static void ForgetOwners();
   // The errors of the per-token calls, kept out of their way: a token outside its equation
   // (true when it must be dropped), a pattern cursor past its end.
   [[gnu::cold, gnu::noinline]] bool Misplaced(int index);
@@ -312,9 +312,12 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   int m_localCount = 0;
   int m_countConditionals = 0, m_buildConditionals = 0;
   bool m_building = false;
-  static constexpr std::size_t kPresentSlots = 8;  // by a hash of the owner's address
-  const VQ_Container* m_present[kPresentSlots] = {};
-  unsigned long m_presentAt = 0;  // Detachments() when those owners were found present
+  // Owners found present, by a hash of their address, and Detachments() then. Presence is the
+  // owner's own, so every model shares them (the runtime is single-threaded, as its logs are);
+  // each pass starts them afresh.
+  static constexpr std::size_t kPresentSlots = 8;
+  static const VQ_Container* s_present[kPresentSlots];
+  static unsigned long s_presentAt;
   const int* m_pEnd = nullptr;
   const int* m_qEnd = nullptr;
 };
