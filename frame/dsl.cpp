@@ -30,6 +30,11 @@ void CopyTokens(Tok* to, const Tok* from, std::uint32_t n) {
   }
 }
 
+// Kept out of line: the message's strings would cost every list and comparison a stack frame.
+[[noreturn, gnu::cold, gnu::noinline]] void BadCode(const char* what, int code) {
+  throw std::invalid_argument(std::string(what) + " code " + std::to_string(code));
+}
+
 // The tokens of every expression of a thread, in chunks taken from the heap. Runs are handed out
 // from the top of the newest chunk and never freed one by one: a script's expressions live for a
 // statement or a few, so the whole arena is reused each time the last living expression goes.
@@ -298,7 +303,7 @@ Expr Max(Expr a, Expr b) { return std::move(Expr::Apply(EOP_MAX2, a, b)); }
 Expr Min(Expr a, Expr b) { return std::move(Expr::Apply(EOP_MIN2, a, b)); }
 
 Expr Cmp(int code, Expr a, Expr b) {
-  if (code < EOP_EQ || code > EOP_NE) throw std::invalid_argument("comparison code " + std::to_string(code));
+  if (code < EOP_EQ || code > EOP_NE) [[unlikely]] BadCode("comparison", code);
   return std::move(Expr::Apply(code, a, b));
 }
 Expr And(Expr a, Expr b) { return std::move(Expr::Apply(EOP_AND, a, b)); }
@@ -313,7 +318,7 @@ Expr Fix(VQ_VarParam& x, double c) { return R(-c) + x; }
 
 // A list starts with room for a few items behind its code.
 ExprList::ExprList(int code) {
-  if (code < EOP_SIGMA || code > EOP_MINLIST) throw std::invalid_argument("list code " + std::to_string(code));
+  if (code < EOP_SIGMA || code > EOP_MINLIST) [[unlikely]] BadCode("list", code);
   m_expr.Start(16, 1) = OpTok(code);
 }
 

@@ -25,10 +25,12 @@ struct Tok {
 class Expr {
  public:
   // A term holds its token in the handle: most operands are one token, and they need no run.
-  // A variable or parameter. The host reads the object of every term it receives: asking for it
-  // now lets that read overlap with building the rest of the equation.
+  // A variable or parameter. The host reads the object of every term it receives (its kind, owner
+  // and column, over its first two cache lines): asking for them now lets those reads overlap
+  // with building the rest of the equation. A prefetch never faults, past the object's end or not.
   Expr(VQ_VarParam& v) noexcept : m_size(1) {
     __builtin_prefetch(&v);
+    __builtin_prefetch(reinterpret_cast<const char*>(&v) + 64);
     SetLeaf(Tok::Var).var = &v;
   }
   Expr(int i) noexcept : m_size(1) { SetLeaf(Tok::Int).i = i; }               // an integer constant
