@@ -198,7 +198,7 @@ void Expr::Drop() noexcept {
     return;
   }
   // A new run: the first of an expression (a term's token moves into it) or a larger one.
-  const std::uint32_t capacity = std::max<std::uint32_t>(2 * need, 8);
+  const std::uint32_t capacity = std::max<std::uint32_t>(4 * need, 16);
   if (!m_store) ++t_arena.live;
   Tok* store = Get(capacity);
   const std::uint32_t first = front + (capacity - need) / 2;
@@ -252,15 +252,21 @@ Expr& Expr::Apply(int code, Expr& a) {
 
 Expr& Expr::Apply(int code, Expr& a, Expr& b) {
   if (!a.m_store && a.m_size == 1 && !b.m_store) a.Unfold();  // two terms: the first one's run takes both
+  // The room is made once; the operator and the other operand's tokens are then written into it.
   if (b.m_size > a.m_size) {
     b.Room(a.m_size + 1, 0);
-    b.Prepend(a.Data(), a.m_size);
-    b.PrependOp(code);
+    b.m_first -= a.m_size + 1;
+    Tok* at = b.m_store + b.m_first;
+    at[0] = OpTok(code);
+    CopyTokens(at + 1, a.Data(), a.m_size);
+    b.m_size += a.m_size + 1;
     return b;
   }
   a.Room(1, b.m_size);
-  a.PrependOp(code);
-  a.Append(b.Data(), b.m_size);
+  Tok* at = a.m_store + --a.m_first;
+  at[0] = OpTok(code);
+  CopyTokens(at + 1 + a.m_size, b.Data(), b.m_size);
+  a.m_size += 1 + b.m_size;
   return a;
 }
 
