@@ -200,6 +200,14 @@ TEST_F(Arrays, ATooLargeProductOfSetsIsRefused) {
   EXPECT_EQ(big.Size(), 0);
 }
 
+// An owner for members that live on a test's stack: they leave with it. The runtime's empty
+// container lives as long as the process and would keep a dead member that later tests reach.
+class StackOwner final : public VQ_Container {
+ public:
+  const char* KindName() const override { return "container"; }
+  std::string TypeName() const override { return "StackOwner"; }
+};
+
 // The runtime names the sender of each record; a sender that has gone is not named any more,
 // so a record made afterwards cannot reach the dead container.
 TEST_F(Arrays, ASenderThatDiesIsForgotten) {
@@ -211,8 +219,9 @@ TEST_F(Arrays, ASenderThatDiesIsForgotten) {
   }
   EXPECT_EQ(vq_runtime::Assigner(), nullptr);
   vq_runtime::SetLogging(true);
+  StackOwner owner;
   VQ_REALPARAMETER x;
-  x.AddProperty(&_zqlexpEmptyContainer, "LATE", nullptr, VQ_DIR_NONE, false);
+  x.AddProperty(&owner, "LATE", nullptr, VQ_DIR_NONE, false);
   VQ_Value v(0.5, 1u, 1u, 7);
   x.Assign(&v);
   ASSERT_FALSE(vq_runtime::Log().empty());
@@ -224,9 +233,10 @@ TEST_F(Arrays, ASenderThatDiesIsForgotten) {
 TEST_F(Arrays, AMissingElementIsRefusedByNameAndFailsTheEquationsThatUseIt) {
   vq_runtime::SetLogging(true);
   vq_runtime::BeginRound();
+  StackOwner owner;
   VQ_STRINGSET comps;
   VQ_ARRAY_S<VQ_MOLEFRACTION> x;
-  x.AddProperty(&_zqlexpEmptyContainer, "X", nullptr, VQ_DIR_NONE, false);
+  x.AddProperty(&owner, "X", nullptr, VQ_DIR_NONE, false);
   x.SetDim(comps);
   SetTo(comps, VQ_StrSetValue("WATER\""));
   VQ_MOLEFRACTION& missing = x("ETHANOL");
