@@ -207,8 +207,13 @@ void VQ_ModelType::ForgetOwners() {
 }
 
 void VQ_ModelType::AddNonZero(VQ_VarParam& term) {
-  if (!KnownPresent(term)) [[unlikely]] Exists(term);
   ++m_nonZeroTotal;
+  if (KnownPresent(term) && !m_trace) [[likely]] return;
+  NonZeroChecked(term);
+}
+
+void VQ_ModelType::NonZeroChecked(VQ_VarParam& term) {
+  Exists(term);
   if (m_trace) m_countEvents.push_back({VQ_CountEvent::NonZero, 0, &term});
 }
 

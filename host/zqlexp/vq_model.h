@@ -264,6 +264,7 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   // The checked forms of the per-token calls, for what the fast paths above do not take.
   [[gnu::noinline]] void AddOpChecked(EOp code, int index);
   [[gnu::noinline]] void AddTermChecked(VQ_VarParam& term, int*& p, int*& q, int index);
+  [[gnu::noinline]] void NonZeroChecked(VQ_VarParam& term);
   // Whether a term exists; an error names one that does not. A stream's terms come from a few
   // owners, so those found present are remembered until anything is detached.
   [[gnu::noinline]] bool Exists(VQ_VarParam& term);
@@ -316,8 +317,8 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   // owner's own, so every model shares them (the runtime is single-threaded, as its logs are);
   // each pass starts them afresh.
   static constexpr std::size_t kPresentSlots = 8;
-  static const VQ_Container* s_present[kPresentSlots];
-  static unsigned long s_presentAt;
+  [[gnu::visibility("hidden")]] static const VQ_Container* s_present[kPresentSlots];
+  [[gnu::visibility("hidden")]] static unsigned long s_presentAt;
   const int* m_pEnd = nullptr;
   const int* m_qEnd = nullptr;
 };
