@@ -133,18 +133,24 @@ Tok& Expr::Start(std::uint32_t capacity, std::uint32_t first) {
   return m_store[first];
 }
 
-// A term's token moves into a run of its own, with room on both sides for the operators and
-// operands to come.
+// The tokens held in the handle move into a run of their own, with room on both sides for the
+// operators and operands to come.
 void Expr::Unfold() {
-  const Tok leaf = m_leaf;
-  Start(8, 3) = leaf;
+  const std::uint32_t n = m_size;
+  const Tok first = m_inline[0], second = m_inline[1];
+  Start(8, 3) = first;
+  if (n == 2) {
+    m_store[4] = second;
+    m_size = 2;
+  }
 }
 
 Expr::Expr(const Expr& o) {
   if (o.m_store) {
     Append(o.Data(), o.m_size);
   } else {
-    m_leaf = o.m_leaf;
+    m_inline[0] = o.m_inline[0];
+    m_inline[1] = o.m_inline[1];
     m_size = o.m_size;
   }
 }
@@ -163,7 +169,8 @@ void Expr::Take(Expr& o) noexcept {
   m_first = o.m_first;
   m_size = o.m_size;
   m_capacity = o.m_capacity;
-  m_leaf = o.m_leaf;
+  m_inline[0] = o.m_inline[0];
+  m_inline[1] = o.m_inline[1];
   o.m_store = nullptr;
   o.m_first = o.m_size = o.m_capacity = 0;
 }
@@ -222,13 +229,17 @@ void Expr::Drop() noexcept {
 }
 
 void Expr::Push(const Tok& t) {
+  if (!m_store && m_size < kInline) {
+    m_inline[m_size++] = t;
+    return;
+  }
   Room(0, 1);
   m_store[m_first + m_size++] = t;
 }
 
 Expr Expr::token(const Tok& t) {
   Expr e;
-  e.m_leaf = t;
+  e.m_inline[0] = t;
   e.m_size = 1;
   return e;
 }
@@ -245,13 +256,19 @@ Expr Expr::op(int code) { return token(OpTok(code)); }
 }
 
 Expr& Expr::Apply(int code, Expr& a) {
-  if (!a.m_store && a.m_size == 1) a.Unfold();
+  if (!a.m_store && a.m_size == 1) {  // a function of a term stays in the handle
+    a.m_inline[1] = a.m_inline[0];
+    a.m_inline[0] = OpTok(code);
+    a.m_size = 2;
+    return a;
+  }
+  if (!a.m_store && a.m_size) a.Unfold();
   a.PrependOp(code);
   return a;
 }
 
 Expr& Expr::Apply(int code, Expr& a, Expr& b) {
-  if (!a.m_store && a.m_size == 1 && !b.m_store) a.Unfold();  // two terms: the first one's run takes both
+  if (!a.m_store && a.m_size && !b.m_store) a.Unfold();  // two small ones: the first one's run takes both
   // The room is made once; the operator and the other operand's tokens are then written into it.
   if (b.m_size > a.m_size) {
     b.Room(a.m_size + 1, 0);
@@ -322,10 +339,12 @@ Expr Zero(VQ_VarParam& x) {
 
 Expr Fix(VQ_VarParam& x, double c) { return R(-c) + x; }
 
-// A list starts with room for a few items behind its code.
+// A list's code is held in the handle until its first item: an empty list, a sum over nothing,
+// needs no run.
 ExprList::ExprList(int code) {
   if (code < EOP_SIGMA || code > EOP_MINLIST) [[unlikely]] BadCode("list", code);
-  m_expr.Start(16, 1) = OpTok(code);
+  m_expr.m_inline[0] = OpTok(code);
+  m_expr.m_size = 1;
 }
 
 ExprList& ExprList::add(const Expr& item) {

@@ -24,7 +24,8 @@ struct Tok {
 
 class Expr {
  public:
-  // A term holds its token in the handle: most operands are one token, and they need no run.
+  // An expression of one or two tokens (a term, a function of a term, an empty list) holds them in
+  // the handle: most operands are that small, and they need no run.
   // A variable or parameter. The host reads the object of every term it receives (its kind, owner
   // and column, over its first two cache lines): asking for them now lets those reads overlap
   // with building the rest of the equation. A prefetch never faults, past the object's end or not.
@@ -54,12 +55,13 @@ class Expr {
   Expr() noexcept = default;
   friend class ExprList;
   void Drop() noexcept;  // gives up the run: the last one lets the arena start again
-  const Tok* Data() const { return m_store ? m_store + m_first : &m_leaf; }
+  static constexpr std::uint32_t kInline = 2;
+  const Tok* Data() const { return m_store ? m_store + m_first : m_inline; }
   Tok& SetLeaf(Tok::Kind kind) {
-    m_leaf.kind = kind;
-    m_leaf.i = 0;
-    m_leaf.var = nullptr;
-    return m_leaf;
+    m_inline[0].kind = kind;
+    m_inline[0].i = 0;
+    m_inline[0].var = nullptr;
+    return m_inline[0];
   }
   void Room(std::uint32_t front, std::uint32_t back);  // space before the first and after the last token
   void Grow(std::uint32_t front, std::uint32_t back);  // Room when there is too little, or no run yet
@@ -68,14 +70,14 @@ class Expr {
   void Push(const Tok& t);
   void PrependOp(int code);
   Tok& Start(std::uint32_t capacity, std::uint32_t first);  // a new run of one token
-  void Unfold();                                            // a term's token into a run
+  void Unfold();                                            // the tokens held in the handle into a run
   void Take(Expr& o) noexcept;
 
-  // The run in the arena, null while the expression holds none: then it is empty, or a term whose
-  // one token is m_leaf.
+  // The run in the arena, null while the expression holds none: then its m_size tokens (none, one
+  // or two) are m_inline.
   Tok* m_store = nullptr;
   std::uint32_t m_first = 0, m_size = 0, m_capacity = 0;
-  Tok m_leaf;
+  Tok m_inline[kInline];
 };
 
 Expr I(int i);
