@@ -327,4 +327,36 @@ TEST_F(Equations, ExpressionsOfEveryShapeGiveTheirPrefixStream) {
   }
 }
 
+// Expressions of one or two tokens (a term, a function of a term, an empty list) are held apart
+// from longer ones; every operator takes them on either side, and a copy leaves them as they were.
+TEST_F(Equations, SmallExpressionsGiveTheirStreamOnEitherSideOfEveryOperator) {
+  VQ_REALPARAMETER x, y;
+  const Stream::value_type X{-1, &x}, Y{-1, &y};
+  auto op = [](int code) { return Stream::value_type{code, nullptr}; };
+  auto empty = [] { return ExprList(EOP_SIGMA).end(); };
+  const Expr squared = sq(x);
+  const Expr copied = squared;
+  struct Case {
+    Expr e;
+    Stream stream;
+  };
+  const Case cases[] = {
+      {empty(), {op(EOP_SIGMA), op(EOP_END)}},
+      {-(-Expr(x)), {op(EOP_NEG), op(EOP_NEG), X}},
+      {Expr(x) - empty(), {op(EOP_SUB), X, op(EOP_SIGMA), op(EOP_END)}},
+      {empty() - Expr(x), {op(EOP_SUB), op(EOP_SIGMA), op(EOP_END), X}},
+      {squared * empty(), {op(EOP_MUL), op(EOP_SQR), X, op(EOP_SIGMA), op(EOP_END)}},
+      {empty() + squared, {op(EOP_ADD), op(EOP_SIGMA), op(EOP_END), op(EOP_SQR), X}},
+      {squared / copied, {op(EOP_DIV), op(EOP_SQR), X, op(EOP_SQR), X}},
+      {sqrt(squared), {op(EOP_SQRT), op(EOP_SQR), X}},
+      {-empty(), {op(EOP_NEG), op(EOP_SIGMA), op(EOP_END)}},
+      {(Expr(x) * y) - sq(y), {op(EOP_SUB), op(EOP_MUL), X, Y, op(EOP_SQR), Y}},
+      {ExprList(EOP_PRODUCT).add(squared).add(empty()).add(x).end(),
+       {op(EOP_PRODUCT), op(EOP_SQR), X, op(EOP_SIGMA), op(EOP_END), X, op(EOP_END)}},
+  };
+  for (std::size_t k = 0; k < std::size(cases); ++k) EXPECT_EQ(StreamOf(cases[k].e), cases[k].stream) << k;
+  EXPECT_EQ(StreamOf(squared), (Stream{op(EOP_SQR), X}));
+  EXPECT_EQ(StreamOf(copied), (Stream{op(EOP_SQR), X}));
+}
+
 }  // namespace
