@@ -163,7 +163,7 @@ Expr& Expr::operator=(Expr o) noexcept {
   return *this;
 }
 
-// Takes o's run or term, leaving o empty; the run this held stays in the arena until its reset.
+// Takes o's run or the tokens it holds, leaving o empty; the run this held stays in the arena until its reset.
 void Expr::Take(Expr& o) noexcept {
   m_store = o.m_store;
   m_first = o.m_first;
@@ -204,7 +204,7 @@ void Expr::Drop() noexcept {
     m_first = first;
     return;
   }
-  // A new run: the first of an expression (a term's token moves into it) or a larger one.
+  // A new run: the first of an expression (the tokens held in the handle move into it) or a larger one.
   const std::uint32_t capacity = std::max<std::uint32_t>(4 * need, 16);
   if (!m_store) ++t_arena.live;
   Tok* store = Get(capacity);
@@ -213,13 +213,6 @@ void Expr::Drop() noexcept {
   m_store = store;
   m_first = first;
   m_capacity = capacity;
-}
-
-[[gnu::always_inline]] inline void Expr::Prepend(const Tok* t, std::uint32_t n) {
-  Room(n, 0);
-  m_first -= n;
-  CopyTokens(m_store + m_first, t, n);
-  m_size += n;
 }
 
 [[gnu::always_inline]] inline void Expr::Append(const Tok* t, std::uint32_t n) {

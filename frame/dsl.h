@@ -1,9 +1,10 @@
 // The equation DSL: an equation reads like its formula and becomes the prefix token stream.
 // Operators are plain out-of-line functions; nothing is templated, so scripts of hundreds of
-// equations compile quickly in every build. An expression is a small handle on one run of tokens
-// in a per-thread arena: an operator takes its operands by value, grows the larger one's run at
-// either end and hands it on, so a chain costs time linear in its length, a move copies no tokens
-// and an equation makes no heap allocation. The arena is reused as soon as no expression is alive.
+// equations compile quickly in every build. An expression of one or two tokens holds them in its
+// handle; a longer one is a handle on one run of tokens in a per-thread arena: an operator takes
+// its operands by value, grows the larger one's run at either end and hands it on, so a chain
+// costs time linear in its length, a move copies no run and an equation makes no heap
+// allocation. The arena is reused as soon as no expression holds a run.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -65,7 +66,6 @@ class Expr {
   }
   void Room(std::uint32_t front, std::uint32_t back);  // space before the first and after the last token
   void Grow(std::uint32_t front, std::uint32_t back);  // Room when there is too little, or no run yet
-  void Prepend(const Tok* t, std::uint32_t n);
   void Append(const Tok* t, std::uint32_t n);
   void Push(const Tok& t);
   void PrependOp(int code);
