@@ -359,4 +359,41 @@ TEST_F(Equations, SmallExpressionsGiveTheirStreamOnEitherSideOfEveryOperator) {
   EXPECT_EQ(StreamOf(copied), (Stream{op(EOP_SQR), X}));
 }
 
+// The stand-in's record of a stream that outgrows the room the counting made for it: every token
+// is kept, in order, through each growth of the list, and the pattern has one entry a term.
+TEST_F(Equations, AStreamLongerThanItsRoomKeepsEveryTokenInOrder) {
+  class Bare final : public VQ_ModelType {
+   public:
+    const char* KindName() const override { return "model"; }
+    std::string TypeName() const override { return "Bare"; }
+  } m;
+  VQ_REALPARAMETER x;
+  m.ResetExpressions();  // nothing counted: room for sixteen tokens
+  constexpr int kTerms = 1000;
+  std::vector<int> rows(kTerms), columns(kTerms);
+  int* p = rows.data();
+  int* q = columns.data();
+  m.SetPatternLimits(rows.data() + kTerms, columns.data() + kTerms);
+  int counter = 0;
+  m.AddEquation("Long", counter, 1);
+  for (int k = 0; k < kTerms; ++k) {
+    m.AddOp(EOP_ADD, 0);
+    m.AddTerm(k, 0);
+    m.AddTerm(x, p, q, 0);
+  }
+  ASSERT_TRUE(m.Errors().empty()) << m.Errors().front();
+  ASSERT_EQ(m.Tokens().size(), 3u * kTerms);
+  for (int k = 0; k < kTerms; ++k) {
+    const VQ_Token* t = &m.Tokens()[3 * static_cast<std::size_t>(k)];
+    ASSERT_EQ(t[0].kind, VQ_Token::Op) << k;
+    EXPECT_EQ(t[0].i, EOP_ADD) << k;
+    ASSERT_EQ(t[1].kind, VQ_Token::Int) << k;
+    EXPECT_EQ(t[1].i, k);
+    ASSERT_EQ(t[2].kind, VQ_Token::Var) << k;
+    EXPECT_EQ(t[2].p, &x) << k;
+  }
+  EXPECT_EQ(p, rows.data() + kTerms);
+  EXPECT_EQ(m.Equations().back().end, 3u * kTerms);
+}
+
 }  // namespace
