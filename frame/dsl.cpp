@@ -138,9 +138,9 @@ Tok& Expr::Start(std::uint32_t capacity, std::uint32_t first) {
 void Expr::Unfold() {
   const std::uint32_t n = m_size;
   const Tok first = m_inline[0], second = m_inline[1];
-  Start(8, 3) = first;
+  Start(16, 6) = first;
   if (n == 2) {
-    m_store[4] = second;
+    m_store[7] = second;
     m_size = 2;
   }
 }
