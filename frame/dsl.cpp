@@ -241,10 +241,7 @@ Expr Expr::op(int code) { return token(OpTok(code)); }
 
 [[gnu::always_inline]] inline void Expr::PrependOp(int code) {
   Room(1, 0);
-  Tok& t = m_store[--m_first];
-  t.kind = Tok::Op;
-  t.i = code;
-  t.var = nullptr;
+  m_store[--m_first] = OpTok(code);
   ++m_size;
 }
 

@@ -27,6 +27,7 @@ class Expr {
  public:
   // An expression of one or two tokens (a term, a function of a term, an empty list) holds them in
   // the handle: most operands are that small, and they need no run.
+  //
   // A variable or parameter. The host reads the object of every term it receives (its kind, owner
   // and column, over its first two cache lines): asking for them now lets those reads overlap
   // with building the rest of the equation. A prefetch never faults, past the object's end or not.

@@ -412,7 +412,7 @@ void VQ_ModelType::AddTerm(int value, int index) {
 
 bool VQ_ModelType::WritePattern(int*& p, int*& q, int row, int column) {
   if (m_open != Open::Equation) return true;  // terms of a condition make no pattern entry
-  if (!p || !q || !(p < m_pEnd) || !(q < m_qEnd)) [[unlikely]] {  // a null end takes nothing
+  if (!PatternHasRoom(p, q)) [[unlikely]] {
     PastEnd();
     return false;
   }
@@ -422,7 +422,7 @@ bool VQ_ModelType::WritePattern(int*& p, int*& q, int row, int column) {
 }
 
 void VQ_ModelType::AddTerm(VQ_VarParam& term, int*& p, int*& q, int index) {
-  if (KnownPresent(term) && Takes(index) && p && q && p < m_pEnd && q < m_qEnd) [[likely]] {
+  if (KnownPresent(term) && Takes(index) && PatternHasRoom(p, q)) [[likely]] {
     VQ_Token t{VQ_Token::Var};
     t.p = &term;
     Append(t);

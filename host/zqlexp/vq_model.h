@@ -256,6 +256,8 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   // Whether the open equation takes a token with this index as it stands, in room already made:
   // the path of almost every token, kept apart from the calls of the rare cases.
   bool Takes(int index) const { return m_open == Open::Equation && index == m_openIndex && m_tokens.HasRoom(); }
+  // Whether both pattern cursors are set and short of their ends; a null end takes nothing.
+  bool PatternHasRoom(const int* p, const int* q) const { return p && q && p < m_pEnd && q < m_qEnd; }
   void Append(const VQ_Token& token) {
     m_tokens.AppendInRoom(token);
     *m_openEnd = m_tokens.size();

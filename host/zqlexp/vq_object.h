@@ -271,8 +271,6 @@ class VQ_Variable : public VQ_VarParam {
   VQ_Derivative* m_derivative = nullptr;
 };
 
-// The type table's row gives every variable its value and bounds; a type of the model library
-// that derives from a host type gives its own through the default operations.
 // A member few holders need, made on first use and copied with its holder: the holders that never
 // need it carry one pointer for it.
 template <class T>
@@ -308,6 +306,8 @@ class VQ_OnDemand {
   T* m_p = nullptr;
 };
 
+// The type table's row gives every variable its value and bounds; a type of the model library
+// that derives from a host type gives its own through the default operations.
 class VQ_REALVARIABLE : public VQ_Variable {
  public:
   explicit VQ_REALVARIABLE(bool flag = true) : VQ_REALVARIABLE(kVQ_RealVariableInfo, flag) {}

@@ -233,8 +233,8 @@ class WVValue {
   }
   long FindTextAgain(const char* t) const;  // FindText past its first guess
   VQ_PositionIndex m_index;  // over m_texts for a text set, m_ints otherwise; empty for small sets
-  // Where the last text was found: loops over a component list look up each member several times
-  // in a row (one array after another), then the next one.
+  // Where the last text was found: a loop over a component list asks for the next member, or for
+  // the same one again from another array over the same set.
   mutable std::size_t m_lastText = 0;
 };
 
