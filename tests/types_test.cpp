@@ -173,9 +173,11 @@ TEST_F(Types, LocalLogicalIntegerAndVariableTypes) {
 }
 
 // The attributes a variable makes on first use read their defaults, take assignments, and go
-// with a copy of the variable, which then keeps its own.
+// with a copy of the variable, which then keeps its own. The derivative, made on first use too,
+// never goes with them: each variable has its own, which names it.
 TEST_F(Types, RarelySetVariableAttributesStartAtTheirDefaultsAndAreCopied) {
   VQ_VOLUME_FIX v;
+  VQ_Derivative& dv = v.DERIVATIVE();
   EXPECT_EQ(v.SCALE().v(), 1.0);
   EXPECT_FALSE(v.RECORD().v());
   EXPECT_FALSE(v.ISCONNECTED().v());
@@ -192,6 +194,19 @@ TEST_F(Types, RarelySetVariableAttributesStartAtTheirDefaultsAndAreCopied) {
   VQ_VOLUME_FIX untouched;
   VQ_VOLUME_FIX fresh(untouched);  // nothing made yet: the copy makes its own on first use
   EXPECT_EQ(fresh.SCALE().v(), 1.0);
+
+  EXPECT_NE(&copy.DERIVATIVE(), &dv);
+  EXPECT_EQ(&copy.DERIVATIVE().Of(), &copy);
+  VQ_Derivative& mine = fresh.DERIVATIVE();
+  fresh = v;  // takes the attributes, keeps its derivative
+  EXPECT_EQ(fresh.SCALE().v(), 4.0);
+  EXPECT_EQ(&fresh.DERIVATIVE(), &mine);
+  EXPECT_EQ(&mine.Of(), &fresh);
+  fresh = untouched;  // one with nothing made: the attributes go back to their defaults
+  EXPECT_EQ(fresh.SCALE().v(), 1.0);
+  EXPECT_FALSE(fresh.RECORD().v());
+  EXPECT_EQ(&fresh.DERIVATIVE(), &mine);
+  EXPECT_EQ(&v.DERIVATIVE(), &dv);
 }
 
 TEST_F(Types, HostOptionTypesHoldTheirDefaultAndList) {

@@ -256,21 +256,26 @@ const VQ_SetValue* VQ_VarParam::ExtraSet(const char* name) const {
 
 // Variables -------------------------------------------------------------------------------------
 
-VQ_Variable::VQ_Variable(const VQ_Variable& o) : VQ_VarParam(o), m_spec(o.m_spec) {}
+VQ_Variable::VQ_Variable(const VQ_Variable& o) : VQ_VarParam(o), m_spec(o.m_spec), m_rare(o.m_rare) {}
 
+// The attributes are copied; the derivative stays this variable's own.
 VQ_Variable& VQ_Variable::operator=(const VQ_Variable& o) {
   m_spec = o.m_spec;
+  if (o.m_rare.Made()) m_rare->set = o.m_rare.Made()->set;
+  else if (m_rare.Made()) m_rare->set = {};
   return *this;
 }
 
-VQ_Variable::~VQ_Variable() { delete m_derivative; }
+VQ_Variable::~VQ_Variable() = default;
+VQ_Variable::Rare::~Rare() { delete derivative; }
 
 VQ_Derivative& VQ_Variable::DERIVATIVE() {
-  if (!m_derivative) {
-    m_derivative = new VQ_Derivative(*this);
-    if (!m_derivative) throw std::bad_alloc();
+  Rare& r = m_rare.Get();
+  if (!r.derivative) {
+    r.derivative = new VQ_Derivative(*this);
+    if (!r.derivative) throw std::bad_alloc();
   }
-  return *m_derivative;
+  return *r.derivative;
 }
 
 const VQ_VariableTypeInfo kVQ_RealVariableInfo{"VQ_REALVARIABLE", 0.0, -1e35, 1e35, ""};

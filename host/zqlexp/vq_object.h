@@ -255,22 +255,6 @@ class VQ_Derivative final : public VQ_VarParam {
   VQ_Variable& m_of;
 };
 
-class VQ_Variable : public VQ_VarParam {
- public:
-  VQ_Variable() = default;
-  VQ_Variable(const VQ_Variable& o);
-  VQ_Variable& operator=(const VQ_Variable& o);
-  ~VQ_Variable() override;
-  VQ_QRPFSpecVarParamProp SPEC() { return {*this, "SPEC", m_spec, m_specStamp}; }
-  VQ_Derivative& DERIVATIVE();  // made on first use, owned by the variable
-  bool IsSolverVariable() const override { return m_spec != VQ_SPEC_FIXED; }
-
- private:
-  VQ_SpecType m_spec = VQ_SPEC_FREE;
-  VQ_Stamp m_specStamp;
-  VQ_Derivative* m_derivative = nullptr;
-};
-
 // A member few holders need, made on first use and copied with its holder: the holders that never
 // need it carry one pointer for it.
 template <class T>
@@ -306,6 +290,41 @@ class VQ_OnDemand {
   T* m_p = nullptr;
 };
 
+class VQ_Variable : public VQ_VarParam {
+ public:
+  VQ_Variable() = default;
+  VQ_Variable(const VQ_Variable& o);
+  VQ_Variable& operator=(const VQ_Variable& o);
+  ~VQ_Variable() override;
+  VQ_QRPFSpecVarParamProp SPEC() { return {*this, "SPEC", m_spec, m_specStamp}; }
+  VQ_Derivative& DERIVATIVE();  // made on first use, owned by the variable
+  bool IsSolverVariable() const override { return m_spec != VQ_SPEC_FIXED; }
+
+ protected:
+  // The attributes few variables ever set, and the derivative, which only a dynamic equation asks
+  // for: made on first use, so the thousands of variables of a large model carry one pointer for
+  // all of them. A copy takes the attributes; it makes a derivative of its own when asked.
+  struct Rare {
+    struct Attributes {
+      double scale = 1.0;
+      bool record = false, connected = false, matched = false;
+      VQ_Stamp stamps[4];
+    };
+    Rare() = default;
+    Rare(const Rare& o) : set(o.set) {}
+    Rare& operator=(const Rare&) = delete;
+    ~Rare();
+    Attributes set;
+    VQ_Derivative* derivative = nullptr;
+  };
+  Rare::Attributes& RareAttributes() { return m_rare->set; }
+
+ private:
+  VQ_SpecType m_spec = VQ_SPEC_FREE;
+  VQ_Stamp m_specStamp;
+  VQ_OnDemand<Rare> m_rare;
+};
+
 // The type table's row gives every variable its value and bounds; a type of the model library
 // that derives from a host type gives its own through the default operations.
 class VQ_REALVARIABLE : public VQ_Variable {
@@ -317,10 +336,12 @@ class VQ_REALVARIABLE : public VQ_Variable {
   VQ_RealVarParamProp VALUE() { return {*this, "VALUE", m_value, m_stamps[0]}; }
   VQ_RealVarParamProp LOWER() { return {*this, "LOWER", m_lower, m_stamps[1]}; }
   VQ_RealVarParamProp UPPER() { return {*this, "UPPER", m_upper, m_stamps[2]}; }
-  VQ_RealVarParamProp SCALE() { return {*this, "SCALE", m_rare->scale, m_rare->stamps[0]}; }
-  VQ_LogicalVarParamProp RECORD() { return {*this, "RECORD", m_rare->record, m_rare->stamps[1]}; }
-  VQ_LogicalVarParamProp ISCONNECTED() { return {*this, "ISCONNECTED", m_rare->connected, m_rare->stamps[2]}; }
-  VQ_LogicalVarParamProp ISMATCHED() { return {*this, "ISMATCHED", m_rare->matched, m_rare->stamps[3]}; }
+  VQ_RealVarParamProp SCALE() { return {*this, "SCALE", RareAttributes().scale, RareAttributes().stamps[0]}; }
+  VQ_LogicalVarParamProp RECORD() { return {*this, "RECORD", RareAttributes().record, RareAttributes().stamps[1]}; }
+  VQ_LogicalVarParamProp ISCONNECTED() {
+    return {*this, "ISCONNECTED", RareAttributes().connected, RareAttributes().stamps[2]};
+  }
+  VQ_LogicalVarParamProp ISMATCHED() { return {*this, "ISMATCHED", RareAttributes().matched, RareAttributes().stamps[3]}; }
   VQ_AssignStatus Assign(VQ_Value* value) override { return VALUE().Assign(value); }
   double v() const {
     vq_runtime::NoteRead(false);
@@ -353,18 +374,9 @@ class VQ_REALVARIABLE : public VQ_Variable {
   VQ_VarParamProp* NewAttribute(const char* name) override;
 
  private:
-  // The attributes few variables ever set, made on first use: the thousands of variables of a
-  // large model are 40 bytes smaller each.
-  struct Rare {
-    double scale = 1.0;
-    bool record = false, connected = false, matched = false;
-    VQ_Stamp stamps[4];
-  };
-
   const VQ_VariableTypeInfo* m_info;
   double m_value, m_lower, m_upper;
   VQ_Stamp m_stamps[3];
-  VQ_OnDemand<Rare> m_rare;
 };
 
 // Parameters of the four value kinds share one template; the named host classes derive from it.
