@@ -185,15 +185,18 @@ int main(int argc, char** argv) {
       for (int p = 0; p < kPhases; ++p)
         benchmark::RegisterBenchmark((row + kPhaseNames[p]).c_str(), PhaseRow, model, components, static_cast<Phase>(p))
             ->UseManualTime()
+            ->ComputeStatistics("min", warm_heap::Least)
             ->Unit(benchmark::kMicrosecond);
       benchmark::RegisterBenchmark((row + "bare16").c_str(), BareRow, model, components)
           ->UseManualTime()
+          ->ComputeStatistics("min", warm_heap::Least)
           ->Unit(benchmark::kMicrosecond);
     }
   for (int components : {1000, 4000, 16000})
     benchmark::RegisterBenchmark(("walk/" + std::string(kModels[1].label) + "/" + std::to_string(components)).c_str(),
                                  WalkRow, kModels[1], components)
         ->UseManualTime()
+        ->ComputeStatistics("min", warm_heap::Least)
         ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(("column/" + std::to_string(stages) + "/" + std::to_string(components)).c_str(),
                                    ColumnRow, &lib, stages, components)
           ->UseManualTime()
+          ->ComputeStatistics("min", warm_heap::Least)
           ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

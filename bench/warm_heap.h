@@ -9,7 +9,9 @@
 #include <malloc.h>
 #include <sched.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace warm_heap {
 
@@ -39,5 +41,10 @@ void WarmUp(Life&& life, int lives, double seconds) {
   const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   for (int k = 0; k < lives || Clock::now() < until; ++k) life();
 }
+
+// The least of a row's repetitions, beside the median: what the row costs when the machine gives
+// it the core whole. A shared virtual machine runs at up to half speed for seconds or minutes while
+// its neighbours are busy, which no repetition count keeps out of a median.
+inline double Least(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
 }  // namespace warm_heap

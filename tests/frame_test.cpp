@@ -29,7 +29,10 @@ TEST_F(Frame, RegistrationFollowsTheMemberListBaseFirst) {
 }
 
 TEST_F(Frame, AMemberIsFoundByItsNameInAnyCaseAndASecondOfTheSameNameIsRefused) {
-  for (int n : {3, 40}) {  // a few members are scanned, many are found by a hash
+  // A few members are scanned, many are found by a hash, and more than the hash holds are scanned
+  // again: the last count registers members past that limit.
+  constexpr int kPastTheHash = static_cast<int>(VQ_PositionIndexOf<std::uint16_t>::kMost) + 3;
+  for (int n : {3, 40, kPastTheHash}) {
     SCOPED_TRACE(n);
     VQ_GENERICMODEL holder;
     std::vector<VQ_REALPARAMETER> members(static_cast<std::size_t>(n));
@@ -38,7 +41,10 @@ TEST_F(Frame, AMemberIsFoundByItsNameInAnyCaseAndASecondOfTheSameNameIsRefused) 
       names.push_back("Member_" + std::to_string(names.size()));
       member.AddProperty(&holder, names.back().c_str(), nullptr, VQ_DIR_NONE, false);
     }
-    for (std::size_t k = 0; k < names.size(); ++k) {
+    std::vector<std::size_t> probes;
+    for (std::size_t k = 0; k < names.size(); ++k)
+      if (n < 100 || k < 2 || k + 5 > names.size()) probes.push_back(k);  // those of the last count scan
+    for (std::size_t k : probes) {
       std::string lower = names[k];
       for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
       EXPECT_EQ(holder.FindProperty(lower.c_str()), &members[k]);
@@ -47,6 +53,7 @@ TEST_F(Frame, AMemberIsFoundByItsNameInAnyCaseAndASecondOfTheSameNameIsRefused) 
     EXPECT_EQ(holder.FindProperty(nullptr), nullptr);
     VQ_REALPARAMETER again;
     EXPECT_THROW(again.AddProperty(&holder, "MEMBER_1", nullptr, VQ_DIR_NONE, false), std::logic_error);
+    EXPECT_THROW(again.AddProperty(&holder, names.back().c_str(), nullptr, VQ_DIR_NONE, false), std::logic_error);
     EXPECT_EQ(holder.Properties().size(), static_cast<std::size_t>(n));
     EXPECT_EQ(holder.Properties().back()->Name(), names.back());
   }

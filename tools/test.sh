@@ -15,10 +15,20 @@ built=$(date +%s)
 echo "build ($type, sanitizers $sanitize): $((built - start)) s"
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 echo "tests ($type): $(( $(date +%s) - built )) s"
-# The equation path's cost, once and briefly, where the timings mean something.
+# The equation path's cost, where the timings mean something. Every row runs five times, the
+# rows in a random order across the run, and the table gives the median and the least of each
+# row's five: a shared virtual machine runs slower for seconds or minutes at a time, and the
+# repetitions spread over the run keep a slow spell to a few of a row's figures.
+table() {
+  local out
+  out=$("$@" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+    --benchmark_display_aggregates_only=true)
+  grep -v 'manual_time_' <<<"$out"
+  grep -E 'manual_time_(median|min) ' <<<"$out" | sort -t/ -k1,1 -k2,2n -k3,3
+}
 if [ "$sanitize" = OFF ]; then
   benched=$(date +%s)
-  "$dir/bin/bench_equations" --benchmark_min_time=0.01
-  "$dir/bin/bench_column" --benchmark_min_time=0.5
+  table "$dir/bin/bench_equations" --benchmark_min_time=0.005
+  table "$dir/bin/bench_column" --benchmark_min_time=0.3
   echo "benchmark ($type): $(( $(date +%s) - benched )) s"
 fi

@@ -111,7 +111,8 @@ void VQ_Container::AddRegistered(VQ_Type* member) {
     const std::string& name = m_properties[k]->Name();
     m_propertyIndex.Insert(vq_fold::Hash(name.data(), name.size()), k);
   };
-  if (!m_propertyIndex.Empty()) index(m_properties.size() - 1);
+  if (m_properties.size() > m_propertyIndex.kMost) m_propertyIndex.Clear();  // found by scanning again
+  else if (!m_propertyIndex.Empty()) index(m_properties.size() - 1);
   else if (m_properties.size() > kScannedMembers)
     for (std::size_t k = 0; k < m_properties.size(); ++k) index(k);
 }

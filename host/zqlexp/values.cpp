@@ -28,7 +28,8 @@ std::string VQ_RealText(double x) {
   return buf;
 }
 
-void VQ_PositionIndex::Reserve(std::size_t members) {
+template <class Half>
+void VQ_PositionIndexOf<Half>::Reserve(std::size_t members) {
   if (2 * members <= m_slots.size()) return;
   std::size_t size = std::max<std::size_t>(16, m_slots.size());
   while (size < 2 * members) size *= 2;
@@ -38,23 +39,30 @@ void VQ_PositionIndex::Reserve(std::size_t members) {
     if (s.position) Place(s);
 }
 
-void VQ_PositionIndex::Place(Slot s) {
+template <class Half>
+void VQ_PositionIndexOf<Half>::Place(Slot s) {
   const std::size_t mask = m_slots.size() - 1;
   std::size_t i = s.tag & mask;
   while (m_slots[i].position) i = (i + 1) & mask;
   m_slots[i] = s;
 }
 
-void VQ_PositionIndex::Insert(std::uint64_t hash, std::size_t position) {
+template <class Half>
+void VQ_PositionIndexOf<Half>::Insert(std::uint64_t hash, std::size_t position) {
+  if (position >= kMost) throw std::length_error("a position index holds at most " + std::to_string(kMost) + " members");
   Reserve(m_used + 1);
-  Place({static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(position + 1)});
+  Place({Tag(hash), static_cast<Half>(position + 1)});
   ++m_used;
 }
 
-void VQ_PositionIndex::Clear() {
+template <class Half>
+void VQ_PositionIndexOf<Half>::Clear() {
   std::vector<Slot>().swap(m_slots);
   m_used = 0;
 }
+
+template class VQ_PositionIndexOf<std::uint32_t>;
+template class VQ_PositionIndexOf<std::uint16_t>;
 
 int WVValue::SetSize() const {
   if (!IsSet()) return 1;

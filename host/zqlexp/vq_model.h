@@ -104,7 +104,7 @@ class VQ_Container : public VQ_Type {
   std::vector<VQ_Type*> m_properties;
   // The members by a hash of their folded names, once there are more than a few: registration
   // refuses a second member of a name without scanning the first ones.
-  VQ_PositionIndex m_propertyIndex;
+  VQ_PositionIndexOf<std::uint16_t> m_propertyIndex;  // empty for a few members, or more than it holds
   const char* m_externalsMap = nullptr;
 };
 

@@ -97,10 +97,13 @@ inline bool Equal(const char* a, const char* b, std::size_t n) {
 }  // namespace vq_fold
 
 // Positions in a list, found by a hash of the member there: the list keeps the order, this table
-// only finds. Open addressing, at most half full; a slot holds the hash's upper half, which also
-// picks the slot, and position + 1.
-class VQ_PositionIndex {
+// only finds. Open addressing, at most half full; a slot holds the hash's top bits, which also
+// pick the slot, and position + 1, each in a Half. A short list (a model's members) takes 16-bit
+// halves, so its table is half the size; it holds at most kMost positions.
+template <class Half>
+class VQ_PositionIndexOf {
  public:
+  static constexpr std::size_t kMost = (std::size_t{1} << (8 * sizeof(Half) - 1)) - 1;
   bool Empty() const { return m_slots.empty(); }
   void Clear();
   void Reserve(std::size_t members);
@@ -109,25 +112,29 @@ class VQ_PositionIndex {
   long Find(std::uint64_t hash, Same&& same) const {
     if (m_slots.empty()) return -1;
     const std::size_t mask = m_slots.size() - 1;
-    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    const Half tag = Tag(hash);
     for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
       const Slot& s = m_slots[i];
       if (!s.position) return -1;
       if (s.tag == tag && same(static_cast<std::size_t>(s.position - 1))) return static_cast<long>(s.position - 1);
     }
   }
-  // Adds a position that is not there yet.
+  // Adds a position that is not there yet; one past kMost is refused (std::length_error).
   void Insert(std::uint64_t hash, std::size_t position);
 
  private:
   struct Slot {
-    std::uint32_t tag = 0;
-    std::uint32_t position = 0;  // 0: empty
+    Half tag = 0;
+    Half position = 0;  // 0: empty
   };
+  static Half Tag(std::uint64_t hash) { return static_cast<Half>(hash >> (64 - 8 * sizeof(Half))); }
   void Place(Slot s);
   std::vector<Slot> m_slots;
   std::size_t m_used = 0;
 };
+using VQ_PositionIndex = VQ_PositionIndexOf<std::uint32_t>;
+extern template class VQ_PositionIndexOf<std::uint32_t>;
+extern template class VQ_PositionIndexOf<std::uint16_t>;
 
 // A single value or a set of texts or integers. Type flags: 8 set, 1|4 texts, 2 integer.
 // Members keep insertion order; text membership ignores letter case. A set of more than a few
