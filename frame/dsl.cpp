@@ -299,7 +299,7 @@ Expr& Expr::Apply(int code, Expr& a, Expr& b) {
   return a;
 }
 
-TermsOnly::TermsOnly(bool on) : m_was(t_arena.termsOnly) { t_arena.termsOnly = on; }
+TermsOnly::TermsOnly() : m_was(t_arena.termsOnly) { t_arena.termsOnly = true; }
 TermsOnly::~TermsOnly() { t_arena.termsOnly = m_was; }
 
 Expr I(int i) { return Expr(i); }

@@ -122,11 +122,10 @@ Expr Fix(VQ_VarParam& x, double c);
 
 // While a container's equations are counted only their terms matter, in their order: for as long
 // as one of these lives, operators and constants are left out of the thread's expressions, so the
-// counting pass copies and walks about half the tokens that building does. One made with false
-// keeps every token again, whatever a pass around it asked, until it ends.
+// counting pass copies and walks about half the tokens that building does.
 class TermsOnly {
  public:
-  explicit TermsOnly(bool on = true);
+  TermsOnly();
   ~TermsOnly();
   TermsOnly(const TermsOnly&) = delete;
   TermsOnly& operator=(const TermsOnly&) = delete;

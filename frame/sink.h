@@ -198,5 +198,4 @@ class BuildingSink final : public EquationSink {
   int*& m_p;
   int*& m_q;
   std::size_t m_decided = 0;  // decisions met so far
-  TermsOnly m_everyToken{false};  // the host takes the whole stream, even while something counts
 };

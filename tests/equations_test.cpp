@@ -412,8 +412,6 @@ TEST_F(Equations, WhileCountingAnExpressionHoldsItsTermsInBuildingOrder) {
         EXPECT_EQ(counted(k), terms(built)) << k;
       }
       EXPECT_EQ(counted(k), terms(built)) << k;  // the outer one still holds
-      TermsOnly building(false);
-      EXPECT_EQ(StreamOf(shapes[k]()), StreamOf(built)) << k;
     }
     EXPECT_EQ(StreamOf(shapes[k]()), StreamOf(built)) << k;  // operators are back
   }
