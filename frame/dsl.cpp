@@ -51,9 +51,8 @@ struct Arena {
   Tok* top;
   Tok* limit;
   long live;  // expressions that hold a run
-  bool termsOnly;
 };
-constinit thread_local Arena t_arena{nullptr, nullptr, nullptr, 0, false};
+constinit thread_local Arena t_arena{nullptr, nullptr, nullptr, 0};
 
 void Poison([[maybe_unused]] const void* p, [[maybe_unused]] std::size_t bytes) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -79,7 +78,7 @@ void FreeChunks(Chunk* c) {
 struct ArenaOwner {
   ~ArenaOwner() {
     FreeChunks(t_arena.chunk);
-    t_arena = {nullptr, nullptr, nullptr, 0, false};
+    t_arena = {nullptr, nullptr, nullptr, 0};
   }
 };
 
@@ -247,7 +246,6 @@ Expr Expr::op(int code) { return token(OpTok(code)); }
 }
 
 Expr& Expr::Apply(int code, Expr& a) {
-  if (t_arena.termsOnly) return a;
   if (!a.m_store && a.m_size == 1) {  // a function of a term stays in the handle
     a.m_inline[1] = a.m_inline[0];
     a.m_inline[0] = OpTok(code);
@@ -260,7 +258,6 @@ Expr& Expr::Apply(int code, Expr& a) {
 }
 
 Expr& Expr::Apply(int code, Expr& a, Expr& b) {
-  if (t_arena.termsOnly) return Join(a, b);
   if (!a.m_store && a.m_size && !b.m_store) a.Unfold();  // two small ones: the first one's run takes both
   // The room is made once; the operator and the other operand's tokens are then written into it.
   if (b.m_size > a.m_size) {
@@ -279,28 +276,6 @@ Expr& Expr::Apply(int code, Expr& a, Expr& b) {
   a.m_size += 1 + b.m_size;
   return a;
 }
-
-// The terms of both operands, the first's before the second's, as building would send them.
-[[gnu::noinline]] Expr& Expr::Join(Expr& a, Expr& b) {
-  if (b.Lone()) return a;
-  if (a.Lone()) return b;
-  if (!a.m_store && !b.m_store && a.m_size + b.m_size <= kInline) {
-    a.m_inline[a.m_size++] = b.m_inline[0];
-    return a;
-  }
-  if (b.m_size > a.m_size) {
-    b.Room(a.m_size, 0);
-    b.m_first -= a.m_size;
-    CopyTokens(b.m_store + b.m_first, a.Data(), a.m_size);
-    b.m_size += a.m_size;
-    return b;
-  }
-  a.Append(b.Data(), b.m_size);
-  return a;
-}
-
-TermsOnly::TermsOnly() : m_was(t_arena.termsOnly) { t_arena.termsOnly = true; }
-TermsOnly::~TermsOnly() { t_arena.termsOnly = m_was; }
 
 Expr I(int i) { return Expr(i); }
 Expr R(double x) { return Expr(x); }
@@ -358,24 +333,16 @@ Expr Fix(VQ_VarParam& x, double c) { return R(-c) + x; }
 // needs no run.
 ExprList::ExprList(int code) {
   if (code < EOP_SIGMA || code > EOP_MINLIST) [[unlikely]] BadCode("list", code);
-  if (t_arena.termsOnly) return;
   m_expr.m_inline[0] = OpTok(code);
   m_expr.m_size = 1;
 }
 
 ExprList& ExprList::add(const Expr& item) {
-  if (t_arena.termsOnly) {
-    if (item.Lone()) return *this;
-    if (!m_expr.m_store && !item.m_store && m_expr.m_size + item.m_size <= Expr::kInline) {
-      for (std::uint32_t k = 0; k < item.m_size; ++k) m_expr.m_inline[m_expr.m_size++] = item.m_inline[k];
-      return *this;
-    }
-  }
   m_expr.Append(item.Data(), item.m_size);
   return *this;
 }
 
 Expr ExprList::end() {
-  if (!t_arena.termsOnly) m_expr.Push(OpTok(EOP_END));
+  m_expr.Push(OpTok(EOP_END));
   return std::move(m_expr);
 }

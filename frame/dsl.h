@@ -54,10 +54,6 @@ class Expr {
   static Expr token(const Tok& t);
 
  private:
-  static Expr& Join(Expr& a, Expr& b);  // Apply while only terms are kept
-  bool Lone() const {  // an operand that is no term: nothing, a constant, or an operator alone
-    return !m_store && (m_size == 0 || (m_size == 1 && m_inline[0].kind != Tok::Var && m_inline[0].kind != Tok::Iter));
-  }
   Expr() noexcept = default;
   friend class ExprList;
   void Drop() noexcept;  // gives up the run: the last one lets the arena start again
@@ -119,20 +115,6 @@ Expr Or(Expr a, Expr b);
 // Special forms: x = 0 is code 1 with the term; x = c is the negated real constant plus x.
 Expr Zero(VQ_VarParam& x);
 Expr Fix(VQ_VarParam& x, double c);
-
-// While a container's equations are counted only their terms matter, in their order: for as long
-// as one of these lives, operators and constants are left out of the thread's expressions, so the
-// counting pass copies and walks about half the tokens that building does.
-class TermsOnly {
- public:
-  TermsOnly();
-  ~TermsOnly();
-  TermsOnly(const TermsOnly&) = delete;
-  TermsOnly& operator=(const TermsOnly&) = delete;
-
- private:
-  bool m_was;
-};
 
 // A list (44 SIGMA, 45 PRODUCT, 46 MAX, 47 MIN): its code, the items, then 0.
 class ExprList {

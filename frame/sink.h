@@ -178,9 +178,6 @@ class CountingSink final : public EquationSink {
   void eq(int g, const char* name, const Expr& residual) override;
   void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) override;
   void connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) override;
-
- private:
-  TermsOnly m_termsOnly;  // the non-zeros are all this pass needs of an equation
 };
 
 class BuildingSink final : public EquationSink {

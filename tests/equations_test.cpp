@@ -359,64 +359,6 @@ TEST_F(Equations, SmallExpressionsGiveTheirStreamOnEitherSideOfEveryOperator) {
   EXPECT_EQ(StreamOf(copied), (Stream{op(EOP_SQR), X}));
 }
 
-// Counting needs only an equation's terms, in the order building sends them: while a TermsOnly
-// lives, every shape of expression holds exactly those, and afterwards operators come back.
-TEST_F(Equations, WhileCountingAnExpressionHoldsItsTermsInBuildingOrder) {
-  VQ_REALPARAMETER p[12];
-  VQ_REALVARIABLE v;
-  auto empty = [] { return ExprList(EOP_SIGMA).end(); };
-  auto chain = [&](int n) {  // constants and terms in turn, long enough to need runs
-    Expr e = p[0];
-    for (int k = 1; k < n; ++k) e = (k % 2 ? R(k) * e : std::move(e)) + p[k];
-    return e;
-  };
-  const std::function<Expr()> shapes[] = {
-      [&] { return chain(12); },
-      [&] { return Expr(p[0]) - (Expr(p[1]) - (Expr(p[2]) - (R(2) * p[3] - (Expr(p[4]) / I(3))))); },
-      [&] { return R(1.5) * p[0]; },
-      [&] { return Expr(p[0]) * R(1.5); },
-      [&] { return R(1) - I(2) + TIME(); },
-      [&] { return pow(sq(p[0]) + p[1], R(0.5)) - exp(-Expr(p[2])) * ln(p[3]); },
-      [&] { return Zero(p[0]); },
-      [&] { return Fix(p[1], 4.0); },
-      [&] { return der(v) - DELAY(Expr(p[2]) * p[3], R(10)); },
-      [&] { return And(Cmp(EOP_LT, p[0], R(0)), Or(Cmp(EOP_GE, I(1), p[1]), Cmp(EOP_EQ, p[2], p[3]))); },
-      [&] {
-        ExprList l(EOP_SIGMA);
-        for (int k = 0; k < 12; ++k) l.add(k % 3 ? Expr(p[k]) * R(k) : R(k)).add(empty());
-        return l.end() - empty();
-      },
-      [&] { return ExprList(EOP_PRODUCT).add(R(2)).add(p[5]).add(ExprList(EOP_MAXLIST).add(p[6]).add(p[7]).end()).end(); },
-      [&] { return Max(chain(5), Min(R(0), p[9])) / empty(); },
-  };
-  auto terms = [](const Expr& e) {
-    Stream out;
-    for (const Tok& t : e.tokens())
-      if (t.kind == Tok::Var) out.emplace_back(-1, t.var);
-    return out;
-  };
-  // The terms of shape k made now, which must be all it holds (one without terms may reduce to a
-  // single constant or operator).
-  auto counted = [&](std::size_t k) {
-    const Expr e = shapes[k]();
-    const Stream t = terms(e);
-    EXPECT_EQ(e.tokens().size(), t.empty() ? std::min<std::size_t>(e.tokens().size(), 1) : t.size()) << k;
-    return t;
-  };
-  for (std::size_t k = 0; k < std::size(shapes); ++k) {
-    const Expr built = shapes[k]();
-    {
-      TermsOnly outer;
-      {
-        TermsOnly inner;
-        EXPECT_EQ(counted(k), terms(built)) << k;
-      }
-      EXPECT_EQ(counted(k), terms(built)) << k;  // the outer one still holds
-    }
-    EXPECT_EQ(StreamOf(shapes[k]()), StreamOf(built)) << k;  // operators are back
-  }
-}
-
 // The stand-in's record of a stream that outgrows the room the counting made for it: every token
 // is kept, in order, through each growth of the list, and the pattern has one entry a term.
 TEST_F(Equations, AStreamLongerThanItsRoomKeepsEveryTokenInOrder) {
