@@ -6,7 +6,8 @@
 //   ns_per_token     the phase's time over the tokens the building pass sent (count, build)
 //   ratio_bare16     that over the bare write's time a token, measured in the same iteration
 //   ns_per_varparam  the phase's time over the registered variables and parameters (construct, assign)
-//   bytes_per_varparam  heap in use after the assignments over the same (assign)
+//   bytes_per_varparam  the heap the construction and the assignments keep (malloc's chunks) over
+//                       the same (assign)
 // Rows walk/MODEL/COMPONENTS time every phase of one life, as ns per component, for the scaling.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -48,14 +49,9 @@ struct Life {
   double seconds[kPhases] = {};
   long tokens = 0;
   long varParams = 0;
-  long heapBytes = 0;  // in use after the assignments, above what was in use before the construction
+  long heapBytes = 0;  // what the construction and the assignments keep in use
   std::string error;
 };
-
-long HeapInUse() {
-  struct mallinfo2 m = mallinfo2();
-  return static_cast<long>(m.uordblks + m.hblkhd);
-}
 
 // Registered variables and parameters of the whole tree, array elements and sub-models included.
 long VarParams(VQ_Type& top) {
@@ -84,7 +80,7 @@ RunOptions Options(const Model& model, int components) {
 Life Live(const Model& model, int components) {
   Life life;
   RunOptions options = Options(model, components);
-  long heapBefore = HeapInUse();
+  std::optional<warm_heap::HeapKept> kept(std::in_place);
   std::optional<HostRun> run;
   auto timed = [&](Phase phase, auto&& step) {
     Clock::time_point t0 = Clock::now();
@@ -93,7 +89,8 @@ Life Live(const Model& model, int components) {
   };
   timed(Construct, [&] { run.emplace(model.create(), std::move(options)); });
   timed(Assign, [&] { run->Assign(); });
-  life.heapBytes = HeapInUse() - heapBefore;
+  life.heapBytes = kept->Bytes();
+  kept.reset();
   timed(Count, [&] { run->Count(); });
   timed(Build, [&] { run->Build(); });
   for (const Driven& d : run->Containers()) life.tokens += static_cast<long>(d.model->Tokens().size());

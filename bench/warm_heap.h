@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 namespace warm_heap {
@@ -41,6 +42,49 @@ void WarmUp(Life&& life, int lives, double seconds) {
   const Clock::time_point until = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   for (int k = 0; k < lives || Clock::now() < until; ++k) life();
 }
+
+// The heap that a stretch of work keeps, to the byte of malloc's chunks. A block freed into
+// malloc's per-thread cache still counts as in use, and a request that the cache serves adds
+// nothing, so the heap in use alone misreads small work by kilobytes either way, after whatever
+// ran before. The cache is drained when the work starts and again when it is measured; the blocks
+// that drain it are held, and not counted.
+class HeapKept {
+ public:
+  HeapKept() {
+    m_before.reserve(kBins * kPerBin);
+    m_after.reserve(kBins * kPerBin);
+    Drain(m_before);
+    m_start = InUse();
+  }
+  ~HeapKept() {
+    for (void* b : m_before) std::free(b);
+    for (void* b : m_after) std::free(b);
+  }
+  HeapKept(const HeapKept&) = delete;
+  HeapKept& operator=(const HeapKept&) = delete;
+
+  // What the work since the start keeps in use; once.
+  long Bytes() {
+    Drain(m_after);
+    long drained = 0;
+    for (void* b : m_after) drained += static_cast<long>(malloc_usable_size(b) + sizeof(std::size_t));
+    return InUse() - drained - m_start;
+  }
+
+ private:
+  static constexpr std::size_t kBins = 64;  // the cache's chunk sizes, 32 to 1040 bytes
+  static constexpr int kPerBin = 7;         // the most chunks it keeps of one size
+  static long InUse() {
+    struct mallinfo2 m = mallinfo2();
+    return static_cast<long>(m.uordblks + m.hblkhd);
+  }
+  static void Drain(std::vector<void*>& held) {
+    for (std::size_t chunk = 32; chunk < 32 + 16 * kBins; chunk += 16)
+      for (int k = 0; k < kPerBin; ++k) held.push_back(std::malloc(chunk - sizeof(std::size_t)));
+  }
+  std::vector<void*> m_before, m_after;
+  long m_start = 0;
+};
 
 // The least of a row's repetitions, beside the median: what the row costs when the machine gives
 // it the core whole. A shared virtual machine runs at up to half speed for seconds or minutes while

@@ -477,4 +477,17 @@ TEST_F(Arrays, HolderBeatsTheSubModelsDefaultAndTheUserBeatsBoth) {
   EXPECT_EQ(sub.MW.v(), 40.0);
 }
 
+// An array's index kinds, a bit each: every pattern up to the most indices an array may have
+// reads back as given, and one index more is refused rather than wrapped.
+TEST(IndexKinds, EachIndexKeepsItsKindUpToTheLimit) {
+  for (std::size_t rank : {std::size_t{0}, std::size_t{1}, std::size_t{3}, VQ_IndexKinds::kMost}) {
+    std::vector<bool> text(rank);
+    for (std::size_t d = 0; d < rank; ++d) text[d] = (d * 7 + rank) % 3 == 0;
+    const VQ_IndexKinds kinds(text);
+    ASSERT_EQ(kinds.size(), rank);
+    for (std::size_t d = 0; d < rank; ++d) EXPECT_EQ(kinds[d], text[d]) << rank << " " << d;
+  }
+  EXPECT_THROW(VQ_IndexKinds(std::vector<bool>(VQ_IndexKinds::kMost + 1, true)), std::length_error);
+}
+
 }  // namespace

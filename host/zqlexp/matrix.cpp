@@ -10,7 +10,7 @@
 
 namespace {
 // The key of a missing element: each index value folded, texts ended by a NUL, integers in 4 bytes.
-std::string AbsentKey(const VQ_IndexRef* keys, const std::vector<bool>& textIndex) {
+std::string AbsentKey(const VQ_IndexRef* keys, const VQ_IndexKinds& textIndex) {
   std::string key;
   for (std::size_t d = 0; d < textIndex.size(); ++d) {
     if (textIndex[d]) {
@@ -23,6 +23,12 @@ std::string AbsentKey(const VQ_IndexRef* keys, const std::vector<bool>& textInde
   return key;
 }
 }  // namespace
+
+VQ_IndexKinds::VQ_IndexKinds(const std::vector<bool>& text) : m_rank(static_cast<std::uint8_t>(text.size())) {
+  if (text.size() > kMost) throw std::length_error("an array has at most " + std::to_string(kMost) + " indices");
+  for (std::size_t d = 0; d < text.size(); ++d)
+    if (text[d]) m_text |= std::uint32_t{1} << d;
+}
 
 VQ_Matrix::VQ_Matrix(const VQ_Matrix& o) : VQ_Type(o), VQ_SetObserver(), m_textIndex(o.m_textIndex) {}
 

@@ -1,6 +1,7 @@
 // The array base of the runtime: an array binds each index to a set and keeps one element per
 // combination of the sets' members, made and dropped as the sets change.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -21,6 +22,21 @@ struct VQ_IndexRef {
   bool text;
   int i;
   const char* s;
+};
+
+// Which of an array's indices are texts, first index first, a bit each: an array has a few
+// indices, and a model holds dozens of arrays.
+class VQ_IndexKinds {
+ public:
+  VQ_IndexKinds() = default;
+  explicit VQ_IndexKinds(const std::vector<bool>& text);  // at most kMost indices
+  static constexpr std::size_t kMost = 32;
+  std::size_t size() const { return m_rank; }
+  bool operator[](std::size_t d) const { return (m_text >> d) & 1u; }
+
+ private:
+  std::uint32_t m_text = 0;
+  std::uint8_t m_rank = 0;
 };
 
 class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
@@ -58,7 +74,7 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
 
  protected:
   // The index kinds of the form, first index first; set once by the form's constructor.
-  explicit VQ_Matrix(std::vector<bool> textIndex) : m_textIndex(std::move(textIndex)) {}
+  explicit VQ_Matrix(const std::vector<bool>& textIndex) : m_textIndex(textIndex) {}
   void Bind(VQ_Set* const* sets, int n);
   VQ_Type* Lookup(const VQ_IndexRef* keys) const;
   // The element for these index values, or a detached stand-in that names the missing element.
@@ -78,7 +94,7 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   void SetChanged(VQ_Set&) override { Resync(); }
   void SetGone(VQ_Set& set) override;
 
-  std::vector<bool> m_textIndex;
+  VQ_IndexKinds m_textIndex;
   std::vector<VQ_Set*> m_sets;
   // The sets' members the elements were made for, one per index: an element is found from the
   // positions of its index values there (each set finds a member by a hash of its folded text).
