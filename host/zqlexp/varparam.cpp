@@ -431,6 +431,12 @@ VQ_VarParamProp* VQ_STRINGPARAMETER::NewAttribute(const char* name) {
 
 // Sets ------------------------------------------------------------------------------------------
 
+const std::shared_ptr<const VQ_SetValue>& VQ_Set::NoMembers(bool text) {
+  static const std::shared_ptr<const VQ_SetValue> texts = std::make_shared<const VQ_SetValue>(WVValue::kTextSet);
+  static const std::shared_ptr<const VQ_SetValue> integers = std::make_shared<const VQ_SetValue>(WVValue::kIntSet);
+  return text ? texts : integers;
+}
+
 VQ_Set::VQ_Set(const VQ_Set& o) : VQ_Type(o), m_value(o.m_value), m_text(o.m_text) {}
 
 VQ_Set& VQ_Set::operator=(const VQ_Set& o) {

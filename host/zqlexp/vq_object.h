@@ -572,14 +572,16 @@ class VQ_Set : public VQ_Type {
   void RemoveObserver(VQ_SetObserver* o);
 
  protected:
-  explicit VQ_Set(bool text)
-      : m_value(std::make_shared<const VQ_SetValue>(text ? WVValue::kTextSet : WVValue::kIntSet)), m_text(text) {}
+  explicit VQ_Set(bool text) : m_value(NoMembers(text)), m_text(text) {}
   std::shared_ptr<const VQ_SetValue> m_value;
   VQ_Stamp m_stamp;
   bool m_text;
   bool m_internal = false;
 
  private:
+  // The value of a set that nobody has given members yet, one of each kind for every set: a value
+  // never changes once made, and most of a model's sets keep this one or share a holder's.
+  static const std::shared_ptr<const VQ_SetValue>& NoMembers(bool text);
   std::vector<VQ_SetObserver*> m_observers;
 };
 
