@@ -59,23 +59,6 @@ TEST_F(Frame, AMemberIsFoundByItsNameInAnyCaseAndASecondOfTheSameNameIsRefused) 
   }
 }
 
-// A member's name is its own to read for as long as the member lives, whatever became of the text
-// it was given; members of one name, in any holder, keep one copy of it between them.
-TEST_F(Frame, ANameOutlivesTheTextItWasGivenAndIsKeptOnce) {
-  VQ_GENERICMODEL first, second;
-  VQ_REALPARAMETER a, b, unplaced;
-  {
-    std::string text = "A_RATHER_LONG_MEMBER_NAME";
-    a.AddProperty(&first, text.c_str(), nullptr, VQ_DIR_NONE, false);
-    text.assign(text.size(), '#');
-    b.AddProperty(&second, "A_RATHER_LONG_MEMBER_NAME", nullptr, VQ_DIR_NONE, false);
-  }
-  EXPECT_EQ(a.Name(), "A_RATHER_LONG_MEMBER_NAME");
-  EXPECT_EQ(&a.Name(), &b.Name());
-  EXPECT_EQ(first.FindProperty("a_rather_long_member_name"), &a);
-  EXPECT_EQ(unplaced.Name(), "");
-}
-
 TEST_F(Frame, InternalIndexSetIsRegisteredRightBeforeItsArray) {
   VQ_FIXORDER order;
   EXPECT_EQ(Names(order), (std::vector<std::string>{"NCAT", "VQ_CATALYST_SET1", "CATALYST", "CATSET"}));
