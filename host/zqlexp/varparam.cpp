@@ -2,27 +2,15 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 
 #include "vq_model.h"
 #include "vq_object.h"
 
-constinit const std::string VQ_Containable::s_noName;  // ready before any static object asks
-
-namespace {
-// The one copy of each name. Never destroyed, so that a name outlives every object that has it,
-// static ones included. One thread makes the objects, as it numbers their columns.
-const std::string* KeptName(std::string name) {
-  static auto* names = new std::unordered_set<std::string>;
-  return &*names->insert(std::move(name)).first;
-}
-}  // namespace
-
 std::string VQ_Containable::Path() const {
-  if (!m_owner) return *m_name;  // a top container has no name; a global has its own
+  if (!m_owner) return m_name;  // a top container has no name; a global has its own
   std::string up = m_owner->Path();
-  return up.empty() ? *m_name : up + "." + *m_name;
+  return up.empty() ? m_name : up + "." + m_name;
 }
 
 int VQ_Containable::Depth() const {
@@ -39,7 +27,7 @@ bool VQ_Containable::IsAbsent() const {
 
 void VQ_Containable::Place(VQ_Container* owner, std::string name, const char* description, VQ_Direction direction) {
   m_owner = owner;
-  m_name = KeptName(std::move(name));
+  m_name = std::move(name);
   m_description = description;
   m_direction = static_cast<unsigned char>(direction);
   m_registered = true;

@@ -34,7 +34,7 @@ class VQ_Containable : public VQ_Unknown {
   VQ_Containable(const VQ_Containable&) : VQ_Unknown() {}
   VQ_Containable& operator=(const VQ_Containable&) { return *this; }
 
-  const std::string& Name() const { return *m_name; }
+  const std::string& Name() const { return m_name; }
   const char* Description() const { return m_description; }
   VQ_Direction Direction() const { return static_cast<VQ_Direction>(m_direction); }
   VQ_Container* Owner() const { return m_owner; }
@@ -77,12 +77,9 @@ class VQ_Containable : public VQ_Unknown {
   bool m_detached = false;
   unsigned char m_tag = 0;  // a derived class's own small value
   VQ_Container* m_owner = nullptr;
-  // Names are kept once each, for the process: thousands of members share a few hundred names
-  // (a member's, a component's), and a pointer is a quarter of a string.
-  const std::string* m_name = &s_noName;
+  std::string m_name;
   const char* m_description = nullptr;
   static inline unsigned long s_detachments = 0;
-  static const std::string s_noName;
 };
 
 // What receives an assignment record.
