@@ -77,10 +77,13 @@ RunOptions Options(const Model& model, int components) {
   return o;
 }
 
-Life Live(const Model& model, int components) {
+// The heap figure costs two walks of malloc's free lists and empties its cache: only a life that
+// gives it and times nothing asks for it.
+Life Live(const Model& model, int components, bool heap = false) {
   Life life;
   RunOptions options = Options(model, components);
-  std::optional<warm_heap::HeapKept> kept(std::in_place);
+  std::optional<warm_heap::HeapKept> kept;
+  if (heap) kept.emplace();
   std::optional<HostRun> run;
   auto timed = [&](Phase phase, auto&& step) {
     Clock::time_point t0 = Clock::now();
@@ -89,7 +92,7 @@ Life Live(const Model& model, int components) {
   };
   timed(Construct, [&] { run.emplace(model.create(), std::move(options)); });
   timed(Assign, [&] { run->Assign(); });
-  life.heapBytes = kept->Bytes();
+  if (kept) life.heapBytes = kept->Bytes();
   kept.reset();
   timed(Count, [&] { run->Count(); });
   timed(Build, [&] { run->Build(); });
@@ -119,8 +122,9 @@ void PhaseRow(benchmark::State& state, const Model& model, int components, Phase
     phaseSeconds += life.seconds[phase];
     tokens = life.tokens;
     varParams = life.varParams;
-    heapBytes = life.heapBytes;
   }
+  // The heap figure from one more life of its own: emptying malloc's cache would slow the phases.
+  if (phase == Assign) heapBytes = Live(model, components, true).heapBytes;
   // The bare write of the same tokens, once a row: its cost a token does not vary by iteration.
   if (phase == Build)
     bareSeconds = bare16::SecondsPerToken(tokens) * static_cast<double>(tokens) * static_cast<double>(state.iterations());
