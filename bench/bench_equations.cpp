@@ -10,7 +10,6 @@
 //                       the same (assign)
 // Rows walk/MODEL/COMPONENTS time every phase of one life, as ns per component, for the scaling.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>

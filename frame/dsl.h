@@ -81,6 +81,7 @@ class Expr {
   Tok m_inline[kInline];
 };
 
+// Wrappers that keep C++ from folding literals the stream must carry as written: I(1) - I(9).
 Expr I(int i);
 Expr R(double x);
 Expr Text(const char* literal);          // a text constant, for conditions only
