@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <stdexcept>
 
@@ -255,6 +256,32 @@ TEST(CompareCI, OnlyAsciiLettersFoldAndTheOrderIsThatOfTheLowerCase) {
     int r = WVValue::CompareCI(c.a, c.b);
     EXPECT_EQ((r > 0) - (r < 0), c.sign) << (c.a ? c.a : "null") << " / " << c.b;
   }
+}
+
+TEST(Names, KeepTheirTextAtEveryLengthThroughCopiesMovesAndReassignment) {
+  // 15 characters is the last length held in place, its last byte doubling as the terminator.
+  for (std::size_t n : {0, 1, 14, 15, 16, 40, 300}) {
+    std::string text;
+    for (std::size_t k = 0; k < n; ++k) text += static_cast<char>('A' + k % 26);
+    SCOPED_TRACE(n);
+    VQ_Name name(text);
+    EXPECT_EQ(name.size(), n);
+    EXPECT_EQ(std::strlen(name.c_str()), n);
+    EXPECT_EQ(name, text);
+    VQ_Name copy(name);
+    VQ_Name moved(std::move(copy));
+    EXPECT_EQ(moved, text);
+    EXPECT_TRUE(copy.empty());
+    EXPECT_STREQ(copy.c_str(), "");
+    moved = moved.view().substr(n / 2);  // from the name's own text
+    EXPECT_EQ(moved, text.substr(n / 2));
+    name = name;
+    EXPECT_EQ(name, text);
+    EXPECT_EQ("X(" + name + ")", "X(" + text + ")");
+    EXPECT_EQ(std::string(name) + "." + name, text + "." + text);
+  }
+  EXPECT_FALSE(VQ_Name("ABC") == "abc");  // the text as given: lookups fold case, names do not
+  EXPECT_EQ(sizeof(VQ_Name), 16u);
 }
 
 TEST(Helpers, ValueToInt) {

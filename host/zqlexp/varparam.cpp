@@ -25,9 +25,9 @@ bool VQ_Containable::IsAbsent() const {
   return false;
 }
 
-void VQ_Containable::Place(VQ_Container* owner, std::string name, const char* description, VQ_Direction direction) {
+void VQ_Containable::Place(VQ_Container* owner, std::string_view name, const char* description, VQ_Direction direction) {
   m_owner = owner;
-  m_name = std::move(name);
+  m_name = name;
   m_description = description;
   m_direction = static_cast<unsigned char>(direction);
   m_registered = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vq_alloc.h"
+#include "vq_name.h"
 #include "vq_runtime.h"
 #include "vq_values.h"
 
@@ -34,7 +35,7 @@ class VQ_Containable : public VQ_Unknown {
   VQ_Containable(const VQ_Containable&) : VQ_Unknown() {}
   VQ_Containable& operator=(const VQ_Containable&) { return *this; }
 
-  const std::string& Name() const { return m_name; }
+  const VQ_Name& Name() const { return m_name; }
   const char* Description() const { return m_description; }
   VQ_Direction Direction() const { return static_cast<VQ_Direction>(m_direction); }
   VQ_Container* Owner() const { return m_owner; }
@@ -43,7 +44,7 @@ class VQ_Containable : public VQ_Unknown {
   int Depth() const;         // 0 for a container that nobody holds
 
   // Gives the object its place; used by registration and by arrays for their elements.
-  void Place(VQ_Container* owner, std::string name, const char* description, VQ_Direction direction);
+  void Place(VQ_Container* owner, std::string_view name, const char* description, VQ_Direction direction);
   void SetDirection(VQ_Direction d) { m_direction = static_cast<unsigned char>(d); }
 
   // An element that an array dropped, or the stand-in an array hands out for an element that does
@@ -77,7 +78,7 @@ class VQ_Containable : public VQ_Unknown {
   bool m_detached = false;
   unsigned char m_tag = 0;  // a derived class's own small value
   VQ_Container* m_owner = nullptr;
-  std::string m_name;
+  VQ_Name m_name;
   const char* m_description = nullptr;
   static inline unsigned long s_detachments = 0;
 };
