@@ -43,6 +43,22 @@ TEST_F(Arrays, ElementsFollowTheSetAtOnceAndKeepTheirIdentity) {
   SetTo(points, VQ_IntSetValue("4\"2\""));  // the same members in another order follow it
   EXPECT_EQ(Names(t), (std::vector<std::string>{"(4)", "(2)"}));
   EXPECT_EQ(&t(2), second);
+  {
+    // Bound to another set of the same members: the elements stay, and only the new set moves them.
+    VQ_INTEGERSET other;
+    SetTo(other, VQ_IntSetValue("4\"2\""));
+    t.SetDim(other);
+    EXPECT_EQ(t.IndexSet(0), &other);
+    EXPECT_EQ(&t(2), second);
+    SetTo(points, VQ_IntSetValue(1, 9));
+    EXPECT_EQ(t.Size(), 2);
+    SetTo(other, VQ_IntSetValue("2\""));
+    EXPECT_EQ(Names(t), (std::vector<std::string>{"(2)"}));
+    EXPECT_EQ(&t(2), second);
+    t.SetDim(points);
+  }
+  EXPECT_EQ(t.Size(), 9);
+  EXPECT_EQ(&t(2), second);
   SetTo(points, VQ_IntSetValue(1, 0));
   EXPECT_EQ(t.Size(), 0);
   EXPECT_EQ(&*t, &t);

@@ -59,15 +59,15 @@ std::string VQ_Demangle(const std::type_info& type) {
 std::string VQ_Matrix::TypeName() const { return VQ_Demangle(typeid(*this)); }
 
 std::size_t VQ_Matrix::Extent(std::size_t d) const {
-  return m_textIndex[d] ? m_members[d]->Texts().size() : m_members[d]->Integers().size();
+  return m_textIndex[d] ? MembersOf(d).Texts().size() : MembersOf(d).Integers().size();
 }
 
 void VQ_Matrix::KeysAt(std::size_t position, VQ_IndexRef* keys) const {
   for (std::size_t d = m_textIndex.size(); d-- > 0;) {
     const std::size_t n = Extent(d), k = position % n;
     position /= n;
-    if (m_textIndex[d]) keys[d] = {true, 0, m_members[d]->Texts()[k].c_str()};
-    else keys[d] = {false, m_members[d]->Integers()[k], nullptr};
+    if (m_textIndex[d]) keys[d] = {true, 0, MembersOf(d).Texts()[k].c_str()};
+    else keys[d] = {false, MembersOf(d).Integers()[k], nullptr};
   }
 }
 
@@ -99,34 +99,42 @@ void VQ_Matrix::Bind(VQ_Set* const* sets, int n) {
                                   (m_textIndex[static_cast<std::size_t>(k)] ? "texts" : "integers") + ", but set " +
                                   sets[k]->Name() + " holds " + (sets[k]->IsTextSet() ? "texts" : "integers"));
   }
-  std::vector<VQ_Set*> next(sets, sets + n);
-  if (next != m_sets) {
+  bool same = IsBound();
+  for (int k = 0; same && k < n; ++k) same = m_index[static_cast<std::size_t>(k)].set == sets[k];
+  if (!same) {
     Unbind();
-    m_sets = next;
-    for (VQ_Set* s : m_sets) s->AddObserver(this);
+    if (m_index.empty()) m_index.resize(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+      m_index[static_cast<std::size_t>(k)].set = sets[k];
+      sets[k]->AddObserver(this);
+    }
   }
   Resync();
 }
 
 void VQ_Matrix::Unbind() {
-  for (VQ_Set* s : m_sets) s->RemoveObserver(this);
-  m_sets.clear();
+  if (!IsBound()) return;
+  for (Index& x : m_index) {
+    x.set->RemoveObserver(this);
+    x.set = nullptr;
+  }
 }
 
 void VQ_Matrix::SetGone(VQ_Set& set) {
   // The other sets no longer index anything either: drop the binding and every element.
-  for (VQ_Set* s : m_sets)
-    if (s != &set) s->RemoveObserver(this);
-  m_sets.clear();
+  for (Index& x : m_index) {
+    if (x.set && x.set != &set) x.set->RemoveObserver(this);
+    x.set = nullptr;
+  }
   Resync();
 }
 
 void VQ_Matrix::Resync() {
   const std::size_t rank = m_textIndex.size();
-  std::vector<std::shared_ptr<const VQ_SetValue>> members;
-  long long total = m_sets.size() == rank && rank > 0 ? 1 : 0;
+  Members members;
+  long long total = IsBound() && rank > 0 ? 1 : 0;
   for (std::size_t d = 0; total > 0 && d < rank; ++d) {
-    members.push_back(m_sets[d]->Members());
+    members.push_back(m_index[d].set->Members());
     total *= static_cast<long long>(m_textIndex[d] ? members[d]->Texts().size() : members[d]->Integers().size());
     if (total > kVQ_MaxArrayElements)
       throw std::length_error("array " + Name() + " would get more than " + std::to_string(kVQ_MaxArrayElements) +
@@ -136,13 +144,13 @@ void VQ_Matrix::Resync() {
 
   // The same members as the elements were made for (a set given its value again, the sets bound
   // again in the next round): every element stays, and the array reads the new values.
-  if (members.size() == m_members.size() && m_order.size() == static_cast<std::size_t>(total)) {
+  if (members.empty() != MadeFor() && m_order.size() == static_cast<std::size_t>(total)) {
     bool same = true;
     for (std::size_t d = 0; same && d < members.size(); ++d)
-      same = members[d] == m_members[d] ||
-             (members[d]->Texts() == m_members[d]->Texts() && members[d]->Integers() == m_members[d]->Integers());
+      same = members[d] == m_index[d].members ||
+             (members[d]->Texts() == MembersOf(d).Texts() && members[d]->Integers() == MembersOf(d).Integers());
     if (same) {
-      m_members.swap(members);
+      KeepMembers(members);
       return;
     }
   }
@@ -152,7 +160,7 @@ void VQ_Matrix::Resync() {
   const bool hadElements = !m_order.empty();
   std::vector<std::vector<long>> before(members.size());
   for (std::size_t d = 0; hadElements && d < members.size(); ++d) {
-    const VQ_SetValue& was = *m_members[d];
+    const VQ_SetValue& was = MembersOf(d);
     if (m_textIndex[d])
       for (const auto& t : members[d]->Texts()) before[d].push_back(was.FindText(t.c_str()));
     else
@@ -199,13 +207,18 @@ void VQ_Matrix::Resync() {
       m_order[k]->Release();
     }
   m_order.swap(order);
-  m_members.swap(members);
+  KeepMembers(members);
+}
+
+void VQ_Matrix::KeepMembers(Members& members) {
+  for (std::size_t d = 0; d < m_index.size(); ++d)
+    m_index[d].members = d < members.size() ? std::move(members[d]) : nullptr;
 }
 
 VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
   if (m_order.empty()) return nullptr;
   if (m_textIndex.size() == 1) {  // most arrays: the member's position is the element's
-    const long k = m_textIndex[0] ? m_members[0]->FindText(keys[0].s) : m_members[0]->FindInt(keys[0].i);
+    const long k = m_textIndex[0] ? MembersOf(0).FindText(keys[0].s) : MembersOf(0).FindInt(keys[0].i);
     return k < 0 ? nullptr : m_order[static_cast<std::size_t>(k)];
   }
   return LookupAcross(keys);
@@ -214,7 +227,7 @@ VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
 VQ_Type* VQ_Matrix::LookupAcross(const VQ_IndexRef* keys) const {
   std::size_t position = 0;
   for (std::size_t d = 0; d < m_textIndex.size(); ++d) {
-    const VQ_SetValue& members = *m_members[d];
+    const VQ_SetValue& members = MembersOf(d);
     const long k = m_textIndex[d] ? members.FindText(keys[d].s) : members.FindInt(keys[d].i);
     if (k < 0) return nullptr;
     position = position * Extent(d) + static_cast<std::size_t>(k);

@@ -51,14 +51,14 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   virtual VQ_Type* NewElement() = 0;
 
   int Rank() const { return static_cast<int>(m_textIndex.size()); }
-  bool IsBound() const { return !m_sets.empty(); }
-  VQ_Set* IndexSet(int k) const { return k >= 0 && k < static_cast<int>(m_sets.size()) ? m_sets[k] : nullptr; }
+  bool IsBound() const { return !m_index.empty() && m_index.front().set; }
+  VQ_Set* IndexSet(int k) const { return k >= 0 && k < static_cast<int>(m_index.size()) ? m_index[k].set : nullptr; }
   const std::vector<VQ_Type*>& Elements() const { return m_order; }  // first index slowest, in set order
   // The elements in the order of this set value's members when the array has one index and its
   // elements were made for exactly this value (the bound set's own), null otherwise: a loop over
   // the set then takes them by position instead of finding each by its name.
   const std::vector<VQ_Type*>* ElementsOver(const WVValue& set) const {
-    return m_members.size() == 1 && m_members.front().get() == &set ? &m_order : nullptr;
+    return m_index.size() == 1 && m_index.front().members.get() == &set ? &m_order : nullptr;
   }
   int Size() const { return static_cast<int>(m_order.size()); }
 
@@ -90,15 +90,26 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   void KeysAt(std::size_t position, VQ_IndexRef* keys) const;  // the index values of an element
   VQ_Type* Adopt(VQ_Type* element, const VQ_IndexRef* keys, bool absent);
   void Resync();
+  void KeepMembers(std::vector<std::shared_ptr<const VQ_SetValue>>& members);  // as made for; none: all null
   void Unbind();
   void SetChanged(VQ_Set&) override { Resync(); }
   void SetGone(VQ_Set& set) override;
 
+  // One per index once bound: the set, and the set's members the elements were made for. An
+  // element is found from the positions of its index values there (each set finds a member by a
+  // hash of its folded text). Sets are all bound or all unbound, and the members all made for or
+  // all null; the members outlive an unbinding, so that binding sets of the same members again
+  // keeps every element.
+  struct Index {
+    VQ_Set* set = nullptr;
+    std::shared_ptr<const VQ_SetValue> members;
+  };
+  using Members = std::vector<std::shared_ptr<const VQ_SetValue>>;
+  bool MadeFor() const { return !m_index.empty() && m_index.front().members; }
+  const VQ_SetValue& MembersOf(std::size_t d) const { return *m_index[d].members; }
+
   VQ_IndexKinds m_textIndex;
-  std::vector<VQ_Set*> m_sets;
-  // The sets' members the elements were made for, one per index: an element is found from the
-  // positions of its index values there (each set finds a member by a hash of its folded text).
-  std::vector<std::shared_ptr<const VQ_SetValue>> m_members;
+  std::vector<Index> m_index;
   std::vector<VQ_Type*> m_order;                           // owned, one reference each
   // Stand-ins for missing elements, made on the first one asked for: most arrays never have any.
   struct Absent {
