@@ -127,8 +127,8 @@ bool Extend(Tok* end, std::uint32_t n) {
 Tok& Expr::Start(std::uint32_t capacity, std::uint32_t first) {
   ++t_arena.live;
   m_store = Get(capacity);
-  m_capacity = capacity;
-  m_first = first;
+  m_run.capacity = capacity;
+  m_run.first = first;
   m_size = 1;
   return m_store[first];
 }
@@ -149,8 +149,7 @@ Expr::Expr(const Expr& o) {
   if (o.m_store) {
     Append(o.Data(), o.m_size);
   } else {
-    m_inline[0] = o.m_inline[0];
-    m_inline[1] = o.m_inline[1];
+    std::memcpy(&m_inline, &o.m_inline, sizeof m_inline);
     m_size = o.m_size;
   }
 }
@@ -166,13 +165,10 @@ Expr& Expr::operator=(Expr o) noexcept {
 // Takes o's run or the tokens it holds, leaving o empty; the run this held stays in the arena until its reset.
 void Expr::Take(Expr& o) noexcept {
   m_store = o.m_store;
-  m_first = o.m_first;
   m_size = o.m_size;
-  m_capacity = o.m_capacity;
-  m_inline[0] = o.m_inline[0];
-  m_inline[1] = o.m_inline[1];
+  std::memcpy(&m_inline, &o.m_inline, sizeof m_inline);  // the tokens or the run's bounds, whichever it holds
   o.m_store = nullptr;
-  o.m_first = o.m_size = o.m_capacity = 0;
+  o.m_size = 0;
 }
 
 void Expr::Drop() noexcept {
@@ -183,25 +179,25 @@ void Expr::Drop() noexcept {
 // whichever way a chain leans. A run at the top of the arena grows in place behind; otherwise it
 // is reused in place only while half of it is free, so that growth stays amortised.
 [[gnu::always_inline]] inline void Expr::Room(std::uint32_t front, std::uint32_t back) {
-  if (m_store && m_first >= front && m_capacity - m_first - m_size >= back) [[likely]] return;
+  if (m_store && m_run.first >= front && m_run.capacity - m_run.first - m_size >= back) [[likely]] return;
   Grow(front, back);
 }
 
 [[gnu::noinline]] void Expr::Grow(std::uint32_t front, std::uint32_t back) {
-  if (m_store && m_first >= front) {
-    const std::uint32_t behind = m_capacity - m_first - m_size;
+  if (m_store && m_run.first >= front) {
+    const std::uint32_t behind = m_run.capacity - m_run.first - m_size;
     if (behind >= back) return;
-    const std::uint32_t more = std::max(back - behind, m_capacity);
-    if (Extend(m_store + m_capacity, more)) {
-      m_capacity += more;
+    const std::uint32_t more = std::max(back - behind, m_run.capacity);
+    if (Extend(m_store + m_run.capacity, more)) {
+      m_run.capacity += more;
       return;
     }
   }
   const std::uint32_t need = front + m_size + back;
-  if (m_store && need <= m_capacity / 2) {
-    const std::uint32_t first = front + (m_capacity - need) / 2;
-    std::memmove(m_store + first, m_store + m_first, m_size * sizeof(Tok));
-    m_first = first;
+  if (m_store && need <= m_run.capacity / 2) {
+    const std::uint32_t first = front + (m_run.capacity - need) / 2;
+    std::memmove(m_store + first, m_store + m_run.first, m_size * sizeof(Tok));
+    m_run.first = first;
     return;
   }
   // A new run: the first of an expression (the tokens held in the handle move into it) or a larger one.
@@ -211,13 +207,13 @@ void Expr::Drop() noexcept {
   const std::uint32_t first = front + (capacity - need) / 2;
   CopyTokens(store + first, Data(), m_size);
   m_store = store;
-  m_first = first;
-  m_capacity = capacity;
+  m_run.first = first;
+  m_run.capacity = capacity;
 }
 
 [[gnu::always_inline]] inline void Expr::Append(const Tok* t, std::uint32_t n) {
   Room(0, n);
-  CopyTokens(m_store + m_first + m_size, t, n);
+  CopyTokens(m_store + m_run.first + m_size, t, n);
   m_size += n;
 }
 
@@ -227,7 +223,7 @@ void Expr::Push(const Tok& t) {
     return;
   }
   Room(0, 1);
-  m_store[m_first + m_size++] = t;
+  m_store[m_run.first + m_size++] = t;
 }
 
 Expr Expr::token(const Tok& t) {
@@ -241,7 +237,7 @@ Expr Expr::op(int code) { return token(OpTok(code)); }
 
 [[gnu::always_inline]] inline void Expr::PrependOp(int code) {
   Room(1, 0);
-  m_store[--m_first] = OpTok(code);
+  m_store[--m_run.first] = OpTok(code);
   ++m_size;
 }
 
@@ -262,15 +258,15 @@ Expr& Expr::Apply(int code, Expr& a, Expr& b) {
   // The room is made once; the operator and the other operand's tokens are then written into it.
   if (b.m_size > a.m_size) {
     b.Room(a.m_size + 1, 0);
-    b.m_first -= a.m_size + 1;
-    Tok* at = b.m_store + b.m_first;
+    b.m_run.first -= a.m_size + 1;
+    Tok* at = b.m_store + b.m_run.first;
     at[0] = OpTok(code);
     CopyTokens(at + 1, a.Data(), a.m_size);
     b.m_size += a.m_size + 1;
     return b;
   }
   a.Room(1, b.m_size);
-  Tok* at = a.m_store + --a.m_first;
+  Tok* at = a.m_store + --a.m_run.first;
   at[0] = OpTok(code);
   CopyTokens(at + 1 + a.m_size, b.Data(), b.m_size);
   a.m_size += 1 + b.m_size;

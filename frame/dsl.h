@@ -14,7 +14,7 @@
 
 struct Tok {
   enum Kind : unsigned char { Op, Var, Int, Real, Text, Iter } kind;
-  int i = 0;  // operator code, integer, or the loop member of an Iter token
+  int i;  // operator code, integer, or the loop member of an Iter token; 0 when none
   union {
     double x;
     VQ_VarParam* var;
@@ -58,7 +58,7 @@ class Expr {
   friend class ExprList;
   void Drop() noexcept;  // gives up the run: the last one lets the arena start again
   static constexpr std::uint32_t kInline = 2;
-  const Tok* Data() const { return m_store ? m_store + m_first : m_inline; }
+  const Tok* Data() const { return m_store ? m_store + m_run.first : m_inline; }
   Tok& SetLeaf(Tok::Kind kind) {
     m_inline[0].kind = kind;
     m_inline[0].i = 0;
@@ -75,10 +75,17 @@ class Expr {
   void Take(Expr& o) noexcept;
 
   // The run in the arena, null while the expression holds none: then its m_size tokens (none, one
-  // or two) are m_inline.
+  // or two) are m_inline, and otherwise the run's bounds take their place. A term so writes a
+  // pointer, a size and its token, no more: scripts make thousands of them, each in line.
   Tok* m_store = nullptr;
-  std::uint32_t m_first = 0, m_size = 0, m_capacity = 0;
-  Tok m_inline[kInline];
+  std::uint32_t m_size = 0;
+  struct Run {
+    std::uint32_t first, capacity;  // where the tokens start in the run, and its length
+  };
+  union {
+    Tok m_inline[kInline];
+    Run m_run;
+  };
 };
 
 // Wrappers that keep C++ from folding literals the stream must carry as written: I(1) - I(9).
