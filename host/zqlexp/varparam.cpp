@@ -1,6 +1,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -267,14 +268,13 @@ VQ_Variable& VQ_Variable::operator=(const VQ_Variable& o) {
 }
 
 VQ_Variable::~VQ_Variable() = default;
-VQ_Variable::Rare::~Rare() { delete derivative; }
+VQ_Variable::Rare::~Rare() {
+  if (derivative) derivative->~VQ_Derivative();
+}
 
 VQ_Derivative& VQ_Variable::DERIVATIVE() {
   Rare& r = m_rare.Get();
-  if (!r.derivative) {
-    r.derivative = new VQ_Derivative(*this);
-    if (!r.derivative) throw std::bad_alloc();
-  }
+  if (!r.derivative) r.derivative = ::new (static_cast<void*>(r.room)) VQ_Derivative(*this);
   return *r.derivative;
 }
 

@@ -316,7 +316,9 @@ class VQ_Variable : public VQ_VarParam {
     Rare& operator=(const Rare&) = delete;
     ~Rare();
     Attributes set;
+    // Made in `room` on first use: a variable that has a derivative makes one block for both.
     VQ_Derivative* derivative = nullptr;
+    alignas(VQ_Derivative) unsigned char room[sizeof(VQ_Derivative)];
   };
   Rare::Attributes& RareAttributes() { return m_rare->set; }
 
