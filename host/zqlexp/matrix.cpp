@@ -1,7 +1,9 @@
 #include <cxxabi.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
@@ -71,13 +73,24 @@ void VQ_Matrix::KeysAt(std::size_t position, VQ_IndexRef* keys) const {
   }
 }
 
-std::string VQ_Matrix::ElementName(const VQ_IndexRef* keys) const {
-  std::string n = Name() + "(";
+// "ARRAY(A,B)": made in one piece, as arrays over thousands of components name every element so.
+VQ_Name VQ_Matrix::ElementName(const VQ_IndexRef* keys) const {
+  VQ_Name::Part parts[2 * VQ_IndexKinds::kMost + 2];
+  char digits[VQ_IndexKinds::kMost][12];
+  std::size_t n = 0;
+  parts[n++] = {Name().c_str(), Name().size()};
   for (std::size_t d = 0; d < m_textIndex.size(); ++d) {
-    if (d) n += ",";
-    n += keys[d].text ? std::string(keys[d].s ? keys[d].s : "") : std::to_string(keys[d].i);
+    parts[n++] = {d ? "," : "(", 1};
+    if (keys[d].text) {
+      const char* s = keys[d].s ? keys[d].s : "";
+      parts[n++] = {s, std::strlen(s)};
+    } else {
+      const auto r = std::to_chars(digits[d], digits[d] + sizeof digits[d], keys[d].i);
+      parts[n++] = {digits[d], static_cast<std::size_t>(r.ptr - digits[d])};
+    }
   }
-  return n + ")";
+  parts[n++] = m_textIndex.size() ? VQ_Name::Part{")", 1} : VQ_Name::Part{"()", 2};
+  return VQ_Name::Joined(parts, n);
 }
 
 VQ_Type* VQ_Matrix::Adopt(VQ_Type* element, const VQ_IndexRef* keys, bool absent) {

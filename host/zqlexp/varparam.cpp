@@ -27,8 +27,12 @@ bool VQ_Containable::IsAbsent() const {
 }
 
 void VQ_Containable::Place(VQ_Container* owner, std::string_view name, const char* description, VQ_Direction direction) {
+  Place(owner, VQ_Name(name), description, direction);
+}
+
+void VQ_Containable::Place(VQ_Container* owner, VQ_Name&& name, const char* description, VQ_Direction direction) {
   m_owner = owner;
-  m_name = name;
+  m_name = std::move(name);
   m_description = description;
   m_direction = static_cast<unsigned char>(direction);
   m_registered = true;

@@ -41,6 +41,24 @@ class VQ_Name {
   operator std::string_view() const { return view(); }  // NOLINT: read wherever text is read
   operator std::string() const { return str(); }        // NOLINT
 
+  // The parts one after another, made in one piece: an array element's name from the array's
+  // and its index values, with no text in between to copy again.
+  struct Part {  // plain, so that a list of them on the stack costs nothing to set up
+    const char* text;
+    std::size_t size;
+  };
+  static VQ_Name Joined(const Part* parts, std::size_t n) {
+    std::size_t size = 0;
+    for (std::size_t k = 0; k < n; ++k) size += parts[k].size;
+    VQ_Name name;
+    char* at = name.Room(size);
+    for (std::size_t k = 0; k < n; ++k) {
+      std::memcpy(at, parts[k].text, parts[k].size);
+      at += parts[k].size;
+    }
+    return name;
+  }
+
   friend bool operator==(const VQ_Name& a, std::string_view b) { return a.view() == b; }
   friend bool operator==(const VQ_Name& a, const VQ_Name& b) { return a.view() == b.view(); }
   friend std::string operator+(std::string a, const VQ_Name& b) { return a.append(b.view()); }
@@ -71,21 +89,22 @@ class VQ_Name {
     m_bytes[0] = '\0';
     m_bytes[kLast] = static_cast<char>(kInPlace);
   }
-  void Set(std::string_view text) {
-    if (text.size() <= kInPlace) {
-      std::memcpy(m_bytes, text.data(), text.size());
-      m_bytes[text.size()] = '\0';  // a no-op at 15: the byte is then the room left, zero
-      m_bytes[kLast] = static_cast<char>(kInPlace - text.size());
-      return;
+  void Set(std::string_view text) { std::memcpy(Room(text.size()), text.data(), text.size()); }
+  // Makes an empty name one of `size` characters, ended, and answers where they go.
+  char* Room(std::size_t size) {
+    if (size <= kInPlace) {
+      m_bytes[size] = '\0';  // a no-op at 15: the byte is then the room left, zero
+      m_bytes[kLast] = static_cast<char>(kInPlace - size);
+      return m_bytes;
     }
-    if (text.size() > UINT32_MAX) throw std::length_error("a name of more than 4 GB");
-    char* block = new char[text.size() + 1];
-    std::memcpy(block, text.data(), text.size());
-    block[text.size()] = '\0';
-    const auto n = static_cast<std::uint32_t>(text.size());
+    if (size > UINT32_MAX) throw std::length_error("a name of more than 4 GB");
+    char* block = new char[size + 1];
+    block[size] = '\0';
+    const auto n = static_cast<std::uint32_t>(size);
     std::memcpy(m_bytes, &block, sizeof block);
     std::memcpy(m_bytes + sizeof block, &n, sizeof n);
     m_bytes[kLast] = static_cast<char>(kOnHeap);
+    return block;
   }
   void Swap(VQ_Name& o) noexcept {
     char t[sizeof m_bytes];

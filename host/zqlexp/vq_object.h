@@ -45,6 +45,7 @@ class VQ_Containable : public VQ_Unknown {
 
   // Gives the object its place; used by registration and by arrays for their elements.
   void Place(VQ_Container* owner, std::string_view name, const char* description, VQ_Direction direction);
+  void Place(VQ_Container* owner, VQ_Name&& name, const char* description, VQ_Direction direction);
   void SetDirection(VQ_Direction d) { m_direction = static_cast<unsigned char>(d); }
 
   // An element that an array dropped, or the stand-in an array hands out for an element that does
