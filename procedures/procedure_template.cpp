@@ -1,9 +1,9 @@
 #include "procedure_template.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -203,6 +203,21 @@ int VQ_ProcedureBody::NZAndEqnContribution(VQ_ModelType* owner, int group, int& 
   return static_cast<int>(nonZeros);
 }
 
+namespace {
+// "[k]" for an output of one element, "[k_l]" for element l of output k: one an output element, so
+// written directly, not through printf's parsing of its format. `out` holds at least 40 bytes.
+void ElementSuffix(char* out, int k, long l) {
+  *out++ = '[';
+  out = std::to_chars(out, out + 12, k).ptr;
+  if (l > 0) {
+    *out++ = '_';
+    out = std::to_chars(out, out + 21, l).ptr;
+  }
+  *out++ = ']';
+  *out = '\0';
+}
+}  // namespace
+
 int VQ_ProcedureBody::CreateEquationsAndSetGroup(int group, int id, int*& p, int*& q, int& counter,
                                                  VQ_ModelType* owner, const char* name, int flag) {
   if (Status() < 0) return Status();
@@ -217,8 +232,7 @@ int VQ_ProcedureBody::CreateEquationsAndSetGroup(int group, int id, int*& p, int
     const long n = ElementCount(d, sizes);
     sizes += d;
     for (long l = 1; l <= n; ++l) {
-      if (d > 0) std::snprintf(suffix, sizeof suffix, "[%d_%ld]", k, l);
-      else std::snprintf(suffix, sizeof suffix, "[%d]", k);
+      ElementSuffix(suffix, k, d > 0 ? l : 0);
       auto* equation = new VQ_ProcedureEquationType(this, element, id, owner, name, counter, flag, suffix);
       if (!equation) return VQ_PROC_NO_MEMORY;  // the call stays incomplete and is not handed over
       ++element;
