@@ -40,11 +40,9 @@ ConstProcValue& ConstProcValue::operator=(const char* text) {
 }
 
 VQ_ProcedureType::~VQ_ProcedureType() {
-  MyFree(m_pdBuffer);
+  MyFree(m_pdBuffer);  // and with it the elements and their flags
   MyFree(m_pdDerivatives);
   MyFree(m_pdRoutineDerivatives);
-  MyFree(m_ppElements);
-  MyFree(m_pbSolverVariable);
 }
 
 VQ_VarParam* VQ_ProcedureType::OutputVar(int k) const {
@@ -82,10 +80,14 @@ int VQ_ProcedureType::FinalizeConstruction(int firstOutputWord, int words) {
   if (m_status < 0) return m_status;
   if (m_pdBuffer || firstOutputWord < 0 || words < firstOutputWord) return Fail(VQ_PROC_BAD_REGISTRATION);
   int elements = m_nInputElements + m_nOutputElements;
-  m_pdBuffer = static_cast<double*>(Allocate(static_cast<long>(words) * kRealSize));
-  m_ppElements = static_cast<VQ_VarParam**>(Allocate(static_cast<long>(elements) * static_cast<long>(sizeof(VQ_VarParam*))));
-  m_pbSolverVariable = static_cast<bool*>(Allocate(elements));
-  if (!m_pdBuffer || !m_ppElements || !m_pbSolverVariable) return Fail(VQ_PROC_NO_MEMORY);
+  // The value buffer, the elements and their solver flags in one block: they are made and go together.
+  const long valueBytes = static_cast<long>(words) * kRealSize;
+  const long elementBytes = static_cast<long>(elements) * static_cast<long>(sizeof(VQ_VarParam*));
+  auto* block = static_cast<char*>(Allocate(valueBytes + elementBytes + elements));
+  if (!block) return Fail(VQ_PROC_NO_MEMORY);
+  m_pdBuffer = reinterpret_cast<double*>(block);
+  m_ppElements = reinterpret_cast<VQ_VarParam**>(block + valueBytes);
+  m_pbSolverVariable = reinterpret_cast<bool*>(block + valueBytes + elementBytes);
   m_nElementCapacity = elements;
   m_iFirstOutputWord = firstOutputWord;
   m_nOutputValues = words - firstOutputWord;
