@@ -178,7 +178,7 @@ void WalkRow(benchmark::State& state, const Model& model, int components) {
 
 int main(int argc, char** argv) {
   warm_heap::Keep();
-  warm_heap::StayOnOneCore();
+  warm_heap::StayOnFastestCore([] { Live(kModels[0], 2); });
   for (const Model& model : kModels)
     for (int components : {2, 10, 40, 200}) {
       std::string row = std::string(model.label) + "/" + std::to_string(components) + "/";

@@ -109,8 +109,8 @@ void ColumnRow(benchmark::State& state, const ModelLibrary* lib, int stages, int
 
 int main(int argc, char** argv) {
   warm_heap::Keep();
-  warm_heap::StayOnOneCore();
   const ModelLibrary lib(TARVOS_LIBRARY);
+  warm_heap::StayOnFastestCore([&] { Live(lib, 25, 10); });
   for (int stages : {25, 50, 100})
     for (int components : {10, 40})
       benchmark::RegisterBenchmark(("column/" + std::to_string(stages) + "/" + std::to_string(components)).c_str(),

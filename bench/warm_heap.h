@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -21,16 +22,47 @@ inline void Keep() {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
-// Holds the benchmark's thread on the core it runs on: on a virtual machine the scheduler moves a
-// busy thread between cores often, and each move leaves the caches behind, which adds a third to
-// the cost of a token and makes it vary from run to run by as much.
-inline void StayOnOneCore() {
-  const int cpu = sched_getcpu();
-  if (cpu < 0) return;
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(cpu, &one);
-  sched_setaffinity(0, sizeof one, &one);
+// Holds the benchmark's thread on the fastest core it may run on, and says which. The cores of a
+// virtual machine are not alike: on this project's CI machine, at one moment, a container's life
+// took 1.6 times as long on five of its eight cores as on the other three, the same on every
+// try (the host's other load shares their caches), and a process stays on the core it starts
+// on, so a whole run was fast or slow by where it began. Each allowed core lives `probe` a few
+// times; the thread stays on the one with the least time. The choice is printed on stderr.
+template <class Probe>
+int StayOnFastestCore(Probe&& probe, int lives = 5) {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return -1;
+  auto pin = [](int cpu) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    return sched_setaffinity(0, sizeof one, &one) == 0;
+  };
+  int best = -1;
+  double bestSeconds = 0, worstSeconds = 0;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &allowed) || !pin(cpu)) continue;
+    probe();  // the caches of this core, not of the last one
+    double least = 0;
+    for (int k = 0; k < lives; ++k) {
+      const auto t0 = std::chrono::steady_clock::now();
+      probe();
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      if (k == 0 || s < least) least = s;
+    }
+    if (best < 0 || least < bestSeconds) {
+      best = cpu;
+      bestSeconds = least;
+    }
+    worstSeconds = std::max(worstSeconds, least);
+  }
+  if (best < 0 || !pin(best)) {
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    return -1;
+  }
+  std::fprintf(stderr, "core %d: a probe life %.1f us there, %.1f us on the slowest core allowed\n", best,
+               bestSeconds * 1e6, worstSeconds * 1e6);
+  return best;
 }
 
 // Lives a row's life unmeasured at least `lives` times and for at least `seconds`, so that the
@@ -87,8 +119,8 @@ class HeapKept {
 };
 
 // The least of a row's repetitions, beside the median: what the row costs when the machine gives
-// it the core whole. A shared virtual machine runs at up to half speed for seconds or minutes while
-// its neighbours are busy, which no repetition count keeps out of a median.
+// it the core whole. Even the fastest core of a shared virtual machine slows for a while when its
+// neighbours are busy, which no repetition count keeps out of a median.
 inline double Least(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
 }  // namespace warm_heap

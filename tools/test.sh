@@ -17,8 +17,9 @@ ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 echo "tests ($type): $(( $(date +%s) - built )) s"
 # The equation path's cost, where the timings mean something. Every row runs five times, the
 # rows in a random order across the run, and the table gives the median and the least of each
-# row's five: a shared virtual machine runs slower for seconds or minutes at a time, and the
-# repetitions spread over the run keep a slow spell to a few of a row's figures.
+# row's five: even the fastest core of a shared virtual machine (the benchmarks choose it) runs
+# slower for a while now and then, and the repetitions spread over the run keep such a spell to a
+# few of a row's figures.
 table() {
   local out
   out=$("$@" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
