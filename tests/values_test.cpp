@@ -280,7 +280,7 @@ TEST(Names, KeepTheirTextAtEveryLengthThroughCopiesMovesAndReassignment) {
     EXPECT_EQ("X(" + name + ")", "X(" + text + ")");
     EXPECT_EQ(std::string(name) + "." + name, text + "." + text);
   }
-  // Joined in one piece, on either side of the length held in place.
+  // Joined at once, on either side of the length held in place.
   for (const char* tail : {"1234", "12345", "123456789012345678"}) {
     const VQ_Name::Part parts[] = {{"MOLEFRAC", 8}, {"(", 1}, {tail, std::strlen(tail)}, {")", 1}};
     EXPECT_EQ(VQ_Name::Joined(parts, 4), std::string("MOLEFRAC(") + tail + ")");

@@ -73,7 +73,7 @@ void VQ_Matrix::KeysAt(std::size_t position, VQ_IndexRef* keys) const {
   }
 }
 
-// "ARRAY(A,B)": made in one piece, as arrays over thousands of components name every element so.
+// "ARRAY(A,B)": made at once, as arrays over thousands of components name every element so.
 VQ_Name VQ_Matrix::ElementName(const VQ_IndexRef* keys) const {
   VQ_Name::Part parts[2 * VQ_IndexKinds::kMost + 2];
   char digits[VQ_IndexKinds::kMost][12];

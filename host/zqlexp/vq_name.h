@@ -41,7 +41,7 @@ class VQ_Name {
   operator std::string_view() const { return view(); }  // NOLINT: read wherever text is read
   operator std::string() const { return str(); }        // NOLINT
 
-  // The parts one after another, made in one piece: an array element's name from the array's
+  // The parts one after another, made at once: an array element's name from the array's
   // and its index values, with no text in between to copy again.
   struct Part {  // plain, so that a list of them on the stack costs nothing to set up
     const char* text;
