@@ -88,8 +88,8 @@ VQ_Type* VQ_Container::FindProperty(const char* name) const {
   if (!name) return nullptr;
   const std::size_t n = std::strlen(name);
   auto same = [&](std::size_t k) {
-    const std::string& member = m_properties[k]->Name();
-    return member.size() == n && vq_fold::Equal(member.data(), name, n);
+    const VQ_Name& member = m_properties[k]->Name();
+    return member.size() == n && vq_fold::Equal(member.c_str(), name, n);
   };
   if (!m_propertyIndex.Empty()) {
     const long k = m_propertyIndex.Find(vq_fold::Hash(name, n), same);
@@ -108,8 +108,8 @@ VQ_Type& VQ_Container::ExternalsMap(const char* pairs) {
 void VQ_Container::AddRegistered(VQ_Type* member) {
   m_properties.push_back(member);
   auto index = [&](std::size_t k) {
-    const std::string& name = m_properties[k]->Name();
-    m_propertyIndex.Insert(vq_fold::Hash(name.data(), name.size()), k);
+    const VQ_Name& name = m_properties[k]->Name();
+    m_propertyIndex.Insert(vq_fold::Hash(name.c_str(), name.size()), k);
   };
   if (m_properties.size() > m_propertyIndex.kMost) m_propertyIndex.Clear();  // found by scanning again
   else if (!m_propertyIndex.Empty()) index(m_properties.size() - 1);

@@ -90,7 +90,6 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   void KeysAt(std::size_t position, VQ_IndexRef* keys) const;  // the index values of an element
   VQ_Type* Adopt(VQ_Type* element, const VQ_IndexRef* keys, bool absent);
   void Resync();
-  void KeepMembers(std::vector<std::shared_ptr<const VQ_SetValue>>& members);  // as made for; none: all null
   void Unbind();
   void SetChanged(VQ_Set&) override { Resync(); }
   void SetGone(VQ_Set& set) override;
@@ -105,6 +104,7 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
     std::shared_ptr<const VQ_SetValue> members;
   };
   using Members = std::vector<std::shared_ptr<const VQ_SetValue>>;
+  void KeepMembers(Members& members);  // as the elements were made for; none: all null
   bool MadeFor() const { return !m_index.empty() && m_index.front().members; }
   const VQ_SetValue& MembersOf(std::size_t d) const { return *m_index[d].members; }
 

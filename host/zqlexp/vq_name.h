@@ -64,7 +64,6 @@ class VQ_Name {
   friend std::string operator+(std::string a, const VQ_Name& b) { return a.append(b.view()); }
   friend std::string operator+(const char* a, const VQ_Name& b) { return std::string(a).append(b.view()); }
   friend std::string operator+(const VQ_Name& a, std::string_view b) { return a.str().append(b); }
-  friend std::string operator+(const VQ_Name& a, char b) { return a.str() + b; }
   friend std::ostream& operator<<(std::ostream& out, const VQ_Name& n) { return out << n.view(); }
 
  private:
