@@ -137,12 +137,15 @@ Tok& Expr::Start(std::uint32_t capacity, std::uint32_t first) {
 // operators and operands to come.
 void Expr::Unfold() {
   const std::uint32_t n = m_size;
-  const Tok first = m_inline[0], second = m_inline[1];
-  Start(16, 6) = first;
-  if (n == 2) {
-    m_store[7] = second;
-    m_size = 2;
+  Tok held[kInline];
+  std::memcpy(held, m_inline, sizeof held);  // the run's bounds take their place
+  Tok* run = &Start(16, 6);
+  switch (n) {
+    case 3: run[2] = held[2]; [[fallthrough]];
+    case 2: run[1] = held[1]; [[fallthrough]];
+    default: run[0] = held[0];
   }
+  m_size = n;
 }
 
 Expr::Expr(const Expr& o) {
@@ -242,10 +245,13 @@ Expr Expr::op(int code) { return token(OpTok(code)); }
 }
 
 Expr& Expr::Apply(int code, Expr& a) {
-  if (!a.m_store && a.m_size == 1) {  // a function of a term stays in the handle
-    a.m_inline[1] = a.m_inline[0];
+  if (!a.m_store && a.m_size < kInline) {  // a function of a term or two stays in the handle
+    switch (a.m_size) {
+      case 2: a.m_inline[2] = a.m_inline[1]; [[fallthrough]];
+      case 1: a.m_inline[1] = a.m_inline[0];
+    }
     a.m_inline[0] = OpTok(code);
-    a.m_size = 2;
+    ++a.m_size;
     return a;
   }
   if (!a.m_store && a.m_size) a.Unfold();
@@ -254,7 +260,18 @@ Expr& Expr::Apply(int code, Expr& a) {
 }
 
 Expr& Expr::Apply(int code, Expr& a, Expr& b) {
-  if (!a.m_store && a.m_size && !b.m_store) a.Unfold();  // two small ones: the first one's run takes both
+  if (!a.m_store && !b.m_store) {
+    if (a.m_size == 1 && b.m_size == 1) {  // an operator of two terms stays in the handle
+      a.m_inline[2] = b.m_inline[0];
+      a.m_inline[1] = a.m_inline[0];
+      a.m_inline[0] = OpTok(code);
+      a.m_size = 3;
+      return a;
+    }
+    // Two small ones: the larger one's run takes both, as below.
+    Expr& larger = b.m_size > a.m_size ? b : a;
+    if (larger.m_size) larger.Unfold();
+  }
   // The room is made once; the operator and the other operand's tokens are then written into it.
   if (b.m_size > a.m_size) {
     b.Room(a.m_size + 1, 0);

@@ -1,6 +1,6 @@
 // The equation DSL: an equation reads like its formula and becomes the prefix token stream.
 // Operators are plain out-of-line functions; nothing is templated, so scripts of hundreds of
-// equations compile quickly in every build. An expression of one or two tokens holds them in its
+// equations compile quickly in every build. An expression of up to three tokens holds them in its
 // handle; a longer one is a handle on one run of tokens in a per-thread arena: an operator takes
 // its operands by value, grows the larger one's run at either end and hands it on, so a chain
 // costs time linear in its length, a move copies no run and an equation makes no heap
@@ -25,8 +25,8 @@ struct Tok {
 
 class Expr {
  public:
-  // An expression of one or two tokens (a term, a function of a term, an empty list) holds them in
-  // the handle: most operands are that small, and they need no run.
+  // An expression of up to three tokens (a term, a function of a term, an operator of two terms,
+  // an empty list) holds them in the handle: most operands are that small, and they need no run.
   //
   // A variable or parameter. The host reads the object of every term it receives (its kind, owner
   // and column, over its first two cache lines): asking for them now lets those reads overlap
@@ -57,7 +57,7 @@ class Expr {
   Expr() noexcept = default;
   friend class ExprList;
   void Drop() noexcept;  // gives up the run: the last one lets the arena start again
-  static constexpr std::uint32_t kInline = 2;
+  static constexpr std::uint32_t kInline = 3;
   const Tok* Data() const { return m_store ? m_store + m_run.first : m_inline; }
   Tok& SetLeaf(Tok::Kind kind) {
     m_inline[0].kind = kind;
@@ -74,8 +74,8 @@ class Expr {
   void Unfold();                                            // the tokens held in the handle into a run
   void Take(Expr& o) noexcept;
 
-  // The run in the arena, null while the expression holds none: then its m_size tokens (none, one
-  // or two) are m_inline, and otherwise the run's bounds take their place. A term so writes a
+  // The run in the arena, null while the expression holds none: then its m_size tokens (none to
+  // three) are m_inline, and otherwise the run's bounds take their place. A term so writes a
   // pointer, a size and its token, no more: scripts make thousands of them, each in line.
   Tok* m_store = nullptr;
   std::uint32_t m_size = 0;

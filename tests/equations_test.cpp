@@ -327,8 +327,9 @@ TEST_F(Equations, ExpressionsOfEveryShapeGiveTheirPrefixStream) {
   }
 }
 
-// Expressions of one or two tokens (a term, a function of a term, an empty list) are held apart
-// from longer ones; every operator takes them on either side, and a copy leaves them as they were.
+// Expressions of up to three tokens (a term, a function of a term, an operator of two terms, an
+// empty list) are held apart from longer ones; every operator takes them on either side, and a
+// copy leaves them as they were.
 TEST_F(Equations, SmallExpressionsGiveTheirStreamOnEitherSideOfEveryOperator) {
   VQ_REALPARAMETER x, y;
   const Stream::value_type X{-1, &x}, Y{-1, &y};
@@ -336,6 +337,8 @@ TEST_F(Equations, SmallExpressionsGiveTheirStreamOnEitherSideOfEveryOperator) {
   auto empty = [] { return ExprList(EOP_SIGMA).end(); };
   const Expr squared = sq(x);
   const Expr copied = squared;
+  const Expr product = Expr(x) * y;
+  const Expr productCopied = product;
   struct Case {
     Expr e;
     Stream stream;
@@ -353,10 +356,20 @@ TEST_F(Equations, SmallExpressionsGiveTheirStreamOnEitherSideOfEveryOperator) {
       {(Expr(x) * y) - sq(y), {op(EOP_SUB), op(EOP_MUL), X, Y, op(EOP_SQR), Y}},
       {ExprList(EOP_PRODUCT).add(squared).add(empty()).add(x).end(),
        {op(EOP_PRODUCT), op(EOP_SQR), X, op(EOP_SIGMA), op(EOP_END), X, op(EOP_END)}},
+      {-squared, {op(EOP_NEG), op(EOP_SQR), X}},
+      {exp(-squared), {op(EOP_EXP), op(EOP_NEG), op(EOP_SQR), X}},
+      {sqrt(product), {op(EOP_SQRT), op(EOP_MUL), X, Y}},
+      {product - x, {op(EOP_SUB), op(EOP_MUL), X, Y, X}},
+      {Expr(y) / product, {op(EOP_DIV), Y, op(EOP_MUL), X, Y}},
+      {product + productCopied, {op(EOP_ADD), op(EOP_MUL), X, Y, op(EOP_MUL), X, Y}},
+      {squared - product, {op(EOP_SUB), op(EOP_SQR), X, op(EOP_MUL), X, Y}},
+      {ExprList(EOP_SIGMA).add(product).add(y).end(), {op(EOP_SIGMA), op(EOP_MUL), X, Y, Y, op(EOP_END)}},
   };
   for (std::size_t k = 0; k < std::size(cases); ++k) EXPECT_EQ(StreamOf(cases[k].e), cases[k].stream) << k;
   EXPECT_EQ(StreamOf(squared), (Stream{op(EOP_SQR), X}));
   EXPECT_EQ(StreamOf(copied), (Stream{op(EOP_SQR), X}));
+  EXPECT_EQ(StreamOf(product), (Stream{op(EOP_MUL), X, Y}));
+  EXPECT_EQ(StreamOf(productCopied), (Stream{op(EOP_MUL), X, Y}));
 }
 
 // The stand-in's record of a stream that outgrows the room the counting made for it: every token
