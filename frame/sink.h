@@ -173,11 +173,17 @@ class CountingSink final : public EquationSink {
   CountingSink(VQ_ModelType& model, int groupBase, int counter, std::vector<unsigned char>& decisions)
       : EquationSink(model, groupBase, counter, decisions, false) {
     m_decisions.clear();
+    m_decisions.reserve(kDecisionsAtOnce);
   }
   bool Decide(const char* what, bool value) override;
   void eq(int g, const char* name, const Expr& residual) override;
   void call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) override;
   void connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) override;
+
+ private:
+  // Room for a container's decisions in one allocation, not one for each doubling: most take a
+  // few dozen at most.
+  static constexpr std::size_t kDecisionsAtOnce = 32;
 };
 
 class BuildingSink final : public EquationSink {
