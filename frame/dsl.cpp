@@ -10,12 +10,7 @@
 #include <string>
 
 namespace {
-Tok OpTok(int code) {
-  Tok t{Tok::Op};
-  t.i = code;
-  t.var = nullptr;
-  return t;
-}
+void PutOp(Tok* at, int code) { Tok::Put(at, Tok::Op, code, 0); }
 
 // Most operands are a token or a few: those are copied in line, where the library's copy would
 // cost more than the copying.
@@ -27,6 +22,16 @@ void CopyTokens(Tok* to, const Tok* from, std::uint32_t n) {
     case 1: to[0] = from[0]; [[fallthrough]];
     case 0: return;
     default: std::memcpy(to, from, n * sizeof(Tok));
+  }
+}
+
+// The tokens an expression holds in its handle, three at most.
+void CopyHeld(Tok* to, const Tok* from, std::uint32_t n) {
+  switch (n) {
+    case 3: to[2] = from[2]; [[fallthrough]];
+    case 2: to[1] = from[1]; [[fallthrough]];
+    case 1: to[0] = from[0]; [[fallthrough]];
+    default: return;
   }
 }
 
@@ -123,36 +128,27 @@ bool Extend(Tok* end, std::uint32_t n) {
 }
 }  // namespace
 
-// The first token of a run of `capacity` at `first`.
-Tok& Expr::Start(std::uint32_t capacity, std::uint32_t first) {
+// A new run of `capacity` tokens; the expression's tokens will start at `first`.
+Tok* Expr::Start(std::uint32_t capacity, std::uint32_t first) {
   ++t_arena.live;
   m_store = Get(capacity);
-  m_run.capacity = capacity;
-  m_run.first = first;
-  m_size = 1;
-  return m_store[first];
+  SetRun(first, capacity);
+  return m_store + first;
 }
 
 // The tokens held in the handle move into a run of their own, with room on both sides for the
 // operators and operands to come.
 void Expr::Unfold() {
-  const std::uint32_t n = m_size;
   Tok held[kInline];
-  std::memcpy(held, m_inline, sizeof held);  // the run's bounds take their place
-  Tok* run = &Start(16, 6);
-  switch (n) {
-    case 3: run[2] = held[2]; [[fallthrough]];
-    case 2: run[1] = held[1]; [[fallthrough]];
-    default: run[0] = held[0];
-  }
-  m_size = n;
+  CopyHeld(held, m_inline, m_size);  // the run's bounds take their place
+  CopyHeld(Start(16, 6), held, m_size);
 }
 
 Expr::Expr(const Expr& o) {
   if (o.m_store) {
     Append(o.Data(), o.m_size);
   } else {
-    std::memcpy(&m_inline, &o.m_inline, sizeof m_inline);
+    CopyHeld(m_inline, o.m_inline, o.m_size);
     m_size = o.m_size;
   }
 }
@@ -169,7 +165,8 @@ Expr& Expr::operator=(Expr o) noexcept {
 void Expr::Take(Expr& o) noexcept {
   m_store = o.m_store;
   m_size = o.m_size;
-  std::memcpy(&m_inline, &o.m_inline, sizeof m_inline);  // the tokens or the run's bounds, whichever it holds
+  if (m_store) m_run = o.m_run;
+  else CopyHeld(m_inline, o.m_inline, m_size);
   o.m_store = nullptr;
   o.m_size = 0;
 }
@@ -182,25 +179,25 @@ void Expr::Drop() noexcept {
 // whichever way a chain leans. A run at the top of the arena grows in place behind; otherwise it
 // is reused in place only while half of it is free, so that growth stays amortised.
 [[gnu::always_inline]] inline void Expr::Room(std::uint32_t front, std::uint32_t back) {
-  if (m_store && m_run.first >= front && m_run.capacity - m_run.first - m_size >= back) [[likely]] return;
+  if (m_store && First() >= front && Capacity() - First() - m_size >= back) [[likely]] return;
   Grow(front, back);
 }
 
 [[gnu::noinline]] void Expr::Grow(std::uint32_t front, std::uint32_t back) {
-  if (m_store && m_run.first >= front) {
-    const std::uint32_t behind = m_run.capacity - m_run.first - m_size;
+  if (m_store && First() >= front) {
+    const std::uint32_t behind = Capacity() - First() - m_size;
     if (behind >= back) return;
-    const std::uint32_t more = std::max(back - behind, m_run.capacity);
-    if (Extend(m_store + m_run.capacity, more)) {
-      m_run.capacity += more;
+    const std::uint32_t more = std::max(back - behind, Capacity());
+    if (Extend(m_store + Capacity(), more)) {
+      SetRun(First(), Capacity() + more);
       return;
     }
   }
   const std::uint32_t need = front + m_size + back;
-  if (m_store && need <= m_run.capacity / 2) {
-    const std::uint32_t first = front + (m_run.capacity - need) / 2;
-    std::memmove(m_store + first, m_store + m_run.first, m_size * sizeof(Tok));
-    m_run.first = first;
+  if (m_store && need <= Capacity() / 2) {
+    const std::uint32_t first = front + (Capacity() - need) / 2;
+    std::memmove(m_store + first, m_store + First(), m_size * sizeof(Tok));
+    SetRun(first, Capacity());
     return;
   }
   // A new run: the first of an expression (the tokens held in the handle move into it) or a larger one.
@@ -210,37 +207,38 @@ void Expr::Drop() noexcept {
   const std::uint32_t first = front + (capacity - need) / 2;
   CopyTokens(store + first, Data(), m_size);
   m_store = store;
-  m_run.first = first;
-  m_run.capacity = capacity;
+  SetRun(first, capacity);
 }
 
 [[gnu::always_inline]] inline void Expr::Append(const Tok* t, std::uint32_t n) {
   Room(0, n);
-  CopyTokens(m_store + m_run.first + m_size, t, n);
+  CopyTokens(m_store + First() + m_size, t, n);
   m_size += n;
 }
 
-void Expr::Push(const Tok& t) {
+void Expr::PushOp(int code) {
   if (!m_store && m_size < kInline) {
-    m_inline[m_size++] = t;
+    PutOp(m_inline + m_size++, code);
     return;
   }
   Room(0, 1);
-  m_store[m_run.first + m_size++] = t;
+  PutOp(m_store + First() + m_size++, code);
 }
 
-Expr Expr::token(const Tok& t) {
+Expr Expr::token(Tok::Kind kind, int i, std::uint64_t payload) {
   Expr e;
-  e.m_inline[0] = t;
+  Tok::Put(e.m_inline, kind, i, payload);
   e.m_size = 1;
   return e;
 }
 
-Expr Expr::op(int code) { return token(OpTok(code)); }
+Expr Expr::op(int code) { return token(Tok::Op, code, 0); }
 
 [[gnu::always_inline]] inline void Expr::PrependOp(int code) {
   Room(1, 0);
-  m_store[--m_run.first] = OpTok(code);
+  const std::uint32_t first = First() - 1;
+  SetRun(first, Capacity());
+  PutOp(m_store + first, code);
   ++m_size;
 }
 
@@ -250,7 +248,7 @@ Expr& Expr::Apply(int code, Expr& a) {
       case 2: a.m_inline[2] = a.m_inline[1]; [[fallthrough]];
       case 1: a.m_inline[1] = a.m_inline[0];
     }
-    a.m_inline[0] = OpTok(code);
+    PutOp(a.m_inline, code);
     ++a.m_size;
     return a;
   }
@@ -264,7 +262,7 @@ Expr& Expr::Apply(int code, Expr& a, Expr& b) {
     if (a.m_size == 1 && b.m_size == 1) {  // an operator of two terms stays in the handle
       a.m_inline[2] = b.m_inline[0];
       a.m_inline[1] = a.m_inline[0];
-      a.m_inline[0] = OpTok(code);
+      PutOp(a.m_inline, code);
       a.m_size = 3;
       return a;
     }
@@ -275,16 +273,19 @@ Expr& Expr::Apply(int code, Expr& a, Expr& b) {
   // The room is made once; the operator and the other operand's tokens are then written into it.
   if (b.m_size > a.m_size) {
     b.Room(a.m_size + 1, 0);
-    b.m_run.first -= a.m_size + 1;
-    Tok* at = b.m_store + b.m_run.first;
-    at[0] = OpTok(code);
+    const std::uint32_t first = b.First() - (a.m_size + 1);
+    b.SetRun(first, b.Capacity());
+    Tok* at = b.m_store + first;
+    PutOp(at, code);
     CopyTokens(at + 1, a.Data(), a.m_size);
     b.m_size += a.m_size + 1;
     return b;
   }
   a.Room(1, b.m_size);
-  Tok* at = a.m_store + --a.m_run.first;
-  at[0] = OpTok(code);
+  const std::uint32_t first = a.First() - 1;
+  a.SetRun(first, a.Capacity());
+  Tok* at = a.m_store + first;
+  PutOp(at, code);
   CopyTokens(at + 1 + a.m_size, b.Data(), b.m_size);
   a.m_size += 1 + b.m_size;
   return a;
@@ -294,17 +295,11 @@ Expr I(int i) { return Expr(i); }
 Expr R(double x) { return Expr(x); }
 
 Expr Text(const char* literal) {
-  Tok t{Tok::Text};
-  t.text = literal ? literal : "";
-  return Expr::token(t);
+  return Expr::token(Tok::Text, 0, reinterpret_cast<std::uintptr_t>(literal ? literal : ""));
 }
 
-Expr Iter(VQ_IntegerSetIter& it) {
-  Tok t{Tok::Iter};
-  t.iter = &it;
-  t.i = it.v();  // the member now: a list item is sent after its loop has moved on
-  return Expr::token(t);
-}
+// The member now goes with it: a list item is sent after its loop has moved on.
+Expr Iter(VQ_IntegerSetIter& it) { return Expr::token(Tok::Iter, it.v(), reinterpret_cast<std::uintptr_t>(&it)); }
 
 Expr der(VQ_Variable& v) { return Expr(v.DERIVATIVE()); }
 Expr TIME() { return Expr::op(EOP_TIME); }
@@ -346,7 +341,7 @@ Expr Fix(VQ_VarParam& x, double c) { return R(-c) + x; }
 // needs no run.
 ExprList::ExprList(int code) {
   if (code < EOP_SIGMA || code > EOP_MINLIST) [[unlikely]] BadCode("list", code);
-  m_expr.m_inline[0] = OpTok(code);
+  PutOp(m_expr.m_inline, code);
   m_expr.m_size = 1;
 }
 
@@ -356,6 +351,6 @@ ExprList& ExprList::add(const Expr& item) {
 }
 
 Expr ExprList::end() {
-  m_expr.Push(OpTok(EOP_END));
+  m_expr.PushOp(EOP_END);
   return std::move(m_expr);
 }

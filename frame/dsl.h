@@ -6,6 +6,8 @@
 // costs time linear in its length, a move copies no run and an equation makes no heap
 // allocation. The arena is reused as soon as no expression holds a run.
 #pragma once
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -21,7 +23,18 @@ struct Tok {
     const char* text;
     VQ_IntegerSetIter* iter;
   };
+
+  // Writes a token whole, with one 16-byte store. Tokens are copied 16 bytes at a time, and a
+  // load wider than the stores that wrote its bytes waits for them to reach the cache: a token
+  // written field by field and copied at once stalled every operator for a dozen cycles or more.
+  static void Put(Tok* at, Kind kind, int i, std::uint64_t payload) noexcept {
+    using Words = long long __attribute__((vector_size(16), aligned(8), may_alias));
+    const std::uint64_t head = kind | std::uint64_t{static_cast<std::uint32_t>(i)} << 32;
+    *reinterpret_cast<Words*>(at) = Words{static_cast<long long>(head), static_cast<long long>(payload)};
+  }
 };
+static_assert(std::endian::native == std::endian::little && sizeof(Tok) == 16 && offsetof(Tok, i) == 4 &&
+              offsetof(Tok, x) == 8, "Tok::Put writes the token's layout");
 
 class Expr {
  public:
@@ -34,10 +47,10 @@ class Expr {
   Expr(VQ_VarParam& v) noexcept : m_size(1) {
     __builtin_prefetch(&v);
     __builtin_prefetch(reinterpret_cast<const char*>(&v) + 64);
-    SetLeaf(Tok::Var).var = &v;
+    Tok::Put(m_inline, Tok::Var, 0, reinterpret_cast<std::uintptr_t>(&v));
   }
-  Expr(int i) noexcept : m_size(1) { SetLeaf(Tok::Int).i = i; }               // an integer constant
-  Expr(double x) noexcept : m_size(1) { SetLeaf(Tok::Real).x = x; }           // a real constant
+  Expr(int i) noexcept : m_size(1) { Tok::Put(m_inline, Tok::Int, i, 0); }  // an integer constant
+  Expr(double x) noexcept : m_size(1) { Tok::Put(m_inline, Tok::Real, 0, std::bit_cast<std::uint64_t>(x)); }  // a real constant
   Expr(const Expr& o);
   Expr(Expr&& o) noexcept;
   Expr& operator=(Expr o) noexcept;
@@ -51,40 +64,35 @@ class Expr {
   // with the larger buffer, which the caller moves out once.
   static Expr& Apply(int code, Expr& a);
   static Expr& Apply(int code, Expr& a, Expr& b);
-  static Expr token(const Tok& t);
+  static Expr token(Tok::Kind kind, int i, std::uint64_t payload);
 
  private:
   Expr() noexcept = default;
   friend class ExprList;
   void Drop() noexcept;  // gives up the run: the last one lets the arena start again
   static constexpr std::uint32_t kInline = 3;
-  const Tok* Data() const { return m_store ? m_store + m_run.first : m_inline; }
-  Tok& SetLeaf(Tok::Kind kind) {
-    m_inline[0].kind = kind;
-    m_inline[0].i = 0;
-    m_inline[0].var = nullptr;
-    return m_inline[0];
-  }
+  const Tok* Data() const { return m_store ? m_store + First() : m_inline; }
+  std::uint32_t First() const { return static_cast<std::uint32_t>(m_run); }
+  std::uint32_t Capacity() const { return static_cast<std::uint32_t>(m_run >> 32); }
+  void SetRun(std::uint32_t first, std::uint32_t capacity) { m_run = first | std::uint64_t{capacity} << 32; }
   void Room(std::uint32_t front, std::uint32_t back);  // space before the first and after the last token
   void Grow(std::uint32_t front, std::uint32_t back);  // Room when there is too little, or no run yet
   void Append(const Tok* t, std::uint32_t n);
-  void Push(const Tok& t);
+  void PushOp(int code);
   void PrependOp(int code);
-  Tok& Start(std::uint32_t capacity, std::uint32_t first);  // a new run of one token
+  Tok* Start(std::uint32_t capacity, std::uint32_t first);  // a new run, for tokens from `first` on
   void Unfold();                                            // the tokens held in the handle into a run
   void Take(Expr& o) noexcept;
 
   // The run in the arena, null while the expression holds none: then its m_size tokens (none to
   // three) are m_inline, and otherwise the run's bounds take their place. A term so writes a
-  // pointer, a size and its token, no more: scripts make thousands of them, each in line.
+  // pointer, a size and its token, no more: scripts make thousands of them, each in line. Only
+  // the tokens in use are ever read, and the bounds are written whole, for the reason at Tok::Put.
   Tok* m_store = nullptr;
   std::uint32_t m_size = 0;
-  struct Run {
-    std::uint32_t first, capacity;  // where the tokens start in the run, and its length
-  };
   union {
     Tok m_inline[kInline];
-    Run m_run;
+    std::uint64_t m_run;  // where the tokens start in the run (low half), and its length (high half)
   };
 };
 
