@@ -57,7 +57,10 @@ struct Arena {
   Tok* limit;
   long live;  // expressions that hold a run
 };
-constinit thread_local Arena t_arena{nullptr, nullptr, nullptr, 0};
+// Reached at a fixed offset from the thread pointer: the general model costs a call into the
+// dynamic linker at each reach, a few times an operator. A library loaded at run time takes these
+// 32 bytes from the static block the C library keeps spare for that.
+constinit thread_local Arena t_arena [[gnu::tls_model("initial-exec")]]{nullptr, nullptr, nullptr, 0};
 
 void Poison([[maybe_unused]] const void* p, [[maybe_unused]] std::size_t bytes) {
 #if defined(__SANITIZE_ADDRESS__)
