@@ -61,11 +61,15 @@ constexpr MadeNames kNames = MakeNames();
 static_assert(kNames.text[0][6] == '0' && kNames.text[4095][9] == '5' && kNames.text[4095][10] == '\0');
 }  // namespace
 
-const char* EquationName(int number) {
+const char* EquationName(int number, std::string& room) {
   if (number >= 0 && number < kMadeNames) return kNames.text[number];
+  room = "VQ_Eqn" + std::to_string(number);
+  return room.c_str();
+}
+
+const char* EquationName(int number) {
   thread_local std::string other;
-  other = "VQ_Eqn" + std::to_string(number);
-  return other.c_str();
+  return EquationName(number, other);
 }
 
 // A set that the intersection already holds whole (the same value again) removes nothing.

@@ -1,5 +1,7 @@
 // Small helpers that the statements of every container call.
 #pragma once
+#include <string>
+
 #include "zqlexp.h"
 
 int ValueToInt(const WVValue& v);          // the leading integer of a value or of a set's first member
@@ -16,6 +18,8 @@ double square(double x);
 // "VQ_Eqn<number>", the name of a numbered statement's equations; the text stays valid until the
 // next call from the same thread (the host copies the names it receives).
 const char* EquationName(int number);
+// The same, valid as long as `room` is: the names made in advance need no room and are not copied.
+const char* EquationName(int number, std::string& room);
 // A loop over the members that every set holds, in the first set's order (the sets are
 // intersected in the order given, as the statements name them).
 VQ_StringSetIter Common(const WVValue& first, const WVValue& second);

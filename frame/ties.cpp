@@ -5,7 +5,7 @@
 PropertyTies::PropertyTies(EquationSink& s, const WVValue& subList, const WVValue& ownList, int group, int number,
                            Groups groups)
     : m_sink(s), m_subList(subList), m_ownList(ownList), m_group(group), m_number(number), m_groups(groups) {
-  m_name = EquationName(m_number);
+  m_name = EquationName(m_number, m_room);
 }
 
 PropertyTies& PropertyTies::operator()(VQ_VarParam& sub, VQ_VarParam& own) {
@@ -14,7 +14,7 @@ PropertyTies& PropertyTies::operator()(VQ_VarParam& sub, VQ_VarParam& own) {
 }
 
 PropertyTies& PropertyTies::Equation(const Expr& residual) {
-  m_sink.eq(m_group, m_name.c_str(), residual);
+  m_sink.eq(m_group, m_name, residual);
   return Next();
 }
 
@@ -32,10 +32,10 @@ const std::vector<PropertyTies::Pair>& PropertyTies::Pairs() {
   return m_pairs;
 }
 
-void PropertyTies::Tie(VQ_VarParam& sub, VQ_VarParam& own) { m_sink.eq(m_group, m_name.c_str(), sub - own); }
+void PropertyTies::Tie(VQ_VarParam& sub, VQ_VarParam& own) { m_sink.eq(m_group, m_name, sub - own); }
 
 PropertyTies& PropertyTies::Next() {
   if (m_groups == kGroupPerRow) ++m_group;
-  m_name = EquationName(++m_number);
+  m_name = EquationName(++m_number, m_room);
   return *this;
 }

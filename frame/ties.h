@@ -59,7 +59,8 @@ class PropertyTies {
   const WVValue& m_ownList;
   int m_group, m_number;
   Groups m_groups;
-  std::string m_name;
+  std::string m_room;  // the row's name, when it is not one made in advance
+  const char* m_name;
   std::vector<Pair> m_pairs;
   bool m_paired = false;
 };
