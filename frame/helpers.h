@@ -15,6 +15,23 @@ double min(double a, double b);            // a when a <= b, else b
 int max(int a, int b);                     // a when a >= b, else b
 double max(double a, double b);
 double square(double x);
+// The members 1 to n of the range [1 : n], in a loop over a zero-or-one array's elements: the
+// loop needs no set value or iterator, only the member, and makes none.
+//   for (int i : OneTo(holds ? 1 : 0)) Ties(s, *this, PLLE(i), 1);
+struct OneTo {
+  int n;
+  struct Member {
+    int i;
+    int operator*() const { return i; }
+    Member& operator++() {
+      ++i;
+      return *this;
+    }
+    bool operator!=(const Member& o) const { return i != o.i; }
+  };
+  Member begin() const { return {1}; }
+  Member end() const { return {n < 1 ? 1 : n + 1}; }
+};
 // "VQ_Eqn<number>", the name of a numbered statement's equations; the text stays valid until the
 // next call from the same thread (the host copies the names it receives).
 const char* EquationName(int number);

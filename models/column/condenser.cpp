@@ -79,10 +79,10 @@ void Cond::Coefficients(Assigner& A) {
 void Cond::Electrolyte(Assigner& A) {
   AssignElectrolyte(A, ComponentList(), {GLOBALCHEM, SIMAPP, CHEMID, CHEMISTRYNAME, SSIMAPP, TRUECOMPS, VALIDPHASES},
                     {65, 66, 67, 68, 69, 70, 71}, "Vapor-Liquid\"");
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, TwoPhase(*this, "Yes") ? 1 : 0)); i.Next();)
-    A.val(72, PEFLASH2(i.v()).VALIDPHASES, VALIDPHASES.v());
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, TwoPhase(*this, "Yes") ? 1 : 0)); i.Next();)
-    A.name(73, *PEFLASH2(i.v()).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
+  for (int i : OneTo(TwoPhase(*this, "Yes") ? 1 : 0))
+    A.val(72, PEFLASH2(i).VALIDPHASES, VALIDPHASES.v());
+  for (int i : OneTo(TwoPhase(*this, "Yes") ? 1 : 0))
+    A.name(73, *PEFLASH2(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
 }
 
 // Statements 76 to 93: QR free where the equations give it, UA free where a

@@ -139,10 +139,10 @@ void Ties(EquationSink& s, Dec& m, Props& e, int first) {
 }  // namespace
 
 void Dec::PropertyStatements(EquationSink& s) {
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, s.Is(VALIDPHASES, "Liquid-Liquid") ? 1 : 0)); i.Next();)
-    Ties(s, *this, PLLE(s.Value(i)), 1);
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, s.Is(VALIDPHASES, "Liquid-FreeWater") ? 1 : 0)); i.Next();)
-    Ties(s, *this, PLWE(s.Value(i)), 14);
+  for (int i : OneTo(s.Is(VALIDPHASES, "Liquid-Liquid") ? 1 : 0))
+    Ties(s, *this, PLLE(i), 1);
+  for (int i : OneTo(s.Is(VALIDPHASES, "Liquid-FreeWater") ? 1 : 0))
+    Ties(s, *this, PLWE(i), 14);
 }
 
 // Statements 27 to 29: the holdups and their balances, outflows first as the residual reads.

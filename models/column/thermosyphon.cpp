@@ -88,10 +88,10 @@ void TS::Defaults(Assigner& A) {
 void TS::Electrolyte(Assigner& A) {
   AssignElectrolyte(A, ComponentList(), {GLOBALCHEM, SIMAPP, CHEMID, CHEMISTRYNAME, SSIMAPP, TRUECOMPS, VALIDPHASES},
                     {70, 71, 72, 73, 74, 75, 76}, "Liquid-Only\"Vapor-Liquid\"");
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, TwoPhase(*this, "Yes") ? 1 : 0)); i.Next();)
-    A.val(77, PEFLASH2(i.v()).VALIDPHASES, VALIDPHASES.v());
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, TwoPhase(*this, "Yes") ? 1 : 0)); i.Next();)
-    A.name(78, *PEFLASH2(i.v()).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
+  for (int i : OneTo(TwoPhase(*this, "Yes") ? 1 : 0))
+    A.val(77, PEFLASH2(i).VALIDPHASES, VALIDPHASES.v());
+  for (int i : OneTo(TwoPhase(*this, "Yes") ? 1 : 0))
+    A.name(78, *PEFLASH2(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
 }
 
 // Statements 79 to 98: QR fixed for a constant duty and free where the equations give it, the

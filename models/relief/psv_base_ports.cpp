@@ -320,7 +320,7 @@ void PSV::StagnationVariantTies(EquationSink& s) {
   auto once = [&](const char* name, auto&& tie) {
     const bool holds = s.Is(INLETSTAGPRESSURE, "No") && s.Is(STAGCALC, "Ideal HEM (Simpson)") &&
                        (s.Is(VALIDPHASES, "Vapor-Liquid") || s.Is(VALIDPHASES, "Vapor-Liquid-Liquid"));
-    for (VQ_IntegerSetIter i(VQ_IntSetValue(1, holds)); i.Next();) s.eq(g, name, tie(FHEMS_STAG(s.Value(i))));
+    for (int i : OneTo(holds)) s.eq(g, name, tie(FHEMS_STAG(i)));
   };
   if (s.Is(TRUECOMPS, "Yes")) {
     for (VQ_StringSetIter c = Common(variant, block); c.Next();)

@@ -24,19 +24,19 @@ void VQ_PSV_HEMS::AssignValues(Assigner& A) {
 void VQ_PSV_HEMS::FlashTies(EquationSink& s) {
   auto is = [&](const VQ_STRINGPARAMETER& option, const char* text) { return s.Is(option, text); };
   const WVValue& components = relief::Components(s, *this);
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::TwoPhase, is))); i.Next();) {
-    VQ_PROPS_FLASH2_ENTR& e = ENTR_A2(s.Value(i));
+  for (int i : OneTo(relief::FlashElements(*this, Flash::TwoPhase, is))) {
+    VQ_PROPS_FLASH2_ENTR& e = ENTR_A2(i);
     PropertyTies(s, relief::Components(s, e), components, 1, 1)(e.Temperature(), TA)(e.Pressure(), PVC)(
         e.Composition(), Z)(e.VapourFraction(), VFA)(e.VapourWeight(), MWVA)(e.MolarEntropy(), S_IN);
   }
   // The electrolyte flash's throat state is its mixture: its fractions ZT, not its feed's.
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::Electrolyte, is))); i.Next();) {
-    VQ_PROPS_EFLASH& e = ENTR_EA2(s.Value(i));
+  for (int i : OneTo(relief::FlashElements(*this, Flash::Electrolyte, is))) {
+    VQ_PROPS_EFLASH& e = ENTR_EA2(i);
     PropertyTies(s, relief::Components(s, e), components, 7, 7)(e.Temperature(), TA)(e.Pressure(), PVC)(e.ZT, Z)(
         e.VapourFraction(), VFA)(e.VapourWeight(), MWVA)(e.MolarEntropy(), S_IN)(e.GenerationRate(), GENVC);
   }
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::ThreePhase, is))); i.Next();) {
-    VQ_PROPS_FLASH3_ENTR& e = ENTR_A3(s.Value(i));
+  for (int i : OneTo(relief::FlashElements(*this, Flash::ThreePhase, is))) {
+    VQ_PROPS_FLASH3_ENTR& e = ENTR_A3(i);
     PropertyTies(s, relief::Components(s, e), components, 14, 14)(e.Temperature(), TA)(e.Pressure(), PVC)(
         e.Composition(), Z)(e.VapourFraction(), VFA)(e.VapourWeight(), MWVA)(e.MolarEntropy(), S_IN);
   }

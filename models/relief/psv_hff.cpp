@@ -43,23 +43,23 @@ void VQ_PSV_HFF::AssignValues(Assigner& A) {
 void VQ_PSV_HFF::FlashTies(EquationSink& s) {
   auto is = [&](const VQ_STRINGPARAMETER& option, const char* text) { return s.Is(option, text); };
   const WVValue& components = relief::Components(s, *this);
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::TwoPhase, is))); i.Next();) {
-    VQ_PROPS_FLASH2_ENTR& e = ENTR_A2(s.Value(i));
+  for (int i : OneTo(relief::FlashElements(*this, Flash::TwoPhase, is))) {
+    VQ_PROPS_FLASH2_ENTR& e = ENTR_A2(i);
     PropertyTies(s, relief::Components(s, e), components, 1, 1)(e.Temperature(), TA)(e.Pressure(), PA)(
         e.Composition(), Z)(e.VapourFraction(), VFA)(e.LiquidFraction(), LFA)(e.MolarEntropy(), S_IN)(
         e.LiquidEntropy(), SLA)(e.VapourEntropy(), SVA)(e.VapourDensity(), RHOVA)(e.LiquidDensity(), RHOLA)(
         e.VapourWeight(), MWVA)(e.LiquidWeight(), MWLA);
   }
   // The electrolyte flash's throat state is its mixture: its fractions ZT, not its feed's.
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::Electrolyte, is))); i.Next();) {
-    VQ_PROPS_EFLASH& e = ENTR_EA2(s.Value(i));
+  for (int i : OneTo(relief::FlashElements(*this, Flash::Electrolyte, is))) {
+    VQ_PROPS_EFLASH& e = ENTR_EA2(i);
     PropertyTies(s, relief::Components(s, e), components, 13, 13)(e.Temperature(), TA)(e.Pressure(), PA)(e.ZT, Z)(
         e.VapourFraction(), VFA)(e.LiquidFraction(), LFA)(e.MolarEntropy(), S_IN)(e.LiquidEntropy(), SLA)(
         e.VapourEntropy(), SVA)(e.VapourDensity(), RHOVA)(e.LiquidDensity(), RHOLA)(e.VapourWeight(), MWVA)(
         e.LiquidWeight(), MWLA)(e.GenerationRate(), GENVC);
   }
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::ThreePhase, is))); i.Next();) {
-    VQ_PROPS_FLASH3_ENTR& e = ENTR_A3(s.Value(i));
+  for (int i : OneTo(relief::FlashElements(*this, Flash::ThreePhase, is))) {
+    VQ_PROPS_FLASH3_ENTR& e = ENTR_A3(i);
     PropertyTies(s, relief::Components(s, e), components, 26, 26)(e.Temperature(), TA)(e.Pressure(), PA)(
         e.Composition(), Z)(e.VapourFraction(), VFA)(e.Liquid1Fraction(), LF1A)(e.Liquid2Fraction(), LF2A)(
         e.MolarEntropy(), S_IN)(e.Liquid1Entropy(), SL1A)(e.Liquid2Entropy(), SL2A)(e.VapourEntropy(), SVA)(

@@ -51,8 +51,8 @@ double VQ_PSV_SPECVOLC::Sigma243148824() { return kGenerationSums[2].Value(*this
 
 void VQ_PSV_SPECVOLC::PointAssignments(Assigner& A, const Point& pt, int k) {
   const int elements = relief::FlashElements(*this, Flash::Electrolyte, relief::Is);
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, elements)); i.Next();)
-    relief::ElectrolyteOptions(A, 43 + 3 * k, (this->*pt.electrolyte)(i.v()), *this);
+  for (int i : OneTo(elements))
+    relief::ElectrolyteOptions(A, 43 + 3 * k, (this->*pt.electrolyte)(i), *this);
 }
 
 void VQ_PSV_SPECVOLC::AssignValues(Assigner& A) {
@@ -118,22 +118,22 @@ void VQ_PSV_SPECVOLC::PointEqns(EquationSink& s, const Point& pt, int k) {
   VQ_DENS_MOL_LIQ &RHOLE = this->*pt.RHOLE, &RHOL1E = this->*pt.RHOL1E, &RHOL2E = this->*pt.RHOL2E;
   const WVValue& components = relief::Components(s, *this);
 
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::TwoPhase, is))); i.Next();) {
-    VQ_PROPS_FLASH2_ENTR& e = (this->*pt.twoPhase)(s.Value(i));
+  for (int i : OneTo(relief::FlashElements(*this, Flash::TwoPhase, is))) {
+    VQ_PROPS_FLASH2_ENTR& e = (this->*pt.twoPhase)(i);
     PropertyTies(s, relief::Components(s, e), components, g + 1, n + 1)(e.Temperature(), T)(e.Pressure(), P)(
         e.Composition(), Z)(e.VapourFraction(), VFE)(e.LiquidFraction(), LFE)(e.MolarEntropy(), S_IN)(
         e.VapourDensity(), RHOVE)(e.LiquidDensity(), RHOLE);
   }
   // The electrolyte flash ties its feed fractions and entropy to the point's true-component state.
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::Electrolyte, is))); i.Next();) {
-    VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(s.Value(i));
+  for (int i : OneTo(relief::FlashElements(*this, Flash::Electrolyte, is))) {
+    VQ_PROPS_EFLASH& e = (this->*pt.electrolyte)(i);
     PropertyTies(s, relief::Components(s, e), components, g + 9, n + 9)(e.Temperature(), T)(e.Pressure(), P)(
         e.Composition(), this->*pt.ZP)(e.VapourFraction(), VFE)(e.LiquidFraction(), LFE)(
         e.MolarEntropy(), this->*pt.S_INP)(e.VapourDensity(), RHOVE)(e.LiquidDensity(), RHOLE)(
         e.GenerationRate(), this->*pt.GENP);
   }
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, relief::FlashElements(*this, Flash::ThreePhase, is))); i.Next();) {
-    VQ_PROPS_FLASH3_ENTR& e = (this->*pt.threePhase)(s.Value(i));
+  for (int i : OneTo(relief::FlashElements(*this, Flash::ThreePhase, is))) {
+    VQ_PROPS_FLASH3_ENTR& e = (this->*pt.threePhase)(i);
     PropertyTies(s, relief::Components(s, e), components, g + 18, n + 18)(e.Temperature(), T)(e.Pressure(), P)(
         e.Composition(), Z)(e.VapourFraction(), VFE)(e.Liquid1Fraction(), LF1E)(e.Liquid2Fraction(), LF2E)(
         e.MolarEntropy(), S_IN)(e.VapourDensity(), RHOVE)(e.Liquid1Density(), RHOL1E)(e.Liquid2Density(), RHOL2E);

@@ -271,8 +271,8 @@ void ElectrolyteOptions(Assigner& A, int n, VQ_PROPS_EFLASH& e, M& m) {
 // The same for each element of the throat's electrolyte flash, over [1 : its flag].
 template <class M>
 void ThroatElectrolyteOptions(Assigner& A, int n, M& m) {
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, FlashElements(m, Flash::Electrolyte, Is))); i.Next();)
-    ElectrolyteOptions(A, n, m.ENTR_EA2(i.v()), m);
+  for (int i : OneTo(FlashElements(m, Flash::Electrolyte, Is)))
+    ElectrolyteOptions(A, n, m.ENTR_EA2(i), m);
 }
 
 // Polymer data for element 1 of the throat's entropy flash: n, n + 1 to the two-phase flash,
@@ -375,21 +375,21 @@ template <class M>
 void EntropyFlashTies(EquationSink& s, M& m, int g) {
   auto is = [&](const VQ_STRINGPARAMETER& option, const char* text) { return s.Is(option, text); };
   const WVValue& components = Components(s, m);
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, FlashElements(m, Flash::TwoPhase, is))); i.Next();) {
-    VQ_PROPS_FLASH2_ENTR& e = m.ENTR_A2(s.Value(i));
+  for (int i : OneTo(FlashElements(m, Flash::TwoPhase, is))) {
+    VQ_PROPS_FLASH2_ENTR& e = m.ENTR_A2(i);
     PropertyTies(s, Components(s, e), components, g, g)(e.Temperature(), m.TA)(e.Pressure(), m.PA)(e.Composition(), m.Z)(
         e.VapourFraction(), m.VFA)(e.LiquidFraction(), m.LFA)(e.MolarEntropy(), m.S_IN)(e.VapourDensity(), m.RHOVA)(
         e.LiquidDensity(), m.RHOLA)(e.VapourWeight(), m.MWVA)(e.LiquidWeight(), m.MWLA);
   }
   // The electrolyte flash's state is its mixture: its fractions ZT, not its feed's.
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, FlashElements(m, Flash::Electrolyte, is))); i.Next();) {
-    VQ_PROPS_EFLASH& e = m.ENTR_EA2(s.Value(i));
+  for (int i : OneTo(FlashElements(m, Flash::Electrolyte, is))) {
+    VQ_PROPS_EFLASH& e = m.ENTR_EA2(i);
     PropertyTies(s, Components(s, e), components, g + 10, g + 10)(e.Temperature(), m.TA)(e.Pressure(), m.PA)(e.ZT, m.Z)(
         e.VapourFraction(), m.VFA)(e.LiquidFraction(), m.LFA)(e.MolarEntropy(), m.S_IN)(e.VapourDensity(), m.RHOVA)(
         e.LiquidDensity(), m.RHOLA)(e.VapourWeight(), m.MWVA)(e.LiquidWeight(), m.MWLA)(e.GenerationRate(), m.GENVC);
   }
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, FlashElements(m, Flash::ThreePhase, is))); i.Next();) {
-    VQ_PROPS_FLASH3_ENTR& e = m.ENTR_A3(s.Value(i));
+  for (int i : OneTo(FlashElements(m, Flash::ThreePhase, is))) {
+    VQ_PROPS_FLASH3_ENTR& e = m.ENTR_A3(i);
     PropertyTies(s, Components(s, e), components, g + 21, g + 21)(e.Temperature(), m.TA)(e.Pressure(), m.PA)(
         e.Composition(), m.Z)(e.VapourFraction(), m.VFA)(e.Liquid1Fraction(), m.LF1A)(e.Liquid2Fraction(), m.LF2A)(
         e.MolarEntropy(), m.S_IN)(e.VapourDensity(), m.RHOVA)(e.Liquid1Density(), m.RHOL1A)(

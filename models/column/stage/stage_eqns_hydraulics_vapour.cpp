@@ -115,8 +115,8 @@ void HydraulicLiquid(Stage& m, EquationSink& s) {
 template <class F>
 void VapourModelTie(Stage& m, EquationSink& s, F&& tie) {
   const bool holds = NeedsHydraulicFlows(m, s) && TakesVapour(m, s) && !NoFeedsOnStage(m, s);
-  for (VQ_IntegerSetIter k(VQ_IntSetValue(1, holds ? 1 : 0)); k.Next();)
-    if (VQ_PROPS_VAPOR* vapour = s.Element(m.PVAPHYT, s.Value(k))) tie(*vapour);
+  for (int k : OneTo(holds ? 1 : 0))
+    if (VQ_PROPS_VAPOR* vapour = s.Element(m.PVAPHYT, k)) tie(*vapour);
 }
 
 // The hydraulic vapour mixes the inlet vapour, the vapour of every feed on the stage and every

@@ -135,8 +135,8 @@ inline const WVValue& Components(EquationSink& s, Stage& m) { return Names(s, m.
 // the array holds: the element is there whenever it is read, or the pass fails naming it.
 template <class A, class F>
 void ForElement(EquationSink& s, bool holds, A& array, F&& emit) {
-  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, holds ? 1 : 0)); i.Next();)
-    if (auto* e = s.Element(array, s.Value(i))) emit(*e);
+  for (int i : OneTo(holds ? 1 : 0))
+    if (auto* e = s.Element(array, i)) emit(*e);
 }
 // emit(name) for each member of a loop, in its order.
 template <class F>
