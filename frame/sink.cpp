@@ -43,6 +43,7 @@ bool EquationSink::Linked(VQ_ExternalBase& external) {
 }
 
 void EquationSink::If(const char* label, Expr condition) {
+  if (m_conds.capacity() == 0) m_conds.reserve(4);  // room for the nesting scripts use, at once
   m_conds.push_back({m_counter, label, static_cast<int>(m_conds.size()) + 1, std::move(condition)});
 }
 
