@@ -69,9 +69,9 @@ bool VQ_ProcedureBody::SetArg(bool byReference, int constantKind) {
     Reject();
     return false;
   }
-  const int type = m_traits.type(i), dims = m_traits.dimensions(i);
+  const int type = m_traits.type(i), dims = m_traits.dimensions(i), size = TypeSize(type);
   bool constantFits = i < m_traits.nin && dims == 0 && KindMatches(type, constantKind);
-  if (TypeSize(type) == 0 || (!byReference && !constantFits) || (!m_bFirstPass && m_abByReference[i] != byReference)) {
+  if (size == 0 || (!byReference && !constantFits) || (!m_bFirstPass && m_abByReference[i] != byReference)) {
     Reject();
     return false;
   }
@@ -82,7 +82,7 @@ bool VQ_ProcedureBody::SetArg(bool byReference, int constantKind) {
   m_nElementsLeft = !byReference ? 0 : dims == 0 ? 1 : -1;
   if (!m_bFirstPass) return true;
   SetOffset(m_nWords);
-  if (dims == 0) m_nWords += (TypeSize(type) + 7) >> 3;
+  if (dims == 0) m_nWords += (size + 7) >> 3;
   if (i == m_traits.nin) m_iFirstOutputDim = m_iDimCursor;
   return true;
 }
