@@ -237,11 +237,17 @@ Expr Expr::token(Tok::Kind kind, int i, std::uint64_t payload) {
 
 Expr Expr::op(int code) { return token(Tok::Op, code, 0); }
 
-[[gnu::always_inline]] inline void Expr::PrependOp(int code) {
-  Room(1, 0);
-  const std::uint32_t first = First() - 1;
+// Opens n places before the tokens, in room already made, and writes the operator in the first.
+[[gnu::always_inline]] inline Tok* Expr::OpenFront(int code, std::uint32_t n) {
+  const std::uint32_t first = First() - n;
   SetRun(first, Capacity());
   PutOp(m_store + first, code);
+  return m_store + first;
+}
+
+[[gnu::always_inline]] inline void Expr::PrependOp(int code) {
+  Room(1, 0);
+  OpenFront(code, 1);
   ++m_size;
 }
 
@@ -276,19 +282,13 @@ Expr& Expr::Apply(int code, Expr& a, Expr& b) {
   // The room is made once; the operator and the other operand's tokens are then written into it.
   if (b.m_size > a.m_size) {
     b.Room(a.m_size + 1, 0);
-    const std::uint32_t first = b.First() - (a.m_size + 1);
-    b.SetRun(first, b.Capacity());
-    Tok* at = b.m_store + first;
-    PutOp(at, code);
+    Tok* at = b.OpenFront(code, a.m_size + 1);
     CopyTokens(at + 1, a.Data(), a.m_size);
     b.m_size += a.m_size + 1;
     return b;
   }
   a.Room(1, b.m_size);
-  const std::uint32_t first = a.First() - 1;
-  a.SetRun(first, a.Capacity());
-  Tok* at = a.m_store + first;
-  PutOp(at, code);
+  Tok* at = a.OpenFront(code, 1);
   CopyTokens(at + 1 + a.m_size, b.Data(), b.m_size);
   a.m_size += 1 + b.m_size;
   return a;

@@ -79,6 +79,7 @@ class Expr {
   void Grow(std::uint32_t front, std::uint32_t back);  // Room when there is too little, or no run yet
   void Append(const Tok* t, std::uint32_t n);
   void PushOp(int code);
+  Tok* OpenFront(int code, std::uint32_t n);
   void PrependOp(int code);
   Tok* Start(std::uint32_t capacity, std::uint32_t first);  // a new run, for tokens from `first` on
   void Unfold();                                            // the tokens held in the handle into a run
