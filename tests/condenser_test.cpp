@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "models/column/condenser.h"
+#include "models/column/condenser/condenser.h"
 #include "notation.h"
 #include "relief_support.h"
 

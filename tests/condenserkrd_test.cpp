@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "models/column/condenserkrd.h"
+#include "models/column/condenserkrd/condenserkrd.h"
 #include "notation.h"
 #include "relief_support.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "models/column/stage.h"
+#include "models/column/stage/stage.h"
 #include "relief_support.h"
 
 extern "C" VQ_Container* STAGEFactory();

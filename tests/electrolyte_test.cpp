@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "electrolyte.h"
-#include "models/column/stage.h"
+#include "models/column/stage/stage.h"
 #include "relief_support.h"
 
 extern "C" VQ_Container* STAGEFactory();

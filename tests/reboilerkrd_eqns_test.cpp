@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "models/column/reboilerkrd.h"
+#include "models/column/reboilerkrd/reboilerkrd.h"
 #include "relief_support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "models/column/stage.h"
+#include "models/column/stage/stage.h"
 #include "relief_cases.h"
 
 extern "C" VQ_Container* STAGEFactory();

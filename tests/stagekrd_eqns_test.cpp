@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "models/column/stagekrd.h"
+#include "models/column/stagekrd/stagekrd.h"
 #include "models/column/stagekrd/stagekrd_eqns.h"
 #include "relief_support.h"
 

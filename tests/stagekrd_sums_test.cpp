@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <memory>
 
-#include "models/column/stagekrd.h"
+#include "models/column/stagekrd/stagekrd.h"
 #include "relief_support.h"
 
 extern "C" VQ_Container* STAGEKRDFactory();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "models/column/stagekrd.h"
+#include "models/column/stagekrd/stagekrd.h"
 #include "relief_support.h"
 
 extern "C" VQ_Container* STAGEKRDFactory();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "models/column/thermosyphon.h"
+#include "models/column/thermosyphon/thermosyphon.h"
 #include "notation.h"
 #include "relief_support.h"
 

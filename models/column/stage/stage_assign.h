@@ -1,7 +1,7 @@
 // The stage's assignment statements, in the blocks AssignValues runs them: the globals, the
 // index-set block of both passes, then the body from the version gate to the feed flashes.
 #pragma once
-#include "models/column/stage.h"
+#include "stage.h"
 
 namespace stage_assign {
 using S = VQ_STAGE;

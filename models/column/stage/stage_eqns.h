@@ -8,7 +8,7 @@
 
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
-#include "models/column/stage.h"
+#include "stage.h"
 
 namespace vq_stage {
 

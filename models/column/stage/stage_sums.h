@@ -1,7 +1,7 @@
 // The stage's sums and its minimum as rows of the summation engine: the exported list
 // functions give their values, and an equation may take the same row's list.
 #pragma once
-#include "models/column/stage.h"
+#include "stage.h"
 #include "sums.h"
 
 namespace stage_sums {

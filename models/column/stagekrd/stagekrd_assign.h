@@ -2,7 +2,7 @@
 // globals, the index-set block of both passes, then the stage's own members.
 #pragma once
 #include "models/column/stage/stage_assign.h"
-#include "models/column/stagekrd.h"
+#include "stagekrd.h"
 
 namespace stagekrd_assign {
 using K = VQ_STAGEKRD;

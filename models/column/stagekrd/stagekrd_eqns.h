@@ -8,7 +8,7 @@
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
 #include "models/column/krd_vessel_eqns.h"
-#include "models/column/stagekrd.h"
+#include "stagekrd.h"
 
 namespace vq_stagekrd {
 

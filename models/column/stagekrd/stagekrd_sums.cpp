@@ -1,6 +1,6 @@
 // The stage's list rows: the set each runs over, its summand and, where the item is a product,
 // the second factor. The exported functions forward to their rows.
-#include "models/column/stagekrd.h"
+#include "stagekrd.h"
 
 using S = VQ_STAGEKRD;
 

@@ -5,13 +5,13 @@
 #pragma once
 #include "array_instances.h"
 #include "arrays.h"
-#include "column_members.h"
+#include "models/column/column_members.h"
 #include "kelbrin_models.h"
-#include "pack_flood.h"
+#include "models/column/pack_flood.h"
 #include "models/kinetics/powerlaw.h"
 #include "registry.h"
-#include "stage/stage_lists.h"
-#include "tray_flood.h"
+#include "stage_lists.h"
+#include "models/column/tray_flood.h"
 #include "models/kinetics/userreaction.h"
 
 VQ_TEXT_OPTION_TYPE(VQ_SCOPTTYPE_STAGE, "None", "None\"Reflux\"Reflux-and-Distillate\"");

@@ -3,7 +3,7 @@
 // five options, UA is fixed or given by a power law or film coefficients. The host creates it
 // alone, through its factory.
 #pragma once
-#include "models/column/condenser.h"
+#include "models/column/condenser/condenser.h"
 
 VQ_COEFFICIENT_OPTION_TYPES(VQ_CONDENSER_OPTION_TYPE, THERMOSYPHON)
 VQ_COEFFICIENT_OPTION_TYPES(VQ_CONDENSER_OPTION_HANDLES, THERMOSYPHON)

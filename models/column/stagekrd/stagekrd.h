@@ -4,12 +4,12 @@
 // hydraulics with their flooding models, and heat transfer with the environment. The side
 // stripper holds its stages as array elements, so construction depends on no option.
 #pragma once
-#include "column_members.h"
-#include "condenser.h"
-#include "krd_globals.h"
-#include "krd_members.h"
-#include "materialstreamtwg.h"
-#include "stage.h"
+#include "models/column/column_members.h"
+#include "models/column/condenser/condenser.h"
+#include "models/column/krd_globals.h"
+#include "models/column/krd_members.h"
+#include "models/column/materialstreamtwg.h"
+#include "models/column/stage/stage.h"
 
 #define VQ_STAGEKRD_MEMBERS(ROW) \
   VQ_KRD_GLOBAL_MEMBERS(ROW)                                                                                                  \
@@ -146,5 +146,5 @@ class VQ_STAGEKRD : public VQ_Frame<VQ_STAGEKRD, VQ_GENERICMODEL> {
   void AssignValues(Assigner& A);
   void Eqns(EquationSink& s);
 
-#include "stagekrd/stagekrd_sums.h"
+#include "stagekrd_sums.h"
 };

@@ -3,7 +3,7 @@
 // vessel rows; the feed flashes, draws and heat loss from the column's shared rows.
 #pragma once
 #include "models/column/krd_vessel_eqns.h"
-#include "models/column/reboilerkrd.h"
+#include "reboilerkrd.h"
 
 namespace vq_reboilerkrd {
 

@@ -2,7 +2,7 @@
 // after the rest), the defaults and the option chains of the efficiency and the duty.
 #include <initializer_list>
 
-#include "krd_assign.h"
+#include "models/column/krd_assign.h"
 #include "reboilerkrd.h"
 
 using Reb = VQ_REBOILERKRD;

@@ -1,7 +1,7 @@
 #include "condenserkrd.h"
 
 #include "helpers.h"
-#include "krd_assign.h"
+#include "models/column/krd_assign.h"
 
 using Krd = VQ_CONDENSERKRD;
 

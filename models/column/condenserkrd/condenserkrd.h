@@ -3,8 +3,8 @@
 // by the equilibrium, a Murphree efficiency, an orifice pressure drop and a flash of chosen feeds.
 // Its phase properties come from the zero-or-one sub-model arrays that its options size.
 #pragma once
-#include "condenser.h"
-#include "stage.h"
+#include "models/column/condenser/condenser.h"
+#include "models/column/stage/stage.h"
 #include "sums.h"
 
 #define VQ_CONDENSERKRD_MEMBERS(ROW) \

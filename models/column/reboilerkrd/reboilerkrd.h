@@ -7,8 +7,8 @@
 #include "array_instances.h"
 #include "arrays.h"
 #include "kelbrin_models.h"
-#include "krd_globals.h"
-#include "krd_members.h"
+#include "models/column/krd_globals.h"
+#include "models/column/krd_members.h"
 #include "registry.h"
 #include "sums.h"
 
