@@ -2,14 +2,8 @@
 
 #include <cstring>
 
-#include "models/containers.h"
-
-#define X(NAME, CLASS) VQ_EXPORT_CONTAINER(NAME, CLASS)
-#include "models/registry.def"
-#undef X
-
 static const char* const kNames[] = {
-#define X(NAME, CLASS) #NAME,
+#define X(NAME, CLASS, HEADER) #NAME,
 #include "models/registry.def"
 #undef X
     nullptr};

@@ -8,6 +8,8 @@ int ValueToInt(const WVValue& v);          // the leading integer of a value or 
 int InSet(const char* text, const WVValue& set);
 int InSet(int i, const WVValue& set);
 int SizeOfSet(const WVValue& set);
+// An option's value against a text, without regard to letter case.
+inline bool SameText(const char* value, const char* text) { return WVValue::CompareCI(text, value) == 0; }
 int StringToInt(const char* text);         // leading digits; 0 for none or null
 int Not(bool x);
 int DoubleToInt(double x);                 // toward zero, saturating; NaN gives 0

@@ -1,12 +1,11 @@
 // The model library as the host sees it: its dynamic symbols, the handle instances of its own
 // classes, its data exports, and what its counting and building take from the runtime.
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <elf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -16,18 +15,24 @@
 #include <string>
 #include <vector>
 
-#include "../models/containers.h"
+#include "library_rows.h"
+#include "models/column/condenser/condenser_heat.h"
+#include "models/relief/bbh.h"
+#include "models/relief/firecalcs.h"
+#include "models/relief/psv_diener.h"
+#include "models/relief/psv_hemd.h"
+#include "models/relief/psv_hems.h"
+#include "models/relief/psv_hff.h"
+#include "models/relief/psv_simple.h"
+#include "models/relief/psv_specvolc.h"
+#include "models/relief/psv_sw.h"
 #include "shared_types.h"
-#include "relief_support.h"
 #include "support.h"
 
 namespace {
 
-std::string Demangle(const char* name) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
-  return status == 0 ? std::string(text.get()) : std::string(name);
-}
+using library_rows::Demangle;
+using library_rows::OwnClasses;
 
 // The defined symbols of a shared library's dynamic table, as the loader sees them: name and size.
 std::map<std::string, std::uint64_t> DynamicSymbols(const char* path) {
@@ -55,36 +60,15 @@ std::map<std::string, std::uint64_t> DynamicSymbols(const char* path) {
 // The library's own classes, found by walking its registry: every container of a row and every
 // member type of its member list that the library defines (its arrays and its own types), with
 // the shared types and their arrays. Each comes with its two handle instances, by their names.
-struct OwnClass {
-  std::string type, external, virtual_;
-  std::string externalVtable;  // mangled, for dlsym
-};
-
-template <class T>
-constexpr bool kLibraryClass = std::is_base_of_v<VQ_Matrix, T> || requires { T::kClassName; };
-
-template <class T>
-void AddOwn(std::map<std::string, OwnClass>& own) {
-  if constexpr (kLibraryClass<T>) {
-    own[Demangle(typeid(T).name())] = {Demangle(typeid(T).name()), Demangle(typeid(VQ_External<T>).name()),
-                                       Demangle(typeid(VQ_Virtual<T>).name()),
-                                       std::string("_ZTV") + typeid(VQ_External<T>).name()};
-  }
-}
-
-std::map<std::string, OwnClass> OwnClasses() {
-  std::map<std::string, OwnClass> own;
-#define X(NAME, CLASS) \
-  AddOwn<CLASS>(own);  \
-  CLASS::VQ_ForEachMemberType([&]<class M>() { AddOwn<M>(own); });
-#include "../models/registry.def"
-#undef X
-#define OWN(T) AddOwn<T>(own);
+OwnClasses OwnClassesOfTheRegistry() {
+  OwnClasses own;
+  for (const library_rows::Row& row : library_rows::Rows()) row.addOwn(own);
+#define OWN(T) library_rows::AddOwn<T>(own);
   VQ_SHARED_TYPES(OWN)
   VQ_SHARED_ARRAYS(OWN)
 #undef OWN
   // The refinery condenser's option types come with the rigorous condenser's, before their holder.
-#define OWN_OPTION(NAME, ...) AddOwn<NAME>(own);
+#define OWN_OPTION(NAME, ...) library_rows::AddOwn<NAME>(own);
   VQ_CONDENSER_OPTION_TYPES(OWN_OPTION, CONDENSERKRD)
 #undef OWN_OPTION
   return own;
@@ -92,7 +76,7 @@ std::map<std::string, OwnClass> OwnClasses() {
 
 std::vector<std::string> RegistryNames() {
   return {
-#define X(NAME, CLASS) #NAME,
+#define X(NAME, CLASS, HEADER) #NAME,
 #include "../models/registry.def"
 #undef X
   };
@@ -120,7 +104,7 @@ class LibrarySymbols : public ::testing::Test {
 
 TEST_F(LibrarySymbols, EveryOwnClassHasBothHandleInstancesWithAllTheirMembers) {
   ASSERT_GT(s_symbols.size(), 100u) << "no dynamic symbols read from " << TARVOS_LIBRARY;
-  const auto own = OwnClasses();
+  const auto own = OwnClassesOfTheRegistry();
   // The relief rows bring their containers, their two option types and six array instances.
   for (const char* type : {"VQ_PSV_SIMPLE", "VQ_BBH", "VQ_FIRESTANDARDTYPE_FIRECALCS", "VQ_DISCHARGEAREACALCTYPE_FIRECALCS",
                            "VQ_ARRAY_I<VQ_PROPS_EFLASH, VQ_PROPS_EFLASH>", "VQ_ARRAY_S<VQ_SEG_MASS, VQ_SEG_MASS>",
@@ -153,7 +137,7 @@ TEST_F(LibrarySymbols, EveryOwnClassHasBothHandleInstancesWithAllTheirMembers) {
 }
 
 TEST_F(LibrarySymbols, WhatTheLibraryKeepsToItselfIsNotExported) {
-  const auto own = OwnClasses();
+  const auto own = OwnClassesOfTheRegistry();
   int handles = 0;
   for (const auto& [symbol, size] : s_symbols) {
     EXPECT_EQ(symbol.find("VQ_Global<"), std::string::npos) << symbol;
@@ -223,24 +207,18 @@ TEST_F(LibrarySymbols, PerContainerExportsAndTheirLayout) {
 // allocator, so an allocator that fails cannot fail it.
 class Counting : public LeakGuarded {};
 
-template <class C>
-void CountsWithoutTheAllocator(const char* name) {
-  SCOPED_TRACE(name);
-  C c;
-  AssignOnly(c);
-  EXPECT_GE(c.SetUpEquations(), 0);  // the host makes the default objects of unbound externals here
-  const long before = vq_alloc::Allocations();
-  const int counted = c.SetUpEquations();
-  EXPECT_GE(counted, 0);
-  EXPECT_EQ(vq_alloc::Allocations(), before);
-  EXPECT_EQ(WithAllocationFailing(1, [&] { return c.SetUpEquations(); }), counted);
-  EXPECT_TRUE(c.Errors().empty()) << ::testing::PrintToString(c.Errors());
-}
-
 TEST_F(Counting, TakesNothingFromTheAllocator) {
-#define X(NAME, CLASS) CountsWithoutTheAllocator<CLASS>(#NAME);
-#include "../models/registry.def"
-#undef X
+  // Every row of the registry brought its class, and only once.
+  std::vector<std::string> rows;
+  for (const library_rows::Row& row : library_rows::Rows()) rows.push_back(row.name);
+  std::vector<std::string> names = RegistryNames();
+  std::sort(rows.begin(), rows.end());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(rows, names);
+  for (const library_rows::Row& row : library_rows::Rows()) {
+    SCOPED_TRACE(row.name);
+    row.countWithoutAllocator();
+  }
   // Building allocates each procedure object and fails, naming the call, when it cannot.
   VQ_PSV_SIMPLE s;
   CountOnly(s);

@@ -14,8 +14,6 @@ VQ_INSTANTIATE_HANDLES(VQ_VALIDDECPHASETYPE_DECANTERTWG)
 using Dec = VQ_DECANTERTWG;
 
 namespace {
-bool Equals(const char* value, const char* text) { return WVValue::CompareCI(text, value) == 0; }
-
 VQ_Set& Components(Dec& m) { return m.ComponentList(); }
 VQ_Set& Returns(Dec& m) { return m.SMAXRET; }
 VQ_Set& Inlets(Dec& m) { return m.FON.CONNECTIONS(); }
@@ -84,8 +82,8 @@ void Dec::AssignValues(Assigner& A) {
   A.val(13, *UEC1, 9.80665);
   A.TwoPass(
       [&] {
-        A.set(14, VQ_PLLE_SET1, VQ_IntSetValue(1, Equals(VALIDPHASES.v(), "Liquid-Liquid") ? 1 : 0));
-        A.set(15, VQ_PLWE_SET1, VQ_IntSetValue(1, Equals(VALIDPHASES.v(), "Liquid-FreeWater") ? 1 : 0));
+        A.set(14, VQ_PLLE_SET1, VQ_IntSetValue(1, SameText(VALIDPHASES.v(), "Liquid-Liquid") ? 1 : 0));
+        A.set(15, VQ_PLWE_SET1, VQ_IntSetValue(1, SameText(VALIDPHASES.v(), "Liquid-FreeWater") ? 1 : 0));
       },
       [&] {
         A.val(16, TIMESCALER, (*GLOBALTIMESCALER).v());

@@ -7,16 +7,18 @@ using LH = VQ_LHHW;
 namespace {
 VQ_Set& Reactions(LH& m) { return m.REACTIONS; }
 
-constexpr int kLiquidEnthalpyId = 239459040, kVapourEnthalpyId = 239459168;
-const kinetics::HeatNames kHeatNames{"VQ_Eqn17", kLiquidEnthalpyId, "VQ_Eqn18", kVapourEnthalpyId, "VQ_Eqn19",
-                                     "VQ_Eqn20", "VQ_Eqn21",        "VQ_Eqn22", "VQ_Eqn23"};
+constexpr int kLhhwLiquidHeatId = 239459040, kLhhwVapourHeatId = 239459168;
+const kinetics::HeatNames kLhhwHeats{
+    "VQ_Eqn17", kLhhwLiquidHeatId, "VQ_Eqn18", kLhhwVapourHeatId,
+    "VQ_Eqn19", "VQ_Eqn20", "VQ_Eqn21", "VQ_Eqn22", "VQ_Eqn23"};
 
-using ComponentSum = vq_frame::Sum<LH, int, const char*>;  // over reactions, one component
-using Sum = vq_frame::Sum<LH, int>;
-const ComponentSum kComponentRate{Reactions, [](LH& m, const char* c, int r) -> VQ_REALVARIABLE& { return m.COEF(c, r); },
-                                  [](LH& m, const char*, int r) -> VQ_REALVARIABLE& { return m.RATEL(r); }};
-const Sum kDuty{Reactions, [](LH& m, int r) -> VQ_REALVARIABLE& { return m.QH(r); },
-                [](LH& m, int r) -> VQ_REALVARIABLE& { return m.RATEL(r); }};
+using LhhwComponentSum = vq_frame::Sum<LH, int, const char*>;  // over reactions, one component
+using LhhwSum = vq_frame::Sum<LH, int>;
+const LhhwComponentSum kLhhwComponentRate{
+    Reactions, [](LH& m, const char* c, int r) -> VQ_REALVARIABLE& { return m.COEF(c, r); },
+    [](LH& m, const char*, int r) -> VQ_REALVARIABLE& { return m.RATEL(r); }};
+const LhhwSum kLhhwDuty{Reactions, [](LH& m, int r) -> VQ_REALVARIABLE& { return m.QH(r); },
+                        [](LH& m, int r) -> VQ_REALVARIABLE& { return m.RATEL(r); }};
 const vq_frame::Sum<LH, const char*, int> kDrivingExponents{
     kinetics::Components<LH>, [](LH& m, int r, const char* c) -> VQ_REALVARIABLE& { return m.DR_EXP1(c, r); }};
 
@@ -76,10 +78,10 @@ double LH::Sigma239629696(VQ_IntegerSetIter& r) {
   for (VQ_IntegerSetIter t(Terms(*this, r.v())); t.Next();) sum += KADTERM(r.v(), t.v()).v() * Prod239629896(r, t, -1);
   return sum;
 }
-double LH::Sigma239635896(VQ_StringSetIter& c) { return kComponentRate.Value(*this, c.v()); }
+double LH::Sigma239635896(VQ_StringSetIter& c) { return kLhhwComponentRate.Value(*this, c.v()); }
 double LH::Sigma239636056(VQ_IntegerSetIter& r) { return kinetics::kVapourHeat<LH>.Value(*this, r.v()); }
 double LH::Sigma239636696(VQ_IntegerSetIter& r) { return kinetics::kLiquidHeat<LH>.Value(*this, r.v()); }
-double LH::Sigma239637176() { return kDuty.Value(*this); }
+double LH::Sigma239637176() { return kLhhwDuty.Value(*this); }
 
 void LH::AssignValues(Assigner& A) {
   kinetics::Constants(A, *this);
@@ -240,7 +242,7 @@ void LH::Eqns(EquationSink& s) {
     Rate(s, s.Value(r));
   }
   for (VQ_StringSetIter c(s.Value(static_cast<VQ_STRINGSET&>(ComponentList()))); c.Next();)
-    s.eq(3, "VQ_Eqn16", RATE(s.Value(c)) - kComponentRate.List(s, *this, s.Value(c)));
-  kinetics::HeatsOfReaction(s, *this, 4, kHeatNames);
-  s.eq(5, "VQ_Eqn24", QTOT - kDuty.List(s, *this));
+    s.eq(3, "VQ_Eqn16", RATE(s.Value(c)) - kLhhwComponentRate.List(s, *this, s.Value(c)));
+  kinetics::HeatsOfReaction(s, *this, 4, kLhhwHeats);
+  s.eq(5, "VQ_Eqn24", QTOT - kLhhwDuty.List(s, *this));
 }

@@ -8,13 +8,14 @@ namespace {
 VQ_Set& Reactions(PL& m) { return m.REACTIONS; }
 
 // Call-site numbers of the three procedure calls.
-constexpr int kActivityId = 239684520, kLiquidEnthalpyId = 239689416, kVapourEnthalpyId = 239689576;
+constexpr int kActivityId = 239684520, kPowerLawLiquidHeatId = 239689416, kPowerLawVapourHeatId = 239689576;
 
 // The bases whose rates take the liquid activity coefficients.
 bool ActivityBasis(EquationSink& s, VQ_CBASEVAL& basis) { return s.Is(basis, "Mole gamma") || s.Is(basis, "Molal gamma"); }
 
-const kinetics::HeatNames kHeatNames{"VQ_Eqn15", kLiquidEnthalpyId, "VQ_Eqn16", kVapourEnthalpyId, "VQ_Eqn17",
-                                     "VQ_Eqn18",  "VQ_Eqn19",        "VQ_Eqn20", "VQ_Eqn21"};
+const kinetics::HeatNames kPowerLawHeats{
+    "VQ_Eqn15", kPowerLawLiquidHeatId, "VQ_Eqn16", kPowerLawVapourHeatId,
+    "VQ_Eqn17", "VQ_Eqn18", "VQ_Eqn19", "VQ_Eqn20", "VQ_Eqn21"};
 }  // namespace
 
 const PL::Product PL::kRateProduct{kinetics::Components<PL>,
@@ -126,6 +127,6 @@ void PL::Eqns(EquationSink& s) {
   Rates(s);
   for (VQ_StringSetIter c(s.Value(static_cast<VQ_STRINGSET&>(ComponentList()))); c.Next();)
     s.eq(4, "VQ_Eqn14", RATE(s.Value(c)) - kComponentRate.List(s, *this, s.Value(c)));
-  kinetics::HeatsOfReaction(s, *this, 5, kHeatNames);
+  kinetics::HeatsOfReaction(s, *this, 5, kPowerLawHeats);
   s.eq(6, "VQ_Eqn22", QTOT - kDuty.List(s, *this));
 }

@@ -11,7 +11,7 @@ using UR = VQ_USERREACTION;
 namespace {
 VQ_Set& Reactions(UR& m) { return m.REACTIONS; }
 
-constexpr int kTubeId = 239477792, kStageId = 239472048, kLiquidEnthalpyId = 239641536, kVapourEnthalpyId = 239641600;
+constexpr int kTubeId = 239477792, kStageId = 239472048, kUserLiquidHeatId = 239641536, kUserVapourHeatId = 239641600;
 
 // The scalars that open each routine's arguments, before the compositions.
 constexpr const char* kTankHead[] = {"BLOCKID", "RXID", "V", "V_REAC_FR", "T", "P"};
@@ -68,8 +68,9 @@ void Holdup(EquationSink& s, VQ_HOLDUPBASIS_USERREACTION& basis, VQ_REALVARIABLE
   }
 }
 
-const kinetics::HeatNames kHeatNames{"VQ_Eqn18", kLiquidEnthalpyId, "VQ_Eqn19", kVapourEnthalpyId, "VQ_Eqn20",
-                                     "VQ_Eqn21", "VQ_Eqn22",        "VQ_Eqn23", "VQ_Eqn24"};
+const kinetics::HeatNames kUserHeats{
+    "VQ_Eqn18", kUserLiquidHeatId, "VQ_Eqn19", kUserVapourHeatId,
+    "VQ_Eqn20", "VQ_Eqn21", "VQ_Eqn22", "VQ_Eqn23", "VQ_Eqn24"};
 }  // namespace
 
 const UR::Sum UR::kDuty{Reactions, [](UR& m, int r) -> VQ_REALVARIABLE& { return m.QH(r); },
@@ -214,7 +215,7 @@ void UR::HeatBlock(EquationSink& s) {
     return;
   }
   for (VQ_IntegerSetIter r(s.Value(REACTIONS)); r.Next();) s.eq(2, "VQ_Eqn17", RATEU(s.Value(r)) - kRates.List(s, *this));
-  kinetics::HeatsOfReaction(s, *this, 2, kHeatNames);
+  kinetics::HeatsOfReaction(s, *this, 2, kUserHeats);
   s.eq(2, "VQ_Eqn25", QTOT - kDuty.List(s, *this));
 }
 

@@ -8,7 +8,6 @@
 using Reb = VQ_REBOILERKRD;
 
 namespace {
-bool Equals(const char* value, const char* text) { return WVValue::CompareCI(text, value) == 0; }
 bool NotEmpty(const VQ_Set& set) { return VQ_SetValue() != set.v(); }
 VQ_SetValue One(bool holds) { return VQ_IntSetValue(1, holds ? 1 : 0); }
 }  // namespace
@@ -27,18 +26,18 @@ void Reb::AssignValues(Assigner& A) {
 
 // Statements 32 to 42. The comparisons read nothing but the options, so each is made once here.
 void Reb::SubModels(Assigner& A) {
-  const bool twoPhase = Equals(VALIDPHASES.v(), "Vapor-Liquid");
-  const bool water = !twoPhase && Equals(VALIDPHASES.v(), "Vapor-Liquid-FreeWater");
-  const bool none = Equals(THERMALEFFTYPE.v(), "None");
-  const bool feedTwoPhase = Equals(FEEDVALIDPHASES.v(), "Vapor-Liquid");
-  const bool feedWater = Equals(FEEDVALIDPHASES.v(), "Vapor-Liquid-FreeWater");
+  const bool twoPhase = SameText(VALIDPHASES.v(), "Vapor-Liquid");
+  const bool water = !twoPhase && SameText(VALIDPHASES.v(), "Vapor-Liquid-FreeWater");
+  const bool none = SameText(THERMALEFFTYPE.v(), "None");
+  const bool feedTwoPhase = SameText(FEEDVALIDPHASES.v(), "Vapor-Liquid");
+  const bool feedWater = SameText(FEEDVALIDPHASES.v(), "Vapor-Liquid-FreeWater");
   A.set(32, VQ_PFLASH2_SET1, One(twoPhase && none));
   A.set(33, VQ_PFLASH2EQ_SET1, One(twoPhase && !none));
   A.set(34, VQ_PFLASH2W_SET1, One(water && none));
   A.set(35, VQ_PFLASH2WEQ_SET1, One(water && !none));
-  A.set(36, VQ_PVAPOUT_SET1, One(Equals(THERMALEFFTYPE.v(), "Vapor")));
+  A.set(36, VQ_PVAPOUT_SET1, One(SameText(THERMALEFFTYPE.v(), "Vapor")));
   A.set(37, VQ_PVAPOUT2_SET1, One(NotEmpty(ABOVES)));
-  A.set(38, VQ_PLIQOUT_SET1, One(Equals(THERMALEFFTYPE.v(), "Liquid")));
+  A.set(38, VQ_PLIQOUT_SET1, One(SameText(THERMALEFFTYPE.v(), "Liquid")));
   A.set(39, VQ_PFLASH2AB_SET1, One(feedTwoPhase));
   A.set(40, VQ_PFLASH2WAB_SET1, One(feedWater));
   A.set(41, VQ_PFLASH2ON_SET1, One(feedTwoPhase));
@@ -111,7 +110,7 @@ void Reb::Feeds(Assigner& A) {
   A.val(108, ONS, VQ_SetValue());
   A.val(109, ONSVAP, VQ_SetValue());
   krd::FeedFlashStart(A, 110, components, ONS, {&X_ON, &Y_ON}, P_RATON);
-  if (Equals(EFFTYPE.v(), "Murphree") && NotEmpty(ONS)) A.val(114, COMPKOVEL, components);
+  if (SameText(EFFTYPE.v(), "Murphree") && NotEmpty(ONS)) A.val(114, COMPKOVEL, components);
 }
 
 // Statements 115 to 129: draw factors, thermal efficiency and bypass, equipment and environment.
@@ -132,24 +131,24 @@ void Reb::Bypass(Assigner& A) {
 // options moved on since, or the phases are neither of the two, the element is missing and the
 // runtime refuses and records the write. "Murphree" without flashed or vapour feeds falls back.
 void Reb::OptionChains(Assigner& A) {
-  if (Equals(EFFTYPE.v(), "Murphree") && (NotEmpty(ONS) || NotEmpty(ONSVAP))) {
-    if (!Equals(THERMALEFFTYPE.v(), "None")) {
-      if (Equals(VALIDPHASES.v(), "Vapor-Liquid")) A.val(130, PFLASH2EQ(1).EFFTYPE, EFFTYPE.v());
+  if (SameText(EFFTYPE.v(), "Murphree") && (NotEmpty(ONS) || NotEmpty(ONSVAP))) {
+    if (!SameText(THERMALEFFTYPE.v(), "None")) {
+      if (SameText(VALIDPHASES.v(), "Vapor-Liquid")) A.val(130, PFLASH2EQ(1).EFFTYPE, EFFTYPE.v());
       else A.val(131, PFLASH2WEQ(1).EFFTYPE, EFFTYPE.v());
     }
   } else {
     A.val(132, EFFTYPE, "Vaporization");
   }
-  if (Equals(HEATOPT.v(), "Constant duty")) {
+  if (SameText(HEATOPT.v(), "Constant duty")) {
     if (NotEmpty(IN_HS.CONNECTIONS()) && Not(OUT_HS.CONNECTED.v())) A.spec(133, QR, VQ_SPEC_FREE);
     else A.spec(134, QR, VQ_SPEC_FIXED);
-  } else if (Equals(HEATOPT.v(), "Constant temperature")) {
+  } else if (SameText(HEATOPT.v(), "Constant temperature")) {
     A.spec(135, QR, VQ_SPEC_FREE);
-  } else if (Equals(HEATOPT.v(), "LMTD")) {
+  } else if (SameText(HEATOPT.v(), "LMTD")) {
     A.spec(136, QR, VQ_SPEC_FREE);
-  } else if (Equals(HEATOPT.v(), "Dynamic")) {
+  } else if (SameText(HEATOPT.v(), "Dynamic")) {
     A.spec(137, QR, VQ_SPEC_FREE);
-  } else if (Equals(HEATOPT.v(), "Condensing")) {
+  } else if (SameText(HEATOPT.v(), "Condensing")) {
     A.spec(138, QR, VQ_SPEC_FREE);
   }
 }

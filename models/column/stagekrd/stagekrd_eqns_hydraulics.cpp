@@ -52,7 +52,7 @@ constexpr vq_frame::TieRow<Stage> kFloodingTies[] = {
 };
 static_assert(vq_frame::NumberedFrom(175, kFloodingTies), "the flooding links are statements 175 to 203");
 
-constexpr int kLiquid = 96;
+constexpr int kLiquidGroup = 96;
 
 // The Francis weir: the outflow over a weir under the crest above it, none below the weir.
 Expr Weir(Stage& m, VQ_VarParam& flow, VQ_VarParam& length, VQ_VarParam& level, VQ_VarParam& height) {
@@ -65,12 +65,12 @@ Expr HeadLoss(Stage& m, VQ_VarParam& loss, Expr flow, VQ_VarParam& area) {
 
 // Statements 210 to 213: the weir of a simple tray, and with flooding its downcomer.
 void SimpleTray(Stage& m, EquationSink& s) {
-  Eq(s, kLiquid, 210, Weir(m, m.QL_OUT, m.L_WEIR, m.LEVEL, m.HT_WEIR));
+  Eq(s, kLiquidGroup, 210, Weir(m, m.QL_OUT, m.L_WEIR, m.LEVEL, m.HT_WEIR));
   if (!s.Is(m.FLOOD_CALC, "Yes")) return;
-  Eq(s, kLiquid, 211, HeadLoss(m, m.HT_DOWNCOMER, m.QL_OUT, m.DCE_AREA));
-  Eq(s, kLiquid, 212,
+  Eq(s, kLiquidGroup, 211, HeadLoss(m, m.HT_DOWNCOMER, m.QL_OUT, m.DCE_AREA));
+  Eq(s, kLiquidGroup, 212,
      m.HT_BACKUP - (Max(I(0), m.P_DIFF) / (m.RHOML * *m.UEC1 * *m.UCF8) + m.LEVEL + m.HT_DOWNCOMER));
-  Eq(s, kLiquid, 213, m.HT_BACKUP_FRAC - Min(R(1.0), m.HT_BACKUP / m.HT));
+  Eq(s, kLiquidGroup, 213, m.HT_BACKUP_FRAC - Min(R(1.0), m.HT_BACKUP / m.HT));
 }
 
 // The largest of a(1) to a(n), nested from the left; a(1) alone for one panel.
@@ -98,30 +98,30 @@ static_assert(PanelStatementsFollow(), "the panel statements are 221 to 248, one
 // Statements 204 to 254 of a stage that passes its liquid on.
 void Tray(Stage& m, EquationSink& s) {
   if (s.Is(m.VALIDPHASES, "Vapor-Liquid")) {
-    Eq(s, kLiquid, 204, m.VL - m.LEVEL * m.STAGEAREA);
+    Eq(s, kLiquidGroup, 204, m.VL - m.LEVEL * m.STAGEAREA);
   } else {
-    Eq(s, kLiquid, 205, m.VL1 - m.LEVELL1 * m.STAGEAREA);
-    Eq(s, kLiquid, 206, m.VL2 - m.LEVELL2 * m.STAGEAREA);
-    Eq(s, kLiquid, 207, m.LEVEL - (m.LEVELL1 + m.LEVELL2));
+    Eq(s, kLiquidGroup, 205, m.VL1 - m.LEVELL1 * m.STAGEAREA);
+    Eq(s, kLiquidGroup, 206, m.VL2 - m.LEVELL2 * m.STAGEAREA);
+    Eq(s, kLiquidGroup, 207, m.LEVEL - (m.LEVELL1 + m.LEVELL2));
   }
   const int passes = s.Value(m.NHYPASS);
   // Below the rating options the weep flow leaves with the overflow.
   const bool weeps = s.Decide("NHYPASS", passes < 5);
-  if (weeps) Eq(s, kLiquid, 208, m.FL_OUT - (m.QL_OUT * m.RHOL + m.FL_WEEP));
-  else Eq(s, kLiquid, 209, m.FL_OUT - m.QL_OUT * m.RHOL);
+  if (weeps) Eq(s, kLiquidGroup, 208, m.FL_OUT - (m.QL_OUT * m.RHOL + m.FL_WEEP));
+  else Eq(s, kLiquidGroup, 209, m.FL_OUT - m.QL_OUT * m.RHOL);
   if (s.Decide("NHYPASS", passes == 0)) {
     SimpleTray(m, s);
   } else if (s.Decide("NHYPASS", passes == 7)) {
-    Eq(s, kLiquid, 214, m.RHOL * m.VL * m.STAGEAREA - m.K_PACK * m.FL_OUT * m.V);
+    Eq(s, kLiquidGroup, 214, m.RHOL * m.VL * m.STAGEAREA - m.K_PACK * m.FL_OUT * m.V);
   } else if (weeps) {
     MultiPanelTray(m, s);  // a negative option: the panel lists over no panel
   } else {
-    Eq(s, kLiquid, 250, m.VL - m.VL_HYD);
-    Eq(s, kLiquid, 251, m.FLOOD_FAC - m.FLOOD_FACA);
+    Eq(s, kLiquidGroup, 250, m.VL - m.VL_HYD);
+    Eq(s, kLiquidGroup, 251, m.FLOOD_FAC - m.FLOOD_FACA);
   }
   if (!weeps) return;
-  Eq(s, kLiquid, 252, m.RATIO_FV_INX * (m.FV_IN_NORM + *m.EPS) * m.COF_WEEP_PT - m.IN_VAP.F);
-  Eq(s, kLiquid, 253, m.FL_WEEP - m.COF_WEEP_RATE * m.RHOML * (m.LEVEL * (R(1.0) - m.RATIO_FV_IN)));
+  Eq(s, kLiquidGroup, 252, m.RATIO_FV_INX * (m.FV_IN_NORM + *m.EPS) * m.COF_WEEP_PT - m.IN_VAP.F);
+  Eq(s, kLiquidGroup, 253, m.FL_WEEP - m.COF_WEEP_RATE * m.RHOML * (m.LEVEL * (R(1.0) - m.RATIO_FV_IN)));
   Call<254>(s, m, [&](ProcedureArgs& a) { Arguments(a, m.RATIO_FV_INX, *m.ZERO, *m.ONE, m.RATIO_FV_IN); });
 }
 
@@ -132,11 +132,11 @@ void VesselLevel(Stage& m, EquationSink& s, VQ_LENGTH& level, VQ_VOLUME& volume)
 }
 
 void Vessel(Stage& m, EquationSink& s) {
-  Eq(s, kLiquid, 255, Zero(m.OUT_LIQ.F));
+  Eq(s, kLiquidGroup, 255, Zero(m.OUT_LIQ.F));
   if (s.Is(m.VALIDPHASES, "Vapor-Liquid")) return VesselLevel<256>(m, s, m.LEVEL, m.VL);
   VesselLevel<257>(m, s, m.LEVELL1, m.VL1);
   VesselLevel<258>(m, s, m.LEVELL2, m.VL2);
-  Eq(s, kLiquid, 259, m.LEVEL - (m.LEVELL1 + m.LEVELL2));
+  Eq(s, kLiquidGroup, 259, m.LEVEL - (m.LEVELL1 + m.LEVELL2));
 }
 
 }  // namespace
@@ -161,34 +161,34 @@ void MultiPanelTray(Stage& m, EquationSink& s) {
   const WVValue& panels = s.Value(m.HYPASS);
   for (VQ_IntegerSetIter p(panels); p.Next();) {
     const int k = s.Value(p);
-    Eq(s, kLiquid, 215,
+    Eq(s, kLiquidGroup, 215,
        m.VLP(k) * m.EFFO - (m.A_ACTFRACM(k) * m.STAGEAREA * m.LEVELPM(k) + m.DCE_AREAM(k) * m.HT_BACKUPM(k)));
   }
-  Eq(s, kLiquid, 216, m.VL - Stage::kPanelVolume.List(s, m));
+  Eq(s, kLiquidGroup, 216, m.VL - Stage::kPanelVolume.List(s, m));
   for (VQ_IntegerSetIter p(panels); p.Next();) {
     const int k = s.Value(p);
-    Eq(s, kLiquid, 217, Weir(m, m.QL_OUTM(k), m.L_WEIRM(k), m.LEVELPM(k), m.HT_WEIRM(k)));
+    Eq(s, kLiquidGroup, 217, Weir(m, m.QL_OUTM(k), m.L_WEIRM(k), m.LEVELPM(k), m.HT_WEIRM(k)));
   }
-  Eq(s, kLiquid, 218, m.QL_OUT - Stage::kPanelFlow.List(s, m));
+  Eq(s, kLiquidGroup, 218, m.QL_OUT - Stage::kPanelFlow.List(s, m));
   for (VQ_IntegerSetIter p(VQ_IntSetValue(2, passes)); p.Next();) {
     const int k = s.Value(p);
-    Eq(s, kLiquid, 219, m.LEVELPM(k) * m.LEVELPM0(k - 1) - m.LEVELPM(k - 1) * m.LEVELPM0(k));
+    Eq(s, kLiquidGroup, 219, m.LEVELPM(k) * m.LEVELPM0(k - 1) - m.LEVELPM(k - 1) * m.LEVELPM0(k));
   }
   for (VQ_IntegerSetIter p(panels); p.Next();) {
     const int k = s.Value(p);
-    Eq(s, kLiquid, 220, HeadLoss(m, m.HT_DOWNCOMERM(k), m.A_ACTFRACM(k) * m.QL_OUT, m.DCE_AREAM(k)));
+    Eq(s, kLiquidGroup, 220, HeadLoss(m, m.HT_DOWNCOMERM(k), m.A_ACTFRACM(k) * m.QL_OUT, m.DCE_AREAM(k)));
   }
   for (int n = 1; n <= 4; ++n) {
     if (!s.Decide("NHYPASS", passes == n)) continue;
     int number = kPanelsFrom[n - 1];
-    for (int k = 1; k <= n; ++k) Eq(s, kLiquid, number++, m.HT_BACKUPM(k) - m.*kBackups[k - 1]);
-    for (int k = 1; k <= n; ++k) Eq(s, kLiquid, number++, m.FLOOD_FACM(k) - m.*kFloodFactors[k - 1]);
-    Eq(s, kLiquid, number++, m.FLOOD_FAC - Largest(m.FLOOD_FACM, n));
-    Eq(s, kLiquid, number, m.HT_BACKUP_FRAC - Largest(m.HT_BACKUP_FRACM, n));
+    for (int k = 1; k <= n; ++k) Eq(s, kLiquidGroup, number++, m.HT_BACKUPM(k) - m.*kBackups[k - 1]);
+    for (int k = 1; k <= n; ++k) Eq(s, kLiquidGroup, number++, m.FLOOD_FACM(k) - m.*kFloodFactors[k - 1]);
+    Eq(s, kLiquidGroup, number++, m.FLOOD_FAC - Largest(m.FLOOD_FACM, n));
+    Eq(s, kLiquidGroup, number, m.HT_BACKUP_FRAC - Largest(m.HT_BACKUP_FRACM, n));
     break;
   }
   for (VQ_IntegerSetIter p(panels); p.Next();)
-    Eq(s, kLiquid, 249, m.HT_BACKUP_FRACM(s.Value(p)) - Min(R(1.0), Stage::kBackupRatio.List(s, m)));
+    Eq(s, kLiquidGroup, 249, m.HT_BACKUP_FRACM(s.Value(p)) - Min(R(1.0), Stage::kBackupRatio.List(s, m)));
 }
 
 

@@ -1,0 +1,86 @@
+// What the library's tests need of each container's class, gathered from units the build makes,
+// one a row of the registry: a unit a container, so that no test source grows with the registry.
+#pragma once
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "relief_support.h"
+
+namespace library_rows {
+
+inline std::string Demangle(const char* name) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+  return status == 0 ? std::string(text.get()) : std::string(name);
+}
+
+// A class of the library's own with its two handle instances, by their names.
+struct OwnClass {
+  std::string type, external, virtual_;
+  std::string externalVtable;  // mangled, for dlsym
+};
+using OwnClasses = std::map<std::string, OwnClass>;
+
+template <class T>
+constexpr bool kLibraryClass = std::is_base_of_v<VQ_Matrix, T> || requires { T::kClassName; };
+
+template <class T>
+void AddOwn(OwnClasses& own) {
+  if constexpr (kLibraryClass<T>) {
+    std::string type = Demangle(typeid(T).name());
+    OwnClass& c = own[type];
+    c.type = std::move(type);
+    c.external = Demangle(typeid(VQ_External<T>).name());
+    c.virtual_ = Demangle(typeid(VQ_Virtual<T>).name());
+    c.externalVtable = "_ZTV";
+    c.externalVtable += typeid(VQ_External<T>).name();
+  }
+}
+
+struct Row {
+  std::string name;
+  void (*addOwn)(OwnClasses&);          // the container and every library type of its member list
+  void (*countWithoutAllocator)();      // counts it with the allocator failing
+};
+
+// The rows in the order their units were initialised; the tests order them by the registry.
+inline std::vector<Row>& Rows() {
+  static std::vector<Row> rows;
+  return rows;
+}
+
+template <class C>
+void AddContainer(OwnClasses& own) {
+  AddOwn<C>(own);
+  C::VQ_ForEachMemberType([&]<class M>() { AddOwn<M>(own); });
+}
+
+// Counting makes its procedure objects on the stack: it takes nothing from the runtime's
+// allocator, so an allocator that fails cannot fail it.
+template <class C>
+void CountsWithoutTheAllocator() {
+  C c;
+  AssignOnly(c);
+  EXPECT_GE(c.SetUpEquations(), 0);  // the host makes the default objects of unbound externals here
+  const long before = vq_alloc::Allocations();
+  const int counted = c.SetUpEquations();
+  EXPECT_GE(counted, 0);
+  EXPECT_EQ(vq_alloc::Allocations(), before);
+  EXPECT_EQ(WithAllocationFailing(1, [&] { return c.SetUpEquations(); }), counted);
+  EXPECT_TRUE(c.Errors().empty()) << ::testing::PrintToString(c.Errors());
+}
+
+template <class C>
+bool Add(const char* name) {
+  Rows().push_back({name, &AddContainer<C>, &CountsWithoutTheAllocator<C>});
+  return true;
+}
+
+}  // namespace library_rows
