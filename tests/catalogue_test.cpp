@@ -150,28 +150,39 @@ std::string TextAt(const RecordedCall& c, int offset) {
   return std::string(slot, strnlen(slot, ConstProcValue::kTextSize));
 }
 
-// What a row's yes/no columns promise, run against the class the row made.
+// What a row's yes/no columns promise, run against the class the row made. Only the argument list
+// and the objects come from the class, so that the sweep itself is compiled once, not once a row.
 struct Row {
   const char* name;
   bool own, always, listed, pre, post;
-  void (*run)(const Row&);
+  Arguments (*arguments)();
+  VQ_ProcedureBody* (*make)(bool counting, VQ_COMPONENTLISTNAME& list);
+  bool takesList;  // the class is made with a component list
 };
 
 template <class P>
+Arguments ArgumentsOf() {
+  return Arguments::For<P>();
+}
+template <class P>
+VQ_ProcedureBody* MakeBody(bool counting, VQ_COMPONENTLISTNAME& list) {
+  return Make<P>(counting, list);
+}
+
 void Sweep(const Row& row) {
   VQ_COMPONENTLISTNAME list;
-  Arguments args = Arguments::For<P>();
+  Arguments args = row.arguments();
   const int outputs = args.Outputs(), s = args.RealInputs();
-  EXPECT_EQ(kListed<P>, row.listed);
+  EXPECT_EQ(row.takesList, row.listed);
   Owner o;
   int counter = 0;
   {
-    Held<P> counting(Make<P>(true, list));
+    Held<VQ_ProcedureBody> counting(row.make(true, list));
     args(*counting);
     EXPECT_EQ(counting->NZAndEqnContribution(&o.model, 2, counter), outputs * (1 + s));
     EXPECT_EQ(counter, outputs);
   }
-  Held<P> p(args.Bind(Make<P>(false, list)));
+  Held<VQ_ProcedureBody> p(args.Bind(row.make(false, list)));
   ASSERT_EQ(p->Status(), 0);
   ASSERT_EQ(p->CreateEquationsAndSetGroup(2, 7, o.p, o.q, o.counter, &o.model, "E", 0), 0);
   EXPECT_EQ(o.counter, outputs);
@@ -224,8 +235,9 @@ void Sweep(const Row& row) {
 #define ROW_FLAG_yes true
 #define ROW_FLAG_no false
 const Row kRows[] = {
-#define X(NAME, LIB, ENTRY, NIN, NOUT, NDIM, COMPAT, OWN, ALWAYS, LIST, PRE, POST, ...) \
-  {#NAME, ROW_FLAG_##OWN, ROW_FLAG_##ALWAYS, ROW_FLAG_##LIST, ROW_FLAG_##PRE, ROW_FLAG_##POST, &Sweep<VQProc_##NAME>},
+#define X(NAME, LIB, ENTRY, NIN, NOUT, NDIM, COMPAT, OWN, ALWAYS, LIST, PRE, POST, ...)                    \
+  {#NAME,          ROW_FLAG_##OWN,  ROW_FLAG_##ALWAYS, ROW_FLAG_##LIST, ROW_FLAG_##PRE, ROW_FLAG_##POST, \
+   &ArgumentsOf<VQProc_##NAME>, &MakeBody<VQProc_##NAME>, kListed<VQProc_##NAME>},
 #include "catalogue.def"
 #undef X
 };
@@ -235,7 +247,7 @@ TEST_F(Catalogue, EveryDeclarationIsCountedBoundAndCalledAsItsRowSays) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
     TestProcsReset();
-    row.run(row);
+    Sweep(row);
   }
 }
 

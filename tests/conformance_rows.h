@@ -1,7 +1,8 @@
-// The settings that the conformance test drives every container over, beyond its defaults: a
-// table of listed rows and the generators of the larger option tables. They live apart from the
-// test so that each source stays lean to compile.
+// The settings that the conformance test drives every container over, beyond its defaults. Each
+// family's rows live in a unit of their own and join the table by defining a Rows, so that a new
+// family adds a unit and no source grows with the families.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,17 +17,18 @@ struct Setting {
   std::vector<std::pair<std::string, std::string>> componentOptions = {};  // options of that list
 };
 
-std::vector<Setting> ListedSettings();
-std::vector<Setting> ReliefBlockSettings();
-std::vector<Setting> ReliefBlockOptionPairs();
-std::vector<Setting> KineticsSettings();
-std::vector<Setting> StageSettings();
-std::vector<Setting> StageBalanceSettings();
-std::vector<Setting> StageFeedSettings();
-std::vector<Setting> StageKrdHeatAndDrawSettings();
-std::vector<Setting> StageHydraulicsSettings();
-std::vector<Setting> ThermosyphonSettings();
-std::vector<Setting> StageKrdSettings();
-std::vector<Setting> StageKrdEquationSettings();
+using Generator = std::vector<Setting> (*)();
+
+// Every generator that a family's unit gave, in the order each unit defined them.
+inline std::vector<Generator>& Generators() {
+  static std::vector<Generator> all;
+  return all;
+}
+
+struct Rows {
+  Rows(std::initializer_list<Generator> generators) {
+    Generators().insert(Generators().end(), generators.begin(), generators.end());
+  }
+};
 
 }  // namespace conformance

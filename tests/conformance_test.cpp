@@ -2,6 +2,10 @@
 // counting and building agree, every pattern entry is counted, and nothing leaks.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+#include <string>
+
 #include "conformance_rows.h"
 #include "host.h"
 #include "support.h"
@@ -10,19 +14,19 @@ namespace {
 
 using namespace conformance;
 
+// The fixture library's containers.
+const Setting kFixtureSettings[] = {
+    {"FIXBASE", {{"MODE", "Global"}}},
+    {"FIXDERIVED", {{"TAIL", "No"}, {"SEGMENTS", ""}}},
+    {"FIXDERIVED", {{"POINTS", "7"}, {"FLUX.SPEC", "Fixed"}}},
+};
+std::vector<Setting> FixtureSettings() { return {std::begin(kFixtureSettings), std::end(kFixtureSettings)}; }
+const Rows kFixtureRows{FixtureSettings};
+
 std::vector<Setting> Runs(const ModelLibrary& lib) {
-  std::vector<Setting> settings = ListedSettings();
-  for (Setting& s : ReliefBlockSettings()) settings.push_back(std::move(s));
-  for (Setting& s : ReliefBlockOptionPairs()) settings.push_back(std::move(s));
-  for (Setting& s : KineticsSettings()) settings.push_back(std::move(s));
-  for (Setting& s : StageSettings()) settings.push_back(std::move(s));
-  for (Setting& s : StageBalanceSettings()) settings.push_back(std::move(s));
-  for (Setting& s : StageFeedSettings()) settings.push_back(std::move(s));
-  for (Setting& s : StageKrdHeatAndDrawSettings()) settings.push_back(std::move(s));
-  for (Setting& s : StageHydraulicsSettings()) settings.push_back(std::move(s));
-  for (Setting& s : ThermosyphonSettings()) settings.push_back(std::move(s));
-  for (Setting& s : StageKrdSettings()) settings.push_back(std::move(s));
-  for (Setting& s : StageKrdEquationSettings()) settings.push_back(std::move(s));
+  std::vector<Setting> settings;
+  for (Generator rows : Generators())
+    for (Setting& s : rows()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});
@@ -67,6 +71,20 @@ void Conform(const char* library) {
     }
     EXPECT_EQ(vq_alloc::LiveBlocks(), live) << label << ": a block leaked";
   }
+}
+
+// A row whose container neither library exports would never run.
+TEST(Conformance, EveryRowNamesAContainerOfOneOfTheLibraries) {
+  std::set<std::string> names;
+  for (const char* library : {TARVOS_FIXTURE_LIBRARY, TARVOS_LIBRARY})
+    for (const auto& name : ModelLibrary(library).ContainerNames()) names.insert(name);
+  std::size_t rows = 0;
+  for (Generator generate : Generators())
+    for (const Setting& s : generate()) {
+      ++rows;
+      EXPECT_TRUE(names.count(s.container)) << s.container;
+    }
+  EXPECT_GT(rows, 300u);
 }
 
 TEST(Conformance, FixtureContainers) { Conform(TARVOS_FIXTURE_LIBRARY); }

@@ -11,7 +11,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "relief_support.h"
+#include "arrays.h"
+#include "zqlexp.h"
 
 namespace library_rows {
 
@@ -46,8 +47,7 @@ void AddOwn(OwnClasses& own) {
 
 struct Row {
   std::string name;
-  void (*addOwn)(OwnClasses&);          // the container and every library type of its member list
-  void (*countWithoutAllocator)();      // counts it with the allocator failing
+  void (*addOwn)(OwnClasses&);  // the container and every library type of its member list
 };
 
 // The rows in the order their units were initialised; the tests order them by the registry.
@@ -62,24 +62,9 @@ void AddContainer(OwnClasses& own) {
   C::VQ_ForEachMemberType([&]<class M>() { AddOwn<M>(own); });
 }
 
-// Counting makes its procedure objects on the stack: it takes nothing from the runtime's
-// allocator, so an allocator that fails cannot fail it.
-template <class C>
-void CountsWithoutTheAllocator() {
-  C c;
-  AssignOnly(c);
-  EXPECT_GE(c.SetUpEquations(), 0);  // the host makes the default objects of unbound externals here
-  const long before = vq_alloc::Allocations();
-  const int counted = c.SetUpEquations();
-  EXPECT_GE(counted, 0);
-  EXPECT_EQ(vq_alloc::Allocations(), before);
-  EXPECT_EQ(WithAllocationFailing(1, [&] { return c.SetUpEquations(); }), counted);
-  EXPECT_TRUE(c.Errors().empty()) << ::testing::PrintToString(c.Errors());
-}
-
 template <class C>
 bool Add(const char* name) {
-  Rows().push_back({name, &AddContainer<C>, &CountsWithoutTheAllocator<C>});
+  Rows().push_back({name, &AddContainer<C>});
   return true;
 }
 

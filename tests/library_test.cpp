@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "host.h"
 #include "library_rows.h"
+#include "relief_support.h"
 #include "models/column/condenser/condenser_heat.h"
 #include "models/relief/bbh.h"
 #include "models/relief/firecalcs.h"
@@ -104,6 +106,13 @@ class LibrarySymbols : public ::testing::Test {
 
 TEST_F(LibrarySymbols, EveryOwnClassHasBothHandleInstancesWithAllTheirMembers) {
   ASSERT_GT(s_symbols.size(), 100u) << "no dynamic symbols read from " << TARVOS_LIBRARY;
+  // Every row of the registry brought its class, and only once.
+  std::vector<std::string> rows;
+  for (const library_rows::Row& row : library_rows::Rows()) rows.push_back(row.name);
+  std::vector<std::string> names = RegistryNames();
+  std::sort(rows.begin(), rows.end());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(rows, names);
   const auto own = OwnClassesOfTheRegistry();
   // The relief rows bring their containers, their two option types and six array instances.
   for (const char* type : {"VQ_PSV_SIMPLE", "VQ_BBH", "VQ_FIRESTANDARDTYPE_FIRECALCS", "VQ_DISCHARGEAREACALCTYPE_FIRECALCS",
@@ -208,16 +217,20 @@ TEST_F(LibrarySymbols, PerContainerExportsAndTheirLayout) {
 class Counting : public LeakGuarded {};
 
 TEST_F(Counting, TakesNothingFromTheAllocator) {
-  // Every row of the registry brought its class, and only once.
-  std::vector<std::string> rows;
-  for (const library_rows::Row& row : library_rows::Rows()) rows.push_back(row.name);
-  std::vector<std::string> names = RegistryNames();
-  std::sort(rows.begin(), rows.end());
-  std::sort(names.begin(), names.end());
-  ASSERT_EQ(rows, names);
-  for (const library_rows::Row& row : library_rows::Rows()) {
-    SCOPED_TRACE(row.name);
-    row.countWithoutAllocator();
+  ModelLibrary lib(TARVOS_LIBRARY);
+  for (const std::string& name : RegistryNames()) {
+    SCOPED_TRACE(name);
+    std::unique_ptr<VQ_Container, void (*)(VQ_Container*)> made(lib.Create(name), [](VQ_Container* c) { c->Release(); });
+    auto* m = dynamic_cast<VQ_ModelType*>(made.get());
+    ASSERT_NE(m, nullptr);
+    AssignOnly(*m);
+    EXPECT_GE(m->SetUpEquations(), 0);  // the host makes the default objects of unbound externals here
+    const long before = vq_alloc::Allocations();
+    const int counted = m->SetUpEquations();
+    EXPECT_GE(counted, 0);
+    EXPECT_EQ(vq_alloc::Allocations(), before);
+    EXPECT_EQ(WithAllocationFailing(1, [&] { return m->SetUpEquations(); }), counted);
+    EXPECT_TRUE(m->Errors().empty()) << ::testing::PrintToString(m->Errors());
   }
   // Building allocates each procedure object and fails, naming the call, when it cannot.
   VQ_PSV_SIMPLE s;

@@ -10,9 +10,12 @@ fi
 jobs=$(nproc)
 start=$(date +%s)
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" -DTARVOS_SANITIZE="$sanitize" >/dev/null
+configured=$(date +%s)
+echo "configure ($type): $((configured - start)) s"
 cmake --build "$dir" -j "$jobs"
 built=$(date +%s)
-echo "build ($type, sanitizers $sanitize): $((built - start)) s"
+echo "build ($type, sanitizers $sanitize): $((built - configured)) s"
+# One test a suite (ctest lists them from the test binary); gtest names each case in the output.
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 echo "tests ($type): $(( $(date +%s) - built )) s"
 # The equation path's cost, where the timings mean something. Every row runs five times, the
