@@ -8,6 +8,7 @@
 #include "support.h"
 
 namespace {
+namespace arrays_test {
 
 class Arrays : public LeakGuarded {};
 
@@ -506,4 +507,5 @@ TEST(IndexKinds, EachIndexKeepsItsKindUpToTheLimit) {
   EXPECT_THROW(VQ_IndexKinds(std::vector<bool>(VQ_IndexKinds::kMost + 1, true)), std::length_error);
 }
 
+}  // namespace arrays_test
 }  // namespace

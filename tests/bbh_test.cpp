@@ -8,6 +8,7 @@
 #include "relief_support.h"
 
 namespace {
+namespace bbh_test {
 
 class Bbh : public LeakGuarded {};
 
@@ -199,4 +200,5 @@ TEST_F(Bbh, HandlesNameTheModelAndMakeOne) {
   EXPECT_EQ(WithAllocationFailing(1, [&] { return v.NewDefaultVirtual() == nullptr ? 0 : 1; }), 0);
 }
 
+}  // namespace bbh_test
 }  // namespace

@@ -11,6 +11,7 @@
 #include "call_sites.h"
 
 namespace {
+namespace call_sites_test {
 
 using namespace vq_sites;
 
@@ -253,4 +254,5 @@ TEST(CallSiteNumbers, EveryRowCarriesItsSitesNumber) {
   EXPECT_EQ(kStageRateMode, 10);
 }
 
+}  // namespace call_sites_test
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support.h"
 
 namespace {
+namespace catalogue_test {
 
 class Catalogue : public LeakGuarded {
  protected:
@@ -669,4 +670,5 @@ TEST(CataloguePinned, RowsAsTheirDescriptionsStateThem) {
   ExpectPinned<VQProc_PRFAC, 2, 1, 2, 2>("PRFAC", {"Tarvos", "WV55IF_sprfac", 0, 0, 0, {4, 4, 4}, {1, 1, 0}, {1, 1}});
 }
 
+}  // namespace catalogue_test
 }  // namespace

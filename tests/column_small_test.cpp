@@ -10,6 +10,7 @@
 #include "relief_support.h"
 
 namespace {
+namespace column_small_test {
 
 class ColumnSmall : public LeakGuarded {};
 using Texts = std::vector<std::string>;
@@ -452,4 +453,5 @@ TEST_F(ColumnSmall, ACallWithoutItsProcedureObjectFailsTheBuild) {
       << ::testing::PrintToString(pack.Errors());
 }
 
+}  // namespace column_small_test
 }  // namespace

@@ -11,6 +11,7 @@
 #include "relief_support.h"
 
 namespace {
+namespace condenser_test {
 
 class Condenser : public LeakGuarded {};
 using Texts = std::vector<std::string>;
@@ -602,4 +603,5 @@ TEST_F(Condenser, TheDriverRunsItWithAndWithoutHeatArriving) {
   }
 }
 
+}  // namespace condenser_test
 }  // namespace

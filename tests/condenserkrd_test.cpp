@@ -11,6 +11,7 @@
 #include "relief_support.h"
 
 namespace {
+namespace condenserkrd_test {
 
 class CondenserKrd : public LeakGuarded {};
 using Texts = std::vector<std::string>;
@@ -367,4 +368,5 @@ TEST_F(CondenserKrd, TheDriverRunsItWithAndWithoutAFlashedFeed) {
   }
 }
 
+}  // namespace condenserkrd_test
 }  // namespace

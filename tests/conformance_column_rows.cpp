@@ -8,6 +8,7 @@
 namespace conformance {
 
 namespace {
+namespace conformance_column_rows {
 
 const Setting kSettings[] = {
     {"TRAY_FLOOD", {{"FLOOD_CALC_METH", "Fair"}}},
@@ -540,6 +541,7 @@ const Rows kRows{Listed,
                  StageKrdSettings,
                  StageKrdEquationSettings};
 
+}  // namespace conformance_column_rows
 }  // namespace
 
 }  // namespace conformance

@@ -8,6 +8,7 @@
 namespace conformance {
 
 namespace {
+namespace conformance_kinetics_rows {
 
 const Setting kSettings[] = {
     // The kinetics: every concentration basis across two reactions, the reference switch, the
@@ -73,6 +74,7 @@ std::vector<Setting> Settings() {
 
 const Rows kRows{Listed, Settings};
 
+}  // namespace conformance_kinetics_rows
 }  // namespace
 
 }  // namespace conformance

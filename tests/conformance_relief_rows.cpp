@@ -7,6 +7,7 @@
 namespace conformance {
 
 namespace {
+namespace conformance_relief_rows {
 
 // Option settings beyond each container's defaults. Every exported container also runs with its
 // defaults alone; containers join the table as they land.
@@ -249,6 +250,7 @@ std::vector<Setting> BlockOptionPairs() {
 
 const Rows kRows{Listed, BlockSettings, BlockOptionPairs};
 
+}  // namespace conformance_relief_rows
 }  // namespace
 
 }  // namespace conformance

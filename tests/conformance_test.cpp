@@ -11,6 +11,7 @@
 #include "support.h"
 
 namespace {
+namespace conformance_test {
 
 using namespace conformance;
 
@@ -90,4 +91,5 @@ TEST(Conformance, EveryRowNamesAContainerOfOneOfTheLibraries) {
 TEST(Conformance, FixtureContainers) { Conform(TARVOS_FIXTURE_LIBRARY); }
 TEST(Conformance, LibraryContainers) { Conform(TARVOS_LIBRARY); }
 
+}  // namespace conformance_test
 }  // namespace

@@ -9,6 +9,7 @@
 extern "C" VQ_Container* STAGEFactory();
 
 namespace {
+namespace connection_test {
 
 class AssignedConnection : public LeakGuarded {};
 
@@ -83,4 +84,5 @@ TEST_F(AssignedConnection, EachPairIsItsOwnLink) {
   EXPECT_EQ(m.LIQDRAW.ConnectionSet().v().Texts(), std::vector<std::string>{"OUT_LD"});
 }
 
+}  // namespace connection_test
 }  // namespace

@@ -8,6 +8,7 @@
 #include "relief_support.h"
 
 namespace {
+namespace decanter_test {
 
 class Decanter : public LeakGuarded {};
 using Texts = std::vector<std::string>;
@@ -245,4 +246,5 @@ TEST_F(Decanter, MissingOrAbsurdDrawCountsFailWithTheirReason) {
   EXPECT_EQ(refusal, "DECANTERTWG: MAXRET 5000 is above 1000 return streams");
 }
 
+}  // namespace decanter_test
 }  // namespace

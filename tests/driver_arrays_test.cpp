@@ -6,6 +6,7 @@
 #include <string>
 
 namespace {
+namespace driver_arrays_test {
 
 struct Result {
   int status;
@@ -98,4 +99,5 @@ TEST(DriverArrays, ConnectionsJoinTheTreeWithTheHoldersList) {
   EXPECT_EQ(j["counts"]["equations"], 6);  // no inlet tie; per feed its flow and two fractions
 }
 
+}  // namespace driver_arrays_test
 }  // namespace

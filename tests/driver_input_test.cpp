@@ -17,6 +17,7 @@
 extern char** environ;
 
 namespace {
+namespace driver_input_test {
 
 struct Result {
   int status;
@@ -332,4 +333,5 @@ TEST_F(HostRunLeaks, AnErrorBothPassesRecordIsReportedOnce) {
   EXPECT_EQ(host.Errors(), std::vector<std::string>{"VQ_FIXBASE: an equation uses X(1), which does not exist"});
 }
 
+}  // namespace driver_input_test
 }  // namespace

@@ -10,6 +10,7 @@
 extern "C" VQ_Container* STAGEFactory();
 
 namespace {
+namespace electrolyte_test {
 
 using Texts = std::vector<std::string>;
 
@@ -87,4 +88,5 @@ TEST_F(Electrolyte, StatementsRunInOrderUnderTheCallersNumbers) {
   for (const auto& c : cases) EXPECT_EQ(Applied(c.given).numbers, c.numbers) << c.given.label;
 }
 
+}  // namespace electrolyte_test
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support.h"
 
 namespace {
+namespace equations_test {
 
 using Equations = LeakGuarded;
 
@@ -409,4 +410,5 @@ TEST_F(Equations, AStreamLongerThanItsRoomKeepsEveryTokenInOrder) {
   EXPECT_EQ(m.Equations().back().end, 3u * kTerms);
 }
 
+}  // namespace equations_test
 }  // namespace

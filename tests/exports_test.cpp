@@ -13,6 +13,7 @@
 #include "zqlexp.h"
 
 namespace {
+namespace exports_test {
 
 class Library {
  public:
@@ -187,4 +188,5 @@ TEST(Driver, BadInputIsOneLineAndStatusTwo) {
   EXPECT_EQ(missing.status, 2);
 }
 
+}  // namespace exports_test
 }  // namespace

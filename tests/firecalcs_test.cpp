@@ -7,6 +7,7 @@
 #include "relief_support.h"
 
 namespace {
+namespace firecalcs_test {
 
 class Firecalcs : public LeakGuarded {};
 
@@ -233,4 +234,5 @@ TEST_F(Firecalcs, FaultsGiveANegativeResultThatNamesTheCause) {
   EXPECT_TRUE(ErrorMentions(f, "ORIENTATION changed after the equations were counted"));
 }
 
+}  // namespace firecalcs_test
 }  // namespace

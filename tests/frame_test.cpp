@@ -5,6 +5,7 @@
 #include "support.h"
 
 namespace {
+namespace frame_test {
 
 std::vector<std::string> Names(const VQ_Container& c) {
   std::vector<std::string> out;
@@ -202,4 +203,5 @@ TEST_F(Frame, AllocationFailureConstructsNothing) {
   EXPECT_EQ(vq_alloc::LiveBlocks(), m_live);
 }
 
+}  // namespace frame_test
 }  // namespace

@@ -6,6 +6,7 @@
 #include "support.h"
 
 namespace {
+namespace handles_test {
 
 class Handles : public LeakGuarded {};
 
@@ -273,4 +274,5 @@ TEST_F(Handles, MultiportGivesItsConnectionArrayItsDirectionAndExportState) {
   EXPECT_FALSE(hidden.CONNECTION.IsToBeExported());
 }
 
+}  // namespace handles_test
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support.h"
 
 namespace {
+namespace kelbrin_procedures_test {
 
 using KelbrinProperties = LeakGuarded;
 
@@ -295,4 +296,5 @@ TEST_F(KelbrinProperties, LogMeanTakesTheSignOfTheMediumsTemperatureChange) {
   }
 }
 
+}  // namespace kelbrin_procedures_test
 }  // namespace

@@ -12,6 +12,7 @@
 #include <set>
 
 namespace {
+namespace kinetics_test {
 
 class Kinetics : public LeakGuarded {};
 
@@ -468,4 +469,5 @@ TEST_F(Kinetics, AbsurdReactionCountsAreRefused) {
   EXPECT_GT(power.top().counted, 0);
 }
 
+}  // namespace kinetics_test
 }  // namespace

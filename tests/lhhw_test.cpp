@@ -13,6 +13,7 @@
 #include "relief_cases.h"
 
 namespace {
+namespace lhhw_test {
 
 class Lhhw : public LeakGuarded {};
 
@@ -422,4 +423,5 @@ TEST_F(Lhhw, Driver) {
   EXPECT_NE(custom.out.find("VQ_Eqn9"), std::string::npos);
 }
 
+}  // namespace lhhw_test
 }  // namespace

@@ -32,6 +32,7 @@
 #include "support.h"
 
 namespace {
+namespace library_test {
 
 using library_rows::Demangle;
 using library_rows::OwnClasses;
@@ -337,4 +338,5 @@ TEST(ContainerArrays, AreMadeAndFreedOnTheRuntimesHeap) {
   EXPECT_EQ(vq_alloc::LiveBlocks(), live);
 }
 
+}  // namespace library_test
 }  // namespace

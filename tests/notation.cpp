@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 namespace {
+namespace notation {
 
 VQ_Type& Resolve(const VQ_Container& c, const std::string& name) {
   VQ_Type* t = c.FindProperty(name.c_str());
@@ -260,16 +261,17 @@ class Parser {
   std::string m_last;
 };
 
+}  // namespace notation
 }  // namespace
 
 VQ_VarParam& Member(const VQ_Container& c, const std::string& name) {
-  auto* v = dynamic_cast<VQ_VarParam*>(&Resolve(c, name));
+  auto* v = dynamic_cast<VQ_VarParam*>(&notation::Resolve(c, name));
   if (!v) throw std::invalid_argument(name + " is no variable or parameter");
   return *v;
 }
 
 std::vector<VQ_VarParam*> Elements(const VQ_Container& c, const std::string& name) {
-  VQ_Type& t = Resolve(c, name);
+  VQ_Type& t = notation::Resolve(c, name);
   if (auto* v = dynamic_cast<VQ_VarParam*>(&t)) return {v};
   std::vector<VQ_Type*> elements;
   t.Children(elements);
@@ -279,6 +281,6 @@ std::vector<VQ_VarParam*> Elements(const VQ_Container& c, const std::string& nam
 }
 
 std::vector<T> Notation(const VQ_Container& c, const std::string& text, bool condition) {
-  Parser p(c, text);
+  notation::Parser p(c, text);
   return condition ? p.Condition() : p.Equation();
 }

@@ -10,6 +10,7 @@
 #include "kelbrin_procedures.h"
 
 namespace {
+namespace procedure_call_test {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -500,4 +501,5 @@ TEST(KelbrinProcedures, LimitCallEvaluatesEndToEnd) {
   EXPECT_EQ(i, 1);
 }
 
+}  // namespace procedure_call_test
 }  // namespace

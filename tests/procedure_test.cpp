@@ -6,6 +6,7 @@
 #include "fixture.h"
 
 namespace {
+namespace procedure_test {
 
 struct Variables {
   VQ_REALVARIABLE a, b, c, y, z;
@@ -433,4 +434,5 @@ TEST(ProcedureEquations, ContainerCallThroughTheSinks) {
   EXPECT_EQ(m.ProcCalls()[0].procedure, proc);
 }
 
+}  // namespace procedure_test
 }  // namespace

@@ -9,6 +9,7 @@
 
 
 namespace {
+namespace psv_base_links_test {
 
 class PsvBaseLinks : public LeakGuarded {};
 
@@ -252,4 +253,5 @@ TEST_F(PsvBaseLinks, OptionsChangedAfterTheAssignments) {
   }
 }
 
+}  // namespace psv_base_links_test
 }  // namespace

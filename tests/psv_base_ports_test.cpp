@@ -13,6 +13,7 @@
 #include "relief_cases.h"
 
 namespace {
+namespace psv_base_ports_test {
 
 class PsvBasePorts : public LeakGuarded {};
 using Block = FactoryMade<VQ_PSV_BASE, PSV_BASEFactory>;
@@ -443,4 +444,5 @@ TEST_F(PsvBasePorts, Driver) {
   }
 }
 
+}  // namespace psv_base_ports_test
 }  // namespace

@@ -9,6 +9,7 @@
 #include "relief_cases.h"
 
 namespace {
+namespace psv_base_test {
 
 class PsvBase : public LeakGuarded {};
 
@@ -554,4 +555,5 @@ TEST_F(PsvBase, DriverShowsTheVariantsEquationsUnderItsPath) {
   EXPECT_EQ(j["counts"]["equations"], own);
 }
 
+}  // namespace psv_base_test
 }  // namespace

@@ -11,6 +11,7 @@
 extern "C" VQ_Container* PSV_BASEFactory();
 
 namespace {
+namespace psv_base_variants_test {
 
 class PsvBaseVariants : public LeakGuarded {};
 
@@ -401,4 +402,5 @@ TEST_F(PsvBaseVariants, TheDriverRunsEveryMethod) {
   }
 }
 
+}  // namespace psv_base_variants_test
 }  // namespace

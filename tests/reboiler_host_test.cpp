@@ -11,6 +11,7 @@
 #include "support.h"
 
 namespace {
+namespace reboiler_host_test {
 
 class ReboilerHost : public LeakGuarded {};
 
@@ -254,4 +255,5 @@ TEST_F(ReboilerHost, LogMeanBindsOneEquationWithTheSuffixOne) {
   EXPECT_EQ(o.counter, 1);
 }
 
+}  // namespace reboiler_host_test
 }  // namespace

@@ -9,6 +9,7 @@
 #include "relief_support.h"
 
 namespace {
+namespace reboilerkrd_eqns_test {
 
 class ReboilerKrdEqns : public LeakGuarded {};
 using Reb = VQ_REBOILERKRD;
@@ -446,4 +447,5 @@ TEST_F(ReboilerKrdEqns, CallWithoutItsObjectFailsNamingIt) {
   EXPECT_EQ(named, (std::set<std::string>{"VQ_Eqn146", "VQ_Eqn147", "VQ_Eqn155"}));
 }
 
+}  // namespace reboilerkrd_eqns_test
 }  // namespace

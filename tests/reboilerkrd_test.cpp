@@ -9,6 +9,7 @@
 #include "relief_support.h"
 
 namespace {
+namespace reboilerkrd_test {
 
 class ReboilerKrd : public LeakGuarded {};
 using Texts = std::vector<std::string>;
@@ -512,4 +513,5 @@ TEST_F(ReboilerKrd, LiquidFeedsAreThoseNeitherFlashedNorVapour) {
   EXPECT_DOUBLE_EQ(h->Sigma137946816(), 100.0);
 }
 
+}  // namespace reboilerkrd_test
 }  // namespace

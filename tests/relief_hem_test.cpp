@@ -14,6 +14,7 @@
 #include "relief_cases.h"
 
 namespace {
+namespace relief_hem_test {
 
 class ReliefHem : public LeakGuarded {};
 
@@ -408,4 +409,5 @@ TEST(ReliefHemDriver, RunsBothModelsAndReportsTheMissingFlash) {
   }
 }
 
+}  // namespace relief_hem_test
 }  // namespace

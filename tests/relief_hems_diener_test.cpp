@@ -15,6 +15,7 @@
 extern "C" void TestProcsReset();
 
 namespace {
+namespace relief_hems_diener_test {
 
 class HemsDiener : public LeakGuarded {};
 
@@ -588,4 +589,5 @@ TEST(HemsDienerDriver, RunsBothModelsWithTheFitsOwnEquations) {
   }
 }
 
+}  // namespace relief_hems_diener_test
 }  // namespace

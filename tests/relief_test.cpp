@@ -17,6 +17,7 @@
 #include "relief_support.h"
 
 namespace {
+namespace relief_test {
 
 // The option values that emit a statement: valid phases, then the polymer option.
 enum : unsigned { VO = 1, VL = 2, VLL = 4, OTHER = 8, NO = 16, YES = 32 };
@@ -484,4 +485,5 @@ TEST(ReliefDriver, ShowsTheNineCompressibleEquationsAndTheirConditional) {
   EXPECT_EQ(j["equations"][0]["tokens"].back(), (nlohmann::json{{"var", "Y(NITROGEN)"}}));
 }
 
+}  // namespace relief_test
 }  // namespace

@@ -8,6 +8,7 @@
 #include "relief_support.h"
 
 namespace {
+namespace specvolc_test {
 
 class Specvolc : public LeakGuarded {};
 
@@ -372,4 +373,5 @@ TEST_F(Specvolc, MembersRegisterOnceWithSetsBeforeTheirFlashes) {
   EXPECT_EQ(copy.GroupBase(), f.GroupBase());
 }
 
+}  // namespace specvolc_test
 }  // namespace

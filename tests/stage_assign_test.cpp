@@ -15,6 +15,7 @@
 extern "C" VQ_Container* STAGEFactory();
 
 namespace {
+namespace stage_assign_test {
 
 using Texts = std::vector<std::string>;
 using Sets = std::vector<std::pair<std::string, std::string>>;
@@ -484,4 +485,5 @@ TEST_F(StageLists, TheMinimumAndItsPositions) {
   EXPECT_EQ(s.Sigma139293304(), 6.0 + (4.0 + (2.0 + 0.0)));
 }
 
+}  // namespace stage_assign_test
 }  // namespace

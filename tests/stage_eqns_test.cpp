@@ -16,6 +16,7 @@
 extern "C" VQ_Container* STAGEFactory();
 
 namespace {
+namespace stage_eqns_test {
 
 class StageEqns : public LeakGuarded {};
 using Sets = std::vector<std::pair<std::string, std::string>>;
@@ -468,4 +469,5 @@ TEST_F(StageEqns, FaultsFailBothPassesNamingTheCause) {
   }
 }
 
+}  // namespace stage_eqns_test
 }  // namespace

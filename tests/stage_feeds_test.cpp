@@ -12,6 +12,7 @@
 extern "C" VQ_Container* STAGEFactory();
 
 namespace {
+namespace stage_feeds_test {
 
 using Stage = VQ_STAGE;
 using Block = FactoryMade<VQ_STAGE, STAGEFactory>;
@@ -445,4 +446,5 @@ TEST_F(StageFeeds, ADivisionWithoutMemoryFailsTheBuild) {
   EXPECT_TRUE(failed);
 }
 
+}  // namespace stage_feeds_test
 }  // namespace

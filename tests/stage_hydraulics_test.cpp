@@ -13,6 +13,7 @@
 extern "C" VQ_Container* STAGEFactory();
 
 namespace {
+namespace stage_hydraulics_test {
 
 using Numbers = std::vector<int>;
 
@@ -261,10 +262,6 @@ class Bench {
  private:
   std::vector<std::string> Components() const { return m.ComponentList().Components().v().Texts(); }
 };
-
-}  // namespace
-
-namespace {
 
 class StageHydraulics : public LeakGuarded {};
 
@@ -643,4 +640,5 @@ TEST_F(StageHydraulics, VapourViscosityOverAShortCompkovelFails) {
   }
 }
 
+}  // namespace stage_hydraulics_test
 }  // namespace

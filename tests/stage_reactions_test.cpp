@@ -15,6 +15,7 @@ extern "C" VQ_Container* STAGEFactory();
 extern "C" void TestProcsReset();
 
 namespace {
+namespace stage_reactions_test {
 
 using Texts = std::vector<std::string>;
 using Settings = std::vector<std::pair<std::string, std::string>>;
@@ -600,4 +601,5 @@ TEST_F(StageReactions, MissingDrawsAndSubModelsFailBothPasses) {
   }
 }
 
+}  // namespace stage_reactions_test
 }  // namespace

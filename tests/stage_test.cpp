@@ -11,6 +11,7 @@
 extern "C" VQ_Container* STAGEFactory();
 
 namespace {
+namespace stage_test {
 
 class Stage : public LeakGuarded {};
 
@@ -356,4 +357,5 @@ TEST_F(Stage, DriverListsTheMemberTree) {
     EXPECT_NE(out.find(line), std::string::npos) << line;
 }
 
+}  // namespace stage_test
 }  // namespace

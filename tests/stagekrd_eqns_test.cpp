@@ -13,6 +13,7 @@
 extern "C" VQ_Container* STAGEKRDFactory();
 
 namespace {
+namespace stagekrd_eqns_test {
 
 class StagekrdEqns : public LeakGuarded {};
 using Sets = std::vector<std::pair<std::string, std::string>>;
@@ -429,4 +430,5 @@ TEST_F(StagekrdEqns, CallsWithoutMemoryFailNamingTheCall) {
   EXPECT_TRUE(named.count("VQ_Eqn167"));
 }
 
+}  // namespace stagekrd_eqns_test
 }  // namespace

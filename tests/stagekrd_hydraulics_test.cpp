@@ -16,6 +16,7 @@
 extern "C" VQ_Container* STAGEKRDFactory();
 
 namespace {
+namespace stagekrd_hydraulics_test {
 
 using Numbers = std::vector<int>;
 
@@ -663,4 +664,5 @@ TEST_F(StageKrdHydraulics, TheDefaultStageCountsTheSumOfItsStatements) {
   }
 }
 
+}  // namespace stagekrd_hydraulics_test
 }  // namespace

@@ -9,6 +9,7 @@
 extern "C" VQ_Container* STAGEKRDFactory();
 
 namespace {
+namespace stagekrd_sums_test {
 
 class StageKrdLists : public LeakGuarded {
  protected:
@@ -196,4 +197,5 @@ TEST_F(StageKrdLists, BackupMinimumInMinimumAndElementMode) {
   for (int n : {-1, 0}) EXPECT_EQ(s.Min140083416(it, n, 0.3), DBL_MAX) << n;
 }
 
+}  // namespace stagekrd_sums_test
 }  // namespace

@@ -15,6 +15,7 @@
 extern "C" VQ_Container* STAGEKRDFactory();
 
 namespace {
+namespace stagekrd_test {
 
 using Texts = std::vector<std::string>;
 using Sets = std::vector<std::pair<std::string, std::string>>;
@@ -576,4 +577,5 @@ TEST_F(StageKrd, SubModelsAnswerToTheStagesNames) {
   for (const auto& [member, canonical] : ports) EXPECT_EQ(member->Owner()->Child(canonical), member) << canonical;
 }
 
+}  // namespace stagekrd_test
 }  // namespace

@@ -12,6 +12,7 @@
 #include "relief_support.h"
 
 namespace {
+namespace thermosyphon_test {
 
 class Thermosyphon : public LeakGuarded {};
 using Texts = std::vector<std::string>;
@@ -454,4 +455,5 @@ TEST_F(Thermosyphon, TheFactoryMakesItAndTheDriverRunsItWithOrWithoutComponents)
   }
 }
 
+}  // namespace thermosyphon_test
 }  // namespace

@@ -5,6 +5,7 @@
 #include "support.h"
 
 namespace {
+namespace types_test {
 
 class Types : public LeakGuarded {};
 
@@ -226,4 +227,5 @@ TEST_F(Types, HostOptionTypesHoldTheirDefaultAndList) {
   EXPECT_STREQ(unset.v(), "");
 }
 
+}  // namespace types_test
 }  // namespace

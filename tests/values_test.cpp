@@ -10,6 +10,7 @@
 #include "zqlexp.h"
 
 namespace {
+namespace values_test {
 
 TEST(SetText, GoodTextsGiveTheirMembers) {
   EXPECT_EQ(VQ_ParseTextSet("Connected\"Disconnected\""), (std::vector<std::string>{"Connected", "Disconnected"}));
@@ -373,4 +374,5 @@ TEST(Allocation, SharedBufferIsFreedByItsLastHolder) {
   EXPECT_EQ(vq_alloc::LiveBlocks(), live);
 }
 
+}  // namespace values_test
 }  // namespace
