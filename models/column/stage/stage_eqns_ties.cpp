@@ -94,7 +94,7 @@ void MurphreeVapourCompositions(Stage& m, EquationSink& s) {
 
 namespace {
 
-using Row = vq_frame::TieRow<Stage>;
+using StageTie = vq_frame::TieRow<Stage>;
 using vq_frame::Tie;
 
 // The conditions under which the assignments give each property model its element, tested again
@@ -124,7 +124,7 @@ void LinkSubcooled(EquationSink& s, Stage& m, int element, int group, int number
   PropertyTies(s, Names(s, e->ComponentList()), s.Value(m.COMPSUB), group, number)(e->*Sub, m.*Own);
 }
 template <auto Array, auto Sub, auto Own>
-constexpr Row TieSubcooled(int number, Row::Holds holds) {
+constexpr StageTie TieSubcooled(int number, StageTie::Holds holds) {
   return {number, holds, &LinkSubcooled<Array, Sub, Own>};
 }
 
@@ -133,7 +133,7 @@ using LIQ = VQ_PROPS_LIQUID;
 using ELIQ = VQ_PROPS_EFLASH;
 using LLE = VQ_PROPS_LLE;
 using LWE = VQ_PROPS_LWE;
-constexpr Row kSubcooledTies[] = {
+constexpr StageTie kSubcooledTies[] = {
     Tie<&Stage::PLIQSUB, &LIQ::T, &Stage::TL_SUB>(44, OneLiquid),
     Tie<&Stage::PLIQSUB, &LIQ::P, &Stage::P>(45, OneLiquid),
     Tie<&Stage::PLIQSUB, &LIQ::Z, &Stage::X>(46, OneLiquid),
@@ -168,7 +168,7 @@ constexpr Row kSubcooledTies[] = {
     Tie<&Stage::PLWESUB, &LWE::RHOL1, &Stage::RHOL1S>(75, LiquidAndWater),
     Tie<&Stage::PLWESUB, &LWE::RHOL2, &Stage::RHOL2S>(76, LiquidAndWater),
 };
-constexpr Row kDecanterTies[] = {
+constexpr StageTie kDecanterTies[] = {
     Tie<&Stage::PLLEDEC, &LLE::T, &Stage::T>(77, DecanterTwoLiquids),
     Tie<&Stage::PLLEDEC, &LLE::P, &Stage::P>(78, DecanterTwoLiquids),
     Tie<&Stage::PLLEDEC, &LLE::X1, &Stage::X1D>(79, DecanterTwoLiquids),
@@ -192,14 +192,14 @@ static_assert(vq_frame::NumberedFrom(44, kSubcooledTies) && vq_frame::NumberedFr
               "statements 44 to 94, one row each");
 
 // Statements 44 to 94 take groups 7 to 57, one each.
-int TieGroup(int number) { return number - 37; }
+int PhaseTieGroup(int number) { return number - 37; }
 
 }  // namespace
 
-void SubcooledLiquidTies(Stage& m, EquationSink& s) { vq_frame::WalkTies(s, m, kSubcooledTies, TieGroup); }
+void SubcooledLiquidTies(Stage& m, EquationSink& s) { vq_frame::WalkTies(s, m, kSubcooledTies, PhaseTieGroup); }
 
 void DecanterTiesAndVolume(Stage& m, EquationSink& s) {
-  vq_frame::WalkTies(s, m, kDecanterTies, TieGroup);
+  vq_frame::WalkTies(s, m, kDecanterTies, PhaseTieGroup);
   // The volume follows from the geometry unless it is fixed.
   if (s.Decide("the specification of V", s.Value(m.V.SPEC()) == VQ_SPEC_FIXED)) return;
   Call<95>(s, m, [&](ProcedureArgs& a) {
