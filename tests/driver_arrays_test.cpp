@@ -13,8 +13,8 @@ struct Result {
   std::string out;
 };
 
-Result Drive(const std::string& args) {
-  std::string cmd = std::string(TARVOS_DRIVER) + " --library " + TARVOS_FIXTURE_LIBRARY + " run " + args + " 2>&1";
+Result Drive(const std::string& args, const char* library = TARVOS_FIXTURE_LIBRARY) {
+  std::string cmd = std::string(TARVOS_DRIVER) + " --library " + library + " run " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return {-1, ""};
   std::string out;
@@ -78,6 +78,31 @@ TEST(DriverArrays, AContainerRunsAloneWithDefaultsForItsExternals) {
   Result s = Drive("FIXREADER --set ZN.NCAT=3");
   EXPECT_EQ(s.status, 0) << s.out;
   EXPECT_NE(s.out.find("K(3)"), std::string::npos) << s.out;
+}
+
+// The driver writes its JSON as it walks the run; the document is laid out exactly as the JSON
+// library lays out the same document: nested trees, empty lists, nulls, reals, escaped and non-ASCII
+// texts, tokens of every kind.
+TEST(DriverArrays, TheJsonIsLaidOutAsTheJsonLibraryLaysItOut) {
+  struct Case {
+    const char* args;
+    const char* library;
+  };
+  const Case cases[] = {
+      {"FIXHOLDER --json --set METHOD=beta --set 'SUBB(1).MW=50' --set 'SF(LEG)=0.1' --set EPS=2e-5",
+       TARVOS_FIXTURE_LIBRARY},
+      {"FIXPORTS --json --components A,B --connect 'FEEDS(S1)' --connect 'FEEDS(S2)'", TARVOS_FIXTURE_LIBRARY},
+      {"FIXORDER --json", TARVOS_FIXTURE_LIBRARY},
+      {"PSV_SW --json --components 'WASSER,\xc3\x84THANOL' --set 'SEGMENTS=S\\1,S2'", TARVOS_LIBRARY},
+      {"LHHW --json --components A,B --set NR=2 --set NTERM=2", TARVOS_LIBRARY},
+      {"STAGE --json --components A,B --connect LIQIN", TARVOS_LIBRARY},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    Result r = Drive(c.args, c.library);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(nlohmann::ordered_json::parse(r.out).dump(2) + "\n", r.out);
+  }
 }
 
 // A multiport's connections join the member tree as ports of their own, each with the block's

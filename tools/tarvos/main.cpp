@@ -137,8 +137,12 @@ int main(int argc, char** argv) {
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
     host.Run();
-    if (asJson) std::cout << RunToJson(container, host).dump(2) << "\n";
-    else PrintRun(std::cout, container, host);
+    if (asJson) {
+      PrintRunJson(std::cout, container, host);
+      std::cout << "\n";
+    } else {
+      PrintRun(std::cout, container, host);
+    }
     int status = Finish(0);
     if (status != 0) return status;
     auto errors = host.Errors();

@@ -1,7 +1,14 @@
 #include "print.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 using json = nlohmann::ordered_json;
 
@@ -20,27 +27,137 @@ std::string VarPath(const VQ_VarParam* v) {
 
 const char* ProcName(const void* p) { return static_cast<const VQ_ProcedureType*>(p)->ProcedureName(); }
 
-json TokenJson(const VQ_ModelType& m, const VQ_Token& t) {
+// Writes one JSON document as it goes, laid out as nlohmann's dump(2) lays it out: nothing of the
+// document is kept but the open brackets and a buffer of output. Scalars go through nlohmann, so that
+// numbers and strings read as they always have.
+class JsonWriter {
+ public:
+  explicit JsonWriter(std::ostream& out) : m_out(out) {}
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
+  ~JsonWriter() { Flush(); }
+
+  void Object() { Open('}'); }
+  void Array() { Open(']'); }
+  void Close() {
+    const Open_ open = m_open.back();
+    m_open.pop_back();
+    if (open.any) {
+      m_buffer += '\n';
+      Indent();
+    }
+    m_buffer += open.close;
+    if (m_open.empty()) Flush();
+  }
+  // An object's member: its key, then its value (a scalar, or an object or array opened next).
+  JsonWriter& Key(const char* key) {
+    Next();
+    m_buffer += '"';
+    m_buffer += key;
+    m_buffer += "\": ";
+    m_keyed = true;
+    return *this;
+  }
+  // Integers and plain texts are written here, the way nlohmann writes them; a real, and a text
+  // that needs escapes or is not plain ASCII, through nlohmann itself.
+  void Value(long long i) {
+    Start();
+    char digits[24];
+    m_buffer.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, i).ptr - digits));
+    Done();
+  }
+  void Value(int i) { Value(static_cast<long long>(i)); }
+  void Value(bool b) {
+    Start();
+    m_buffer += b ? "true" : "false";
+    Done();
+  }
+  void Value(double x) {
+    Start();
+    m_buffer += json(x).dump();
+    Done();
+  }
+  void Value(std::string_view text) {
+    Start();
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; })) {
+      m_buffer += '"';
+      m_buffer += text;
+      m_buffer += '"';
+    } else {
+      m_buffer += json(text).dump();
+    }
+    Done();
+  }
+  void Value(const char* text) { Value(std::string_view(text)); }
+  void Null() {
+    Start();
+    m_buffer += "null";
+    Done();
+  }
+
+ private:
+  static constexpr std::size_t kFlushAt = 1 << 16;
+  struct Open_ {
+    char close;
+    bool any;
+  };
+  void Start() {
+    if (!m_keyed) Next();
+    m_keyed = false;
+  }
+  void Done() {
+    if (m_buffer.size() >= kFlushAt) Flush();
+  }
+  void Open(char close) {
+    if (!m_keyed && !m_open.empty()) Next();
+    m_keyed = false;
+    m_buffer += close == '}' ? '{' : '[';
+    m_open.push_back({close, false});
+  }
+  // Where a member or an element starts: after the one before it, on a line of its own.
+  void Next() {
+    Open_& open = m_open.back();
+    m_buffer += open.any ? ",\n" : "\n";
+    open.any = true;
+    Indent();
+  }
+  void Indent() { m_buffer.append(2 * m_open.size(), ' '); }
+  void Flush() {
+    m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
+    m_buffer.clear();
+  }
+
+  std::ostream& m_out;
+  std::string m_buffer;
+  std::vector<Open_> m_open;
+  bool m_keyed = false;  // a key was written and waits for its value
+};
+
+void TokenJson(JsonWriter& w, const VQ_ModelType& m, const VQ_Token& t) {
+  w.Object();
   switch (t.kind) {
-    case VQ_Token::Op: return {{"op", t.i}};
+    case VQ_Token::Op: w.Key("op").Value(t.i); break;
     case VQ_Token::Var: {
       auto* v = static_cast<const VQ_VarParam*>(t.p);
-      if (dynamic_cast<const VQ_Derivative*>(v)) return {{"der", VarPath(v)}};
-      return {{"var", VarPath(v)}};
+      w.Key(dynamic_cast<const VQ_Derivative*>(v) ? "der" : "var").Value(VarPath(v));
+      break;
     }
-    case VQ_Token::Int: return {{"int", t.i}};
-    case VQ_Token::Real: return {{"real", t.x}};
-    case VQ_Token::Text: return {{"text", m.Text(t)}};
-    case VQ_Token::Iter: return {{"iter", m.Text(t)}};
-    case VQ_Token::Proc: return {{"proc", ProcName(t.p)}, {"element", t.i}};
+    case VQ_Token::Int: w.Key("int").Value(t.i); break;
+    case VQ_Token::Real: w.Key("real").Value(t.x); break;
+    case VQ_Token::Text: w.Key("text").Value(m.Text(t)); break;
+    case VQ_Token::Iter: w.Key("iter").Value(m.Text(t)); break;
+    case VQ_Token::Proc:
+      w.Key("proc").Value(ProcName(t.p));
+      w.Key("element").Value(t.i);
+      break;
   }
-  return nullptr;
+  w.Close();
 }
 
-json TokensJson(const VQ_ModelType& m, std::size_t begin, std::size_t end) {
-  json out = json::array();
-  for (std::size_t i = begin; i < end; ++i) out.push_back(TokenJson(m, m.Tokens()[i]));
-  return out;
+void TokensJson(JsonWriter& w, const VQ_ModelType& m, std::size_t begin, std::size_t end) {
+  w.Array();
+  for (std::size_t i = begin; i < end; ++i) TokenJson(w, m, m.Tokens()[i]);
+  w.Close();
 }
 
 // Prefix to infix, fully bracketed.
@@ -125,17 +242,23 @@ const VQ_VarParam* ValueOf(VQ_Type& t) {
   return dynamic_cast<const VQ_VarParam*>(&t);
 }
 
-json MemberJson(VQ_Type& t) {
-  json m = {{"name", t.Name()},
-            {"kind", t.KindName()},
-            {"type", t.TypeName()},
-            {"description", t.Description() ? json(t.Description()) : json(nullptr)},
-            {"direction", static_cast<int>(t.Direction())}};
-  if (const VQ_VarParam* v = ValueOf(t)) m["value"] = v->ValueText();
-  json nested = json::array();
-  for (VQ_Type* c : ChildrenOf(t)) nested.push_back(MemberJson(*c));
-  if (!nested.empty()) m[NestedKey(t)] = nested;
-  return m;
+void MemberJson(JsonWriter& w, VQ_Type& t) {
+  w.Object();
+  w.Key("name").Value(t.Name());
+  w.Key("kind").Value(t.KindName());
+  w.Key("type").Value(t.TypeName());
+  w.Key("description");
+  if (t.Description()) w.Value(t.Description());
+  else w.Null();
+  w.Key("direction").Value(static_cast<int>(t.Direction()));
+  if (const VQ_VarParam* v = ValueOf(t)) w.Key("value").Value(v->ValueText());
+  const std::vector<VQ_Type*> nested = ChildrenOf(t);
+  if (!nested.empty()) {
+    w.Key(NestedKey(t)).Array();
+    for (VQ_Type* c : nested) MemberJson(w, *c);
+    w.Close();
+  }
+  w.Close();
 }
 
 void PrintMember(std::ostream& out, VQ_Type& t, int indent) {
@@ -149,49 +272,71 @@ void PrintMember(std::ostream& out, VQ_Type& t, int indent) {
 
 }  // namespace
 
-json RunToJson(const std::string& container, const HostRun& run) {
+void PrintRunJson(std::ostream& out, const std::string& container, const HostRun& run) {
   VQ_ModelType& top = run.Top();
-  json j;
-  j["container"] = container;
-  j["identity"] = top.VQ_DefaultDESCRIPTION();
-  json members = json::array();
-  for (VQ_Type* t : top.Properties()) members.push_back(MemberJson(*t));
-  j["members"] = members;
-  json assignments = json::array();
+  JsonWriter w(out);
+  w.Object();
+  w.Key("container").Value(container);
+  w.Key("identity").Value(top.VQ_DefaultDESCRIPTION());
+  w.Key("members").Array();
+  for (VQ_Type* t : top.Properties()) MemberJson(w, *t);
+  w.Close();
+  w.Key("assignments").Array();
   for (const auto& r : vq_runtime::Log()) {
-    assignments.push_back({{"model", r.model},
-                           {"n", r.n},
-                           {"target", r.target},
-                           {"attribute", r.attribute},
-                           {"value", r.value},
-                           {"pass", r.pass < 0 ? json(nullptr) : json(r.pass)},
-                           {"accepted", r.accepted},
-                           {"note", r.note.empty() ? json(nullptr) : json(r.note)}});
+    w.Object();
+    w.Key("model").Value(r.model);
+    w.Key("n").Value(r.n);
+    w.Key("target").Value(r.target);
+    w.Key("attribute").Value(r.attribute);
+    w.Key("value").Value(r.value);
+    w.Key("pass");
+    if (r.pass < 0) w.Null();
+    else w.Value(r.pass);
+    w.Key("accepted").Value(r.accepted);
+    w.Key("note");
+    if (r.note.empty()) w.Null();
+    else w.Value(r.note);
+    w.Close();
   }
-  j["assignments"] = assignments;
-  json equations = json::array(), conditionals = json::array();
+  w.Close();
+  w.Key("equations").Array();
   for (const auto& d : run.Containers()) {
     const VQ_ModelType& m = *d.model;
     for (const auto& e : m.Equations()) {
-      equations.push_back({{"model", m.Path()},
-                           {"index", e.equation->Index()},
-                           {"name", e.equation->Name()},
-                           {"suffix", e.equation->Suffix().empty() ? json(nullptr) : json(e.equation->Suffix())},
-                           {"group", e.equation->Group()},
-                           {"tokens", TokensJson(m, e.begin, e.end)}});
-    }
-    for (const auto& c : m.Conditionals()) {
-      conditionals.push_back({{"model", m.Path()},
-                              {"label", c.label},
-                              {"level", c.level},
-                              {"first", c.first},
-                              {"condition", TokensJson(m, c.begin, c.end)}});
+      w.Object();
+      w.Key("model").Value(m.Path());
+      w.Key("index").Value(e.equation->Index());
+      w.Key("name").Value(e.equation->Name());
+      w.Key("suffix");
+      if (e.equation->Suffix().empty()) w.Null();
+      else w.Value(e.equation->Suffix());
+      w.Key("group").Value(e.equation->Group());
+      w.Key("tokens");
+      TokensJson(w, m, e.begin, e.end);
+      w.Close();
     }
   }
-  j["equations"] = equations;
-  j["conditionals"] = conditionals;
-  j["counts"] = {{"equations", run.Containers().front().counted}, {"nonzeros", top.m_nonZeroTotal}};
-  return j;
+  w.Close();
+  w.Key("conditionals").Array();
+  for (const auto& d : run.Containers()) {
+    const VQ_ModelType& m = *d.model;
+    for (const auto& c : m.Conditionals()) {
+      w.Object();
+      w.Key("model").Value(m.Path());
+      w.Key("label").Value(c.label);
+      w.Key("level").Value(c.level);
+      w.Key("first").Value(c.first);
+      w.Key("condition");
+      TokensJson(w, m, c.begin, c.end);
+      w.Close();
+    }
+  }
+  w.Close();
+  w.Key("counts").Object();
+  w.Key("equations").Value(run.Containers().front().counted);
+  w.Key("nonzeros").Value(top.m_nonZeroTotal);
+  w.Close();
+  w.Close();
 }
 
 void PrintRun(std::ostream& out, const std::string& container, const HostRun& run) {

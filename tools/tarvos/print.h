@@ -3,9 +3,8 @@
 #include <iosfwd>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "host.h"
 
-nlohmann::ordered_json RunToJson(const std::string& container, const HostRun& run);
+// The JSON is written as the run is walked: no more of it is held than the text output holds.
+void PrintRunJson(std::ostream& out, const std::string& container, const HostRun& run);
 void PrintRun(std::ostream& out, const std::string& container, const HostRun& run);
