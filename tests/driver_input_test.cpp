@@ -151,6 +151,9 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
       {kLibrary, {"run", "FIRECALCS", "--set", "UREACTIONS=1, 2"}, 2, "UREACTIONS takes an integer, not \" 2\""},
       {kLibrary, {"run", "FIRECALCS", "--set", "NRUTOT=2147483647"}, 3,
        "VQ_FIRECALCS: statement 41 assigns UREACTIONS the range 1 to 2147483647: more than 10000000 members"},
+      // A count that sizes a loop of the equations goes through the same rule as a set.
+      {kLibrary, {"run", "LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERM=2000000000"}, 3,
+       "a loop over the range 1 to 2000000000, which has more than 10000000 members"},
       {kFixture, {"run", "FIXHOLDER", "--set", "N=1000001"}, 3,
        "VQ_FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 1000001 members: array T would get more than"},
   });

@@ -200,7 +200,10 @@ void LH::ScaleFactors(Assigner& A) {
 // A reaction's adsorption terms, adsorption expression and driving force.
 void LH::Adsorption(EquationSink& s, int r) {
   const int terms = s.Value(NTERMS(r));
-  for (int t = 1; t <= terms; ++t) {
+  // Over the set of the terms, not a count: the runtime refuses a set past its size rule, so a
+  // count the user set too large fails here at once instead of stating its equations.
+  for (VQ_IntegerSetIter i(VQ_IntSetValue(1, terms)); i.Next();) {
+    const int t = i.v();
     s.eq(2, "VQ_Eqn7", KADTERM1(r, t) - FourConstant(*this, KAD(r, t, 1), KAD(r, t, 2), KAD(r, t, 3), KAD(r, t, 4)));
     s.eq(2, "VQ_Eqn8", KADTERM(r, t) - exp(KADTERM1(r, t)));
   }
