@@ -28,8 +28,7 @@ std::string VarPath(const VQ_VarParam* v) {
 const char* ProcName(const void* p) { return static_cast<const VQ_ProcedureType*>(p)->ProcedureName(); }
 
 // Writes one JSON document as it goes, laid out as nlohmann's dump(2) lays it out: nothing of the
-// document is kept but the open brackets and a buffer of output. Scalars go through nlohmann, so that
-// numbers and strings read as they always have.
+// document is kept but the open brackets and a buffer of output.
 class JsonWriter {
  public:
   explicit JsonWriter(std::ostream& out) : m_out(out) {}
@@ -40,7 +39,7 @@ class JsonWriter {
   void Object() { Open('}'); }
   void Array() { Open(']'); }
   void Close() {
-    const Open_ open = m_open.back();
+    const Bracket open = m_open.back();
     m_open.pop_back();
     if (open.any) {
       m_buffer += '\n';
@@ -97,7 +96,7 @@ class JsonWriter {
 
  private:
   static constexpr std::size_t kFlushAt = 1 << 16;
-  struct Open_ {
+  struct Bracket {
     char close;
     bool any;
   };
@@ -116,7 +115,7 @@ class JsonWriter {
   }
   // Where a member or an element starts: after the one before it, on a line of its own.
   void Next() {
-    Open_& open = m_open.back();
+    Bracket& open = m_open.back();
     m_buffer += open.any ? ",\n" : "\n";
     open.any = true;
     Indent();
@@ -129,7 +128,7 @@ class JsonWriter {
 
   std::ostream& m_out;
   std::string m_buffer;
-  std::vector<Open_> m_open;
+  std::vector<Bracket> m_open;
   bool m_keyed = false;  // a key was written and waits for its value
 };
 

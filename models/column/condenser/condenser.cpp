@@ -9,11 +9,10 @@ VQ_CONDENSER_ARRAYS(VQ_INSTANTIATE_HANDLES)
 using Cond = VQ_CONDENSER;
 
 namespace {
-bool Equals(const char* value, const char* text) { return WVValue::CompareCI(text, value) == 0; }
 
 // The flash that the valid phases and true components select, as statements 10 to 13 size it.
 bool TwoPhase(Cond& m, const char* trueComps) {
-  return Equals(m.VALIDPHASES.v(), "Vapor-Liquid") && Equals(m.TRUECOMPS.v(), trueComps);
+  return SameText(m.VALIDPHASES.v(), "Vapor-Liquid") && SameText(m.TRUECOMPS.v(), trueComps);
 }
 }  // namespace
 
@@ -31,8 +30,8 @@ void Cond::AssignValues(Assigner& A) {
       [&] {
         A.set(10, VQ_PFLASH2_SET1, VQ_IntSetValue(1, TwoPhase(*this, "No") ? 1 : 0));
         A.set(11, VQ_PEFLASH2_SET1, VQ_IntSetValue(1, TwoPhase(*this, "Yes") ? 1 : 0));
-        A.set(12, VQ_PFLASH3_SET1, VQ_IntSetValue(1, Equals(VALIDPHASES.v(), "Vapor-Liquid-Liquid") ? 1 : 0));
-        A.set(13, VQ_PFLASH2W_SET1, VQ_IntSetValue(1, Equals(VALIDPHASES.v(), "Vapor-Liquid-FreeWater") ? 1 : 0));
+        A.set(12, VQ_PFLASH3_SET1, VQ_IntSetValue(1, SameText(VALIDPHASES.v(), "Vapor-Liquid-Liquid") ? 1 : 0));
+        A.set(13, VQ_PFLASH2W_SET1, VQ_IntSetValue(1, SameText(VALIDPHASES.v(), "Vapor-Liquid-FreeWater") ? 1 : 0));
       },
       [&] {
         Defaults(A);
@@ -88,14 +87,14 @@ void Cond::Electrolyte(Assigner& A) {
 // Statements 76 to 93: QR free where the equations give it, UA free where a
 // coefficient option gives it, with the references taken from the current values.
 void Cond::DutyAndCoefficient(Assigner& A) {
-  if (Equals(HEATOPT.v(), "Constant duty")) {
+  if (SameText(HEATOPT.v(), "Constant duty")) {
     if (IN_HS.CONNECTIONS().v() != VQ_SetValue(WVValue::kSet) && Not(OUT_HS.CONNECTED.v())) A.spec(76, QR, VQ_SPEC_FREE);
     else A.spec(77, QR, VQ_SPEC_FIXED);
-  } else if (Equals(HEATOPT.v(), "Constant temperature")) {
+  } else if (SameText(HEATOPT.v(), "Constant temperature")) {
     A.spec(78, QR, VQ_SPEC_FREE);
-  } else if (Equals(HEATOPT.v(), "LMTD")) {
+  } else if (SameText(HEATOPT.v(), "LMTD")) {
     A.spec(79, QR, VQ_SPEC_FREE);
-  } else if (Equals(HEATOPT.v(), "Evaporating")) {
+  } else if (SameText(HEATOPT.v(), "Evaporating")) {
     A.spec(80, QR, VQ_SPEC_FREE);
   }
   condenser::AssignCoefficient(A, Heat(), 81);

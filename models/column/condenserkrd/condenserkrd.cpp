@@ -6,7 +6,6 @@
 using Krd = VQ_CONDENSERKRD;
 
 namespace {
-bool Equals(const char* value, const char* text) { return WVValue::CompareCI(text, value) == 0; }
 VQ_SetValue One(bool holds) { return VQ_IntSetValue(1, holds ? 1 : 0); }
 }  // namespace
 
@@ -24,10 +23,10 @@ void Krd::AssignValues(Assigner& A) {
   A.val(11, *ZERO, 0.0);
   A.TwoPass(
       [&] {
-        const bool twoPhase = Equals(VALIDPHASES.v(), "Vapor-Liquid");
-        const bool water = Equals(VALIDPHASES.v(), "Vapor-Liquid-FreeWater");
-        const bool vapour = Equals(THERMALEFFTYPE.v(), "Vapor");
-        const bool subcooled = Equals(SUBCOOLED.v(), "Yes");
+        const bool twoPhase = SameText(VALIDPHASES.v(), "Vapor-Liquid");
+        const bool water = SameText(VALIDPHASES.v(), "Vapor-Liquid-FreeWater");
+        const bool vapour = SameText(THERMALEFFTYPE.v(), "Vapor");
+        const bool subcooled = SameText(SUBCOOLED.v(), "Yes");
         A.set(12, VQ_PFLASH2_SET1, One(twoPhase && !vapour));
         A.set(13, VQ_PFLASH2EQ_SET1, One(twoPhase && vapour));
         A.set(14, VQ_PFLASH2W_SET1, One(water && !vapour));
@@ -91,14 +90,14 @@ void Krd::References(Assigner& A) {
 // the options have moved on since, or the phases are neither of the two, the element is missing
 // and the runtime refuses and records the write.
 void Krd::OptionChains(Assigner& A) {
-  if (Equals(EFFTYPE.v(), "Murphree") && Equals(THERMALEFFTYPE.v(), "Vapor")) {
-    if (Equals(VALIDPHASES.v(), "Vapor-Liquid")) A.val(104, PFLASH2EQ(1).EFFTYPE, EFFTYPE.v());
+  if (SameText(EFFTYPE.v(), "Murphree") && SameText(THERMALEFFTYPE.v(), "Vapor")) {
+    if (SameText(VALIDPHASES.v(), "Vapor-Liquid")) A.val(104, PFLASH2EQ(1).EFFTYPE, EFFTYPE.v());
     else A.val(105, PFLASH2WEQ(1).EFFTYPE, EFFTYPE.v());
   }
-  if (Equals(HEATOPT.v(), "Constant duty")) A.spec(106, QR, VQ_SPEC_FIXED);
-  else if (Equals(HEATOPT.v(), "Constant temperature")) A.spec(107, QR, VQ_SPEC_FREE);
-  else if (Equals(HEATOPT.v(), "LMTD")) A.spec(108, QR, VQ_SPEC_FREE);
-  else if (Equals(HEATOPT.v(), "Evaporating")) A.spec(109, QR, VQ_SPEC_FREE);
+  if (SameText(HEATOPT.v(), "Constant duty")) A.spec(106, QR, VQ_SPEC_FIXED);
+  else if (SameText(HEATOPT.v(), "Constant temperature")) A.spec(107, QR, VQ_SPEC_FREE);
+  else if (SameText(HEATOPT.v(), "LMTD")) A.spec(108, QR, VQ_SPEC_FREE);
+  else if (SameText(HEATOPT.v(), "Evaporating")) A.spec(109, QR, VQ_SPEC_FREE);
   condenser::AssignCoefficient(A, Heat(), 110);
 }
 

@@ -11,12 +11,11 @@ VQ_INSTANTIATE_HANDLES(VQ_FLOWTYPE_THERMOSYPHON)
 using TS = VQ_THERMOSYPHON;
 
 namespace {
-bool Equals(const char* value, const char* text) { return WVValue::CompareCI(text, value) == 0; }
 
 // The flash of vapour and one liquid, on apparent or on true components, as statements 12 and 13
 // size it and 77 and 78 reach it.
 bool TwoPhase(TS& m, const char* trueComps) {
-  return Equals(m.VALIDPHASES.v(), "Vapor-Liquid") && Equals(m.TRUECOMPS.v(), trueComps);
+  return SameText(m.VALIDPHASES.v(), "Vapor-Liquid") && SameText(m.TRUECOMPS.v(), trueComps);
 }
 
 VQ_Set& Components(TS& m) { return static_cast<VQ_STRINGSET&>(m.ComponentList()); }
@@ -42,8 +41,8 @@ void TS::AssignValues(Assigner& A) {
       [&] {
         A.set(12, VQ_PFLASH2_SET1, VQ_IntSetValue(1, TwoPhase(*this, "No") ? 1 : 0));
         A.set(13, VQ_PEFLASH2_SET1, VQ_IntSetValue(1, TwoPhase(*this, "Yes") ? 1 : 0));
-        A.set(14, VQ_PFLASH3_SET1, VQ_IntSetValue(1, Equals(VALIDPHASES.v(), "Vapor-Liquid-Liquid") ? 1 : 0));
-        A.set(15, VQ_PFLASH2W_SET1, VQ_IntSetValue(1, Equals(VALIDPHASES.v(), "Vapor-Liquid-FreeWater") ? 1 : 0));
+        A.set(14, VQ_PFLASH3_SET1, VQ_IntSetValue(1, SameText(VALIDPHASES.v(), "Vapor-Liquid-Liquid") ? 1 : 0));
+        A.set(15, VQ_PFLASH2W_SET1, VQ_IntSetValue(1, SameText(VALIDPHASES.v(), "Vapor-Liquid-FreeWater") ? 1 : 0));
       },
       [&] {
         Defaults(A);
@@ -109,7 +108,7 @@ void TS::DutyAndCoefficient(Assigner& A) {
                                      {"Condensing", VQ_SPEC_FREE, false},
                                      {"Dynamic", VQ_SPEC_FREE, true}};
   for (int k = 0; k < static_cast<int>(std::size(kDuties)); ++k) {
-    if (!Equals(HEATOPT.v(), kDuties[k].option)) continue;
+    if (!SameText(HEATOPT.v(), kDuties[k].option)) continue;
     A.spec(79 + k, QR, kDuties[k].spec);
     if (kDuties[k].mediumHoldup) A.spec(84, TMED_OUT, VQ_SPEC_INITIAL);
     break;
