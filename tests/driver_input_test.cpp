@@ -151,12 +151,29 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
       {kLibrary, {"run", "FIRECALCS", "--set", "UREACTIONS=1, 2"}, 2, "UREACTIONS takes an integer, not \" 2\""},
       {kLibrary, {"run", "FIRECALCS", "--set", "NRUTOT=2147483647"}, 3,
        "VQ_FIRECALCS: statement 41 assigns UREACTIONS the range 1 to 2147483647: more than 10000000 members"},
-      // A count that sizes a loop of the equations goes through the same rule as a set.
+      // The first refused size ends the run: its line alone, not what the missing members then cause.
       {kLibrary, {"run", "LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERM=2000000000"}, 3,
-       "a loop over the range 1 to 2000000000, which has more than 10000000 members"},
+       "VQ_LHHW: statement 16 assigns NOTERMS the range 1 to 2000000000: more than 10000000 members"},
+      {kLibrary, {"run", "USERREACTION", "--components", "A,B", "--set", "NR=1", "--set", "NINT=2000000000", "--json"},
+       3, "VQ_USERREACTION: statement 8 assigns VQ_DRINT_SET1 the range 1 to 2000000000: more than 10000000 members"},
+      // A count past the elements it would loop over is one line, however far past.
+      {kLibrary, {"run", "LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERMS(1)=2000000000"}, 3,
+       "VQ_LHHW: NTERMS(1) 2000000000 is above the 0 terms of NOTERMS"},
       {kFixture, {"run", "FIXHOLDER", "--set", "N=1000001"}, 3,
        "VQ_FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 1000001 members: array T would get more than"},
   });
+}
+
+// A refused size leaves nothing half-made on standard output either.
+TEST(DriverInput, ARefusedSizePrintsNoRun) {
+  for (bool json : {false, true}) {
+    std::vector<std::string> args{"--library", kLibrary, "run", "LHHW", "--components", "A,B",
+                                  "--set",     "NR=1",   "--set", "NTERM=2000000000"};
+    if (json) args.push_back("--json");
+    Result r = RunDriver(args);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(r.out, "") << json;
+  }
 }
 
 TEST(DriverInput, EveryErrorIsOneLine) {

@@ -312,8 +312,8 @@ TEST_F(Lhhw, ListFunctions) {
   EXPECT_DOUBLE_EQ(m.Sigma239635896(c), -1.0 * 10.0 + 2.0 * 100.0);
 }
 
-// NTERMS above NTERM: the statements on terms that have no element are refused, the adsorption
-// scale that would read them is not formed, and the equations fail naming the first missing one.
+// NTERMS above NTERM: the statements on terms that have no element are refused (the first of them
+// only), the adsorption scale that would read them is not formed, and the equations fail in one line.
 TEST_F(Lhhw, TermsBeyondNTERM) {
   VQ_LHHW m;
   User(m.NTERM.VALUE(), 2);
@@ -329,9 +329,7 @@ TEST_F(Lhhw, TermsBeyondNTERM) {
   EXPECT_TRUE(Has(records, "61 DRVSCALE(1)"));
 
   Hosted<VQ_LHHW> h(Options({{"NR", "1"}, {"NTERM", "2"}, {"NTERMS(1)", "3"}}, kAB));
-  const std::vector<std::string> problems = h.Problems();
-  ASSERT_FALSE(problems.empty());
-  EXPECT_NE(problems[0].find("KADTERM1(1,3)"), std::string::npos) << problems[0];
+  EXPECT_EQ(h.host().Errors(), std::vector<std::string>{"VQ_LHHW: NTERMS(1) 3 is above the 2 terms of NOTERMS"});
   EXPECT_LT(h.top().counted, 0);
 }
 

@@ -1,5 +1,6 @@
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -142,6 +143,21 @@ void VQ_Matrix::SetGone(VQ_Set& set) {
   Resync();
 }
 
+void VQ_Matrix::TooLarge() const {
+  throw std::length_error("array " + Name() + " would get more than " + std::to_string(kVQ_MaxArrayElements) +
+                          " elements");
+}
+
+long long VQ_Matrix::GrowthWith(const VQ_Set& set, long long members) const {
+  const std::size_t rank = m_textIndex.size();
+  long long total = IsBound() && rank > 0 ? 1 : 0;
+  for (std::size_t d = 0; total > 0 && d < rank; ++d) {
+    total *= m_index[d].set == &set ? members : m_index[d].set->Members()->SetSize();
+    if (total > kVQ_MaxArrayElements) TooLarge();
+  }
+  return total - Size();
+}
+
 void VQ_Matrix::Resync() {
   const std::size_t rank = m_textIndex.size();
   Members members;
@@ -149,11 +165,10 @@ void VQ_Matrix::Resync() {
   for (std::size_t d = 0; total > 0 && d < rank; ++d) {
     members.push_back(m_index[d].set->Members());
     total *= static_cast<long long>(m_textIndex[d] ? members[d]->Texts().size() : members[d]->Integers().size());
-    if (total > kVQ_MaxArrayElements)
-      throw std::length_error("array " + Name() + " would get more than " + std::to_string(kVQ_MaxArrayElements) +
-                              " elements");
+    if (total > kVQ_MaxArrayElements) TooLarge();
   }
   if (total == 0) members.clear();
+  if (Owner()) Owner()->CheckHold(total - Size(), "array " + Name() + " of " + std::to_string(total) + " elements");
 
   // The same members as the elements were made for (a set given its value again, the sets bound
   // again in the next round): every element stays, and the array reads the new values.
@@ -219,8 +234,10 @@ void VQ_Matrix::Resync() {
       m_order[k]->MarkDetached();
       m_order[k]->Release();
     }
+  const long long change = static_cast<long long>(order.size()) - Size();
   m_order.swap(order);
   KeepMembers(members);
+  if (Owner()) Owner()->Hold(change);
 }
 
 void VQ_Matrix::KeepMembers(Members& members) {
@@ -258,7 +275,10 @@ VQ_Type& VQ_Matrix::AbsentElement(const VQ_IndexRef* keys) {
   if (!m_absent) m_absent = std::make_unique<Absent>();
   auto it = m_absent->byKey.find(key);
   if (it != m_absent->byKey.end()) return *it->second;
-  m_absent->list.reserve(m_absent->list.size() + 1);
+  // Room first, so the push below cannot throw once the stand-in is adopted; by doubling, as an
+  // equation that reads many missing elements makes one stand-in each.
+  std::vector<VQ_Type*>& list = m_absent->list;
+  if (list.size() == list.capacity()) list.reserve(std::max<std::size_t>(8, 2 * list.size()));
   VQ_Type* stand = Adopt(NewElement(), keys, true);
   m_absent->list.push_back(stand);
   m_absent->byKey.emplace(std::move(key), stand);

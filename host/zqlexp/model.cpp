@@ -62,12 +62,19 @@ VQ_Container::~VQ_Container() {
 long VQ_Container::ExecuteAssignments(int, int) {
   // Every container's chain ends here first, so the records that follow are this container's.
   vq_runtime::SetAssigner(this);
+  vq_runtime::BeginPass();
   return 0;
 }
 
 int VQ_Container::JacPattern(int*&, int*&, VQ_EquationType**) { return 0; }
 
 bool VQ_Container::ContainerDerivesFrom(const char*) { return false; }
+
+void VQ_Container::CheckHold(long long more, const std::string& what) const {
+  if (more <= 0 || m_held + more <= kVQ_MaxHeld) return;
+  throw std::length_error((Path().empty() ? TypeName() : Path()) + " would hold more than " +
+                          std::to_string(kVQ_MaxHeld) + " members and elements with " + what);
+}
 
 void VQ_Container::InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int pass) {
   if (!value || value->kind() != VQ_Value::Set) throw std::invalid_argument("index set " + set.Name() + " needs a set value");
@@ -162,6 +169,7 @@ int VQ_ModelType::SetUpEquations() {
 }
 
 void VQ_ModelType::ResetCounting() {
+  vq_runtime::BeginPass();
   ForgetOwners();  // objects may have come and gone since the last pass
   m_nonZeroTotal = 0;
   m_countConditionals = 0;
@@ -335,6 +343,7 @@ VQ_Connection* VQ_ModelType::Connection(int b, int a, int n, VQ_Container& strea
 }
 
 void VQ_ModelType::ResetExpressions() {
+  vq_runtime::BeginPass();
   ClearBuild();
   ForgetOwners();
   m_building = true;

@@ -1,6 +1,7 @@
 #include "vq_runtime.h"
 
 #include <iterator>
+#include <stdexcept>
 
 #include "vq_object.h"
 
@@ -16,7 +17,17 @@ int g_user = 0;
 bool g_logging = false;
 std::vector<VQ_AssignmentRecord> g_log;
 std::vector<VQ_RefusedRecord> g_refusals;
+long long g_loopMembers = 0;
 }  // namespace
+
+void BeginPass() { g_loopMembers = 0; }
+
+void CountLoop(std::size_t members) {
+  g_loopMembers += static_cast<long long>(members);
+  if (g_loopMembers > kVQ_MaxPassLoopMembers)
+    throw std::length_error("its loops would run over more than " + std::to_string(kVQ_MaxPassLoopMembers) +
+                            " members in one pass");
+}
 
 VQ_ReadCounts* g_readCounts = nullptr;
 
@@ -80,6 +91,7 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
     if (std::string(attribute) != "VALUE" && std::string(attribute) != "SET") r.target += std::string(".") + attribute;
     r.value = v.kind() == VQ_Value::Set ? VQ_SetSummary(v.set()) : v.Display();
     r.reason = reason.empty() ? kNotes[status] : reason;
+    r.size = status == VQ_ASSIGN_TOOLARGE;
     g_refusals.push_back(std::move(r));
   }
   if (!g_logging) return;
@@ -90,7 +102,8 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
   r.b = v.b();
   r.target = target.Path();
   r.attribute = attribute;
-  r.value = v.Display();
+  // A set too large to hold is logged by its size: its members would be a line of megabytes.
+  r.value = refused && v.kind() == VQ_Value::Set ? VQ_SetSummary(v.set()) : v.Display();
   r.pass = pass;
   r.accepted = status == 0;
   if (status > 0 && status < static_cast<int>(std::size(kNotes))) r.note = reason.empty() ? kNotes[status] : reason;

@@ -88,6 +88,7 @@ void WVValue::Clear(int) {
   m_ints.clear();
   m_oversized.clear();
   m_index.Clear();
+  m_indexPending = false;
 }
 
 void WVValue::MakeSet(bool text) {
@@ -120,6 +121,7 @@ long WVValue::FindTextAgain(const char* t) const {
 }
 
 long WVValue::FindInt(int i) const {
+  Settle();
   auto same = [&](std::size_t k) { return m_ints[k] == i; };
   if (!IsText() && !m_index.Empty()) return m_index.Find(vq_fold::Hash(i), same);
   for (std::size_t k = 0; k < m_ints.size(); ++k)
@@ -131,21 +133,31 @@ std::uint64_t WVValue::HashAt(std::size_t k) const {
   return IsText() ? vq_fold::Hash(m_texts[k].data(), m_texts[k].size()) : vq_fold::Hash(m_ints[k]);
 }
 
-void WVValue::Reindex(std::size_t expected) {
+void WVValue::Reindex(std::size_t expected) { BuildIndex(expected); }
+
+void WVValue::BuildIndex(std::size_t expected) const {
   m_index.Clear();
+  m_indexPending = false;
   const std::size_t n = IsText() ? m_texts.size() : m_ints.size();
   if (std::max(n, expected) <= kIndexFrom) return;
   m_index.Reserve(std::max(n, expected));
   for (std::size_t k = 0; k < n; ++k) m_index.Insert(HashAt(k), k);
 }
 
+void WVValue::IndexLater() {
+  m_index.Clear();
+  m_indexPending = (IsText() ? m_texts.size() : m_ints.size()) > kIndexFrom;
+}
+
 void WVValue::Expect(std::size_t members) {
+  Settle();
   if (members <= kIndexFrom) return;
   if (m_index.Empty()) Reindex(members);
   else m_index.Reserve(members);
 }
 
 void WVValue::IndexLast() {
+  if (m_indexPending) return Settle();  // the member just appended is indexed with the others
   const std::size_t n = IsText() ? m_texts.size() : m_ints.size();
   if (!m_index.Empty()) m_index.Insert(HashAt(n - 1), n - 1);
   else if (n > kIndexFrom) Reindex();
@@ -158,6 +170,7 @@ void WVValue::AddMembers(const WVValue& from) {
     m_texts = from.m_texts;
     m_ints = from.m_ints;
     m_index = from.m_index;
+    m_indexPending = from.m_indexPending;
   } else if (text) {
     AddTexts(from.m_texts);
   } else {
@@ -294,7 +307,7 @@ VQ_IntSetValue::VQ_IntSetValue(int low, int high) : VQ_SetValue(kIntSet) {
   }
   m_ints.reserve(static_cast<std::size_t>(n));
   for (long long i = low; i <= high; ++i) m_ints.push_back(static_cast<int>(i));
-  Reindex();
+  IndexLater();
 }
 
 VQ_IntSetValue::VQ_IntSetValue(const char* setText) : VQ_SetValue(kIntSet) {
@@ -383,24 +396,28 @@ void RefuseOversized(const WVValue& set) {
 
 VQ_IntegerSetIter::VQ_IntegerSetIter(const WVValue& set, std::string name) : VQ_SetIter(std::move(name)) {
   RefuseOversized(set);
+  vq_runtime::CountLoop(static_cast<std::size_t>(set.SetSize()));
   if (set.IsText() && set.SetSize() > 0) throw std::invalid_argument("integer iterator over a text set");
   m_members = set.Integers();
 }
 
 VQ_IntegerSetIter::VQ_IntegerSetIter(WVValue&& set, std::string name) : VQ_SetIter(std::move(name)) {
   RefuseOversized(set);
+  vq_runtime::CountLoop(static_cast<std::size_t>(set.SetSize()));
   if (set.IsText() && set.SetSize() > 0) throw std::invalid_argument("integer iterator over a text set");
   m_members = std::move(set).TakeIntegers();
 }
 
 VQ_StringSetIter::VQ_StringSetIter(const WVValue& set, std::string name) : VQ_SetIter(std::move(name)) {
   RefuseOversized(set);
+  vq_runtime::CountLoop(static_cast<std::size_t>(set.SetSize()));
   if (!set.IsText() && !set.Integers().empty()) throw std::invalid_argument("text iterator over an integer set");
   m_members = set.Texts();
 }
 
 VQ_StringSetIter::VQ_StringSetIter(WVValue&& set, std::string name) : VQ_SetIter(std::move(name)) {
   RefuseOversized(set);
+  vq_runtime::CountLoop(static_cast<std::size_t>(set.SetSize()));
   if (!set.IsText() && !set.Integers().empty()) throw std::invalid_argument("text iterator over an integer set");
   m_members = std::move(set).TakeTexts();
 }

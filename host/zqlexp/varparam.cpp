@@ -455,6 +455,23 @@ VQ_Set::~VQ_Set() {
   for (VQ_SetObserver* o : observers) o->SetGone(*this);
 }
 
+void VQ_Set::CheckGrowth(long long members) const {
+  // By container: a holder's set may index the arrays of what it holds.
+  std::vector<std::pair<VQ_Container*, long long>> growth;
+  auto add = [&](VQ_Container* c, long long n) {
+    if (!c || n == 0) return;
+    for (auto& g : growth)
+      if (g.first == c) {
+        g.second += n;
+        return;
+      }
+    growth.emplace_back(c, n);
+  };
+  add(Owner(), members - m_value->SetSize());
+  for (VQ_SetObserver* o : m_observers) add(o->Holder(), o->GrowthWith(*this, members));
+  for (const auto& [c, n] : growth) c->CheckHold(n, "set " + Name() + " of " + std::to_string(members) + " members");
+}
+
 void VQ_Set::AddObserver(VQ_SetObserver* o) {
   for (VQ_SetObserver* x : m_observers)
     if (x == o) return;
@@ -496,10 +513,13 @@ void VQ_Set::SetMembers(const WVValue& value) {
   if (value.SetSize() > 0 && value.IsText() != m_text)
     throw std::invalid_argument("set " + Name() + " takes " + (m_text ? "texts" : "integers"));
   if (!value.Oversized().empty()) throw std::length_error("set " + Name() + " cannot hold the " + value.Oversized());
+  CheckGrowth(value.SetSize());
   VQ_SetValue next(m_text ? WVValue::kTextSet : WVValue::kIntSet);
   next += value;  // a single value becomes a set of one; duplicates go
   std::shared_ptr<const VQ_SetValue> previous = m_value;
   m_value = std::make_shared<const VQ_SetValue>(std::move(next));
+  const long long change = static_cast<long long>(m_value->SetSize()) - previous->SetSize();
+  if (Owner()) Owner()->Hold(change);
   // Observers may remove themselves while they are told. One that cannot follow (an array that
   // would grow past its cap) leaves the set and every array as they were.
   std::vector<VQ_SetObserver*> observers = m_observers;
@@ -507,6 +527,7 @@ void VQ_Set::SetMembers(const WVValue& value) {
     for (VQ_SetObserver* o : observers) o->SetChanged(*this);
   } catch (...) {
     m_value = previous;
+    if (Owner()) Owner()->Hold(-change);
     std::vector<VQ_SetObserver*> told = m_observers;
     for (VQ_SetObserver* o : told) o->SetChanged(*this);
     throw;

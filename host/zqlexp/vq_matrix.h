@@ -93,6 +93,9 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   void Unbind();
   void SetChanged(VQ_Set&) override { Resync(); }
   void SetGone(VQ_Set& set) override;
+  long long GrowthWith(const VQ_Set& set, long long members) const override;
+  VQ_Container* Holder() const override { return Owner(); }
+  [[noreturn]] void TooLarge() const;
 
   // One per index once bound: the set, and the set's members the elements were made for. An
   // element is found from the positions of its index values there (each set finds a member by a

@@ -76,7 +76,7 @@ class VQ_Container : public VQ_Type {
  public:
   VQ_Container() = default;
   ~VQ_Container() override;
-  VQ_Container(const VQ_Container& o) : VQ_Type(o) {}
+  VQ_Container(const VQ_Container& o) : VQ_Type(o), m_held(o.m_held) {}  // its members are copied too
   VQ_Container& operator=(const VQ_Container&) { return *this; }  // registrations stay with the object
 
   virtual void SetDims() {}
@@ -100,7 +100,14 @@ class VQ_Container : public VQ_Type {
   const char* ExternalsMapText() const { return m_externalsMap; }
   void AddRegistered(VQ_Type* member);
 
+  // Its sets' members and its arrays' elements, together: `what` may add `more` to them only
+  // within kVQ_MaxHeld (std::length_error naming both otherwise), and Hold records a change.
+  long long Held() const { return m_held; }
+  void CheckHold(long long more, const std::string& what) const;
+  void Hold(long long change) { m_held += change; }
+
  private:
+  long long m_held = 0;
   std::vector<VQ_Type*> m_properties;
   // The members by a hash of their folded names, once there are more than a few: registration
   // refuses a second member of a name without scanning the first ones.

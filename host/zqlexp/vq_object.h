@@ -533,6 +533,10 @@ class VQ_SetObserver {
  public:
   virtual void SetChanged(VQ_Set& set) = 0;
   virtual void SetGone(VQ_Set& set) = 0;
+  // Asked before the set takes `members` members: how many elements the observer would then add
+  // (fewer: negative) to the container it belongs to; std::length_error when it could not follow.
+  virtual long long GrowthWith(const VQ_Set& set, long long members) const = 0;
+  virtual VQ_Container* Holder() const = 0;
 
  protected:
   ~VQ_SetObserver() = default;
@@ -574,6 +578,11 @@ class VQ_Set : public VQ_Type {
   void MarkInternalIndexSet() { m_internal = true; }
   void AddObserver(VQ_SetObserver* o);
   void RemoveObserver(VQ_SetObserver* o);
+
+ private:
+  // Whether this set and the arrays over it can take `members` members within the runtime's rules,
+  // asked before anything is made: std::length_error otherwise.
+  void CheckGrowth(long long members) const;
 
  protected:
   explicit VQ_Set(bool text) : m_value(NoMembers(text)), m_text(text) {}

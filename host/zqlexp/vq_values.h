@@ -25,10 +25,19 @@ extern VQ_ReadCounts* g_readCounts;  // null unless a test counts
 inline void NoteRead(bool built) {
   if (g_readCounts) ++(built ? g_readCounts->fv : g_readCounts->v);
 }
+// A container's pass begins: its loops start counting from none.
+void BeginPass();
+// A loop over this many members starts; std::length_error past kVQ_MaxPassLoopMembers in the pass.
+void CountLoop(std::size_t members);
 }  // namespace vq_runtime
 
 // Largest number of members a set may get from a range or a set text: a larger one is refused.
 constexpr long long kVQ_MaxSetMembers = 10'000'000;
+// What one container may hold at once, its sets' members and its arrays' elements together, and
+// the members its loops may run over in one pass (assignments, counting or building): sizes that
+// each pass their own rule cannot add up, or multiply, past these.
+constexpr long long kVQ_MaxHeld = 1'000'000;
+constexpr long long kVQ_MaxPassLoopMembers = 1'000'000;
 
 // Names are compared without regard to ASCII letter case through one table, with no locale and no
 // library call per character; a hash of the folded text finds a name among many.
@@ -195,6 +204,7 @@ class WVValue {
   // The text members moved out of a value that is about to go; it is left an empty set.
   std::vector<std::string> TakeTexts() && {
     m_index.Clear();
+    m_indexPending = false;
     m_lastText = 0;
     return std::move(m_texts);
   }
@@ -202,6 +212,7 @@ class WVValue {
   // The integer members moved out in the same way.
   std::vector<int> TakeIntegers() && {
     m_index.Clear();
+    m_indexPending = false;
     return std::move(m_ints);
   }
   std::string Display() const;  // members joined by commas, for logs and the driver
@@ -216,8 +227,12 @@ class WVValue {
   void Reindex(std::size_t expected = 0);  // after members were removed or written directly
   void Expect(std::size_t members);         // room for this many before they are added one by one
   void IndexLast();                         // after one member was appended
+  // The index is made when a member is first looked for: a range made only to be counted, looped
+  // over or refused never pays for it.
+  void IndexLater();
 
   unsigned short m_type;
+  mutable bool m_indexPending = false;
   std::vector<std::string> m_texts;
   std::vector<int> m_ints;
   std::string m_oversized;
@@ -239,7 +254,11 @@ class WVValue {
     return t[n] == '\0';
   }
   long FindTextAgain(const char* t) const;  // FindText past its first guess
-  VQ_PositionIndex m_index;  // over m_texts for a text set, m_ints otherwise; empty for small sets
+  void BuildIndex(std::size_t expected) const;
+  void Settle() const {
+    if (m_indexPending) BuildIndex(0);
+  }
+  mutable VQ_PositionIndex m_index;  // over m_texts for a text set, m_ints otherwise; empty for small sets
   // Where the last text was found: a loop over a component list asks for the next member, or for
   // the same one again from another array over the same set.
   mutable std::size_t m_lastText = 0;

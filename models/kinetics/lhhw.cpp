@@ -1,6 +1,8 @@
 #include "lhhw.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 using LH = VQ_LHHW;
 
@@ -32,8 +34,11 @@ double ComponentProduct(LH& m, int skip, Base&& base, Exponent&& exponent) {
   return product;
 }
 
-// The terms of a reaction, 1..NTERMS(r).
-VQ_IntSetValue Terms(LH& m, int r) { return VQ_IntSetValue(1, m.NTERMS(r).v()); }
+// The terms of a reaction, 1..NTERMS(r), but no further than the first past NOTERMS: that one
+// has no element and fails its statement, and a count far past it would only fail again for each.
+VQ_IntSetValue Terms(LH& m, int r) {
+  return VQ_IntSetValue(1, std::min<long long>(m.NTERMS(r).v(), SizeOfSet(m.NOTERMS.v()) + 1LL));
+}
 
 // The four-constant function of the temperature of the adsorption and driving-force terms.
 Expr FourConstant(LH& m, VQ_REALVARIABLE& k1, VQ_REALVARIABLE& k2, VQ_REALVARIABLE& k3, VQ_REALVARIABLE& k4) {
@@ -200,8 +205,12 @@ void LH::ScaleFactors(Assigner& A) {
 // A reaction's adsorption terms, adsorption expression and driving force.
 void LH::Adsorption(EquationSink& s, int r) {
   const int terms = s.Value(NTERMS(r));
-  // Over the set of the terms, not a count: the runtime refuses a set past its size rule, so a
-  // count the user set too large fails here at once instead of stating its equations.
+  // The terms' arrays hold NOTERMS: a reaction with more terms has equations on elements that do
+  // not exist, and says so in one line instead of naming each.
+  const int held = SizeOfSet(s.Value(NOTERMS));
+  if (terms > held)
+    return Error("NTERMS(" + std::to_string(r) + ") " + std::to_string(terms) + " is above the " +
+                  std::to_string(held) + " terms of NOTERMS");
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, terms)); i.Next();) {
     const int t = i.v();
     s.eq(2, "VQ_Eqn7", KADTERM1(r, t) - FourConstant(*this, KAD(r, t, 1), KAD(r, t, 2), KAD(r, t, 3), KAD(r, t, 4)));

@@ -93,6 +93,24 @@ std::size_t Utf8Length(const std::string& s, std::size_t i) {
 }
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+std::string Where(const VQ_ModelType& m) { return m.Path().empty() ? m.TypeName() : m.Path(); }
+
+std::string RefusalLine(const VQ_RefusedRecord& r) {
+  return r.model + ": statement " + std::to_string(r.n) + " assigns " + r.target + " " + r.value + ": " + r.reason;
+}
+
+// A size rule met inside a container's pass (a loop, an array) names the container and the pass.
+template <class F>
+decltype(auto) Sized(const VQ_ModelType& m, const char* pass, F&& f) {
+  try {
+    return f();
+  } catch (const SizeRefused&) {
+    throw;
+  } catch (const std::length_error& e) {
+    throw SizeRefused(Where(m) + ": " + pass + ": " + e.what());
+  }
+}
 }  // namespace
 
 namespace user_text {
@@ -412,6 +430,17 @@ void HostRun::Run() {
   Build();
 }
 
+void HostRun::Drive() {
+  m_stopAtSize = true;
+  Run();
+}
+
+void HostRun::StopAtRefusedSize() const {
+  if (!m_stopAtSize) return;
+  for (const auto& r : vq_runtime::Refusals())
+    if (r.size) throw SizeRefused(RefusalLine(r));
+}
+
 // Each --connect, before the walk: a port's connected flag is the user's value, and a multiport's
 // new connection port joins the tree, so it takes its holder's component list like any port.
 void HostRun::Connect() {
@@ -448,7 +477,7 @@ void HostRun::Assign() {
   Connect();
   Collect();
   InheritComponentLists();
-  for (auto& d : m_driven) d.model->SetDims();
+  for (auto& d : m_driven) Sized(*d.model, "dimensions", [&] { d.model->SetDims(); });
   bool pending = false;
   for (int round = 0; round < kMaxRounds; ++round) {
     vq_runtime::BeginRound();
@@ -475,7 +504,8 @@ void HostRun::Assign() {
         }
       }
       for (VQ_ModelType* m : seen)
-        if (!m->IsAbsent()) m->ExecuteAssignments(1, 0);
+        if (!m->IsAbsent()) Sized(*m, "assignments", [&] { m->ExecuteAssignments(1, 0); });
+      StopAtRefusedSize();
       Collect();
       same = m_driven.size() == seen.size();
       for (std::size_t i = 0; same && i < m_driven.size(); ++i) same = m_driven[i].model == seen[i];
@@ -483,7 +513,7 @@ void HostRun::Assign() {
     if (RecheckSettings()) pending = true;
     if (!same) {
       InheritComponentLists();
-      for (auto& d : m_driven) d.model->SetDims();
+      for (auto& d : m_driven) Sized(*d.model, "dimensions", [&] { d.model->SetDims(); });
     }
     if (same && !pending) break;
   }
@@ -493,7 +523,7 @@ void HostRun::Assign() {
 }
 
 void HostRun::Count() {
-  for (auto& d : m_driven) d.counted = d.model->SetUpEquations();
+  for (auto& d : m_driven) d.counted = Sized(*d.model, "counting equations", [&] { return d.model->SetUpEquations(); });
 }
 
 void HostRun::Build() {
@@ -506,7 +536,7 @@ void HostRun::Build() {
     int* q = p + n + 1;
     d.model->SetPatternLimits(p + n, q + n);
     int* start = p;
-    d.built = d.model->JacPattern(p, q, nullptr);
+    d.built = Sized(*d.model, "building equations", [&] { return d.model->JacPattern(p, q, nullptr); });
     d.patternEntries = p - start;
   }
 }
@@ -518,10 +548,9 @@ std::vector<std::string> HostRun::Errors() const {
     // Counting and building meet the same fault and both record it.
     if (seen.insert(line).second) out.push_back(line);
   };
-  for (const auto& r : vq_runtime::Refusals())
-    add(r.model + ": statement " + std::to_string(r.n) + " assigns " + r.target + " " + r.value + ": " + r.reason);
+  for (const auto& r : vq_runtime::Refusals()) add(RefusalLine(r));
   for (const auto& d : m_driven) {
-    std::string where = d.model->Path().empty() ? d.model->TypeName() : d.model->Path();
+    std::string where = Where(*d.model);
     for (const auto& e : d.model->Errors()) add(where + ": " + e);
     if (d.counted < 0 || d.built < 0) {
       if (d.model->Errors().empty()) add(where + ": equations could not be set up");

@@ -47,6 +47,12 @@ class ModelLibrary {
   void* m_handle;
 };
 
+// A size the runtime would not make (a set, an array or a loop too large, a negative count): the
+// run ends where it was refused, and what() is its one line.
+struct SizeRefused : std::length_error {
+  using std::length_error::length_error;
+};
+
 struct UserSetting {
   std::string path;   // member path, with an attribute at the end where one is given
   std::string value;
@@ -93,6 +99,10 @@ class HostRun {
   HostRun& operator=(const HostRun&) = delete;
 
   void Run();  // SetDims, assignment rounds, SetUpEquations, JacPattern
+  // The same, but a refused size ends the run with SizeRefused: after the assignment round that
+  // refused it, or at the pass that met it. Run goes on with the members the container has, as a
+  // host keeps a model whose statement it refused.
+  void Drive();
   // The same steps one at a time, in this order.
   void Assign();
   void Count();
@@ -103,6 +113,7 @@ class HostRun {
 
  private:
   void Collect();
+  void StopAtRefusedSize() const;
   void Connect();
   void InheritComponentLists();
   bool ApplySettings();
@@ -117,5 +128,6 @@ class HostRun {
   RunOptions m_options;
   std::vector<Driven> m_driven;
   std::vector<std::vector<int>> m_patterns;
+  bool m_stopAtSize = false;
   std::map<std::string, const UserSetting*> m_claimed;  // member and attribute, in capitals -> who set it
 };

@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     }
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
-    host.Run();
+    host.Drive();
     if (asJson) {
       PrintRunJson(std::cout, container, host);
       std::cout << "\n";
