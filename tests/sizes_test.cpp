@@ -1,0 +1,221 @@
+// Every integer parameter of every exported container, as the user could set it: far too large,
+// and below zero. A size is refused at once in one line, a negative count makes no more than a
+// count of none, and no value runs away with the time or the memory. The containers and their
+// parameters are found by running them, so a container added to the registry is covered too.
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host.h"
+#include "support.h"
+
+namespace {
+namespace sizes_test {
+
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+// What some containers need before their sizes mean anything; the others open with their defaults.
+const std::map<std::string, Settings> kOpening = {
+    {"PSV_BASE", {{"DISTRIBUTION", "On"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYATTSEL", "ZMOM"}}},
+};
+
+// How long a child run may take, sanitizers included, and the memory it may take without them: a
+// size that escaped the rules would run for minutes or take all there is.
+constexpr auto kDeadline = std::chrono::seconds(60);
+constexpr rlim_t kChildMemory = rlim_t{4} << 30;
+
+RunOptions Options(const Settings& settings) {
+  RunOptions o;
+  for (const auto& [path, value] : settings) o.settings.push_back({path, value});
+  o.components = {"A", "B"};
+  o.haveComponents = true;
+  return o;
+}
+
+// What the driver would report of a run: the refused size's line alone, or every error found;
+// and, for a run that went through, what its containers hold and the equations they counted.
+struct Outcome {
+  bool finished = true;  // false: killed at the deadline, or the child died
+  std::vector<std::string> lines;
+  long long held = 0;       // members and elements, all containers
+  long long footprint = 0;  // and the equations they counted
+};
+
+Outcome Drive(const ModelLibrary& lib, const std::string& name, const Settings& settings) {
+  Outcome out;
+  try {
+    HostRun host(lib.Create(name), Options(settings));
+    try {
+      host.Drive();
+    } catch (const SizeRefused& e) {
+      out.lines = {e.what()};
+      return out;
+    }
+    out.lines = host.Errors();
+    for (const Driven& d : host.Containers()) {
+      out.held += d.model->Held();
+      out.footprint += d.model->Held() + std::max(d.counted, 0);
+    }
+  } catch (const std::exception& e) {
+    out.lines = {e.what()};
+  }
+  return out;
+}
+
+// The same run in a child process, killed at the deadline.
+Outcome Guarded(const ModelLibrary& lib, const std::string& name, const Settings& settings) {
+  int fds[2];
+  if (pipe(fds) != 0) return {false, {"no pipe"}, 0};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+#ifndef __SANITIZE_ADDRESS__
+    const rlimit limit{kChildMemory, kChildMemory};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+    const Outcome o = Drive(lib, name, settings);
+    std::string text = std::to_string(o.held) + "\n";
+    for (const auto& line : o.lines) text += line + "\n";
+    for (std::size_t done = 0; done < text.size();) {
+      const ssize_t n = write(fds[1], text.data() + done, text.size() - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string text;
+  bool killed = false;
+  const auto end = std::chrono::steady_clock::now() + kDeadline;
+  for (char buffer[4096];;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd p{fds[0], POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) == 0) {
+      kill(pid, SIGKILL);
+      killed = true;
+      break;
+    }
+    const ssize_t n = read(fds[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  Outcome out;
+  out.finished = !killed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::istringstream in(text);
+  std::string line;
+  if (std::getline(in, line)) out.held = std::atoll(line.c_str());
+  while (std::getline(in, line)) out.lines.push_back(line);
+  return out;
+}
+
+// An integer parameter the user can set, with what makes it exist (an element of an array over
+// a count, a member of a sub-model that a count brings).
+struct Candidate {
+  std::string path;
+  Settings enabling;
+};
+
+void IntegerParameters(VQ_Type& t, std::vector<std::string>& out) {
+  std::vector<VQ_Type*> children;
+  t.Children(children);
+  for (VQ_Type* c : children) {
+    if (dynamic_cast<VQ_VirtualBase*>(c)) continue;
+    if (dynamic_cast<VQ_INTEGERPARAMETER*>(c->Resolved())) out.push_back(c->Path());
+    if (dynamic_cast<VQ_GlobalBase*>(c)) continue;
+    IntegerParameters(*c, out);
+  }
+}
+
+std::vector<std::string> IntegerParameters(const ModelLibrary& lib, const std::string& name, const Settings& settings) {
+  HostRun host(lib.Create(name), Options(settings));
+  host.Run();
+  std::vector<std::string> paths;
+  IntegerParameters(host.Top(), paths);
+  return paths;
+}
+
+// Those the container has as it opens, and those that setting one of them to 1 brings.
+std::vector<Candidate> Candidates(const ModelLibrary& lib, const std::string& name, const Settings& opening) {
+  std::vector<Candidate> out;
+  const std::vector<std::string> first = IntegerParameters(lib, name, opening);
+  for (const std::string& p : first) out.push_back({p, {}});
+  for (const std::string& p : first) {
+    Settings more = opening;
+    more.push_back({p, "1"});
+    for (const std::string& q : IntegerParameters(lib, name, more))
+      if (std::none_of(out.begin(), out.end(), [&](const Candidate& c) { return c.path == q; }))
+        out.push_back({q, {{p, "1"}}});
+  }
+  return out;
+}
+
+Settings With(const Settings& opening, const Candidate& c, const std::string& value) {
+  Settings s = opening;
+  s.insert(s.end(), c.enabling.begin(), c.enabling.end());
+  s.push_back({c.path, value});
+  return s;
+}
+
+std::string Label(const std::string& name, const Candidate& c, const std::string& value) {
+  std::string label = name + " " + c.path + "=" + value;
+  for (const auto& [p, v] : c.enabling) label += " (with " + p + "=" + v + ")";
+  return label;
+}
+
+TEST(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
+  const ModelLibrary lib(TARVOS_LIBRARY);
+  int sizes = 0, others = 0;
+  for (const std::string& name : lib.ContainerNames()) {
+    const auto open = kOpening.find(name);
+    const Settings opening = open == kOpening.end() ? Settings{} : open->second;
+    for (const Candidate& c : Candidates(lib, name, opening)) {
+      // A size: each one more makes the container hold one more member or element, or state one
+      // more equation, at the least (a value that only shapes what is made, as an upper chain
+      // length shapes the distribution points, levels off).
+      long long held[2] = {};
+      for (int k = 0; k < 2; ++k) held[k] = Drive(lib, name, With(opening, c, std::to_string(k))).held;
+      const long long grown =
+          Drive(lib, name, With(opening, c, "200")).footprint - Drive(lib, name, With(opening, c, "100")).footprint;
+      const bool size = grown >= 100;
+      ++(size ? sizes : others);
+      if (std::getenv("TARVOS_LIST_SIZES") && size) std::cerr << Label(name, c, "N") << "\n";
+
+      const Outcome huge = Guarded(lib, name, With(opening, c, "2000000000"));
+      EXPECT_TRUE(huge.finished) << Label(name, c, "2000000000") << " ran away";
+      if (size && huge.finished) {
+        EXPECT_EQ(huge.lines.size(), 1u) << Label(name, c, "2000000000") << ": "
+                                         << ::testing::PrintToString(huge.lines);
+      }
+
+      const Outcome negative = Guarded(lib, name, With(opening, c, "-1"));
+      EXPECT_TRUE(negative.finished) << Label(name, c, "-1") << " ran away";
+      // Not refused: a count below zero is an empty range, and where it is not the same as none
+      // (a stage's passes or reactions "not zero") it is taken as one at most, never as a count
+      // gone round to billions.
+      if (size && negative.finished && negative.lines.size() != 1u) {
+        EXPECT_LE(negative.held, std::max(held[0], held[1])) << Label(name, c, "-1");
+      }
+    }
+  }
+  // The walk found the sizes the containers are known to have (28 in 26 containers when this was
+  // written: NR, NTERM, NHYPASS, the work-vector sizes ...), and parameters that size nothing.
+  EXPECT_GE(sizes, 28);
+  EXPECT_GE(others, 30);
+}
+
+}  // namespace sizes_test
+}  // namespace
