@@ -159,6 +159,10 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
       // A count past the elements it would loop over is one line, however far past.
       {kLibrary, {"run", "LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERMS(1)=2000000000"}, 3,
        "VQ_LHHW: NTERMS(1) 2000000000 is above the 0 terms of NOTERMS"},
+      // Each within its own rule, the set and its array together pass what one container may hold.
+      {kFixture, {"run", "FIXHOLDER", "--set", "N=600000"}, 3,
+       "VQ_FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 600000 members: VQ_FIXHOLDER would hold more than "
+       "1000000 members and elements with set VQ_T_SET1 of 600000 members"},
       {kFixture, {"run", "FIXHOLDER", "--set", "N=1000001"}, 3,
        "VQ_FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 1000001 members: array T would get more than"},
   });

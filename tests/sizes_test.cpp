@@ -186,8 +186,6 @@ TEST(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
       // A size: each one more makes the container hold one more member or element, or state one
       // more equation, at the least (a value that only shapes what is made, as an upper chain
       // length shapes the distribution points, levels off).
-      long long held[2] = {};
-      for (int k = 0; k < 2; ++k) held[k] = Drive(lib, name, With(opening, c, std::to_string(k))).held;
       const long long grown =
           Drive(lib, name, With(opening, c, "200")).footprint - Drive(lib, name, With(opening, c, "100")).footprint;
       const bool size = grown >= 100;
@@ -207,7 +205,9 @@ TEST(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
       // (a stage's passes or reactions "not zero") it is taken as one at most, never as a count
       // gone round to billions.
       if (size && negative.finished && negative.lines.size() != 1u) {
-        EXPECT_LE(negative.held, std::max(held[0], held[1])) << Label(name, c, "-1");
+        const long long most = std::max(Drive(lib, name, With(opening, c, "0")).held,
+                                        Drive(lib, name, With(opening, c, "1")).held);
+        EXPECT_LE(negative.held, most) << Label(name, c, "-1");
       }
     }
   }

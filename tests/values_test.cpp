@@ -125,6 +125,44 @@ TEST(SetValues, ALoopTakesOverTheMembersOfASetMadeForIt) {
   EXPECT_THROW(VQ_IntegerSetIter{VQ_StrSetValue("a\"")}, std::invalid_argument);
 }
 
+// A range finds its members by position whether or not it was ever looked into, and keeps
+// finding them as it is copied, grown and cut.
+TEST(SetValues, ARangeFindsItsMembersHoweverItWasMade) {
+  VQ_IntSetValue range(11, 60);
+  VQ_IntSetValue copy(range);
+  EXPECT_EQ(copy.FindInt(11), 0);
+  EXPECT_EQ(copy.FindInt(60), 49);
+  EXPECT_EQ(copy.FindInt(61), -1);
+  range += 5;  // appended to a range nobody had looked into
+  EXPECT_EQ(range.FindInt(5), 50);
+  EXPECT_EQ(range.FindInt(30), 19);
+  range += VQ_IntSetValue(55, 70);  // only 61 to 70 are new
+  EXPECT_EQ(range.SetSize(), 61);
+  EXPECT_EQ(range.FindInt(70), 60);
+  VQ_IntSetValue cut(1, 40);
+  cut -= VQ_IntSetValue(1, 20);
+  EXPECT_EQ(cut.FindInt(21), 0);
+  EXPECT_EQ(cut.FindInt(20), -1);
+  VQ_SetValue joined(static_cast<unsigned short>(8));
+  joined += VQ_IntSetValue(1, 30);  // takes the members and their index over as they are
+  EXPECT_EQ(joined.FindInt(30), 29);
+  joined += 31;
+  EXPECT_EQ(joined.FindInt(31), 30);
+}
+
+// The loops of one pass run over at most so many members together; a pass starts from none.
+TEST(SetValues, APassLoopsOverABoundedNumberOfMembers) {
+  const VQ_IntSetValue most(1, static_cast<int>(kVQ_MaxPassLoopMembers) / 2);
+  vq_runtime::BeginPass();
+  VQ_IntegerSetIter first(most);
+  VQ_IntegerSetIter second(most);
+  EXPECT_THROW(VQ_IntegerSetIter{VQ_IntSetValue(1, 1)}, std::length_error);
+  EXPECT_THROW(VQ_StringSetIter{VQ_StrSetValue("a\"")}, std::length_error);
+  vq_runtime::BeginPass();
+  EXPECT_NO_THROW(VQ_IntegerSetIter{most});
+  vq_runtime::BeginPass();
+}
+
 // Names "Comp0" ... in order, and the same names in capitals.
 std::vector<std::string> CompNames(int n) {
   std::vector<std::string> out;

@@ -1,5 +1,6 @@
 #include "psv_base.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "relief_shared.h"
@@ -47,8 +48,7 @@ double PSV::Sigma244187272() { return kSSMOM.Value(*this); }
 // no chain length: no points then either (PolymerSets reports it).
 int PSV::DistributionPoints() {
   if (!Is(*DISTRIBUTION, "On") || !Is(POLYMER_IN_FEED, "Yes")) return 0;
-  const int n = (*NPTSMWD).v();
-  if (n > kVQ_MaxArrayElements) return 0;
+  const int n = std::min((*NPTSMWD).v(), RARRAY.Size());
   return (*UPPER).v() < 1 ? 0 : n;
 }
 
