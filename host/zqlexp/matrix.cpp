@@ -168,7 +168,8 @@ void VQ_Matrix::Resync() {
     if (total > kVQ_MaxArrayElements) TooLarge();
   }
   if (total == 0) members.clear();
-  if (Owner()) Owner()->CheckHold(total - Size(), "array " + Name() + " of " + std::to_string(total) + " elements");
+  if (Owner() && !Owner()->Fits(total - Size()))
+    Owner()->RefuseHold("array " + Name() + " of " + std::to_string(total) + " elements");
 
   // The same members as the elements were made for (a set given its value again, the sets bound
   // again in the next round): every element stays, and the array reads the new values.

@@ -70,8 +70,7 @@ int VQ_Container::JacPattern(int*&, int*&, VQ_EquationType**) { return 0; }
 
 bool VQ_Container::ContainerDerivesFrom(const char*) { return false; }
 
-void VQ_Container::CheckHold(long long more, const std::string& what) const {
-  if (more <= 0 || m_held + more <= kVQ_MaxHeld) return;
+void VQ_Container::RefuseHold(const std::string& what) const {
   throw std::length_error((Path().empty() ? TypeName() : Path()) + " would hold more than " +
                           std::to_string(kVQ_MaxHeld) + " members and elements with " + what);
 }

@@ -456,20 +456,17 @@ VQ_Set::~VQ_Set() {
 }
 
 void VQ_Set::CheckGrowth(long long members) const {
-  // By container: a holder's set may index the arrays of what it holds.
-  std::vector<std::pair<VQ_Container*, long long>> growth;
-  auto add = [&](VQ_Container* c, long long n) {
-    if (!c || n == 0) return;
-    for (auto& g : growth)
-      if (g.first == c) {
-        g.second += n;
-        return;
-      }
-    growth.emplace_back(c, n);
-  };
-  add(Owner(), members - m_value->SetSize());
-  for (VQ_SetObserver* o : m_observers) add(o->Holder(), o->GrowthWith(*this, members));
-  for (const auto& [c, n] : growth) c->CheckHold(n, "set " + Name() + " of " + std::to_string(members) + " members");
+  // The set's own container takes its members and the elements of its arrays together; an array
+  // of another container (a holder's set may index the arrays of what it holds) is that one's.
+  auto refuse = [&](const VQ_Container& c) { c.RefuseHold("set " + Name() + " of " + std::to_string(members) + " members"); };
+  long long own = members - m_value->SetSize();
+  for (VQ_SetObserver* o : m_observers) {
+    const long long growth = o->GrowthWith(*this, members);
+    VQ_Container* holder = o->Holder();
+    if (holder == Owner()) own += growth;
+    else if (holder && !holder->Fits(growth)) refuse(*holder);
+  }
+  if (Owner() && !Owner()->Fits(own)) refuse(*Owner());
 }
 
 void VQ_Set::AddObserver(VQ_SetObserver* o) {

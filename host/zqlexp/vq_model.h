@@ -100,10 +100,12 @@ class VQ_Container : public VQ_Type {
   const char* ExternalsMapText() const { return m_externalsMap; }
   void AddRegistered(VQ_Type* member);
 
-  // Its sets' members and its arrays' elements, together: `what` may add `more` to them only
-  // within kVQ_MaxHeld (std::length_error naming both otherwise), and Hold records a change.
+  // Its sets' members and its arrays' elements, together: whether `more` of them still fit within
+  // kVQ_MaxHeld, the std::length_error that names the container and what would not fit, and the
+  // record of a change.
   long long Held() const { return m_held; }
-  void CheckHold(long long more, const std::string& what) const;
+  bool Fits(long long more) const { return more <= 0 || m_held + more <= kVQ_MaxHeld; }
+  [[noreturn]] void RefuseHold(const std::string& what) const;
   void Hold(long long change) { m_held += change; }
 
  private:
