@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "container.h"
 #include "host.h"
 #include "support.h"
 
@@ -215,6 +216,29 @@ TEST(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
   // written: NR, NTERM, NHYPASS, the work-vector sizes ...), and parameters that size nothing.
   EXPECT_GE(sizes, 28);
   EXPECT_GE(others, 30);
+}
+
+// Two loops that each pass the set rule, and together pass what one pass may loop over.
+#define VQ_LOOPER_MEMBERS(ROW) ROW(MEMBER, VQ_TEMPERATURE, T, nullptr)
+class Looper : public VQ_Frame<Looper, VQ_GENERICMODEL> {
+  VQ_CONTAINER(Looper, "Model", "LOOPER", VQ_LOOPER_MEMBERS)
+  void AssignValues(Assigner&) {}
+  void Eqns(EquationSink& s) {
+    for (int k = 0; k < 2; ++k)
+      for (VQ_IntegerSetIter i(VQ_IntSetValue(1, 600000)); i.Next();) {
+      }
+    s.eq(1, "VQ_Eqn1", Zero(T));
+  }
+};
+
+TEST(Sizes, LoopsPastWhatAPassMayRunEndTheRunNamingTheContainerAndThePass) {
+  HostRun host(vq_frame::Create<Looper>(), RunOptions{});
+  try {
+    host.Drive();
+    ADD_FAILURE() << "the run went through";
+  } catch (const SizeRefused& e) {
+    EXPECT_STREQ(e.what(), "Looper: counting equations: its loops would run over more than 1000000 members in one pass");
+  }
 }
 
 }  // namespace sizes_test
