@@ -44,7 +44,7 @@ struct VQ_RefusedRecord {
   std::string target;  // path of the receiving member, with the attribute unless it is VALUE or SET
   std::string value;
   std::string reason;
-  bool size = false;   // a range or set too large to hold, or a negative count
+  bool size = false;   // too large: a range or set past its rule, or past what its arrays or container may hold
 };
 
 namespace vq_runtime {

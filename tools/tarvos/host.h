@@ -47,8 +47,8 @@ class ModelLibrary {
   void* m_handle;
 };
 
-// A size the runtime would not make (a set, an array or a loop too large, a negative count): the
-// run ends where it was refused, and what() is its one line.
+// A size the runtime would not make (a set, an array, what a container holds or what a pass loops
+// over, too large): the run ends where it was refused, and what() is its one line.
 struct SizeRefused : std::length_error {
   using std::length_error::length_error;
 };
