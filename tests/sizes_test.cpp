@@ -31,9 +31,9 @@ const std::map<std::string, Settings> kOpening = {
     {"PSV_BASE", {{"DISTRIBUTION", "On"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYATTSEL", "ZMOM"}}},
 };
 
-// How long a child run may take, sanitizers included, and the memory it may take without them: a
-// size that escaped the rules would run for minutes or take all there is.
-constexpr auto kDeadline = std::chrono::seconds(60);
+// How long the runs of one container may take in their child, sanitizers included, and the memory
+// they may take without them: a size that escaped the rules would run for minutes or take all there is.
+constexpr auto kDeadline = std::chrono::seconds(120);
 constexpr rlim_t kChildMemory = rlim_t{4} << 30;
 
 RunOptions Options(const Settings& settings) {
@@ -74,10 +74,13 @@ Outcome Drive(const ModelLibrary& lib, const std::string& name, const Settings& 
   return out;
 }
 
-// The same run in a child process, killed at the deadline.
-Outcome Guarded(const ModelLibrary& lib, const std::string& name, const Settings& settings) {
+// The runs of one container in a child process, killed at the deadline: a run it did not finish
+// (nor any after it) comes back unfinished. A record a run: its holdings, then its lines, each on
+// a line of its own, and an empty line.
+std::vector<Outcome> Guarded(const ModelLibrary& lib, const std::string& name, const std::vector<Settings>& runs) {
+  std::vector<Outcome> out(runs.size(), Outcome{false, {}, 0, 0});
   int fds[2];
-  if (pipe(fds) != 0) return {false, {"no pipe"}, 0};
+  if (pipe(fds) != 0) return out;
   const pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
@@ -85,26 +88,27 @@ Outcome Guarded(const ModelLibrary& lib, const std::string& name, const Settings
     const rlimit limit{kChildMemory, kChildMemory};
     setrlimit(RLIMIT_AS, &limit);
 #endif
-    const Outcome o = Drive(lib, name, settings);
-    std::string text = std::to_string(o.held) + "\n";
-    for (const auto& line : o.lines) text += line + "\n";
-    for (std::size_t done = 0; done < text.size();) {
-      const ssize_t n = write(fds[1], text.data() + done, text.size() - done);
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
+    for (const Settings& settings : runs) {
+      const Outcome o = Drive(lib, name, settings);
+      std::string text = std::to_string(o.held) + "\n";
+      for (const auto& line : o.lines) text += (line.empty() ? "-" : line) + "\n";
+      text += "\n";
+      for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = write(fds[1], text.data() + done, text.size() - done);
+        if (n <= 0) _exit(1);
+        done += static_cast<std::size_t>(n);
+      }
     }
     _exit(0);
   }
   close(fds[1]);
   std::string text;
-  bool killed = false;
   const auto end = std::chrono::steady_clock::now() + kDeadline;
   for (char buffer[4096];;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     pollfd p{fds[0], POLLIN, 0};
     if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) == 0) {
       kill(pid, SIGKILL);
-      killed = true;
       break;
     }
     const ssize_t n = read(fds[0], buffer, sizeof buffer);
@@ -114,12 +118,23 @@ Outcome Guarded(const ModelLibrary& lib, const std::string& name, const Settings
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  Outcome out;
-  out.finished = !killed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   std::istringstream in(text);
   std::string line;
-  if (std::getline(in, line)) out.held = std::atoll(line.c_str());
-  while (std::getline(in, line)) out.lines.push_back(line);
+  for (Outcome& o : out) {
+    std::vector<std::string> record;
+    bool complete = false;
+    while (std::getline(in, line)) {
+      if (line.empty()) {
+        complete = true;
+        break;
+      }
+      record.push_back(line);
+    }
+    if (!complete || record.empty()) break;
+    o.finished = true;
+    o.held = std::atoll(record.front().c_str());
+    o.lines.assign(record.begin() + 1, record.end());
+  }
   return out;
 }
 
@@ -183,7 +198,16 @@ TEST(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
   for (const std::string& name : lib.ContainerNames()) {
     const auto open = kOpening.find(name);
     const Settings opening = open == kOpening.end() ? Settings{} : open->second;
-    for (const Candidate& c : Candidates(lib, name, opening)) {
+    const std::vector<Candidate> candidates = Candidates(lib, name, opening);
+    // Each far too large and below zero, all of one container in one child.
+    std::vector<Settings> extremes;
+    for (const Candidate& c : candidates) {
+      extremes.push_back(With(opening, c, "2000000000"));
+      extremes.push_back(With(opening, c, "-1"));
+    }
+    const std::vector<Outcome> outcomes = Guarded(lib, name, extremes);
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+      const Candidate& c = candidates[k];
       // A size: each one more makes the container hold one more member or element, or state one
       // more equation, at the least (a value that only shapes what is made, as an upper chain
       // length shapes the distribution points, levels off).
@@ -193,18 +217,18 @@ TEST(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
       ++(size ? sizes : others);
       if (std::getenv("TARVOS_LIST_SIZES") && size) std::cerr << Label(name, c, "N") << "\n";
 
-      const Outcome huge = Guarded(lib, name, With(opening, c, "2000000000"));
+      const Outcome& huge = outcomes[2 * k];
       EXPECT_TRUE(huge.finished) << Label(name, c, "2000000000") << " ran away";
       if (size && huge.finished) {
         EXPECT_EQ(huge.lines.size(), 1u) << Label(name, c, "2000000000") << ": "
                                          << ::testing::PrintToString(huge.lines);
       }
 
-      const Outcome negative = Guarded(lib, name, With(opening, c, "-1"));
-      EXPECT_TRUE(negative.finished) << Label(name, c, "-1") << " ran away";
       // Not refused: a count below zero is an empty range, and where it is not the same as none
       // (a stage's passes or reactions "not zero") it is taken as one at most, never as a count
       // gone round to billions.
+      const Outcome& negative = outcomes[2 * k + 1];
+      EXPECT_TRUE(negative.finished) << Label(name, c, "-1") << " ran away";
       if (size && negative.finished && negative.lines.size() != 1u) {
         const long long most = std::max(Drive(lib, name, With(opening, c, "0")).held,
                                         Drive(lib, name, With(opening, c, "1")).held);
