@@ -349,6 +349,14 @@ class VQ_HEATPORT : public VQ_KelbrinPort<2> {
   KELBRIN_ALIAS(heat, Q)
 };
 
+// A control port: a signal of the flowsheet with no members of its own, registered by its holder
+// as not to be exported.
+#define VQ_CONTROLPORT_MEMBERS(ROW)
+class VQ_CONTROLPORT : public VQ_GENERICPORT {
+  KELBRIN_CONTAINER(VQ_CONTROLPORT, VQ_GENERICPORT, "Port CONTROLPORT", VQ_CONTROLPORT_MEMBERS)
+  int RegisteredPortKind() const override { return VQ_Type::kNotExported; }
+};
+
 // The multiports of the column: inlets and outlets of material, inlets of heat.
 VQ_MULTIPORT_CLASS(VQ_VQ_MIMATERIALPORT, VQ_MATERIALPORT);
 VQ_MULTIPORT_CLASS(VQ_VQ_MOMATERIALPORT, VQ_MATERIALPORT);
