@@ -84,5 +84,57 @@ TEST_F(AssignedConnection, EachPairIsItsOwnLink) {
   EXPECT_EQ(m.LIQDRAW.ConnectionSet().v().Texts(), std::vector<std::string>{"OUT_LD"});
 }
 
+// A port into a multiport (a feed handed on to a stage's feed multiport) names the new
+// connection after the port, or after its own connection when it is one of another multiport's.
+// Counting and building join the connection port the assignment made, variables and array
+// elements alike; a link no assignment made joins nothing.
+TEST_F(AssignedConnection, APortIntoAMultiportJoinsTheConnectionMadeForIt) {
+  Block block;
+  VQ_STAGE& m = *block;
+  m.OUT_VD.ComponentList().SetComponents({"A", "B"});
+  m.SetDims();
+  m.OUT_VD.SetDims();
+  vq_runtime::BeginRound();
+  int counter = 0;
+  EXPECT_EQ(m.Connection(*_zqlexpEmptyContainer, m.OUT_VD, m.FON, 3, counter)->Count(), 0);  // not assigned yet
+  EXPECT_EQ(counter, 0);
+
+  m.Connection(0, 1, 32, *_zqlexpEmptyContainer, m.OUT_VD, m.FON);
+  VQ_PortType* feed = m.FON.FindConnectionPort("OUT_VD");
+  ASSERT_NE(feed, nullptr);
+  EXPECT_TRUE(static_cast<VQ_MATERIALPORT*>(feed)->CONNECTED.v());
+  EXPECT_TRUE(m.OUT_VD.CONNECTED.v());
+  ASSERT_EQ(m.Links().size(), 1u);
+  EXPECT_EQ(m.Links()[0].name, "OUT_VD");
+  static_cast<VQ_MATERIALPORT*>(feed)->ComponentList().SetComponents({"B", "A", "C"});
+  feed->SetDims();
+
+  // F, T, P, H, V, FRAC and the two compositions both ports hold, in the first port's order.
+  VQ_Connection* counted = m.Connection(*_zqlexpEmptyContainer, m.OUT_VD, m.FON, 3, counter);
+  EXPECT_EQ(counted->Count(), 8);
+  EXPECT_EQ(counter, 8);
+  EXPECT_EQ(&counted->From(), &m.OUT_VD);
+  EXPECT_EQ(&counted->To(), feed);
+  int* p = nullptr;
+  int* q = nullptr;
+  int built = 0;
+  m.ResetExpressions();
+  m.Connection(*_zqlexpEmptyContainer, m.OUT_VD, m.FON, 3)->AddEquations(&m, p, q, built, "fon0");
+  std::vector<std::string> terms;
+  for (const auto& e : m.Equations())
+    for (std::size_t k = e.begin; k < e.end; ++k)
+      if (m.Tokens()[k].kind == VQ_Token::Var) terms.push_back(static_cast<const VQ_VarParam*>(m.Tokens()[k].p)->Path());
+  ASSERT_EQ(terms.size(), 16u);
+  EXPECT_EQ(terms[2], "OUT_VD.Z(A)");
+  EXPECT_EQ(terms[3], "FON.CONNECTION(OUT_VD).Z(A)");
+  EXPECT_EQ(terms[5], "FON.CONNECTION(OUT_VD).Z(B)");
+
+  // A connection port of one multiport into another takes the connection's name.
+  VQ_PortType* relief = m.RELIEF.Connect("R1");
+  m.Connection(0, 1, 35, *_zqlexpEmptyContainer, *relief, m.FON);
+  EXPECT_EQ(m.FON.ConnectionSet().v().Texts(), (std::vector<std::string>{"OUT_VD", "R1"}));
+  EXPECT_THROW(m.Connection(0, 1, 36, *_zqlexpEmptyContainer, m.RELIEF, m.FON), std::invalid_argument);
+}
+
 }  // namespace connection_test
 }  // namespace

@@ -125,14 +125,20 @@ TEST_F(StageEqns, InletTiesConnectionsAndTotalHoldup) {
     StageRun run({{"ISEXTERNAL", c.external ? "true" : "false"}}, connect);
     EXPECT_EQ(run.Problems(), Texts{});
     EXPECT_EQ(run.Statements(1, 3), c.statements);
+    // Each draw joins through the connection its assignment made on the draw multiport, named
+    // after the product port: F, Z(A), Z(B), T, P, H, V and the availability, an equation each.
     Texts joined;
     for (const VQ_Connection* k : run.m().Connections()) {
       joined.push_back(k->To().Name());
-      EXPECT_EQ(&k->From(), k->To().Name() == "OUT_VD" ? static_cast<const VQ_Container*>(&(*run).VAPDRAW)
-                                                       : static_cast<const VQ_Container*>(&(*run).LIQDRAW));
+      auto& draws = k->To().Name() == "OUT_VD" ? (*run).VAPDRAW : (*run).LIQDRAW;
+      EXPECT_EQ(&k->From(), draws.FindConnectionPort(k->To().Name().c_str()));
+      EXPECT_EQ(k->Count(), 8);
       EXPECT_EQ(k->Group() - run.m().GroupBase(), 1);
     }
     EXPECT_EQ(joined, c.joined);
+    std::size_t links = 0;
+    for (const auto& e : run.m().Equations()) links += e.equation->Name() == "distv0" || e.equation->Name() == "distl0";
+    EXPECT_EQ(links, 8 * c.joined.size());
     EXPECT_EQ(EquationText(run.m(), "VQ_Eqn3"), "(- M (SIGMA MC(A) MC(B)))");
     if (c.external) {
       EXPECT_EQ(EquationText(run.m(), "VQ_Eqn1"), "(- FV_INP VAPIN.F_REV)");

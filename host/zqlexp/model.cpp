@@ -5,6 +5,8 @@
 #include <iterator>
 #include <new>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "vq_handles.h"
 #include "vq_model.h"
@@ -280,8 +282,20 @@ void VQ_ModelType::AddProcCall(VQ_ProcedureType* procedure, int group) {
   m_procCalls.push_back({procedure, group});
 }
 
+// The port a link joins at one end: the port itself, or the connection the assignment made on a
+// multiport for this link (none when no assignment made it).
+VQ_Container* VQ_ModelType::LinkEnd(VQ_Container& end, const VQ_Container& from, const VQ_Container& to) const {
+  auto* multiport = dynamic_cast<VQ_MULTIPORT_BaseType*>(&end);
+  if (!multiport) return &end;
+  for (const Link& l : m_links)
+    if (l.from == &from && l.to == &to) return multiport->FindConnectionPort(l.name.c_str());
+  return nullptr;
+}
+
 VQ_Connection* VQ_ModelType::Connection(VQ_Container&, VQ_Container& from, VQ_Container& to, int group) {
-  auto* c = new VQ_Connection(from, to, group);
+  VQ_Container* a = LinkEnd(from, from, to);
+  VQ_Container* b = LinkEnd(to, from, to);
+  auto* c = a && b ? new VQ_Connection(*a, *b, group) : new VQ_Connection(from, to, group, VQ_Connection::kNoPairs);
   if (!c) throw std::bad_alloc();
   c->AddRef();
   m_connections.push_back(c);
@@ -321,16 +335,22 @@ class Unlogged {
 
 VQ_Connection* VQ_ModelType::Connection(int b, int a, int n, VQ_Container& stream, VQ_Container& from,
                                         VQ_Container& to) {
-  auto* multiport = dynamic_cast<VQ_MULTIPORT_BaseType*>(&from);
-  const std::string name = multiport ? to.Name() : std::string();
-  if (multiport && name.empty()) throw std::invalid_argument("a connection of " + from.Path() + " needs a named port");
-  VQ_Container* end = &from;
+  auto* fromMultiport = dynamic_cast<VQ_MULTIPORT_BaseType*>(&from);
+  auto* toMultiport = dynamic_cast<VQ_MULTIPORT_BaseType*>(&to);
+  if (fromMultiport && toMultiport)
+    throw std::invalid_argument("a link joins a port, not the two multiports " + from.Path() + " and " + to.Path());
+  VQ_MULTIPORT_BaseType* multiport = fromMultiport ? fromMultiport : toMultiport;
+  VQ_Container& port = fromMultiport ? to : from;
+  const std::string name = multiport ? PortName(port) : std::string();
+  if (multiport && name.empty()) throw std::invalid_argument("a connection of " + multiport->Path() + " needs a named port");
+  VQ_Container* end = nullptr;
   {
     Unlogged quiet;
     if (multiport) end = multiport->Connect(name.c_str());
-    if (!end) throw std::logic_error("multiport " + from.Path() + " made no connection " + name);
-    MarkConnected(*end);
-    MarkConnected(to);
+    if (multiport && !end) throw std::logic_error("multiport " + multiport->Path() + " made no connection " + name);
+    if (end) MarkConnected(*end);
+    MarkConnected(fromMultiport ? to : from);
+    if (!multiport) MarkConnected(to);
   }
   bool known = false;
   for (const Link& l : m_links) known |= l.from == &from && l.to == &to;
@@ -338,7 +358,17 @@ VQ_Connection* VQ_ModelType::Connection(int b, int a, int n, VQ_Container& strea
   const std::string path = to.Path();
   VQ_Value record(path.c_str(), static_cast<unsigned int>(b), static_cast<unsigned int>(a), n);
   vq_runtime::Record(from, "CONNECTION", record, -1, VQ_ASSIGN_OK);
-  return Connection(stream, *end, to, 0);
+  return Connection(stream, from, to, 0);
+}
+
+// The name a multiport's new connection takes: a port's registered name, or for a connection port
+// of another multiport (a feed of the holder handed on to a stage) the connection's own name.
+std::string VQ_ModelType::PortName(VQ_Container& port) {
+  if (auto* owner = dynamic_cast<VQ_MULTIPORT_BaseType*>(port.Owner())) {
+    for (VQ_StringSetIter c(owner->ConnectionSet().v()); c.Next();)
+      if (owner->FindConnectionPort(c.v()) == &port) return c.v();
+  }
+  return port.Name();
 }
 
 void VQ_ModelType::ResetExpressions() {
@@ -482,13 +512,30 @@ void VQ_ModelType::AddProcExpression(VQ_ProcedureType* procedure, int element, i
   Push(t, index);
 }
 
-VQ_Connection::VQ_Connection(VQ_Container& from, VQ_Container& to, int group)
-    : m_from(from), m_to(to), m_group(group) {
+VQ_Connection::VQ_Connection(VQ_Container& from, VQ_Container& to, int group, NoPairs)
+    : m_from(from), m_to(to), m_group(group) {}
+
+// A variable of one port with the variable of the same name of the other; an array of variables
+// element by element, each with the other's element of the same index values.
+VQ_Connection::VQ_Connection(VQ_Container& from, VQ_Container& to, int group) : VQ_Connection(from, to, group, kNoPairs) {
   for (VQ_Type* t : from.Properties()) {
-    auto* a = dynamic_cast<VQ_Variable*>(t);
-    if (!a) continue;
-    auto* b = dynamic_cast<VQ_Variable*>(to.FindProperty(t->Name().c_str()));
-    if (b) m_pairs.emplace_back(a, b);
+    VQ_Type* other = to.FindProperty(t->Name().c_str());
+    if (!other) continue;
+    if (auto* a = dynamic_cast<VQ_Variable*>(t)) {
+      if (auto* b = dynamic_cast<VQ_Variable*>(other)) m_pairs.emplace_back(a, b);
+      continue;
+    }
+    auto* array = dynamic_cast<VQ_Matrix*>(t);
+    auto* otherArray = dynamic_cast<VQ_Matrix*>(other);
+    if (!array || !otherArray) continue;
+    std::unordered_map<std::string_view, VQ_Variable*> byName;
+    for (VQ_Type* e : otherArray->Elements())
+      if (auto* b = dynamic_cast<VQ_Variable*>(e)) byName.emplace(e->Name().view(), b);
+    for (VQ_Type* e : array->Elements()) {
+      auto* a = dynamic_cast<VQ_Variable*>(e);
+      auto it = a ? byName.find(e->Name().view()) : byName.end();
+      if (it != byName.end()) m_pairs.emplace_back(a, it->second);
+    }
   }
 }
 

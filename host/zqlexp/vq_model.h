@@ -224,6 +224,8 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   // the statement runs; each run leaves one assignment record on `from` whose value is the
   // port's path. The connection returned pairs the two ports' variables and lives until the
   // next build.
+  // Either end may be the multiport (a port into a stage's feed multiport); the counting and
+  // building forms then join the connection port that the assignment made for the pair.
   VQ_Connection* Connection(int b, int a, int n, VQ_Container& stream, VQ_Container& from, VQ_Container& to);
   struct Link {
     VQ_Container* from;  // the multiport or port
@@ -231,6 +233,8 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
     std::string name;    // the connection's name on a multiport, "" between two ports
   };
   const std::vector<Link>& Links() const { return m_links; }
+  VQ_Container* LinkEnd(VQ_Container& end, const VQ_Container& from, const VQ_Container& to) const;
+  static std::string PortName(VQ_Container& port);
 
   void ResetExpressions() override;
   void AddOp(EOp code, int index) override;
@@ -360,6 +364,8 @@ class VQ_PortTypeEx : public VQ_PortType {};
 class VQ_Connection : public VQ_Unknown {
  public:
   VQ_Connection(VQ_Container& from, VQ_Container& to, int group);
+  enum NoPairs { kNoPairs };
+  VQ_Connection(VQ_Container& from, VQ_Container& to, int group, NoPairs);  // joins nothing
   int Count() const { return static_cast<int>(m_pairs.size()); }
   void Count(VQ_ModelType* model, int& counter);  // announces its equations as the model counts
   void AddEquations(VQ_ModelType* model, int*& p, int*& q, int& counter, const char* name);
