@@ -96,7 +96,7 @@ TEST_F(AssignedConnection, APortIntoAMultiportJoinsTheConnectionMadeForIt) {
   m.OUT_VD.SetDims();
   vq_runtime::BeginRound();
   int counter = 0;
-  EXPECT_EQ(m.Connection(*_zqlexpEmptyContainer, m.OUT_VD, m.FON, 3, counter)->Count(), 0);  // not assigned yet
+  m.Connection(*_zqlexpEmptyContainer, m.OUT_VD, m.FON, 3, counter);  // not assigned yet
   EXPECT_EQ(counter, 0);
 
   m.Connection(0, 1, 32, *_zqlexpEmptyContainer, m.OUT_VD, m.FON);
@@ -110,16 +110,17 @@ TEST_F(AssignedConnection, APortIntoAMultiportJoinsTheConnectionMadeForIt) {
   feed->SetDims();
 
   // F, T, P, H, V, FRAC and the two compositions both ports hold, in the first port's order.
-  VQ_Connection* counted = m.Connection(*_zqlexpEmptyContainer, m.OUT_VD, m.FON, 3, counter);
-  EXPECT_EQ(counted->Count(), 8);
+  m.Connection(*_zqlexpEmptyContainer, m.OUT_VD, m.FON, 3, counter);
   EXPECT_EQ(counter, 8);
-  EXPECT_EQ(&counted->From(), &m.OUT_VD);
-  EXPECT_EQ(&counted->To(), feed);
   int* p = nullptr;
   int* q = nullptr;
   int built = 0;
   m.ResetExpressions();
-  m.Connection(*_zqlexpEmptyContainer, m.OUT_VD, m.FON, 3)->AddEquations(&m, p, q, built, "fon0");
+  VQ_Connection* link = m.Connection(*_zqlexpEmptyContainer, m.OUT_VD, m.FON, 3);
+  EXPECT_EQ(&link->From(), &m.OUT_VD);
+  EXPECT_EQ(&link->To(), feed);
+  link->AddEquations(&m, p, q, built, "fon0");
+  EXPECT_EQ(built, 8);
   std::vector<std::string> terms;
   for (const auto& e : m.Equations())
     for (std::size_t k = e.begin; k < e.end; ++k)

@@ -302,11 +302,19 @@ VQ_Connection* VQ_ModelType::Connection(VQ_Container&, VQ_Container& from, VQ_Co
   return c;
 }
 
-VQ_Connection* VQ_ModelType::Connection(VQ_Container& stream, VQ_Container& from, VQ_Container& to, int group,
+// Counting makes no connection object: the count must not depend on the allocator.
+VQ_Connection* VQ_ModelType::Connection(VQ_Container&, VQ_Container& from, VQ_Container& to, int group,
                                         int& counter) {
-  VQ_Connection* c = Connection(stream, from, to, group);
-  c->Count(this, counter);
-  return c;
+  VQ_Container* a = LinkEnd(from, from, to);
+  VQ_Container* b = LinkEnd(to, from, to);
+  if (!a || !b) return nullptr;
+  VQ_Connection::ForEachPair(*a, *b, [&](VQ_VarParam& x, VQ_VarParam& y) {
+    SetGroupLimits(group);
+    ++counter;
+    AddNonZero(x);
+    AddNonZero(y);
+  });
+  return nullptr;
 }
 
 namespace {
@@ -515,14 +523,18 @@ void VQ_ModelType::AddProcExpression(VQ_ProcedureType* procedure, int element, i
 VQ_Connection::VQ_Connection(VQ_Container& from, VQ_Container& to, int group, NoPairs)
     : m_from(from), m_to(to), m_group(group) {}
 
+VQ_Connection::VQ_Connection(VQ_Container& from, VQ_Container& to, int group) : VQ_Connection(from, to, group, kNoPairs) {
+  ForEachPair(from, to, [&](VQ_VarParam& a, VQ_VarParam& b) { m_pairs.emplace_back(&a, &b); });
+}
+
 // A variable of one port with the variable of the same name of the other; an array of variables
 // element by element, each with the other's element of the same index values.
-VQ_Connection::VQ_Connection(VQ_Container& from, VQ_Container& to, int group) : VQ_Connection(from, to, group, kNoPairs) {
+void VQ_Connection::ForEachPair(VQ_Container& from, VQ_Container& to, VQ_FunctionRef<void(VQ_VarParam&, VQ_VarParam&)> f) {
   for (VQ_Type* t : from.Properties()) {
     VQ_Type* other = to.FindProperty(t->Name().c_str());
     if (!other) continue;
     if (auto* a = dynamic_cast<VQ_Variable*>(t)) {
-      if (auto* b = dynamic_cast<VQ_Variable*>(other)) m_pairs.emplace_back(a, b);
+      if (auto* b = dynamic_cast<VQ_Variable*>(other)) f(*a, *b);
       continue;
     }
     auto* array = dynamic_cast<VQ_Matrix*>(t);
@@ -534,17 +546,8 @@ VQ_Connection::VQ_Connection(VQ_Container& from, VQ_Container& to, int group) : 
     for (VQ_Type* e : array->Elements()) {
       auto* a = dynamic_cast<VQ_Variable*>(e);
       auto it = a ? byName.find(e->Name().view()) : byName.end();
-      if (it != byName.end()) m_pairs.emplace_back(a, it->second);
+      if (it != byName.end()) f(*a, *it->second);
     }
-  }
-}
-
-void VQ_Connection::Count(VQ_ModelType* model, int& counter) {
-  for (auto& [a, b] : m_pairs) {
-    model->SetGroupLimits(m_group);
-    ++counter;
-    model->AddNonZero(*a);
-    model->AddNonZero(*b);
   }
 }
 

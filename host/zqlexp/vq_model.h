@@ -360,14 +360,33 @@ class VQ_StructureTypeEx : public VQ_StructureType {};
 class VQ_PortType : public VQ_ModelType {};
 class VQ_PortTypeEx : public VQ_PortType {};
 
+// A reference to a callable that the callee does not keep.
+template <class Signature>
+class VQ_FunctionRef;
+template <class R, class... Args>
+class VQ_FunctionRef<R(Args...)> {
+ public:
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, VQ_FunctionRef>)
+  VQ_FunctionRef(F&& f)  // NOLINT: made where the callable is passed
+      : m_object(const_cast<void*>(static_cast<const void*>(&f))),
+        m_call([](void* o, Args... a) -> R { return (*static_cast<std::remove_reference_t<F>*>(o))(std::forward<Args>(a)...); }) {}
+  R operator()(Args... a) const { return m_call(m_object, std::forward<Args>(a)...); }
+
+ private:
+  void* m_object;
+  R (*m_call)(void*, Args...);
+};
+
 // Joins two ports: one equation per variable name that both ports register.
 class VQ_Connection : public VQ_Unknown {
  public:
   VQ_Connection(VQ_Container& from, VQ_Container& to, int group);
   enum NoPairs { kNoPairs };
   VQ_Connection(VQ_Container& from, VQ_Container& to, int group, NoPairs);  // joins nothing
+  // f(a, b) for each pair the two ports would join, in the first port's order.
+  static void ForEachPair(VQ_Container& from, VQ_Container& to, VQ_FunctionRef<void(VQ_VarParam&, VQ_VarParam&)> f);
   int Count() const { return static_cast<int>(m_pairs.size()); }
-  void Count(VQ_ModelType* model, int& counter);  // announces its equations as the model counts
   void AddEquations(VQ_ModelType* model, int*& p, int*& q, int& counter, const char* name);
   // What a model asked to join, for those who check its connections.
   const VQ_Container& From() const { return m_from; }
