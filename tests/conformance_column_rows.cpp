@@ -531,6 +531,27 @@ std::vector<Setting> StageKrdEquationSettings() {
   return out;
 }
 
+// The side stripper over 2, 3 and 5 stages, without a reboiler and with one under each of its
+// heat options; pressure driven or not, and its feeds, overhead, relief and heat ports connected
+// or not, turning with the row so that each meets every stage count.
+std::vector<Setting> StripperSettings() {
+  const char* const heat[] = {nullptr, "Constant duty", "Constant temperature", "LMTD", "Dynamic", "Condensing"};
+  std::vector<Setting> out;
+  int k = 0;
+  for (int n : {2, 3, 5})
+    for (const char* h : heat) {
+      Setting s{"STRIPPER", {{"NSTAGE", std::to_string(n)}, {"PDRIVEN", k % 2 ? "true" : "false"}}, {"A", "B"}};
+      if (h) s.sets.insert(s.sets.end(), {{"REBOILERTYPE", "Kettle"}, {"REBOILER(1).HEATOPT", h}});
+      for (int f = 1; f <= k % 4; ++f) s.connections.push_back("IN_SF(S" + std::to_string(f) + ")");
+      if (k % 3 != 1) s.connections.push_back("OUT_OVERHEAD");
+      if (k % 3 != 2) s.connections.insert(s.connections.end(), {"IN_RHS", "OUT_RELIEF(R1)"});
+      if (k % 2 == 0) s.connections.push_back("OUT_RHS");
+      ++k;
+      out.push_back(std::move(s));
+    }
+  return out;
+}
+
 const Rows kRows{Listed,
                  StageSettings,
                  StageBalanceSettings,
@@ -539,7 +560,8 @@ const Rows kRows{Listed,
                  StageHydraulicsSettings,
                  ThermosyphonSettings,
                  StageKrdSettings,
-                 StageKrdEquationSettings};
+                 StageKrdEquationSettings,
+                 StripperSettings};
 
 }  // namespace conformance_column_rows
 }  // namespace

@@ -343,6 +343,14 @@ class Unlogged {
 
 VQ_Connection* VQ_ModelType::Connection(int b, int a, int n, VQ_Container& stream, VQ_Container& from,
                                         VQ_Container& to) {
+  const std::string path = to.Path();
+  VQ_Value record(path.c_str(), static_cast<unsigned int>(b), static_cast<unsigned int>(a), n);
+  // A port of an element that does not exist (a stage the model has not made) is not linked: the
+  // statement is refused and recorded, as an assignment to such an element is.
+  if (from.IsAbsent() || to.IsAbsent()) {
+    vq_runtime::Record(from, "CONNECTION", record, -1, VQ_ASSIGN_NOELEMENT);
+    return nullptr;
+  }
   auto* fromMultiport = dynamic_cast<VQ_MULTIPORT_BaseType*>(&from);
   auto* toMultiport = dynamic_cast<VQ_MULTIPORT_BaseType*>(&to);
   if (fromMultiport && toMultiport)
@@ -363,8 +371,6 @@ VQ_Connection* VQ_ModelType::Connection(int b, int a, int n, VQ_Container& strea
   bool known = false;
   for (const Link& l : m_links) known |= l.from == &from && l.to == &to;
   if (!known) m_links.push_back({&from, &to, name});
-  const std::string path = to.Path();
-  VQ_Value record(path.c_str(), static_cast<unsigned int>(b), static_cast<unsigned int>(a), n);
   vq_runtime::Record(from, "CONNECTION", record, -1, VQ_ASSIGN_OK);
   return Connection(stream, from, to, 0);
 }

@@ -225,7 +225,8 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   // port's path. The connection returned pairs the two ports' variables and lives until the
   // next build.
   // Either end may be the multiport (a port into a stage's feed multiport); the counting and
-  // building forms then join the connection port that the assignment made for the pair.
+  // building forms then join the connection port that the assignment made for the pair. A port
+  // of an element that does not exist is not linked: the record is refused, the result null.
   VQ_Connection* Connection(int b, int a, int n, VQ_Container& stream, VQ_Container& from, VQ_Container& to);
   struct Link {
     VQ_Container* from;  // the multiport or port
