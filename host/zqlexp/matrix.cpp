@@ -155,7 +155,7 @@ long long VQ_Matrix::GrowthWith(const VQ_Set& set, long long members) const {
     total *= m_index[d].set == &set ? members : m_index[d].set->Members()->SetSize();
     if (total > kVQ_MaxArrayElements) TooLarge();
   }
-  return total - Size();
+  return total == Size() ? 0 : (total - Size()) * ElementWeight();
 }
 
 void VQ_Matrix::Resync() {
@@ -168,7 +168,7 @@ void VQ_Matrix::Resync() {
     if (total > kVQ_MaxArrayElements) TooLarge();
   }
   if (total == 0) members.clear();
-  if (Owner() && !Owner()->Fits(total - Size()))
+  if (Owner() && total != Size() && !Owner()->Fits((total - Size()) * ElementWeight()))
     Owner()->RefuseHold("array " + Name() + " of " + std::to_string(total) + " elements");
 
   // The same members as the elements were made for (a set given its value again, the sets bound
@@ -238,7 +238,7 @@ void VQ_Matrix::Resync() {
   const long long change = static_cast<long long>(order.size()) - Size();
   m_order.swap(order);
   KeepMembers(members);
-  if (Owner()) Owner()->Hold(change);
+  if (Owner() && change != 0) Owner()->Hold(change * ElementWeight());
 }
 
 void VQ_Matrix::KeepMembers(Members& members) {

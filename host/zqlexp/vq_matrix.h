@@ -94,6 +94,8 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   void SetChanged(VQ_Set&) override { Resync(); }
   void SetGone(VQ_Set& set) override;
   long long GrowthWith(const VQ_Set& set, long long members) const override;
+  // What one element counts for in its container's holdings: 1, more for a sub-model.
+  virtual long long ElementWeight() const { return 1; }
   VQ_Container* Holder() const override { return Owner(); }
   [[noreturn]] void TooLarge() const;
 
