@@ -1,6 +1,7 @@
 // Arrays of every index form and the multiport, as templates: the host library and the model
 // library each compile the instances over their own classes.
 #pragma once
+#include <iterator>
 #include <type_traits>
 
 #include "zqlexp.h"
@@ -51,21 +52,12 @@ class VQ_ArrayOf : public Base {
     }
   }
   VQ_Type* NewElement() override { return VQ_NewDefault<E>(); }
-  // A sub-model element weighs what it registers, measured once on one made for the purpose: an
-  // array of sub-models holds their members too, before any of them is made.
+  // A sub-model of the library weighs the members its class lists (its row table, whose end row
+  // stands for the element itself): an array of sub-models holds their members too, known before
+  // any of them is made.
   long long ElementWeight() const override {
-    if constexpr (std::is_base_of_v<VQ_Container, E>) {
-      static const long long weight = [] {
-        E* e = VQ_NewDefault<E>();
-        if (!e) return 1LL;
-        const long long n = 1 + static_cast<long long>(static_cast<VQ_Container*>(e)->Properties().size());
-        e->Release();
-        return n;
-      }();
-      return weight;
-    } else {
-      return 1;
-    }
+    if constexpr (requires { std::size(E::kMemberRows); }) return static_cast<long long>(std::size(E::kMemberRows));
+    else return 1;
   }
   // An array of ports is registered as not to be exported.
   int RegisteredPortKind() const override {
