@@ -552,6 +552,29 @@ std::vector<Setting> StripperSettings() {
   return out;
 }
 
+// The reflux drum over its options: reflux, the host's three phase texts, vessel heat, head, heat
+// loss by head type, no, one or two heat inlets and the heat outlet connected or not.
+std::vector<Setting> RefluxDrumSettings() {
+  std::vector<Setting> out;
+  for (const char* reflux : {"Yes", "No"})
+    for (const char* phases : {"Vapor-Liquid", "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid"})
+      for (const char* heat : {"No", "Yes"})
+        for (const char* head : {"No", "Yes"})
+          for (const char* loss : {"No", "Yes"})
+            for (const char* type : {"Flat", "Elliptical", "Hemispherical"})
+              for (int inlets = 0; inlets <= 2; ++inlets)
+                for (bool outlet : {false, true}) {
+                  Setting s{"REFLUXDRUM",
+                            {{"TOTALREFLUX", reflux}, {"VALIDPHASES", phases}, {"EQHEATCAP", heat},
+                             {"LIQUIDHEAD", head}, {"ENVHTTRANS", loss}, {"H_TYPE", type}},
+                            {"A", "B"}};
+                  for (int k = 1; k <= inlets; ++k) s.connections.push_back("IN_HS(H" + std::to_string(k) + ")");
+                  if (outlet) s.connections.push_back("OUT_HS");
+                  out.push_back(std::move(s));
+                }
+  return out;
+}
+
 const Rows kRows{Listed,
                  StageSettings,
                  StageBalanceSettings,
@@ -561,7 +584,8 @@ const Rows kRows{Listed,
                  ThermosyphonSettings,
                  StageKrdSettings,
                  StageKrdEquationSettings,
-                 StripperSettings};
+                 StripperSettings,
+                 RefluxDrumSettings};
 
 }  // namespace conformance_column_rows
 }  // namespace

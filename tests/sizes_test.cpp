@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "container.h"
+#include "corvane.h"
 #include "host.h"
+#include "kelbrin.h"
+#include "registry.h"
 #include "support.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The simulation-wide globals that the side-stripper reboiler and the refinery-column stage declare
 // alike: their member rows, registered first and in this order, and the 31 assignments that set
-// them. Both containers number these statements 1 to 31.
+// them. Both containers number these statements 1 to 31. The reflux drum declares the same globals
+// but for the vapour's pressure limits, and numbers their statements from 1.
 #pragma once
 #include "assign.h"
 #include "container.h"
@@ -8,6 +9,9 @@
 #define VQ_KRD_GLOBAL_MEMBERS(ROW)                                                \
   ROW(GLOBAL, VQ_REALPARAMETER, DEL_PL, nullptr)                                  \
   ROW(GLOBAL, VQ_REALPARAMETER, DEL_PU, nullptr)                                  \
+  VQ_KRD_LIQUID_GLOBAL_MEMBERS(ROW)
+
+#define VQ_KRD_LIQUID_GLOBAL_MEMBERS(ROW)                                         \
   ROW(GLOBAL, VQ_REALPARAMETER, DEL_VL, nullptr)                                  \
   ROW(GLOBAL, VQ_REALPARAMETER, DEL_VU, nullptr)                                  \
   ROW(GLOBAL, VQ_REALPARAMETER, DELTA_T, nullptr)                                 \
@@ -37,28 +41,38 @@
   ROW(GLOBAL, VQ_REALPARAMETER, V_HEEL, nullptr)                                  \
   ROW(GLOBAL, VQ_REALPARAMETER, ZERO, nullptr)
 
-// Statements 1 to 31. DEL_VU takes DEL_VL's value and PI six decimals, as the column has always had.
+// The liquid vessel's globals, statements `first` to `first` + 28 in member order, the time
+// scaler and the ambient temperature (with its specification) among them. PI takes six decimals,
+// as the column has always had.
 template <class M>
-void AssignKrdGlobals(Assigner& A, M& m) {
+void AssignKrdLiquidGlobals(Assigner& A, M& m, int first) {
   struct Row {
-    int n;
+    int at;  // counted from `first`
     VQ_Global<VQ_REALPARAMETER> M::*global;
     double value;
   };
   static const Row kRows[] = {
-      {1, &M::DEL_PL, 0.0001},    {2, &M::DEL_PU, 5.0},      {3, &M::DEL_VL, -0.005},    {4, &M::DEL_VU, -0.005},
-      {5, &M::DELTA_T, 5.0},      {6, &M::EPS, 1e-05},       {7, &M::F_MAX, 1000000.0},  {8, &M::F_MIN, 0.0},
-      {10, &M::LARGE, 1e+30},     {11, &M::ONE, 1.0},        {12, &M::P_MAX, 500.0},     {13, &M::P_MIN, 1e-05},
-      {14, &M::PI, 3.141593},     {15, &M::T_MAX, 9726.85},  {16, &M::T_MIN, -253.15},   {19, &M::UCF1, 3600.0},
-      {20, &M::UCF12, 273.15},    {21, &M::UCF13, 0.0001},   {22, &M::UCF18, 1000000.0}, {23, &M::UCF2, 1000.0},
-      {24, &M::UCF6, 0.0036},     {25, &M::UCF8, 1e-05},     {26, &M::UEC1, 9.80665},    {27, &M::UEC4, 8.31433},
-      {28, &M::UEC6, 1.2747e-08}, {29, &M::UEC7, 0.2104},    {30, &M::V_HEEL, -0.001},   {31, &M::ZERO, 0.0}};
+      {0, &M::DEL_VL, -0.005},    {1, &M::DEL_VU, -0.005},    {2, &M::DELTA_T, 5.0},      {3, &M::EPS, 1e-05},
+      {4, &M::F_MAX, 1000000.0},  {5, &M::F_MIN, 0.0},        {7, &M::LARGE, 1e+30},      {8, &M::ONE, 1.0},
+      {9, &M::P_MAX, 500.0},      {10, &M::P_MIN, 1e-05},     {11, &M::PI, 3.141593},     {12, &M::T_MAX, 9726.85},
+      {13, &M::T_MIN, -253.15},   {16, &M::UCF1, 3600.0},     {17, &M::UCF12, 273.15},    {18, &M::UCF13, 0.0001},
+      {19, &M::UCF18, 1000000.0}, {20, &M::UCF2, 1000.0},     {21, &M::UCF6, 0.0036},     {22, &M::UCF8, 1e-05},
+      {23, &M::UEC1, 9.80665},    {24, &M::UEC4, 8.31433},    {25, &M::UEC6, 1.2747e-08}, {26, &M::UEC7, 0.2104},
+      {27, &M::V_HEEL, -0.001},   {28, &M::ZERO, 0.0}};
   for (const Row& g : kRows) {
-    if (g.n == 10) A.val(9, *m.GLOBALTIMESCALER, 3600.0);
-    if (g.n == 19) {
-      A.val(17, *m.TAMB, 10.0);
-      A.spec(18, *m.TAMB, VQ_SPEC_FIXED);
+    if (g.at == 7) A.val(first + 6, *m.GLOBALTIMESCALER, 3600.0);
+    if (g.at == 16) {
+      A.val(first + 14, *m.TAMB, 10.0);
+      A.spec(first + 15, *m.TAMB, VQ_SPEC_FIXED);
     }
-    A.val(g.n, *(m.*g.global), g.value);
+    A.val(first + g.at, *(m.*g.global), g.value);
   }
+}
+
+// Statements 1 to 31: the vapour's pressure limits, then the liquid vessel's globals from 3.
+template <class M>
+void AssignKrdGlobals(Assigner& A, M& m) {
+  A.val(1, *m.DEL_PL, 0.0001);
+  A.val(2, *m.DEL_PU, 5.0);
+  AssignKrdLiquidGlobals(A, m, 3);
 }
