@@ -20,6 +20,7 @@
 #include "bare16.h"
 #include "warm_heap.h"
 #include "host.h"
+#include "models/column/pumparound/pumparound.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
 #include "registry.h"
@@ -41,6 +42,7 @@ const Model kModels[] = {
     {"PSV_SPECVOLC_TRUECOMPS_No", vq_frame::Create<VQ_PSV_SPECVOLC>, {{"TRUECOMPS", "No"}}},
     {"PSV_SPECVOLC_TRUECOMPS_Yes", vq_frame::Create<VQ_PSV_SPECVOLC>, {{"TRUECOMPS", "Yes"}}},
     {"PSV_SW", vq_frame::Create<VQ_PSV_SW>, {}},
+    {"PUMPAROUND", vq_frame::Create<VQ_PUMPAROUND>, {{"VALIDPHASES", "Vapor-Liquid"}}},
 };
 
 // What one life took, and what it made.

@@ -575,6 +575,24 @@ std::vector<Setting> RefluxDrumSettings() {
   return out;
 }
 
+// The pumparound over the six phase texts and one the host lists besides, with and without a
+// chemistry on true components, and each heat port connected or not.
+std::vector<Setting> PumparoundSettings() {
+  std::vector<Setting> out;
+  for (const char* phases : {"Vapor-Only", "Liquid-Only", "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-Liquid",
+                             "Vapor-Liquid-FreeWater", "Liquid-Liquid"})
+    for (bool chemistry : {false, true})
+      for (bool in : {false, true})
+        for (bool outlet : {false, true}) {
+          Setting s{"PUMPAROUND", {{"VALIDPHASES", phases}}, {"A", "B"}};
+          if (chemistry) s.componentOptions = {{"CHEMISTRY", "GLYCOL"}, {"TRUE-COMP", "Yes"}};
+          if (in) s.connections.push_back("IN_HS");
+          if (outlet) s.connections.push_back("OUT_HS");
+          out.push_back(std::move(s));
+        }
+  return out;
+}
+
 const Rows kRows{Listed,
                  StageSettings,
                  StageBalanceSettings,
@@ -585,7 +603,8 @@ const Rows kRows{Listed,
                  StageKrdSettings,
                  StageKrdEquationSettings,
                  StripperSettings,
-                 RefluxDrumSettings};
+                 RefluxDrumSettings,
+                 PumparoundSettings};
 
 }  // namespace conformance_column_rows
 }  // namespace

@@ -454,11 +454,14 @@ class VQ_PROPS_FLASH2_EXT : public VQ_PROPS_FLASH2 {
   KELBRIN_CONTAINER(VQ_PROPS_FLASH2_EXT, VQ_PROPS_FLASH2, "Model PROPS_FLASH2_EXT", VQ_PROPS_FLASH2_EXT_MEMBERS)
 };
 
-// Vapour-liquid-liquid flash; the free-water flash has the same members.
+// Vapour-liquid-liquid flash, with the way it tells its two liquids apart; the free-water flash
+// has the same members but those two.
 #define KELBRIN_FLASH3_MEMBERS(ROW)              \
   KELBRIN_FLASH3_STATE(ROW)                      \
   ROW(MEMBER, VQ_VAPFRACTION_WIDE, VF_WIDE)      \
   KELBRIN_FLASH3_PHASES(ROW)                     \
+  ROW(MEMBER, VQ_LIQIDMETHODPARAM, LIQIDMETHOD)  \
+  ROW(MEMBER, VQ_STRINGSET, KEYCOMPS)            \
   KELBRIN_POLYMER_MEMBERS(ROW)
 
 // What every model with two liquids offers under its role names.

@@ -45,6 +45,26 @@ struct CallSite {
   int id;
   ProcedureMaker maker;
 };
+
+// One row of a container's table of call statements: its number, group, call identifier and how
+// its procedure object is made (MakeCall<declaration, mode>).
+struct CallRow {
+  int statement;
+  int group;
+  int id;
+  ProcedureMaker (*make)();
+};
+template <class P, int Mode>
+ProcedureMaker MakeCall() {
+  return Proc<P>(Mode);
+}
+// The row of a call statement; a statement the table does not hold does not compile.
+template <std::size_t K>
+consteval const CallRow& CallRowOf(const CallRow (&rows)[K], int statement) {
+  for (const CallRow& c : rows)
+    if (c.statement == statement) return c;
+  throw "not a call statement of the container";
+}
 // The overflow call of one fluid (VQProc_PCHAIRX): the real 1.0, six inputs, an integer kind; its
 // outputs the port's fraction and the overflow. A liquid passes VL, F_MAX, V_HEEL, V, DEL_VL,
 // DEL_VU and the kind 1; the vapour P, F_MAX, P_MIN, P_MAX, DEL_PL, DEL_PU and the kind 0.

@@ -146,32 +146,17 @@ void MixingRules(Drum& m, EquationSink& s) {
   vq_krd::Eq(s, 28, 63, m.VL - (m.VL1 + m.VL2));
 }
 
-// The drum's calls: statement, group, call identifier and how the procedure object is made.
-struct CallSite {
-  int statement;
-  int group;
-  int id;
-  ProcedureMaker (*make)();
+// The drum's calls.
+using vq_column::MakeCall;
+constexpr vq_column::CallRow kCallSites[] = {
+    {64, 29, 137739064, &MakeCall<VQProc_PLEVVES, 0>},    {65, 29, 137740088, &MakeCall<VQProc_PCHAIRX, 5>},
+    {66, 29, 137740472, &MakeCall<VQProc_PLEVVES, 0>},    {67, 29, 137740216, &MakeCall<VQProc_PLEVVES, 0>},
+    {68, 29, 137738680, &MakeCall<VQProc_PL12CHAIRX, 5>}, {70, 30, 137739704, &MakeCall<VQProc_PCHAIRX, 5>},
+    {71, 30, 137739768, &MakeCall<VQProc_PL12CHAIRX, 5>}, {72, 31, 137741240, &MakeCall<VQProc_PL12CHAIRX, 5>},
 };
-template <class P, int N>
-ProcedureMaker Make() {
-  return Proc<P>(N);
-}
-constexpr CallSite kCallSites[] = {
-    {64, 29, 137739064, &Make<VQProc_PLEVVES, 0>},    {65, 29, 137740088, &Make<VQProc_PCHAIRX, 5>},
-    {66, 29, 137740472, &Make<VQProc_PLEVVES, 0>},    {67, 29, 137740216, &Make<VQProc_PLEVVES, 0>},
-    {68, 29, 137738680, &Make<VQProc_PL12CHAIRX, 5>}, {70, 30, 137739704, &Make<VQProc_PCHAIRX, 5>},
-    {71, 30, 137739768, &Make<VQProc_PL12CHAIRX, 5>}, {72, 31, 137741240, &Make<VQProc_PL12CHAIRX, 5>},
-};
-// The row of a call statement; a statement the table does not hold does not compile.
-consteval const CallSite& SiteOf(int statement) {
-  for (const CallSite& c : kCallSites)
-    if (c.statement == statement) return c;
-  throw "not a call statement of the drum";
-}
 template <int N>
 vq_column::CallSite Site() {
-  constexpr const CallSite* c = &SiteOf(N);
+  constexpr const vq_column::CallRow* c = &vq_column::CallRowOf(kCallSites, N);
   static const std::string name = vq_krd::EqnName(N);
   return {name.c_str(), c->group, c->id, c->make()};
 }
