@@ -138,14 +138,7 @@ TEST_F(Pumparound, HeatPortsDecideTheClosureAndTheDutySpecification) {
 // After the host's rounds: which index set holds {1}, TRUECOMPS, and the options the chosen model
 // received (the chemistry's name is followed round by round in the next test).
 TEST_F(Pumparound, PhasesAndTheListsChemistryChooseOnePropertyModel) {
-  struct Case {
-    const char* phases;
-    const char* chemistry;  // or none
-    const char* trueComp;
-    const char* sized;  // or none
-    const char* trueComps;
-  };
-  const Case cases[] = {
+  const FlashChoice cases[] = {
       {"Vapor-Liquid", nullptr, "Yes", "VQ_PFLASH2_SET1", "No"},
       {"Vapor-Liquid", "<none>", "Yes", "VQ_PFLASH2_SET1", "No"},
       {"Vapor-Liquid", "C1", "No", "VQ_PFLASH2_SET1", "No"},
@@ -160,18 +153,12 @@ TEST_F(Pumparound, PhasesAndTheListsChemistryChooseOnePropertyModel) {
   };
   const char* const sets[] = {"VQ_PVAP_SET1",    "VQ_PLIQ_SET1",     "VQ_PELIQ_SET1",   "VQ_PLIQW_SET1",
                               "VQ_PFLASH2_SET1", "VQ_PEFLASH2_SET1", "VQ_PFLASH3_SET1", "VQ_PFLASH2W_SET1"};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.phases) + " / " + (c.chemistry ? c.chemistry : "no chemistry") + " / " + c.trueComp);
-    Sets list{{"TRUE-COMP", c.trueComp}};
-    if (c.chemistry) list.push_back({"CHEMISTRY", c.chemistry});
+  for (const FlashChoice& c : cases) {
+    SCOPED_TRACE(c.Label());
     Hosted<Pump> h(With({{"VALIDPHASES", c.phases}, {"LIQIDMETHOD", "Key-Components"}, {"KEYCOMPS", "B"}},
-                        {"A", "B"}, {}, list));
+                        {"A", "B"}, {}, c.ListOptions()));
     EXPECT_EQ(h.Problems(), Texts{});
-    EXPECT_STREQ(h->TRUECOMPS.v(), c.trueComps);
-    for (const char* set : sets) {
-      const bool one = c.sized && std::string(c.sized) == set;
-      EXPECT_EQ(static_cast<VQ_Set*>(h->Child(set))->v().Display(), one ? "1" : "") << set;
-    }
+    ExpectChosen(*h, c, sets);
     const std::string sized = c.sized ? c.sized : "";
     if (sized == "VQ_PEFLASH2_SET1" || sized == "VQ_PELIQ_SET1") {
       VQ_PROPS_EFLASH& e = sized == "VQ_PELIQ_SET1" ? h->PELIQ(1) : h->PEFLASH2(1);

@@ -181,6 +181,32 @@ class Hosted {
   HostRun m_host;
 };
 
+// A vessel whose phases and component-list options choose one property model: the case, and what
+// the host's rounds leave: the one index set of `sets` that holds {1} (none: nullptr), TRUECOMPS.
+struct FlashChoice {
+  const char* phases;
+  const char* chemistry;  // or none
+  const char* trueComp;
+  const char* sized;  // or none
+  const char* trueComps;
+  std::string Label() const {
+    return std::string(phases) + " / " + (chemistry ? chemistry : "no chemistry") + " / " + trueComp;
+  }
+  std::vector<std::pair<std::string, std::string>> ListOptions() const {
+    std::vector<std::pair<std::string, std::string>> list{{"TRUE-COMP", trueComp}};
+    if (chemistry) list.push_back({"CHEMISTRY", chemistry});
+    return list;
+  }
+};
+template <class C, std::size_t N>
+void ExpectChosen(C& m, const FlashChoice& c, const char* const (&sets)[N]) {
+  EXPECT_STREQ(m.TRUECOMPS.v(), c.trueComps);
+  for (const char* set : sets) {
+    const bool one = c.sized && std::string(c.sized) == set;
+    EXPECT_EQ(static_cast<VQ_Set*>(m.Child(set))->v().Display(), one ? "1" : "") << set;
+  }
+}
+
 // The settings, and after them `path` set to `value` where they do not set it themselves.
 inline std::vector<std::pair<std::string, std::string>> Defaulted(std::vector<std::pair<std::string, std::string>> sets,
                                                                   const char* path, const char* value) {

@@ -118,14 +118,7 @@ TEST_F(Thermosyphon, TheGenerationSumIsZeroOverAnEmptyListAndTheSumOtherwise) {
 // After the host's rounds: which index set holds {1} and what TRUECOMPS ended as, over the valid
 // phases and the component list's chemistry and true-component options.
 TEST_F(Thermosyphon, PhasesAndTheListsChemistrySizeOneFlash) {
-  struct Case {
-    const char* phases;
-    const char* chemistry;  // or none
-    const char* trueComp;
-    const char* sized;  // or none
-    const char* trueComps;
-  };
-  const Case cases[] = {
+  const FlashChoice cases[] = {
       {"Vapor-Liquid", nullptr, "Yes", "VQ_PFLASH2_SET1", "No"},
       {"Vapor-Liquid", "<none>", "Yes", "VQ_PFLASH2_SET1", "No"},
       {"Vapor-Liquid", "C1", "No", "VQ_PFLASH2_SET1", "No"},
@@ -137,17 +130,11 @@ TEST_F(Thermosyphon, PhasesAndTheListsChemistrySizeOneFlash) {
       {"Liquid-Only", nullptr, "Yes", nullptr, "No"},
   };
   const char* const sets[] = {"VQ_PFLASH2_SET1", "VQ_PEFLASH2_SET1", "VQ_PFLASH3_SET1", "VQ_PFLASH2W_SET1"};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.phases) + " / " + (c.chemistry ? c.chemistry : "no chemistry") + " / " + c.trueComp);
-    Sets list{{"TRUE-COMP", c.trueComp}};
-    if (c.chemistry) list.push_back({"CHEMISTRY", c.chemistry});
-    Hosted<TS> h(With({{"VALIDPHASES", c.phases}}, {"A", "B"}, {}, list));
+  for (const FlashChoice& c : cases) {
+    SCOPED_TRACE(c.Label());
+    Hosted<TS> h(With({{"VALIDPHASES", c.phases}}, {"A", "B"}, {}, c.ListOptions()));
     EXPECT_EQ(h.Problems(), Texts{});
-    EXPECT_STREQ(h->TRUECOMPS.v(), c.trueComps);
-    for (const char* set : sets) {
-      const bool one = c.sized && std::string(c.sized) == set;
-      EXPECT_EQ(static_cast<VQ_Set*>(h->Child(set))->v().Display(), one ? "1" : "") << set;
-    }
+    ExpectChosen(*h, c, sets);
   }
 }
 

@@ -68,3 +68,12 @@
   ROW(ARRAY, VQ_ARRAY_S<VQ_TEMPERATURE>, T_ONC, nullptr, ONS)                       \
   ROW(ARRAY, VQ_ARRAY_S<VQ_POS_LARGE>, P_RATON, nullptr, ONS)                       \
   ROW(ARRAY, VQ_ARRAY_S<VQ_PRESSURE>, P_ONC, nullptr, ONS)
+
+// The electrolyte chemistry a flashing vessel reads (its identifier, the simulation's approach and the
+// structure reference), which the condenser and the pumparound declare alike and in this order.
+#define VQ_CHEMISTRY_LINK_MEMBERS(ROW)                                                                             \
+  ROW(MEMBER, VQ_STRINGPARAMETER, CHEMID, nullptr)                                                                 \
+  ROW(MEMBER, VQ_STRINGSET, GLOBALCHEM, nullptr)                                                                   \
+  ROW(MEMBER, VQ_STRINGSET, SIMAPP, "Simulation approach")                                                         \
+  ROW(MEMBER, VQ_STRINGPARAMETER, SSIMAPP, nullptr)                                                                \
+  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information")

@@ -7,6 +7,7 @@
 #include "arrays.h"
 #include "condenser_heat.h"
 #include "kelbrin_models.h"
+#include "models/column/column_members.h"
 #include "models/kinetics/kinetics_shared.h"
 #include "registry.h"
 #include "sums.h"
@@ -60,11 +61,7 @@ VQ_CONDENSER_ARRAYS(VQ_EXTERN_HANDLES)
 
 // The electrolyte settings and the four flashes, each array before its index set.
 #define VQ_HEATER_FLASH_MEMBERS(ROW)                                                                               \
-  ROW(MEMBER, VQ_STRINGPARAMETER, CHEMID, nullptr)                                                                 \
-  ROW(MEMBER, VQ_STRINGSET, GLOBALCHEM, nullptr)                                                                   \
-  ROW(MEMBER, VQ_STRINGSET, SIMAPP, "Simulation approach")                                                         \
-  ROW(MEMBER, VQ_STRINGPARAMETER, SSIMAPP, nullptr)                                                                \
-  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information") \
+  VQ_CHEMISTRY_LINK_MEMBERS(ROW)                                                                                   \
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2>, PFLASH2, nullptr, VQ_PFLASH2_SET1)                                       \
   ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2_SET1, PFLASH2)                                                               \
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, PEFLASH2, nullptr, VQ_PEFLASH2_SET1)                                     \

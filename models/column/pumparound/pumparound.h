@@ -6,6 +6,7 @@
 #include "array_instances.h"
 #include "arrays.h"
 #include "kelbrin_models.h"
+#include "models/column/column_members.h"
 #include "registry.h"
 #include "sums.h"
 #include "types.h"
@@ -79,11 +80,7 @@ constexpr char kVapourOnly[] = "Vapor-Only", kLiquidOnly[] = "Liquid-Only", kLiq
   ROW(ARRAY, VQ_ARRAY_S<VQ_FLOW_MOL_>, GEN, "Electrolyte chemistry component generation rate", ComponentList())   \
   ROW(MEMBER, VQ_FLOW_MOL_LIQ, FT, nullptr)                                                                        \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, ZT, nullptr, ComponentList())                                            \
-  ROW(MEMBER, VQ_STRINGPARAMETER, CHEMID, nullptr)                                                                 \
-  ROW(MEMBER, VQ_STRINGSET, GLOBALCHEM, nullptr)                                                                   \
-  ROW(MEMBER, VQ_STRINGSET, SIMAPP, "Simulation approach")                                                         \
-  ROW(MEMBER, VQ_STRINGPARAMETER, SSIMAPP, nullptr)                                                                \
-  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information") \
+  VQ_CHEMISTRY_LINK_MEMBERS(ROW)                                                                                   \
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_VAPOR>, PVAP, nullptr, VQ_PVAP_SET1)                                              \
   ROW(ISET, VQ_INTEGERSET, VQ_PVAP_SET1, PVAP)                                                                     \
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_LIQUID>, PLIQ, nullptr, VQ_PLIQ_SET1)                                             \
