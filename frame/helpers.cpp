@@ -68,6 +68,8 @@ const char* EquationName(int number, std::string& room) {
 }
 
 const char* EquationName(int number) {
+  // The made names need no room: reaching the thread's own string costs more than the lookup.
+  if (number >= 0 && number < kMadeNames) return kNames.text[number];
   thread_local std::string other;
   return EquationName(number, other);
 }

@@ -126,11 +126,17 @@ constexpr auto Tie(int number, typename TieRow<typename ties::MemberPointer<decl
 }
 
 // The rows in order: each whose condition holds, once, in group(number), on element 1 (the loop
-// [1 : 1] of a row that holds, written without making the one-member range each time).
+// [1 : 1] of a row that holds, written without making the one-member range each time). A run of
+// rows under one test asks it once: the options cannot change within a pass, and the test is most
+// of what a row costs where it does not hold.
 template <class M, std::size_t N>
 void WalkTies(EquationSink& s, M& m, const TieRow<M> (&rows)[N], int (*group)(int)) {
-  for (const TieRow<M>& r : rows)
-    if (r.holds(s, m)) r.link(s, m, 1, group(r.number), r.number);
+  typename TieRow<M>::Holds asked = nullptr;
+  bool holds = false;
+  for (const TieRow<M>& r : rows) {
+    if (r.holds != asked) holds = (asked = r.holds)(s, m);
+    if (holds) r.link(s, m, 1, group(r.number), r.number);
+  }
 }
 
 // Whether the rows are numbered one after another from `first`.
