@@ -62,20 +62,23 @@ struct Sum {
   }
 };
 
-// The smallest of numerator / denominator over an integer set. Asked for position n (counted
-// from 0) instead, it tells whether that member's ratio equals x exactly (1.0 or 0.0) and stops
-// there; n = -1 asks for the minimum, and a set without position n gives the largest double.
-template <class M>
+// The smallest element over a set, of integers or of names (a multiport's connections), or the
+// smallest ratio of an element to a denominator where the row gives one. Asked for position n
+// (counted from 0) instead, it tells whether that member's item equals x exactly (1.0 or 0.0) and
+// stops there; n = -1 asks for the minimum, and a set without position n gives the largest double.
+template <class M, class Member = int>
 struct Minimum {
+  using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
   VQ_Set& (*over)(M& m);
-  VQ_REALVARIABLE& (*numerator)(M& m, int member);
-  VQ_REALVARIABLE& (*denominator)(M& m);
+  VQ_REALVARIABLE& (*numerator)(M& m, Member member);
+  VQ_REALVARIABLE& (*denominator)(M& m) = nullptr;
 
   double Value(M& m, int n, double x) const {
     double smallest = 1.7976931348623157e+308;
     const bool position = n != -1;
-    for (VQ_IntegerSetIter i(over(m).v()); i.Next();) {
-      const double item = numerator(m, i.v()).v() / denominator(m).v();
+    for (Iter i(over(m).v()); i.Next();) {
+      double item = numerator(m, i.v()).v();
+      if (denominator) item = item / denominator(m).v();
       if (!position) smallest = min(smallest, item);  // a NaN on either side replaces the minimum
       else if (n == 0) return item == x ? 1.0 : 0.0;
       else --n;
@@ -83,8 +86,11 @@ struct Minimum {
     return smallest;
   }
   Expr List(EquationSink& s, M& m) const {
-    return ListOver(EOP_MINLIST, VQ_IntegerSetIter(s.Value(over(m))),
-                    [&](VQ_IntegerSetIter& i) { return Expr(numerator(m, s.Value(i))) / Expr(denominator(m)); });
+    return ListOver(EOP_MINLIST, Iter(s.Value(over(m))), [&](Iter& i) {
+      Expr item(numerator(m, s.Value(i)));
+      if (denominator) return item / Expr(denominator(m));
+      return item;
+    });
   }
 };
 

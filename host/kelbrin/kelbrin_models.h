@@ -363,12 +363,9 @@ VQ_MULTIPORT_CLASS(VQ_VQ_MOMATERIALPORT, VQ_MATERIALPORT);
 VQ_MULTIPORT_CLASS(VQ_VQ_MOMATERIALPORTR, VQ_MATERIALPORTR);
 VQ_MULTIPORT_CLASS(VQ_VQ_MIHEATPORT, VQ_HEATPORT);
 
-// The reverse-flow material port of kind 1: the material members, slip, the polymer sets and
-// attributes, the distribution values, then the reverse-flow state.
-using VQ_POLSITEARRAY = VQ_ARRAY_IS<VQ_POLATTRIBUTES>;
-using VQ_POLSEGARRAY = VQ_ARRAY_SS<VQ_POLATTRIBUTES>;
-using VQ_POLSITESEGARRAY = VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
-#define VQ_MATERIALPORTTBXREV_MEMBERS(ROW)                                        \
+// What the material ports of kind 1 carry ahead of anything else: the material members and the
+// slip; and, after the rest, their reverse-flow state.
+#define KELBRIN_KIND1_FORWARD(ROW)                                                \
   ROW(MEMBER, VQ_FLOW_MOL, F)                                                     \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z, ComponentList())                     \
   ROW(MEMBER, VQ_TEMPERATURE, T)                                                  \
@@ -376,7 +373,20 @@ using VQ_POLSITESEGARRAY = VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
   ROW(MEMBER, VQ_ENTH_MOL, H)                                                     \
   ROW(MEMBER, VQ_VOL_MOL, V)                                                      \
   ROW(MEMBER, VQ_FRACTION, AV)                                                    \
-  ROW(MEMBER, VQ_NOTYPE, SLIP)                                                    \
+  ROW(MEMBER, VQ_NOTYPE, SLIP)
+#define KELBRIN_KIND1_REVERSE(ROW)                                                \
+  ROW(MEMBER, VQ_FRACTION, AVREV)                                                 \
+  ROW(MEMBER, VQ_TEMPERATURE, TREV)                                               \
+  ROW(MEMBER, VQ_ENTH_MOL, HREV)                                                  \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, ZREV, ComponentList())
+
+// The reverse-flow material port of kind 1: the material members, slip, the polymer sets and
+// attributes, the distribution values, then the reverse-flow state.
+using VQ_POLSITEARRAY = VQ_ARRAY_IS<VQ_POLATTRIBUTES>;
+using VQ_POLSEGARRAY = VQ_ARRAY_SS<VQ_POLATTRIBUTES>;
+using VQ_POLSITESEGARRAY = VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
+#define VQ_MATERIALPORTTBXREV_MEMBERS(ROW)                                        \
+  KELBRIN_KIND1_FORWARD(ROW)                                                      \
   ROW(MEMBER, VQ_STRINGSET, SEGMENTS)                                             \
   ROW(MEMBER, VQ_INTEGERSET, SITES)                                               \
   ROW(MEMBER, VQ_STRINGSET, ATTS)                                                 \
@@ -393,14 +403,31 @@ using VQ_POLSITESEGARRAY = VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
   ROW(ARRAY, VQ_POLSITEARRAY, CATSITE, SITES, CATSITEATTS)                        \
   ROW(MEMBER, VQ_INTEGERSET, RSET)                                                \
   ROW(ARRAY, VQ_ARRAY_I<VQ_POS_LARGE>, W, RSET)                                   \
-  ROW(MEMBER, VQ_FRACTION, AVREV)                                                 \
-  ROW(MEMBER, VQ_TEMPERATURE, TREV)                                               \
-  ROW(MEMBER, VQ_ENTH_MOL, HREV)                                                  \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, ZREV, ComponentList())
+  KELBRIN_KIND1_REVERSE(ROW)
 
 class VQ_MATERIALPORTTBXREV : public VQ_TBXPORTBASE {
   KELBRIN_CONTAINER(VQ_MATERIALPORTTBXREV, VQ_TBXPORTBASE, "Port MATERIALPORTTBXREV", VQ_MATERIALPORTTBXREV_MEMBERS)
 };
+
+// The feed port of kind 1 of the mixers and the reactor vessels: the material members and the
+// slip, then the reverse-flow state; the vessels' solid substreams follow those in this one list.
+#define VQ_QXPORT_MEMBERS(ROW)  \
+  KELBRIN_KIND1_FORWARD(ROW)    \
+  KELBRIN_KIND1_REVERSE(ROW)
+
+class VQ_QXPORT : public VQ_TBXPORTBASE {
+  KELBRIN_CONTAINER(VQ_QXPORT, VQ_TBXPORTBASE, "Port QXPORT", VQ_QXPORT_MEMBERS)
+  // The role words under which the mixers name the feed's members.
+  KELBRIN_ALIAS(flow, F)
+  KELBRIN_ALIAS(z, Z)
+  KELBRIN_ALIAS(pres, P)
+  KELBRIN_ALIAS(enth, H)
+  KELBRIN_ALIAS(avrev, AVREV)
+  KELBRIN_ALIAS(temprev, TREV)
+  KELBRIN_ALIAS(enthrev, HREV)
+  KELBRIN_ALIAS(zrev, ZREV)
+};
+VQ_MULTIPORT_CLASS(VQ_VQ_MIQXPORT, VQ_QXPORT);
 
 // The property models that the column's stages and decanter hold. Compositions are over the
 // model's own component list.
