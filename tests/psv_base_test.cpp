@@ -53,30 +53,10 @@ TEST_F(PsvBase, RegistrationAnchorsInEveryGroup) {
                  {201, "PPURGE", nullptr}, {202, "VQ_FSIMPLE_SET1", nullptr}, {219, "FHEMS_STAG", nullptr},
                  {220, "CATALYST_IN_FEED", "Yes if feed stream contains any ZN catalyst"}, {239, "RSET", nullptr},
                  {240, "VQ_RARRAY_SET1", nullptr}, {241, "RARRAY", nullptr}});
-  const auto& p = c->Properties();
-  const struct {
-    std::size_t at;
-    const char* name;
-    const char* description;
-    VQ_Direction direction;
-  } ports[] = {{151, "IN_F", "Feed (Required)", VQ_DIR_INLET}, {152, "OUT_P", "Product (Required)", VQ_DIR_OUTLET}};
-  for (const auto& port : ports) {
-    EXPECT_EQ(p[port.at]->Name(), port.name);
-    EXPECT_STREQ(p[port.at]->Description(), port.description);
-    EXPECT_EQ(p[port.at]->Direction(), port.direction);
-    EXPECT_EQ(p[port.at]->PortKind(), 1);
-    EXPECT_NE(dynamic_cast<VQ_MATERIALPORTTBXREV*>(p[port.at]), nullptr);
-  }
+  ExpectPolymerPorts(*c, {{151, "IN_F", "Feed (Required)", VQ_DIR_INLET},
+                          {152, "OUT_P", "Product (Required)", VQ_DIR_OUTLET}});
   // Every index set comes right before its array: the 28 sub-model arrays and RARRAY.
-  int sets = 0;
-  for (std::size_t k = 0; k < p.size(); ++k) {
-    const std::string& name = p[k]->Name();
-    if (name.rfind("VQ_", 0) != 0) continue;
-    ++sets;
-    ASSERT_LT(k + 1, p.size());
-    EXPECT_EQ("VQ_" + p[k + 1]->Name() + "_SET1", name);
-  }
-  EXPECT_EQ(sets, 29);
+  EXPECT_EQ(IndexSetsBeforeTheirArrays(*c), 29);
   EXPECT_STREQ(VQ_PSV_BASE::VQ_ContainerId(), "Model PSV_BASE\tV8.8");
   c->Release();
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "kelbrin_models.h"
 #include "relief_support.h"
 
 using Sets = std::vector<std::pair<std::string, std::string>>;
@@ -209,6 +210,41 @@ inline DriverRun Driver(const std::string& args) {
     std::fclose(e);
   }
   return r;
+}
+
+// Reverse-flow polymer ports of kind 1 registered at the positions given, with their descriptions
+// and directions.
+struct PortRow {
+  std::size_t at;
+  const char* name;
+  const char* description;
+  VQ_Direction direction;
+};
+
+inline void ExpectPolymerPorts(const VQ_Container& model, const std::vector<PortRow>& rows) {
+  const auto& p = model.Properties();
+  for (const PortRow& port : rows) {
+    ASSERT_LT(port.at, p.size());
+    EXPECT_EQ(p[port.at]->Name(), port.name);
+    EXPECT_STREQ(p[port.at]->Description(), port.description);
+    EXPECT_EQ(p[port.at]->Direction(), port.direction);
+    EXPECT_EQ(p[port.at]->PortKind(), 1);
+    EXPECT_NE(dynamic_cast<VQ_MATERIALPORTTBXREV*>(p[port.at]), nullptr);
+  }
+}
+
+// How many internal index sets a container registers, each checked to come right before its array.
+inline int IndexSetsBeforeTheirArrays(const VQ_Container& model) {
+  const auto& p = model.Properties();
+  int sets = 0;
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    const std::string& name = p[k]->Name();
+    if (name.rfind("VQ_", 0) != 0) continue;
+    ++sets;
+    if (k + 1 >= p.size()) ADD_FAILURE() << name << " is registered last";
+    else EXPECT_EQ("VQ_" + p[k + 1]->Name() + "_SET1", name);
+  }
+  return sets;
 }
 
 // A container's members at the positions given (name, description or none, no direction), how

@@ -32,6 +32,7 @@ using Settings = std::vector<std::pair<std::string, std::string>>;
 // What some containers need before their sizes mean anything; the others open with their defaults.
 const std::map<std::string, Settings> kOpening = {
     {"PSV_BASE", {{"DISTRIBUTION", "On"}, {"POLYMER_IN_FEED", "Yes"}, {"POLYATTSEL", "ZMOM"}}},
+    {"TEEMIXER", {{"DISTRIBUTION", "On"}, {"POLYMER_IN_LEG", "Yes"}, {"POLYATTSEL", "ZMOM"}}},
 };
 
 // How long the runs of one container may take in their child, sanitizers included, and the memory

@@ -11,10 +11,6 @@
 #include "registry.h"
 #include "sums.h"
 
-// Made with the refinery stage, which holds the same liquid sub-model.
-VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_PROPS_LIQUID>)
-VQ_EXTERN_HANDLES(VQ_ARRAY_I<VQ_PROPS_LIQUID>)
-
 #define VQ_REFLUXDRUM_MEMBERS(ROW)                                                                          \
   VQ_KRD_LIQUID_GLOBAL_MEMBERS(ROW)                                                                        \
   ROW(MEMBER, VQ_TIMESCALERPARAMETER, TIMESCALER, nullptr)                                                 \

@@ -1,7 +1,6 @@
 #include "psv_base.h"
 
-#include <algorithm>
-#include <cmath>
+#include <iterator>
 
 #include "relief_shared.h"
 
@@ -43,18 +42,12 @@ double PSV::Sigma244186568() { return kSZMOM.Value(*this); }
 double PSV::Sigma244186728(VQ_StringSetIter& segment) { return kSSFLOW.Value(*this, segment.v()); }
 double PSV::Sigma244187272() { return kSSMOM.Value(*this); }
 
-// A range the host could not bind to an array gives no points: its set statement is refused with
-// the reason, and nothing is assigned to elements that cannot exist. log10 of an UPPER below 1 gives
-// no chain length: no points then either (PolymerSets reports it).
-int PSV::DistributionPoints() {
-  if (!Is(*DISTRIBUTION, "On") || !Is(POLYMER_IN_FEED, "Yes")) return 0;
-  const int n = std::min((*NPTSMWD).v(), RARRAY.Size());
-  return (*UPPER).v() < 1 ? 0 : n;
-}
+// The distribution is sampled while it is on and the feed holds polymer.
+bool PSV::Sampling() { return Is(*DISTRIBUTION, "On") && Is(POLYMER_IN_FEED, "Yes"); }
 
 VQ_SetValue& PSV::UnionFn168325080() {
   static VQ_SetValue result(WVValue::kSet);
-  return vq_frame::UniteRange(result, DistributionPoints(), [&](int i) { return RARRAY(i).v(); });
+  return vq_polymer::Unite(result, vq_polymer::MembersOf(*this), Sampling());
 }
 
 namespace {
@@ -156,8 +149,7 @@ void PSV::IndexSets(Assigner& A) {
   for (int n = kFirstFlow; n < kStagnation; ++n) A.set(n, this->*kFlows[n - kFirstFlow].set, UpTo(Selected(n)));
   A.set(kStagnation, VQ_FHEMS_STAG_SET1, UpTo(Selected(kStagnation)));
   // An absurd NPTSMWD is sent as it is: the host refuses the range and says why.
-  const bool on = Is(*DISTRIBUTION, "On") && Is(POLYMER_IN_FEED, "Yes");
-  A.set(kDistribution, VQ_RARRAY_SET1, UpTo(on && (*UPPER).v() >= 1 ? (*NPTSMWD).v() : 0));
+  A.set(kDistribution, VQ_RARRAY_SET1, UpTo(vq_polymer::SamplePoints(vq_polymer::MembersOf(*this), Sampling())));
 }
 
 void PSV::OptionDefaults(Assigner& A) {
@@ -319,78 +311,20 @@ void PSV::VariantOptions(Assigner& A) {
 }
 
 void PSV::PolymerSets(Assigner& A) {
-  VQ_COMPONENTLISTNAME& list = ComponentList();
   A.val(182, CATALYST_IN_FEED, "No");
-  A.val(183, POLYMER, list.Option("POLYMER").v());
-  A.val(184, CATALYST, list.Option("CATALYST").v());
-  A.val(185, SEGMENTS, list.Option("SEGMENTS").v());
-  A.val(186, NSITES, ValueToInt(list.Option("SITES").v()));
-  A.val(187, SITES, VQ_IntSetValue(1, NSITES.v()));
-  A.val(188, POLYATTSEL, list.Option("POLY-ATT").v());
-  A.val(189, CATATTSEL, list.Option("CATA-ATT").v());
-  auto common = [](const WVValue& a, const WVValue& b) {
-    VQ_StrSetValue c(a);
-    c *= b;
-    return c;
-  };
-  A.val(190, ATTS, common(POLYATTSEL.v(), (*ATTSET).v()));
-  A.val(191, SEGATTS, common(POLYATTSEL.v(), (*SEGATTSET).v()));
-  A.val(192, SITEATTS, common(POLYATTSEL.v(), (*SITEATTSET).v()));
-  A.val(193, SITESEGATTS, common(POLYATTSEL.v(), (*SITESEGATTSET).v()));
-  A.val(194, CATATTS, common(CATATTSEL.v(), (*CATATTSET).v()));
-  A.val(195, CATSITEATTS, common(CATATTSEL.v(), (*CATSITEATTSET).v()));
-  A.val(196, POLSCALESET, common(VQ_StrSetValue("SFLOW\"SMOM\"SSFLOW\"SSMOM\"SZMOM\"ZMOM\""), POLYATTSEL.v()));
-  static const struct {
-    int n;
-    const char* key;
-    VQ_Global<VQ_REALPARAMETER> PSV::*scale;
-  } kScales[] = {{197, "ZMOM", &PSV::ZMOM_SCALE},   {198, "SFLOW", &PSV::SFLOW_SCALE}, {199, "SMOM", &PSV::SMOM_SCALE},
-                 {200, "SZMOM", &PSV::ZMOM_SCALE},  {201, "SSFLOW", &PSV::SFLOW_SCALE}, {202, "SSMOM", &PSV::SMOM_SCALE}};
-  for (const auto& s : kScales)
-    if (InSet(s.key, POLSCALESET.v())) A.val(s.n, POLSCALES(s.key), (*(this->*s.scale)).v());
-  A.val(203, RSET, VQ_SetValue(WVValue::kIntSet));
-  // 10^(i log10(UPPER) / NPTSMWD) in that order, cut toward zero.
-  if (Is(*DISTRIBUTION, "On") && Is(POLYMER_IN_FEED, "Yes") && (*NPTSMWD).v() >= 1 && (*UPPER).v() < 1)
-    Error("UPPER " + std::to_string((*UPPER).v()) + " is below 1: it has no logarithm, so no distribution points");
-  const int n = DistributionPoints();
-  const double logUpper = std::log10(static_cast<double>((*UPPER).v()));
-  for (int i = 1; i <= n; ++i)
-    A.val(204, RARRAY(i), DoubleToInt(std::pow(10.0, i * logUpper / (*NPTSMWD).v())));
-  A.val(205, RSET, UnionFn168325080());
+  vq_polymer::AssignPolymerSets(A, 183, *this, vq_polymer::MembersOf(*this), Sampling(),
+                                [&]() -> VQ_SetValue& { return UnionFn168325080(); });
 }
 
 void PSV::PortPolymer(Assigner& A) {
-  if (Is(POLYMER_IN_FEED, "Yes")) {
-    A.val(206, IN_F.SEGMENTS, SEGMENTS.v());
-    A.val(207, IN_F.RSET, RSET.v());
-    A.val(208, IN_F.SITES, SITES.v());
-    A.val(209, IN_F.ATTS, ATTS.v());
-    A.val(210, IN_F.SEGATTS, SEGATTS.v());
-    A.val(211, IN_F.SITEATTS, SITEATTS.v());
-    A.val(212, IN_F.SITESEGATTS, SITESEGATTS.v());
-  }
-  if (Is(CATALYST_IN_FEED, "Yes")) {
-    A.val(213, IN_F.SITES, SITES.v());
-    A.val(214, IN_F.CATATTS, CATATTS.v());
-    A.val(215, IN_F.CATSITEATTS, CATSITEATTS.v());
-  }
+  const vq_polymer::Members p = vq_polymer::MembersOf(*this);
+  if (Is(POLYMER_IN_FEED, "Yes")) vq_polymer::HandPolymerToPort(A, 206, IN_F, p);
+  if (Is(CATALYST_IN_FEED, "Yes")) vq_polymer::HandCatalystToFeed(A, 213, IN_F, p);
   if (Is(POLYMER_IN_FEED, "No")) {
-    if (Is(CATALYST_IN_FEED, "Yes")) {
-      A.val(216, OUT_P.CATATTS, CATATTS.v());
-      A.val(217, OUT_P.SITES, SITES.v());
-      A.val(218, OUT_P.CATSITEATTS, CATSITEATTS.v());
-    }
+    if (Is(CATALYST_IN_FEED, "Yes")) vq_polymer::HandCatalystToProduct(A, 216, OUT_P, p);
     return;
   }
-  A.val(219, OUT_P.SEGMENTS, SEGMENTS.v());
-  A.val(220, OUT_P.RSET, RSET.v());
-  A.val(221, OUT_P.SITES, SITES.v());
-  A.val(222, OUT_P.ATTS, ATTS.v());
-  A.val(223, OUT_P.SEGATTS, SEGATTS.v());
-  A.val(224, OUT_P.SITEATTS, SITEATTS.v());
-  A.val(225, OUT_P.SITESEGATTS, SITESEGATTS.v());
-  A.val(226, OUT_P.CATATTS, CATATTS.v());
-  A.val(227, OUT_P.CATSITEATTS, CATSITEATTS.v());
+  vq_polymer::HandPolymerToProduct(A, 219, OUT_P, p);
   SubModelPolymer(A);
 }
 

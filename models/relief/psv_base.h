@@ -4,6 +4,7 @@
 #pragma once
 #include "array_instances.h"
 #include "kelbrin_models.h"
+#include "polymer_sets.h"
 #include "psv_diener.h"
 #include "psv_hemd.h"
 #include "psv_hems.h"
@@ -260,27 +261,8 @@ VQ_EXTERN_HANDLES(VQ_STAGCALCTYPE_PSV_BASE)
   ROW(ARRAY, VQ_ARRAY_I<VQ_PSV_HEMS>, FHEMS_STAG, nullptr, VQ_FHEMS_STAG_SET1)                                     \
   ROW(ISET, VQ_INTEGERSET, VQ_FHEMS_STAG_SET1, FHEMS_STAG)                                                         \
   ROW(MEMBER, VQ_YESNO, CATALYST_IN_FEED, "Yes if feed stream contains any ZN catalyst")                           \
-  ROW(MEMBER, VQ_STRINGSET, POLYMER, nullptr)                                                                      \
-  ROW(MEMBER, VQ_STRINGSET, CATALYST, nullptr)                                                                     \
-  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                                                     \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, NSITES, nullptr)                                                                \
-  ROW(MEMBER, VQ_INTEGERSET, SITES, nullptr)                                                                       \
-  ROW(MEMBER, VQ_STRINGSET, POLYATTSEL, nullptr)                                                                   \
-  ROW(MEMBER, VQ_STRINGSET, CATATTSEL, nullptr)                                                                    \
-  ROW(MEMBER, VQ_STRINGSET, ATTS, nullptr)                                                                         \
-  ROW(MEMBER, VQ_STRINGSET, SEGATTS, nullptr)                                                                      \
-  ROW(MEMBER, VQ_STRINGSET, SITEATTS, nullptr)                                                                     \
-  ROW(MEMBER, VQ_STRINGSET, SITESEGATTS, nullptr)                                                                  \
-  ROW(MEMBER, VQ_STRINGSET, CATATTS, nullptr)                                                                      \
-  ROW(MEMBER, VQ_STRINGSET, CATSITEATTS, nullptr)                                                                  \
-  ROW(MEMBER, VQ_STRINGSET, POLSCALESET, nullptr)                                                                  \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_REALPARAMETER>, POLSCALES, nullptr, POLSCALESET)                                        \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC, nullptr)                                                                        \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC, nullptr, SEGMENTS)                                                   \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMC, nullptr)                                                                        \
-  ROW(MEMBER, VQ_INTEGERSET, RSET, nullptr)                                                                        \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_INTEGERPARAMETER>, RARRAY, nullptr, VQ_RARRAY_SET1)                                     \
-  ROW(ISET, VQ_INTEGERSET, VQ_RARRAY_SET1, RARRAY)
+  VQ_POLYMER_SET_MEMBERS(ROW)                                                                                      \
+  VQ_POLYMER_SAMPLE_MEMBERS(ROW)
 
 class VQ_PSV_BASE : public VQ_Frame<VQ_PSV_BASE, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_PSV_BASE, "Model", "PSV_BASE", VQ_PSV_BASE_MEMBERS)
@@ -361,9 +343,8 @@ class VQ_PSV_BASE : public VQ_Frame<VQ_PSV_BASE, VQ_GENERICMODEL> {
 
   // The flag (0 or 1) of the index-set statement n (27 to 54) for the values as they stand.
   int Selected(int n);
-  // The number of distribution points: NPTSMWD while the distribution is on and the feed holds
-  // polymer, else 0; also 0 where the points cannot be had (see the .cpp).
-  int DistributionPoints();
+  // Whether the distribution is sampled: it is on and the feed holds polymer.
+  bool Sampling();
   void GlobalDefaults(Assigner& A);
   void IndexSets(Assigner& A);
   void OptionDefaults(Assigner& A);

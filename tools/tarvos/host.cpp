@@ -240,7 +240,14 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
   if (!m_options.componentOptions.empty()) {
     VQ_COMPONENTLISTNAME* list = m_top->ComponentListOf();
     if (!list) throw UsageError(m_top->TypeName() + " has no component list");
-    for (const auto& [name, value] : m_options.componentOptions) list->SetOption(name, VQ_SetValue(value.c_str()));
+    // A value is a comma list of names, as the component list's own: each name one member.
+    for (const auto& [name, value] : m_options.componentOptions) {
+      const std::vector<std::string> names = user_text::SplitList(value);
+      user_text::CheckNames("--component-option " + name, names);
+      std::string text;
+      for (const auto& n : names) text += n + '"';
+      list->SetOption(name, VQ_StrSetValue(text.c_str()));
+    }
   }
 }
 

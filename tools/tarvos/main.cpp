@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   run->add_option("--set", sets, "PATH=VALUE or PATH.ATTRIBUTE=VALUE: the user's value");
   run->add_option("--components", components, "the container's component list, A,B,...");
   run->add_option("--connect", connections, "PORT or MULTIPORT(NAME): connect a port, or add a connection");
-  run->add_option("--component-option", componentOptions, "NAME=VALUE: an option of the container's component list");
+  run->add_option("--component-option", componentOptions, "NAME=A,B,...: an option of the container's component list");
   run->add_flag("--json", asJson, "print one JSON object");
 
   try {

@@ -12,10 +12,8 @@
 #include "registry.h"
 #include "sums.h"
 
-// The library's first arrays over these flashes; it compiles their instances here.
+// The library's first array over this flash; it compiles the instance here.
 #define VQ_CONDENSER_ARRAYS(X)       \
-  X(VQ_ARRAY_I<VQ_PROPS_FLASH2>)     \
-  X(VQ_ARRAY_I<VQ_PROPS_FLASH3>)     \
   X(VQ_ARRAY_I<VQ_PROPS_FLASH2W>)
 VQ_CONDENSER_ARRAYS(VQ_EXTERN_ARRAY)
 VQ_CONDENSER_ARRAYS(VQ_EXTERN_HANDLES)

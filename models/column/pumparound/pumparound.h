@@ -11,13 +11,9 @@
 #include "sums.h"
 #include "types.h"
 
-// Made with the stage, the condenser and the reflux drum, which hold the same sub-models.
-#define VQ_PUMPAROUND_ARRAYS(X)    \
-  X(VQ_ARRAY_I<VQ_PROPS_VAPOR>)    \
-  X(VQ_ARRAY_I<VQ_PROPS_LIQUID>)   \
-  X(VQ_ARRAY_I<VQ_PROPS_FLASH2>)   \
-  X(VQ_ARRAY_I<VQ_PROPS_FLASH3>)   \
-  X(VQ_ARRAY_I<VQ_PROPS_FLASH2W>)
+// Made with the condenser, which holds the same free-water flash; the other property arrays are
+// among the library's arrays.
+#define VQ_PUMPAROUND_ARRAYS(X) X(VQ_ARRAY_I<VQ_PROPS_FLASH2W>)
 VQ_PUMPAROUND_ARRAYS(VQ_EXTERN_ARRAY)
 VQ_PUMPAROUND_ARRAYS(VQ_EXTERN_HANDLES)
 

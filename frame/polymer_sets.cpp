@@ -1,0 +1,96 @@
+#include "polymer_sets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "helpers.h"
+#include "sums.h"
+
+namespace vq_polymer {
+
+namespace {
+// The members of a that b also holds, in the order of a.
+VQ_StrSetValue Kept(const WVValue& a, const WVValue& b) {
+  VQ_StrSetValue c(a);
+  c *= b;
+  return c;
+}
+}  // namespace
+
+int SamplePoints(const Members& p, bool on) { return on && p.UPPER.v() >= 1 ? p.NPTSMWD.v() : 0; }
+
+VQ_SetValue& Unite(VQ_SetValue& result, const Members& p, bool on) {
+  const int points = std::min(SamplePoints(p, on), p.RARRAY.Size());
+  return vq_frame::UniteRange(result, points, [&](int i) { return p.RARRAY(i).v(); });
+}
+
+void AssignPolymerSets(Assigner& A, int n, VQ_GENERICMODEL& model, const Members& p, bool on,
+                       const std::function<VQ_SetValue&()>& unite) {
+  VQ_COMPONENTLISTNAME& list = model.ComponentList();
+  A.val(n, p.POLYMER, list.Option("POLYMER").v());
+  A.val(n + 1, p.CATALYST, list.Option("CATALYST").v());
+  A.val(n + 2, p.SEGMENTS, list.Option("SEGMENTS").v());
+  A.val(n + 3, p.NSITES, ValueToInt(list.Option("SITES").v()));
+  // An absurd number of sites makes a range the host refuses, saying why.
+  A.val(n + 4, p.SITES, VQ_IntSetValue(1, p.NSITES.v()));
+  A.val(n + 5, p.POLYATTSEL, list.Option("POLY-ATT").v());
+  A.val(n + 6, p.CATATTSEL, list.Option("CATA-ATT").v());
+  A.val(n + 7, p.ATTS, Kept(p.POLYATTSEL.v(), p.ATTSET.v()));
+  A.val(n + 8, p.SEGATTS, Kept(p.POLYATTSEL.v(), p.SEGATTSET.v()));
+  A.val(n + 9, p.SITEATTS, Kept(p.POLYATTSEL.v(), p.SITEATTSET.v()));
+  A.val(n + 10, p.SITESEGATTS, Kept(p.POLYATTSEL.v(), p.SITESEGATTSET.v()));
+  A.val(n + 11, p.CATATTS, Kept(p.CATATTSEL.v(), p.CATATTSET.v()));
+  A.val(n + 12, p.CATSITEATTS, Kept(p.CATATTSEL.v(), p.CATSITEATTSET.v()));
+  A.val(n + 13, p.POLSCALESET, Kept(VQ_StrSetValue("SFLOW\"SMOM\"SSFLOW\"SSMOM\"SZMOM\"ZMOM\""), p.POLYATTSEL.v()));
+  const struct {
+    const char* key;
+    VQ_REALPARAMETER& scale;
+  } scales[] = {{"ZMOM", p.ZMOM_SCALE},  {"SFLOW", p.SFLOW_SCALE},  {"SMOM", p.SMOM_SCALE},
+                {"SZMOM", p.ZMOM_SCALE}, {"SSFLOW", p.SFLOW_SCALE}, {"SSMOM", p.SMOM_SCALE}};
+  for (int k = 0; k < 6; ++k)
+    if (InSet(scales[k].key, p.POLSCALESET.v())) A.val(n + 14 + k, p.POLSCALES(scales[k].key), scales[k].scale.v());
+  A.val(n + 20, p.RSET, VQ_SetValue(WVValue::kIntSet));
+  if (on && p.NPTSMWD.v() >= 1 && p.UPPER.v() < 1)
+    model.Error("UPPER " + std::to_string(p.UPPER.v()) + " is below 1: it has no logarithm, so no distribution points");
+  // 10^(i log10(UPPER) / NPTSMWD) in that order, cut toward zero. A point that pass 0 did not make
+  // is written all the same: the host refuses and records it, and its next round makes it good.
+  // More points than one array may hold were refused with the index set, which says why.
+  const int points = SamplePoints(p, on);
+  if (points <= kVQ_MaxArrayElements) {
+    const double logUpper = std::log10(static_cast<double>(p.UPPER.v()));
+    for (int i = 1; i <= points; ++i)
+      A.val(n + 21, p.RARRAY(i), DoubleToInt(std::pow(10.0, i * logUpper / p.NPTSMWD.v())));
+  }
+  A.val(n + 22, p.RSET, unite());
+}
+
+void HandPolymerToPort(Assigner& A, int n, VQ_MATERIALPORTTBXREV& port, const Members& p) {
+  A.val(n, port.SEGMENTS, p.SEGMENTS.v());
+  A.val(n + 1, port.RSET, p.RSET.v());
+  A.val(n + 2, port.SITES, p.SITES.v());
+  A.val(n + 3, port.ATTS, p.ATTS.v());
+  A.val(n + 4, port.SEGATTS, p.SEGATTS.v());
+  A.val(n + 5, port.SITEATTS, p.SITEATTS.v());
+  A.val(n + 6, port.SITESEGATTS, p.SITESEGATTS.v());
+}
+
+void HandPolymerToProduct(Assigner& A, int n, VQ_MATERIALPORTTBXREV& port, const Members& p) {
+  HandPolymerToPort(A, n, port, p);
+  A.val(n + 7, port.CATATTS, p.CATATTS.v());
+  A.val(n + 8, port.CATSITEATTS, p.CATSITEATTS.v());
+}
+
+void HandCatalystToFeed(Assigner& A, int n, VQ_MATERIALPORTTBXREV& port, const Members& p) {
+  A.val(n, port.SITES, p.SITES.v());
+  A.val(n + 1, port.CATATTS, p.CATATTS.v());
+  A.val(n + 2, port.CATSITEATTS, p.CATSITEATTS.v());
+}
+
+void HandCatalystToProduct(Assigner& A, int n, VQ_MATERIALPORTTBXREV& port, const Members& p) {
+  A.val(n, port.CATATTS, p.CATATTS.v());
+  A.val(n + 1, port.SITES, p.SITES.v());
+  A.val(n + 2, port.CATSITEATTS, p.CATSITEATTS.v());
+}
+
+}  // namespace vq_polymer
