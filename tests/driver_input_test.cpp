@@ -156,6 +156,9 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
        "VQ_LHHW: statement 16 assigns NOTERMS the range 1 to 2000000000: more than 10000000 members"},
       {kLibrary, {"run", "USERREACTION", "--components", "A,B", "--set", "NR=1", "--set", "NINT=2000000000", "--json"},
        3, "VQ_USERREACTION: statement 8 assigns VQ_DRINT_SET1 the range 1 to 2000000000: more than 10000000 members"},
+      // A value the container refuses while assigning is reported after the equations, not lost to them.
+      {kLibrary, {"run", "PSV_BASE", "--set", "DISTRIBUTION=On", "--set", "POLYMER_IN_FEED=Yes", "--set", "UPPER=0"}, 3,
+       "VQ_PSV_BASE: UPPER 0 is below 1"},
       // A count past the elements it would loop over is one line, however far past.
       {kLibrary, {"run", "LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERMS(1)=2000000000"}, 3,
        "VQ_LHHW: NTERMS(1) 2000000000 is above the 0 terms of NOTERMS"},

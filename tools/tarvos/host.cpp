@@ -439,7 +439,12 @@ void HostRun::Run() {
 
 void HostRun::Drive() {
   m_stopAtSize = true;
-  Run();
+  Assign();
+  // A value a container refused while assigning ends the run as a refused size does: what its
+  // equations would meet follows from it.
+  if (!m_assignErrors.empty()) throw SizeRefused(m_assignErrors.front());
+  Count();
+  Build();
 }
 
 void HostRun::StopAtRefusedSize() const {
@@ -527,6 +532,11 @@ void HostRun::Assign() {
   ApplySettings();
   RecheckSettings();
   VerifySettings();
+  // What a container refused while assigning (a value it cannot take) outlives the counting,
+  // which starts each container's error list afresh.
+  m_assignErrors.clear();
+  for (const auto& d : m_driven)
+    for (const auto& e : d.model->Errors()) m_assignErrors.push_back(Where(*d.model) + ": " + e);
 }
 
 void HostRun::Count() {
@@ -556,6 +566,7 @@ std::vector<std::string> HostRun::Errors() const {
     if (seen.insert(line).second) out.push_back(line);
   };
   for (const auto& r : vq_runtime::Refusals()) add(RefusalLine(r));
+  for (const auto& e : m_assignErrors) add(e);
   for (const auto& d : m_driven) {
     std::string where = Where(*d.model);
     for (const auto& e : d.model->Errors()) add(where + ": " + e);

@@ -69,6 +69,8 @@ struct RunOptions {
   std::vector<std::string> connections;
   // Options of the top container's component list, NAME and VALUE ("KBASE", "1").
   std::vector<std::pair<std::string, std::string>> componentOptions;
+  // The simulation's named component lists, NAME and its components ("NC1", {"COAL"}).
+  std::vector<std::pair<std::string, std::vector<std::string>>> componentLists;
 };
 
 // One driven container: its model part and what its two passes returned.
@@ -100,7 +102,7 @@ class HostRun {
 
   void Run();  // SetDims, assignment rounds, SetUpEquations, JacPattern
   // The same, but a refused size ends the run with SizeRefused: after the assignment round that
-  // refused it, or at the pass that met it. Run goes on with the members the container has, as a
+  // refused it, or at the pass that met it; so does a value a container refused while assigning. Run goes on with the members the container has, as a
   // host keeps a model whose statement it refused.
   void Drive();
   // The same steps one at a time, in this order.
@@ -127,6 +129,8 @@ class HostRun {
   VQ_ModelType* m_top;
   RunOptions m_options;
   std::vector<Driven> m_driven;
+  std::vector<std::string> m_assignErrors;  // what the containers reported in the assignment rounds
+  std::size_t m_walked = 0;  // objects the last walk met: members, elements, sub-models
   std::vector<std::vector<int>> m_patterns;
   bool m_stopAtSize = false;
   std::map<std::string, const UserSetting*> m_claimed;  // member and attribute, in capitals -> who set it
