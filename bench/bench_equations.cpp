@@ -21,6 +21,7 @@
 #include "warm_heap.h"
 #include "host.h"
 #include "models/column/pumparound/pumparound.h"
+#include "models/pipe/pipe_cdp/pipe_cdp.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
 #include "registry.h"
@@ -43,6 +44,7 @@ const Model kModels[] = {
     {"PSV_SPECVOLC_TRUECOMPS_Yes", vq_frame::Create<VQ_PSV_SPECVOLC>, {{"TRUECOMPS", "Yes"}}},
     {"PSV_SW", vq_frame::Create<VQ_PSV_SW>, {}},
     {"PUMPAROUND", vq_frame::Create<VQ_PUMPAROUND>, {{"VALIDPHASES", "Vapor-Liquid"}}},
+    {"PIPE_CDP", vq_frame::Create<VQ_PIPE_CDP>, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
 };
 
 // What one life took, and what it made.

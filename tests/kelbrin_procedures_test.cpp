@@ -103,6 +103,10 @@ TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
       {"liquid viscosity",
        [](State& s) { return Bind<VQProc_PVISC_LIQ>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
        (2.0 - 0.004 * tabs) * 0.9, state(-0.004 * 0.9, 2.0 - 0.004 * tabs)},
+      // One phase's fractions, falling with temperature like the two-phase form's.
+      {"surface tension",
+       [](State& s) { return Bind<VQProc_PSURF_TENS>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       (0.12 - 2.0e-4 * tabs) * 0.9, state(-2.0e-4 * 0.9, 0.12 - 2.0e-4 * tabs)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

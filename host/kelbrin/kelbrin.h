@@ -35,13 +35,23 @@
 // The table rows, for the driver and the tests.
 const VQ_VariableTypeInfo* const* KelbrinVariableTypes(int* count);
 
-// External handles over the host's types that a sub-model reaches in its holder.
+// External handles over the host's types that a sub-model reaches in its holder, or that the
+// host links for a model it creates alone.
 #define VQ_KELBRIN_EXTERNAL_TYPES(X) \
   X(VQ_DENS_MOL_LIQ)                 \
   X(VQ_DENS_MOL_VAP)                 \
   X(VQ_HOLDUP_MOL_LIQ)               \
   X(VQ_HOLDUP_MOL_VAP)               \
-  X(VQ_MOLWEIGHT)
+  X(VQ_MOLWEIGHT)                    \
+  X(VQ_PRESSURE)                     \
+  X(VQ_POS_SMALL)                    \
+  X(VQ_ANGLE_RAD)                    \
+  X(VQ_LENGTH)                       \
+  X(VQ_FRACTION)                     \
+  X(VQ_CONSTANT)                     \
+  X(VQ_FRICTIONTYPE)                 \
+  X(VQ_HOLDUPTYPE)                   \
+  X(VQ_VALIDFWPHASETYPE)
 #define VQ_EXTERN_KELBRIN_HANDLE(T) extern template class VQ_External<T>;
 VQ_KELBRIN_EXTERNAL_TYPES(VQ_EXTERN_KELBRIN_HANDLE)
 #undef VQ_EXTERN_KELBRIN_HANDLE

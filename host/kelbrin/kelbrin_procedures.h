@@ -192,6 +192,14 @@ class VQProc_PSURF_TENSY : public VQ_PhaseProperty<VQProc_PSURF_TENSY, 4, 2> {
   VQ_PROCEDURE_OWN_DERIVATIVES
 };
 
+// Surface tension at a temperature, a pressure and one phase's mole fractions.
+class VQProc_PSURF_TENS : public VQ_StateProperty<VQProc_PSURF_TENS> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spsurftens"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
 // The log-mean temperature difference of a process side (in, out) against a medium (in, out),
 // for the flow direction named by the text fifth input.
 class VQProc_PLMTD : public VQ_ProcedureTemplate<VQProc_PLMTD, 5, 1, 0, VQ_ProcedureType_F, 1> {

@@ -104,6 +104,7 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
   r.attribute = attribute;
   // A set too large to hold is logged by its size: its members would be a line of megabytes.
   r.value = refused && v.kind() == VQ_Value::Set ? VQ_SetSummary(v.set()) : v.Display();
+  r.integer = v.kind() == VQ_Value::Integer;
   r.pass = pass;
   r.accepted = status == 0;
   if (status > 0 && status < static_cast<int>(std::size(kNotes))) r.note = reason.empty() ? kNotes[status] : reason;

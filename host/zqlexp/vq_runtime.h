@@ -31,6 +31,7 @@ struct VQ_AssignmentRecord {
   std::string target;     // path of the receiving member
   std::string attribute;  // VALUE, LOWER, UPPER, SCALE, SPEC, RECORD, VALID, or "SET" for an index set
   std::string value;
+  bool integer = false;   // an integer record: the host tells it from a real one of the same value
   int pass = -1;          // 0 or 1 for index-set statements, -1 otherwise
   bool accepted = true;
   std::string note;       // why a record was not taken

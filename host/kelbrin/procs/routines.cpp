@@ -224,6 +224,14 @@ ROUTINE WV55IF_spsurftensy(LISTED_ARGUMENTS) {
   *ifail = 0;
 }
 
+// Surface tension from one phase's fractions over the caller's list, as the two-phase form reads
+// the liquid's.
+ROUTINE WV55IF_spsurftens(LISTED_ARGUMENTS) {
+  (void)outDims, (void)nInColumns;
+  if (inDims[0] != *listSize) return;
+  StateProperty(kSurfaceTension, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
+}
+
 // The log-mean temperature difference of a process side (in, out) and a medium (in, out); the
 // fifth input names the flow direction ("Counter-current" pairs the process inlet with the
 // medium outlet). Differences of opposite signs, or a zero one, have no log mean: the call fails.
