@@ -3,10 +3,12 @@
 #include "helpers.h"
 
 bool AssignElectrolyte(Assigner& A, VQ_COMPONENTLISTNAME& list, const ElectrolyteMembers& m,
-                       const ElectrolyteNumbers& n, const char* phases, const std::function<void()>& between) {
+                       const ElectrolyteNumbers& n, const char* phases, const std::function<void()>& between,
+                       const std::function<void()>& afterTrueComp) {
   A.val(n.chemistry, m.GLOBALCHEM, list.Option("CHEMISTRY").v());
   if (between) between();
   A.val(n.trueComp, m.SIMAPP, list.Option("TRUE-COMP").v());
+  if (afterTrueComp) afterTrueComp();
   // Several members leave the last one's value: the list names one chemistry in practice.
   for (VQ_StringSetIter g(m.GLOBALCHEM.v()); g.Next();) A.val(n.chemId, m.CHEMID, VQ_Concat("Chemistry.", g.v()));
   A.name(n.name, *m.CHEMISTRYNAME, m.CHEMID.v());

@@ -29,6 +29,8 @@ struct ElectrolyteNumbers {
 
 // Gives TRUECOMPS "Yes" when SSIMAPP is "Yes", GLOBALCHEM names a chemistry (neither {"<none>"}
 // nor empty) and VALIDPHASES is one of `phases` (a set text), else "No"; returns which.
-// `between` runs right after the chemistry statement, for a model that has a statement there.
+// `between` runs right after the chemistry statement and `afterTrueComp` right after the
+// TRUE-COMP statement, for a model that has a statement there.
 bool AssignElectrolyte(Assigner& A, VQ_COMPONENTLISTNAME& list, const ElectrolyteMembers& m,
-                       const ElectrolyteNumbers& n, const char* phases, const std::function<void()>& between = {});
+                       const ElectrolyteNumbers& n, const char* phases, const std::function<void()>& between = {},
+                       const std::function<void()>& afterTrueComp = {});

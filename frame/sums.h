@@ -4,6 +4,7 @@
 // equation that holds it. A union fills the caller's kept result from a range of values.
 #pragma once
 #include <cmath>
+#include <stdexcept>
 #include <type_traits>
 
 #include "dsl.h"
@@ -13,12 +14,21 @@
 
 namespace vq_frame {
 
+// The current value of an element that a list reads on current values: one that does not exist is
+// a clear error, never the value of the stand-in an array hands out for it.
+inline double Present(VQ_REALVARIABLE& element) {
+  if (element.IsAbsent()) throw std::out_of_range(element.Path() + ": no such element");
+  return element.v();
+}
+
 // Member is const char* over a set of names, int over an integer set; Outer are the members of
 // enclosing loops that the element also takes (a segment, for a sum over sites).
 // A sum may take a product of two elements as its term (factor), may add a parameter to the
 // first element before the product (added, as a floor that keeps a flow off zero), and may run
-// over only those members of its set that a second set also holds (within, for sets of names),
-// or that neither of two others holds (without), or both.
+// over only those members of its set that a second set also holds (within), or that neither of
+// two others holds (without, for sets of names), or both. A longer product nests to the left,
+// (term * factor) * (third * fourth), where fourth, a percentage when `share` is set, enters as the
+// share left of it, (1 - 0.01 * fourth); a constant `scale` (0 for none) multiplies the item last.
 template <class M, class Member, class... Outer>
 struct Sum {
   using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
@@ -29,14 +39,28 @@ struct Sum {
   VQ_Set& (*within)(M& m) = nullptr;
   VQ_REALPARAMETER& (*added)(M& m) = nullptr;
   VQ_Set& (*without[2])(M& m) = {nullptr, nullptr};
+  Element third = nullptr;
+  Element fourth = nullptr;
+  bool share = false;
+  double scale = 0.0;
 
-  // Each term added as (first + added) * second factor + sum.
+  // Each item added as ((first + added) * factor) * (third * fourth) * scale + sum.
   double Value(M& m, Outer... outer) const {
     double sum = 0.0;
     for (Iter i = Members(m, [](VQ_Set& set) -> const WVValue& { return set.v(); }); i.Next();) {
-      double x = term(m, outer..., i.v()).v();
+      double x = Present(term(m, outer..., i.v()));
       if (added) x = x + added(m).v();
-      sum = factor ? x * factor(m, outer..., i.v()).v() + sum : x + sum;
+      if (factor) x = x * Present(factor(m, outer..., i.v()));
+      if (third) {
+        double y = Present(third(m, outer..., i.v()));
+        if (fourth) {
+          const double z = Present(fourth(m, outer..., i.v()));
+          y = y * (share ? 1.0 - 0.01 * z : z);
+        }
+        x = x * y;
+      }
+      if (scale != 0.0) x = x * scale;
+      sum = x + sum;
     }
     return sum;
   }
@@ -44,9 +68,18 @@ struct Sum {
   Expr List(EquationSink& s, M& m, Outer... outer) const {
     return ListOver(EOP_SIGMA, Members(m, [&](VQ_Set& set) -> const WVValue& { return s.Value(set); }), [&](Iter& i) {
       Member member = s.Value(i);
-      Expr first = added ? Expr(term(m, outer..., member)) + Expr(added(m)) : Expr(term(m, outer..., member));
-      if (factor) return first * Expr(factor(m, outer..., member));
-      return first;
+      Expr item = added ? Expr(term(m, outer..., member)) + Expr(added(m)) : Expr(term(m, outer..., member));
+      if (factor) item = std::move(item) * Expr(factor(m, outer..., member));
+      if (third) {
+        Expr by(third(m, outer..., member));
+        if (fourth) {
+          Expr last(fourth(m, outer..., member));
+          by = std::move(by) * (share ? I(1) - R(0.01) * std::move(last) : std::move(last));
+        }
+        item = std::move(item) * std::move(by);
+      }
+      if (scale != 0.0) item = std::move(item) * R(scale);
+      return item;
     });
   }
 
@@ -57,42 +90,103 @@ struct Sum {
       if (without[0])
         return Remaining(read(over(m)), read(without[0](m)), read(without[1](m)), within ? &read(within(m)) : nullptr);
       if (within) return Common(read(over(m)), read(within(m)));
+    } else {
+      if (within) return CommonIntegers(read(over(m)), read(within(m)));
     }
     return Iter(read(over(m)));
   }
 };
 
-// The smallest element over a set, of integers or of names (a multiport's connections), or the
-// smallest ratio of an element to a denominator where the row gives one. Asked for position n
-// (counted from 0) instead, it tells whether that member's item equals x exactly (1.0 or 0.0) and
-// stops there; n = -1 asks for the minimum, and a set without position n gives the largest double.
-template <class M, class Member = int>
-struct Minimum {
+// A sum over the members c of a set and, for each, over the members s of a second set that c
+// gives (a feed's substreams): each item the product element(c, s) * factor(c, s), nested to the
+// left, with a constant `scale` (0 for none) applied last.
+template <class M, class Member, class Inner>
+struct NestedSum {
+  using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
+  using InnerIter = std::conditional_t<std::is_same_v<Inner, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
+  using Element = VQ_REALVARIABLE& (*)(M& m, Member member, Inner inner);
+  VQ_Set& (*over)(M& m);
+  VQ_Set& (*inner)(M& m, Member member);
+  Element term;
+  Element factor = nullptr;
+  double scale = 0.0;
+
+  double Value(M& m) const {
+    double sum = 0.0;
+    for (Iter c(over(m).v()); c.Next();)
+      for (InnerIter k(inner(m, c.v()).v()); k.Next();) {
+        double x = Present(term(m, c.v(), k.v()));
+        if (factor) x = x * Present(factor(m, c.v(), k.v()));
+        if (scale != 0.0) x = x * scale;
+        sum = x + sum;
+      }
+    return sum;
+  }
+  Expr List(EquationSink& s, M& m) const {
+    ExprList list(EOP_SIGMA);
+    for (Iter c(s.Value(over(m))); c.Next();) {
+      const Member member = s.Value(c);
+      for (InnerIter k(s.Value(inner(m, member))); k.Next();) {
+        Expr item(term(m, member, s.Value(k)));
+        if (factor) item = std::move(item) * Expr(factor(m, member, s.Value(k)));
+        if (scale != 0.0) item = std::move(item) * R(scale);
+        list.add(item);
+      }
+    }
+    return list.end();
+  }
+};
+
+// The smallest (or, for the largest, the largest) element over a set, of integers or of names (a
+// multiport's connections), or of the ratios of the elements to a denominator where the row gives
+// one. A row without a set runs over the members of a fixed set text instead. Asked for position
+// n (counted from 0), it tells whether that member's item equals x exactly (1.0 or 0.0) and stops
+// there; n = -1 asks for the extreme, and a set without position n gives the starting value, the
+// largest double for a minimum and the most negative one for a maximum.
+template <class M, class Member, bool Largest>
+struct Extreme {
   using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
   VQ_Set& (*over)(M& m);
   VQ_REALVARIABLE& (*numerator)(M& m, Member member);
   VQ_REALVARIABLE& (*denominator)(M& m) = nullptr;
+  const char* members = nullptr;  // the set text run over when there is no set
 
   double Value(M& m, int n, double x) const {
-    double smallest = 1.7976931348623157e+308;
+    double best = Largest ? -1.7976931348623157e+308 : 1.7976931348623157e+308;
     const bool position = n != -1;
-    for (Iter i(over(m).v()); i.Next();) {
-      double item = numerator(m, i.v()).v();
+    for (Iter i = Members(m, [](VQ_Set& set) -> const WVValue& { return set.v(); }); i.Next();) {
+      double item = Present(numerator(m, i.v()));
       if (denominator) item = item / denominator(m).v();
-      if (!position) smallest = min(smallest, item);  // a NaN on either side replaces the minimum
+      // A NaN on either side replaces the extreme.
+      if (!position) best = Largest ? max(best, item) : min(best, item);
       else if (n == 0) return item == x ? 1.0 : 0.0;
       else --n;
     }
-    return smallest;
+    return best;
   }
   Expr List(EquationSink& s, M& m) const {
-    return ListOver(EOP_MINLIST, Iter(s.Value(over(m))), [&](Iter& i) {
-      Expr item(numerator(m, s.Value(i)));
-      if (denominator) return item / Expr(denominator(m));
-      return item;
-    });
+    return ListOver(Largest ? EOP_MAXLIST : EOP_MINLIST,
+                    Members(m, [&](VQ_Set& set) -> const WVValue& { return s.Value(set); }), [&](Iter& i) {
+                      Expr item(numerator(m, s.Value(i)));
+                      if (denominator) return item / Expr(denominator(m));
+                      return item;
+                    });
+  }
+
+ private:
+  template <class Read>
+  Iter Members(M& m, Read&& read) const {
+    if (!over) {
+      if constexpr (std::is_same_v<Member, int>) return Iter(VQ_IntSetValue(members));
+      else return Iter(VQ_StrSetValue(members));
+    }
+    return Iter(read(over(m)));
   }
 };
+template <class M, class Member = int>
+using Minimum = Extreme<M, Member, false>;
+template <class M, class Member = int>
+using Maximum = Extreme<M, Member, true>;
 
 // A product over a set of max(base, floor) ^ exponent. Its value may leave out the member at one
 // position (counted from 0); a position outside the set leaves out none.
@@ -128,6 +222,19 @@ VQ_SetValue& UniteRange(VQ_SetValue& result, int n, F&& value) {
   for (int i = 1; i <= n; ++i) {
     VQ_SetValue one(static_cast<int>(value(i)));
     if (i == 1) result = one;
+    else result += one;
+  }
+  return result;
+}
+
+// The same over the members c of a set of names, in its order, with a text value(c) each.
+template <class F>
+VQ_SetValue& UniteRange(VQ_SetValue& result, const WVValue& names, F&& value) {
+  result.Clear(0);
+  bool first = true;
+  for (VQ_StringSetIter c(names); c.Next(); first = false) {
+    VQ_SetValue one(static_cast<const char*>(value(c.v())));
+    if (first) result = one;
     else result += one;
   }
   return result;

@@ -15,6 +15,7 @@ struct Setting {
   std::vector<std::string> components = {};               // the container's component list, when given
   std::vector<std::string> connections = {};              // ports and multiport connections to make
   std::vector<std::pair<std::string, std::string>> componentOptions = {};  // options of that list
+  std::vector<std::pair<std::string, std::vector<std::string>>> componentLists = {};  // the simulation's named lists
 };
 
 using Generator = std::vector<Setting> (*)();

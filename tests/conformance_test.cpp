@@ -52,6 +52,7 @@ void Conform(const char* library) {
     options.haveComponents = !run.components.empty();
     options.connections = run.connections;
     options.componentOptions = run.componentOptions;
+    options.componentLists = run.componentLists;
     for (std::size_t k = 1; k < run.sets.size(); ++k) {
       options.settings.push_back({run.sets[k].first, run.sets[k].second});
       label += " " + run.sets[k].first + "=" + run.sets[k].second;
@@ -59,6 +60,7 @@ void Conform(const char* library) {
     for (const auto& c : run.components) label += " " + c;
     for (const auto& c : run.connections) label += " --connect " + c;
     for (const auto& [option, value] : run.componentOptions) label += " " + option + "=" + value;
+    for (const auto& list : run.componentLists) label += " --component-list " + list.first;
     long live = vq_alloc::LiveBlocks();
     {
       HostRun host(lib.Create(name), std::move(options));

@@ -98,7 +98,11 @@ TEST_F(InletMixer, RegisterTheirMembersInOrderWithTheFeedMultiportOfKindOne) {
   VQ_QXPORT& f = h->IN_F.CONNECTION("F1");
   Texts names;
   for (const VQ_Type* t : f.Properties()) names.push_back(t->Name());
-  EXPECT_EQ(names, (Texts{"CONNECTED", "F", "Z", "T", "P", "H", "V", "AV", "SLIP", "AVREV", "TREV", "HREV", "ZREV"}));
+  EXPECT_EQ(names, Join({{"CONNECTED", "F", "Z", "T", "P", "H", "V", "AV", "SLIP", "AVREV", "TREV", "HREV", "ZREV"},
+                          {"NCSOLIDS", "CISOLIDS", "NCSOLID", "CISOLID", "PSDCI", "PSDNC", "T_NC", "FM_NC", "ZM_NC",
+                           "VM_NC", "HM_NC", "PSD_NC", "PROXANAL", "ULTANAL", "SULFANAL", "GENANAL", "T_CI", "F_CI",
+                           "Z_CI", "V_CI", "H_CI", "PSD_CI", "CAUSR1", "CAUSR2", "CAUSR3", "CAUSR4", "CAUSR5", "CAUSRA",
+                           "CAUSRB", "CAUSRC", "CAUSRD", "CAUSRE"}}));
   const std::pair<const VQ_Type*, const VQ_Type*> aliases[] = {
       {&f.flow(), &f.F},     {&f.z(), &f.Z},         {&f.pres(), &f.P},       {&f.enth(), &f.H},
       {&f.avrev(), &f.AVREV}, {&f.temprev(), &f.TREV}, {&f.enthrev(), &f.HREV}, {&f.zrev(), &f.ZREV}};

@@ -10,3 +10,21 @@ template class VQ_ARRAY_IS<VQ_POLATTRIBUTES>;
 template class VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
 template class VQ_ARRAY_I<VQ_POS_LARGE>;
 template class VQ_GLOBALSTRUCTUREREFNAME<VQ_CHEMISTRY>;
+template class VQ_ARRAY_S<VQ_STRINGPARAMETER>;
+#define KELBRIN_INSTANTIATE_ARRAY(A) template class A;
+KELBRIN_SOLID_ARRAYS(KELBRIN_INSTANTIATE_ARRAY)
+#undef KELBRIN_INSTANTIATE_ARRAY
+
+// A count too large for any set is the model's to refuse, in the statement that sizes its own
+// distribution: the port keeps the intervals it has.
+VQ_INTEGERSET& VQ_QXPORT::Intervals(VQ_INTEGERSET& intervals, const char* name) {
+  const auto* count = dynamic_cast<const VQ_INTEGERPARAMETER*>(vq_runtime::FindGlobal(name));
+  VQ_IntSetValue range(1, count ? count->v() : 0);
+  if (range.Oversized().empty()) intervals.SetMembers(range);
+  return intervals;
+}
+
+VQ_Set& VQ_QXPORT::Elements(const char* name) {
+  auto* elements = dynamic_cast<VQ_STRINGSET*>(vq_runtime::FindGlobal(name));
+  return elements ? *static_cast<VQ_Set*>(elements) : m_noElements;
+}

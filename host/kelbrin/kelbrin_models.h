@@ -412,14 +412,53 @@ class VQ_MATERIALPORTTBXREV : public VQ_TBXPORTBASE {
   KELBRIN_CONTAINER(VQ_MATERIALPORTTBXREV, VQ_TBXPORTBASE, "Port MATERIALPORTTBXREV", VQ_MATERIALPORTTBXREV_MEMBERS)
 };
 
+// A CI user attribute of a feed port: over substream, CI component and attribute element.
+#define KELBRIN_USER_ATTRIBUTES(ROW, NAME) \
+  ROW(ARRAY, VQ_ARRAY_ISS<VQ_COMPONENTATTRIBUTE>, NAME, CISOLID, CISOLIDS, Elements("CAUSRATTS"))
+
 // The feed port of kind 1 of the mixers and the reactor vessels: the material members and the
-// slip, then the reverse-flow state; the vessels' solid substreams follow those in this one list.
-#define VQ_QXPORT_MEMBERS(ROW)  \
-  KELBRIN_KIND1_FORWARD(ROW)    \
-  KELBRIN_KIND1_REVERSE(ROW)
+// slip, then the reverse-flow state; the vessels' solid substreams follow those in this one list:
+// the NC (mass-based) and CI (mole-based) component lists, substream sets and distribution flags,
+// then each kind's members over substream, component, size interval and attribute element.
+#define VQ_QXPORT_MEMBERS(ROW)                                                                        \
+  KELBRIN_KIND1_FORWARD(ROW)                                                                          \
+  KELBRIN_KIND1_REVERSE(ROW)                                                                          \
+  ROW(MEMBER, VQ_COMPONENTLISTNAME, NCSOLIDS)                                                         \
+  ROW(MEMBER, VQ_COMPONENTLISTNAME, CISOLIDS)                                                         \
+  ROW(MEMBER, VQ_INTEGERSET, NCSOLID)                                                                 \
+  ROW(MEMBER, VQ_INTEGERSET, CISOLID)                                                                 \
+  ROW(MEMBER, VQ_INTEGERPARAMETER, PSDCI)                                                             \
+  ROW(MEMBER, VQ_INTEGERPARAMETER, PSDNC)                                                             \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_TEMPERATURE>, T_NC, NCSOLID)                                               \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_FLOW_MASS>, FM_NC, NCSOLID)                                                \
+  ROW(ARRAY, VQ_ARRAY_IS<VQ_MASSFRACTION>, ZM_NC, NCSOLID, NCSOLIDS)                                  \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_VOL_MASS>, VM_NC, NCSOLID)                                                 \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_ENTH_MASS>, HM_NC, NCSOLID)                                                \
+  ROW(ARRAY, VQ_ARRAY_II<VQ_MASSFRACTION>, PSD_NC, NCSOLID, Intervals(m_ncIntervals, "NINTERVALSNC")) \
+  ROW(ARRAY, VQ_ARRAY_ISS<VQ_COMPONENTATTRIBUTE>, PROXANAL, NCSOLID, NCSOLIDS, Elements("PROXANALATTS")) \
+  ROW(ARRAY, VQ_ARRAY_ISS<VQ_COMPONENTATTRIBUTE>, ULTANAL, NCSOLID, NCSOLIDS, Elements("ULTANALATTS"))   \
+  ROW(ARRAY, VQ_ARRAY_ISS<VQ_COMPONENTATTRIBUTE>, SULFANAL, NCSOLID, NCSOLIDS, Elements("SULFANALATTS")) \
+  ROW(ARRAY, VQ_ARRAY_ISS<VQ_COMPONENTATTRIBUTE>, GENANAL, NCSOLID, NCSOLIDS, Elements("GENANALATTS"))   \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_TEMPERATURE>, T_CI, CISOLID)                                               \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_FLOW_MOL>, F_CI, CISOLID)                                                  \
+  ROW(ARRAY, VQ_ARRAY_IS<VQ_MOLEFRACTION>, Z_CI, CISOLID, CISOLIDS)                                   \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_VOL_MOL>, V_CI, CISOLID)                                                   \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_ENTH_MOL>, H_CI, CISOLID)                                                  \
+  ROW(ARRAY, VQ_ARRAY_II<VQ_MASSFRACTION>, PSD_CI, CISOLID, Intervals(m_ciIntervals, "NINTERVALSCI")) \
+  KELBRIN_USER_ATTRIBUTES(ROW, CAUSR1) KELBRIN_USER_ATTRIBUTES(ROW, CAUSR2)                          \
+  KELBRIN_USER_ATTRIBUTES(ROW, CAUSR3) KELBRIN_USER_ATTRIBUTES(ROW, CAUSR4)                          \
+  KELBRIN_USER_ATTRIBUTES(ROW, CAUSR5) KELBRIN_USER_ATTRIBUTES(ROW, CAUSRA)                          \
+  KELBRIN_USER_ATTRIBUTES(ROW, CAUSRB) KELBRIN_USER_ATTRIBUTES(ROW, CAUSRC)                          \
+  KELBRIN_USER_ATTRIBUTES(ROW, CAUSRD) KELBRIN_USER_ATTRIBUTES(ROW, CAUSRE)
 
 class VQ_QXPORT : public VQ_TBXPORTBASE {
   KELBRIN_CONTAINER(VQ_QXPORT, VQ_TBXPORTBASE, "Port QXPORT", VQ_QXPORT_MEMBERS)
+  // The size intervals follow the simulation's interval counts as they stand at each round.
+  long ExecuteAssignments(int a, int b) override {
+    Intervals(m_ncIntervals, "NINTERVALSNC");
+    Intervals(m_ciIntervals, "NINTERVALSCI");
+    return VQ_TBXPORTBASE::ExecuteAssignments(a, b);
+  }
   // The role words under which the mixers name the feed's members.
   KELBRIN_ALIAS(flow, F)
   KELBRIN_ALIAS(z, Z)
@@ -429,6 +468,14 @@ class VQ_QXPORT : public VQ_TBXPORTBASE {
   KELBRIN_ALIAS(temprev, TREV)
   KELBRIN_ALIAS(enthrev, HREV)
   KELBRIN_ALIAS(zrev, ZREV)
+
+ private:
+  // The intervals 1..n of the simulation's global count `name` (none while it has no such global).
+  VQ_INTEGERSET& Intervals(VQ_INTEGERSET& intervals, const char* name);
+  // The simulation's attribute-element set `name`, or an empty set while it has no such global.
+  VQ_Set& Elements(const char* name);
+  VQ_INTEGERSET m_ncIntervals, m_ciIntervals;
+  VQ_STRINGSET m_noElements;
 };
 VQ_MULTIPORT_CLASS(VQ_VQ_MIQXPORT, VQ_QXPORT);
 
@@ -592,6 +639,17 @@ class VQ_PROPS_VAPOR : public VQ_GENERICMODEL {
   KELBRIN_ALIAS(MWV, MW)
 };
 
+// Solid phase: its state, composition, enthalpy and density over its own component list.
+#define VQ_PROPS_SOLID_MEMBERS(ROW)                              \
+  KELBRIN_PHASE_MEMBERS(ROW, VQ_ENTH_MOL_SOL, VQ_DENS_MOL_SOL)   \
+  KELBRIN_POLYMER_MEMBERS(ROW)
+
+class VQ_PROPS_SOLID : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_PROPS_SOLID, VQ_GENERICMODEL, "Model PROPS_SOLID", VQ_PROPS_SOLID_MEMBERS)
+  KELBRIN_STATE_ALIASES
+  KELBRIN_POLYMER_ALIASES
+};
+
 // Liquid-liquid and liquid-free-water equilibrium; the column calls the overall composition X.
 #define KELBRIN_TWO_LIQUID_MEMBERS(ROW)    \
   KELBRIN_STATE_MEMBERS(ROW)               \
@@ -634,3 +692,19 @@ extern template class VQ_ARRAY_IS<VQ_POLATTRIBUTES>;
 extern template class VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
 extern template class VQ_ARRAY_I<VQ_POS_LARGE>;
 extern template class VQ_GLOBALSTRUCTUREREFNAME<VQ_CHEMISTRY>;
+extern template class VQ_ARRAY_S<VQ_STRINGPARAMETER>;
+#define KELBRIN_SOLID_ARRAYS(X)             \
+  X(VQ_ARRAY_I<VQ_TEMPERATURE>)             \
+  X(VQ_ARRAY_I<VQ_FLOW_MASS>)               \
+  X(VQ_ARRAY_IS<VQ_MASSFRACTION>)           \
+  X(VQ_ARRAY_I<VQ_VOL_MASS>)                \
+  X(VQ_ARRAY_I<VQ_ENTH_MASS>)               \
+  X(VQ_ARRAY_II<VQ_MASSFRACTION>)           \
+  X(VQ_ARRAY_ISS<VQ_COMPONENTATTRIBUTE>)    \
+  X(VQ_ARRAY_I<VQ_FLOW_MOL>)                \
+  X(VQ_ARRAY_IS<VQ_MOLEFRACTION>)           \
+  X(VQ_ARRAY_I<VQ_VOL_MOL>)                 \
+  X(VQ_ARRAY_I<VQ_ENTH_MOL>)
+#define KELBRIN_EXTERN_ARRAY(A) extern template class A;
+KELBRIN_SOLID_ARRAYS(KELBRIN_EXTERN_ARRAY)
+#undef KELBRIN_EXTERN_ARRAY

@@ -15,6 +15,7 @@ namespace vq_runtime {
 namespace {
 std::vector<VQ_Type*> g_globals;  // one reference each
 std::vector<std::pair<std::string, VQ_StructureType*>> g_structures;
+std::vector<std::pair<std::string, std::vector<std::string>>> g_componentLists;
 unsigned int g_generation = 1;
 }  // namespace
 
@@ -51,7 +52,23 @@ VQ_StructureType* FindStructure(const char* name) {
   return nullptr;
 }
 
+void DefineComponentList(const std::string& name, const std::vector<std::string>& components) {
+  for (auto& [n, list] : g_componentLists)
+    if (WVValue::CompareCI(n.c_str(), name.c_str()) == 0) {
+      list = components;
+      return;
+    }
+  g_componentLists.emplace_back(name, components);
+}
+
+const std::vector<std::string>* FindComponentList(const char* name) {
+  for (const auto& [n, list] : g_componentLists)
+    if (WVValue::CompareCI(n.c_str(), name ? name : "") == 0) return &list;
+  return nullptr;
+}
+
 void ResetSimulation() {
+  g_componentLists.clear();
   std::vector<VQ_Type*> globals;
   globals.swap(g_globals);
   for (VQ_Type* g : globals) g->Release();

@@ -552,6 +552,16 @@ void VQ_COMPONENTLISTNAME::SetOption(const std::string& name, const WVValue& val
   m_options[Upper(name.c_str())] = VQ_SetValue(value);
 }
 
+VQ_AssignStatus VQ_COMPONENTLISTNAME::Assign(VQ_Value* value) {
+  std::string name = m_name.v();
+  VQ_AssignStatus status = VQ_TextVarParamProp(*this, "VALUE", name, m_nameStamp).Assign(value);
+  if (status != VQ_ASSIGN_OK) return status;
+  m_name.SetCurrentValue(name.c_str());
+  const std::vector<std::string>* named = vq_runtime::FindComponentList(name.c_str());
+  SetComponents(named ? *named : std::vector<std::string>{});
+  return status;
+}
+
 void VQ_COMPONENTLISTNAME::SetComponents(const std::vector<std::string>& names) {
   VQ_SetValue s(WVValue::kTextSet);
   for (const auto& n : names) s += n.c_str();

@@ -629,6 +629,9 @@ class VQ_COMPONENTLISTNAME : public VQ_Type {
   VQ_ComponentListOption Option(const char* name) const;  // a missing option reads as empty
   void SetOption(const std::string& name, const WVValue& value);
   void SetComponents(const std::vector<std::string>& names);
+  // A text record names one of the simulation's component lists: the list takes its components
+  // (none for a name the simulation does not know), under the precedence of every value.
+  VQ_AssignStatus Assign(VQ_Value* value) override;
   const char* KindName() const override { return "componentlist"; }
   std::string TypeName() const override { return "VQ_COMPONENTLISTNAME"; }
 
@@ -644,6 +647,7 @@ class VQ_COMPONENTLISTNAME : public VQ_Type {
  private:
   int m_openCalls = 0, m_calls = 0;
   VQ_STRINGPARAMETER m_name;
+  VQ_Stamp m_nameStamp;
   VQ_STRINGSET m_components;
   std::map<std::string, VQ_SetValue> m_options;  // keys in upper case
 };

@@ -232,6 +232,7 @@ TopReference::~TopReference() {
 HostRun::HostRun(VQ_Container* top, RunOptions options)
     : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)) {
   if (!m_top) throw std::runtime_error("the factory returned an object that is not a model");
+  for (const auto& [name, components] : m_options.componentLists) vq_runtime::DefineComponentList(name, components);
   if (m_options.haveComponents) {
     VQ_COMPONENTLISTNAME* list = m_top->ComponentListOf();
     if (!list) throw UsageError(m_top->TypeName() + " has no component list");
@@ -254,11 +255,13 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
 // Holder first, then what it holds, depth first in registration order.
 void HostRun::Collect() {
   m_driven.clear();
+  m_walked = 0;
   std::vector<VQ_Type*> stack{m_top};
   std::vector<VQ_Type*> children;
   while (!stack.empty()) {
     VQ_Type* t = stack.back();
     stack.pop_back();
+    ++m_walked;
     if (VQ_ModelType* m = t->AsModel()) m_driven.push_back({m});
     children.clear();
     t->Children(children);
@@ -363,6 +366,12 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
   } else if (auto* sp = dynamic_cast<VQ_STRINGPARAMETER*>(&target)) {
     send(sp->VALUE(), v.c_str());
     if (status == VQ_ASSIGN_BADVALUE) throw UsageError("\"" + v + "\" is not a valid value of " + s.path);
+  } else if (auto* list = dynamic_cast<VQ_COMPONENTLISTNAME*>(&target)) {
+    // A component-list member names one of the simulation's lists: one the user never gave would
+    // leave it without components.
+    if (!vq_runtime::FindComponentList(v.c_str()))
+      throw UsageError(s.path + ": no component list named \"" + v + "\" (give it with --component-list)");
+    send(*list, v.c_str());
   } else if (auto* set = dynamic_cast<VQ_Set*>(&target)) {
     // The members go in as one set text, which the runtime reads in one pass; it would merge
     // members given twice, so they are refused here.
@@ -412,6 +421,11 @@ void HostRun::VerifySettings() {
     auto* set = dynamic_cast<VQ_Set*>(s.target);
     if (set && set->IsInternalIndexSet())
       throw UsageError(s.path + " is an internal index set: its container gives it its members");
+    // An option whose valid list its container assigns (a stream class) holds the user's value to
+    // that list once the list is there.
+    const auto* text = dynamic_cast<const VQ_STRINGPARAMETER*>(s.target);
+    const WVValue* valid = text ? text->ValidList() : nullptr;
+    if (valid && !(*valid >= text->v())) throw UsageError("\"" + s.value + "\" is not a valid value of " + s.path);
   }
 }
 
@@ -490,10 +504,15 @@ void HostRun::Assign() {
   Collect();
   InheritComponentLists();
   for (auto& d : m_driven) Sized(*d.model, "dimensions", [&] { d.model->SetDims(); });
+  Collect();  // the tree as its dimensions made it, against which the first round is measured
   bool pending = false;
   for (int round = 0; round < kMaxRounds; ++round) {
     vq_runtime::BeginRound();
     pending = ApplySettings();
+    // A round whose assignments made or dropped an element is run again: a statement that
+    // addressed it before it was there takes effect in the next round.
+    const std::size_t walked = m_walked;
+    const unsigned long detached = VQ_Containable::Detachments();
     // A holder's assignments may drop a sub-model that comes later in the walk: hold every one
     // that lives on its own (array elements; a member held by value lives with its holder) for
     // the round, and skip those that are gone.
@@ -526,8 +545,9 @@ void HostRun::Assign() {
     if (!same) {
       InheritComponentLists();
       for (auto& d : m_driven) Sized(*d.model, "dimensions", [&] { d.model->SetDims(); });
+      Collect();
     }
-    if (same && !pending) break;
+    if (same && !pending && m_walked == walked && VQ_Containable::Detachments() == detached) break;
   }
   ApplySettings();
   RecheckSettings();

@@ -83,12 +83,14 @@ int main(int argc, char** argv) {
   std::string components;
   std::vector<std::string> connections;
   std::vector<std::string> componentOptions;
+  std::vector<std::string> componentLists;
   bool asJson = false;
   run->add_option("container", container, "container name, as exported (PSV_SIMPLE)")->required();
   run->add_option("--set", sets, "PATH=VALUE or PATH.ATTRIBUTE=VALUE: the user's value");
   run->add_option("--components", components, "the container's component list, A,B,...");
   run->add_option("--connect", connections, "PORT or MULTIPORT(NAME): connect a port, or add a connection");
   run->add_option("--component-option", componentOptions, "NAME=A,B,...: an option of the container's component list");
+  run->add_option("--component-list", componentLists, "NAME=A,B,...: a named component list of the simulation");
   run->add_flag("--json", asJson, "print one JSON object");
 
   try {
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
     user_text::CheckUtf8("--components", components);
     for (const auto& c : connections) user_text::CheckUtf8("--connect", c);
     for (const auto& o : componentOptions) user_text::CheckUtf8("--component-option", o);
+    for (const auto& l : componentLists) user_text::CheckUtf8("--component-list", l);
 
     ModelLibrary lib(library);
     if (*list) {
@@ -133,6 +136,18 @@ int main(int argc, char** argv) {
         if (WVValue::CompareCI(given.first.c_str(), name.c_str()) == 0)
           throw UsageError("--component-option " + name + " is given twice");
       options.componentOptions.push_back({name, o.substr(eq + 1)});
+    }
+    for (const auto& l : componentLists) {
+      auto eq = l.find('=');
+      if (eq == std::string::npos || eq == 0) throw UsageError("--component-list takes NAME=A,B,..., not " + l);
+      const std::string name = l.substr(0, eq);
+      user_text::CheckNames("--component-list " + l, {name});
+      for (const auto& given : options.componentLists)
+        if (WVValue::CompareCI(given.first.c_str(), name.c_str()) == 0)
+          throw UsageError("--component-list " + name + " is given twice");
+      std::vector<std::string> members = user_text::SplitList(l.substr(eq + 1));
+      user_text::CheckNames("--component-list " + name, members);
+      options.componentLists.push_back({name, std::move(members)});
     }
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
