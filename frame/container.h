@@ -56,7 +56,8 @@ class Registrar {
 };
 
 // The member list's own invariant: global-parameter handles first, then external handles, each
-// group in the order of their names compared in lower case, then every other member.
+// group in the order of their names compared in lower case (or in the order listed, for a list
+// that keeps its own), then every other member.
 enum class RowKind { MEMBER, INLET, OUTLET, MAPPED, ISET, GLOBAL, EXTERNAL, VIRTUAL, STRUCTREF, ARRAY, INARRAY, OUTARRAY, MAPPEDARRAY, BOUND, END };
 struct RowInfo {
   RowKind kind;
@@ -71,7 +72,9 @@ constexpr int CompareNamesLower(const char* a, const char* b) {
   }
 }
 
-constexpr bool HandlesFirstAndSorted(const RowInfo* rows) {
+enum class HandleOrder { ByName, AsListed };
+
+constexpr bool HandlesFirstAndSorted(const RowInfo* rows, HandleOrder order = HandleOrder::ByName) {
   int group = 0;  // 0 globals, 1 externals, 2 the rest
   const char* prev = nullptr;
   for (const RowInfo* r = rows; r->kind != RowKind::END; ++r) {
@@ -79,7 +82,7 @@ constexpr bool HandlesFirstAndSorted(const RowInfo* rows) {
     if (g < group) return false;
     if (g != group) prev = nullptr;
     group = g;
-    if (g < 2 && prev && CompareNamesLower(prev, r->name) >= 0) return false;
+    if (g < 2 && order == HandleOrder::ByName && prev && CompareNamesLower(prev, r->name) >= 0) return false;
     prev = r->name;
   }
   return true;
@@ -190,7 +193,8 @@ class VQ_Frame : public Base {
 //   BOUND     a member that the class binds to a virtual member of its base in BindVirtuals(); the
 //             base registers it under the virtual's name: X(BOUND, VQ_REALPARAMETER, MYLENGTH)
 // Global and external rows come first, each group sorted by name compared in lower case; the
-// class does not compile otherwise.
+// class does not compile otherwise. A class whose handles keep the order its model gives them
+// says so with VQ_CONTAINER_AS_LISTED: its handles still come first, in the order listed.
 #define VQ_DECL_MEMBER(TYPE, NAME, ...) TYPE NAME{true};
 #define VQ_DECL_INLET VQ_DECL_MEMBER
 #define VQ_DECL_OUTLET VQ_DECL_MEMBER
@@ -243,15 +247,17 @@ class VQ_Frame : public Base {
 #define VQ_TYPE_ROW(KIND, TYPE, NAME, ...) visit.template operator()<TYPE>();
 
 // The generated part of a container class. KIND is "Model", "Structure" or "Port".
-#define VQ_CONTAINER(CLASS, KIND, NAME, MEMBERS)                  \
+#define VQ_CONTAINER(CLASS, KIND, NAME, MEMBERS) VQ_CONTAINER_ORDERED(CLASS, KIND, NAME, MEMBERS, ByName)
+#define VQ_CONTAINER_AS_LISTED(CLASS, KIND, NAME, MEMBERS) VQ_CONTAINER_ORDERED(CLASS, KIND, NAME, MEMBERS, AsListed)
+#define VQ_CONTAINER_ORDERED(CLASS, KIND, NAME, MEMBERS, ORDER)   \
  public:                                                          \
   static constexpr const char* kClassName = #CLASS;               \
   static const char* VQ_ContainerId() { return KIND " " NAME "\tV8.8"; } \
   MEMBERS(VQ_DECLARE_ROW)                                         \
   static constexpr vq_frame::RowInfo kMemberRows[] = {            \
       MEMBERS(VQ_INFO_ROW){vq_frame::RowKind::END, ""}};          \
-  static_assert(vq_frame::HandlesFirstAndSorted(kMemberRows),     \
-                #CLASS ": globals, then externals, each sorted by name"); \
+  static_assert(vq_frame::HandlesFirstAndSorted(kMemberRows, vq_frame::HandleOrder::ORDER), \
+                #CLASS ": globals, then externals, each sorted by name unless kept as listed"); \
   explicit CLASS(bool flag = true) {                              \
     if (flag) Construct();                                        \
   }                                                               \

@@ -132,6 +132,21 @@ class EquationSink {
     return static_cast<E*>(e);
   }
 
+  // An element that a script reaches through the array's index form, such as an array it found
+  // by its registered name: as Element, null when it is missing, and the pass fails naming it.
+  template <class... Ix>
+  VQ_Type* ElementAt(const VQ_IndexedBase<Ix...>& array, Ix... ix) {
+    VQ_Type* e = array.Find(ix...);
+    if (!e) {
+      std::string index;
+      ((index += (index.empty() ? "" : ",") + IndexText(ix)), ...);
+      Absent(array, index);
+    }
+    return e;
+  }
+  // A fault the script finds itself, such as a binding that names no member: the pass fails with it.
+  void Refuse(std::string message) { Fail(std::move(message)); }
+
   int counter() const { return m_counter; }
   bool failed() const { return !m_error.empty(); }
   const std::string& error() const { return m_error; }

@@ -47,9 +47,11 @@ struct CompressorCurveSite {
   const char* result;
   const char* name;
   int id;
-  // An efficiency is limited right after its binding: the limit's output and equation.
+  // An efficiency is limited right after its binding: the limit's output, equation and id (a
+  // row without a limit leaves them null and 0).
   const char* limited;
   const char* limitName;
+  int limitId;
 };
 // What a performance and an efficiency binding pass at positions 3, 4, 5, 10, 11, 12, 16 and 17,
 // and the members that size the matrices at positions 8 and 9.
@@ -66,7 +68,7 @@ inline constexpr CompressorCurveSet kCompressorCurveSets[] = {
      "NPTE"},
 };
 inline constexpr CompressorCurveSite kCompressorCurves[] = {
-    // FLOWVAR, option, curve, HEADCALC, fan laws | speed, values, flows, flow, result | equation, id | limit
+    // FLOWVAR, option, curve, HEADCALC, fan laws | speed, values, flows, flow, result | equation, id | limit, id
     {"Vol-Flow", "PERFVAR", "Head", "Isentropic", "Yes", "REFSHAFTSPEED", "HEADTAB", "VOLFLOWTAB", "FV_INREF", "ISENHEADREF", "VQ_Eqn9", 239498016, nullptr, nullptr},
     {"Vol-Flow", "PERFVAR", "Head", "Polytropic", "Yes", "REFSHAFTSPEED", "HEADTAB", "VOLFLOWTAB", "FV_INREF", "POLYHEADREF", "VQ_Eqn10", 239501344, nullptr, nullptr},
     {"Vol-Flow", "PERFVAR", "Head", "Isentropic", "No", "ACTSHAFTSPEED", "HEADTAB", "VOLFLOWTAB", "FV_IN", "ISENHEAD", "VQ_Eqn11", 239500896, nullptr, nullptr},
@@ -76,10 +78,10 @@ inline constexpr CompressorCurveSite kCompressorCurves[] = {
     {"Vol-Flow", "PERFVAR", "Dis-Pressure", nullptr, nullptr, "ACTSHAFTSPEED", "PRESTAB", "VOLFLOWTAB", "FV_IN", "P", "VQ_Eqn15", 239501216, nullptr, nullptr},
     {"Vol-Flow", "PERFVAR", "Pres-Ratio", nullptr, nullptr, "ACTSHAFTSPEED", "PRESRATIOTAB", "VOLFLOWTAB", "FV_IN", "PRATIO", "VQ_Eqn16", 239501024, nullptr, nullptr},
     {"Vol-Flow", "PERFVAR", "Pres-Change", nullptr, nullptr, "ACTSHAFTSPEED", "PRESDIFFTAB", "VOLFLOWTAB", "FV_IN", "PDIFF", "VQ_Eqn17", 239502624, nullptr, nullptr},
-    {"Vol-Flow", "EFFVAR", "Polytropic", nullptr, "Yes", "REFSHAFTSPEED", "PEFFTAB", "VOLFLOWTABE", "FV_INREF", "EFFU", "VQ_Eqn18", 239502688, "PEFFREF", "VQ_Eqn19"},
-    {"Vol-Flow", "EFFVAR", "Polytropic", nullptr, "No", "ACTSHAFTSPEED", "PEFFTAB", "VOLFLOWTABE", "FV_IN", "EFFU", "VQ_Eqn20", 239502496, "PEFF", "VQ_Eqn21"},
-    {"Vol-Flow", "EFFVAR", "Isentropic", nullptr, "Yes", "REFSHAFTSPEED", "IEFFTAB", "VOLFLOWTABE", "FV_INREF", "EFFU", "VQ_Eqn22", 239502560, "IEFFREF", "VQ_Eqn23"},
-    {"Vol-Flow", "EFFVAR", "Isentropic", nullptr, "No", "ACTSHAFTSPEED", "IEFFTAB", "VOLFLOWTABE", "FV_IN", "EFFU", "VQ_Eqn24", 239502880, "IEFF", "VQ_Eqn25"},
+    {"Vol-Flow", "EFFVAR", "Polytropic", nullptr, "Yes", "REFSHAFTSPEED", "PEFFTAB", "VOLFLOWTABE", "FV_INREF", "EFFU", "VQ_Eqn18", 239502688, "PEFFREF", "VQ_Eqn19", 239503712},
+    {"Vol-Flow", "EFFVAR", "Polytropic", nullptr, "No", "ACTSHAFTSPEED", "PEFFTAB", "VOLFLOWTABE", "FV_IN", "EFFU", "VQ_Eqn20", 239502496, "PEFF", "VQ_Eqn21", 239502944},
+    {"Vol-Flow", "EFFVAR", "Isentropic", nullptr, "Yes", "REFSHAFTSPEED", "IEFFTAB", "VOLFLOWTABE", "FV_INREF", "EFFU", "VQ_Eqn22", 239502560, "IEFFREF", "VQ_Eqn23", 239501856},
+    {"Vol-Flow", "EFFVAR", "Isentropic", nullptr, "No", "ACTSHAFTSPEED", "IEFFTAB", "VOLFLOWTABE", "FV_IN", "EFFU", "VQ_Eqn24", 239502880, "IEFF", "VQ_Eqn25", 239503328},
     {"Mass-Flow", "PERFVAR", "Head", "Isentropic", "Yes", "REFSHAFTSPEED", "HEADTAB", "MASSFLOWTAB", "FM_INREF", "ISENHEADREF", "VQ_Eqn26", 239504096, nullptr, nullptr},
     {"Mass-Flow", "PERFVAR", "Head", "Isentropic", "No", "ACTSHAFTSPEED", "HEADTAB", "MASSFLOWTAB", "FM_IN", "ISENHEAD", "VQ_Eqn27", 239504864, nullptr, nullptr},
     {"Mass-Flow", "PERFVAR", "Head", "Polytropic", "Yes", "REFSHAFTSPEED", "HEADTAB", "MASSFLOWTAB", "FM_INREF", "POLYHEADREF", "VQ_Eqn28", 239505056, nullptr, nullptr},
@@ -89,22 +91,22 @@ inline constexpr CompressorCurveSite kCompressorCurves[] = {
     {"Mass-Flow", "PERFVAR", "Dis-Pressure", nullptr, nullptr, "ACTSHAFTSPEED", "PRESTAB", "MASSFLOWTAB", "FM_IN", "P", "VQ_Eqn32", 239504224, nullptr, nullptr},
     {"Mass-Flow", "PERFVAR", "Pres-Ratio", nullptr, nullptr, "ACTSHAFTSPEED", "PRESRATIOTAB", "MASSFLOWTAB", "FM_IN", "PRATIO", "VQ_Eqn33", 239506592, nullptr, nullptr},
     {"Mass-Flow", "PERFVAR", "Pres-Change", nullptr, nullptr, "ACTSHAFTSPEED", "PRESDIFFTAB", "MASSFLOWTAB", "FM_IN", "PDIFF", "VQ_Eqn34", 239505952, nullptr, nullptr},
-    {"Mass-Flow", "EFFVAR", "Polytropic", nullptr, "Yes", "REFSHAFTSPEED", "PEFFTAB", "MASSFLOWTABE", "FM_INREF", "EFFU", "VQ_Eqn35", 239507360, "PEFFREF", "VQ_Eqn36"},
-    {"Mass-Flow", "EFFVAR", "Polytropic", nullptr, "No", "ACTSHAFTSPEED", "PEFFTAB", "MASSFLOWTABE", "FM_IN", "EFFU", "VQ_Eqn37", 239506400, "PEFF", "VQ_Eqn38"},
-    {"Mass-Flow", "EFFVAR", "Isentropic", nullptr, "Yes", "REFSHAFTSPEED", "IEFFTAB", "MASSFLOWTABE", "FM_INREF", "EFFU", "VQ_Eqn39", 239507488, "IEFFREF", "VQ_Eqn40"},
-    {"Mass-Flow", "EFFVAR", "Isentropic", nullptr, "No", "ACTSHAFTSPEED", "IEFFTAB", "MASSFLOWTABE", "FM_IN", "EFFU", "VQ_Eqn41", 239507744, "IEFF", "VQ_Eqn42"},
+    {"Mass-Flow", "EFFVAR", "Polytropic", nullptr, "Yes", "REFSHAFTSPEED", "PEFFTAB", "MASSFLOWTABE", "FM_INREF", "EFFU", "VQ_Eqn35", 239507360, "PEFFREF", "VQ_Eqn36", 239506144},
+    {"Mass-Flow", "EFFVAR", "Polytropic", nullptr, "No", "ACTSHAFTSPEED", "PEFFTAB", "MASSFLOWTABE", "FM_IN", "EFFU", "VQ_Eqn37", 239506400, "PEFF", "VQ_Eqn38", 239506848},
+    {"Mass-Flow", "EFFVAR", "Isentropic", nullptr, "Yes", "REFSHAFTSPEED", "IEFFTAB", "MASSFLOWTABE", "FM_INREF", "EFFU", "VQ_Eqn39", 239507488, "IEFFREF", "VQ_Eqn40", 239506016},
+    {"Mass-Flow", "EFFVAR", "Isentropic", nullptr, "No", "ACTSHAFTSPEED", "IEFFTAB", "MASSFLOWTABE", "FM_IN", "EFFU", "VQ_Eqn41", 239507744, "IEFF", "VQ_Eqn42", 239507936},
     {"Vol-Flow/N", "PERFVAR", "Head-Coef", nullptr, "Yes", "REFSHAFTSPEED", "HEADCOEFTAB", "VOLFLOWNTAB", "FV_N", "HEADCOEFREF", "VQ_Eqn43", 239508128, nullptr, nullptr},
     {"Vol-Flow/N", "PERFVAR", "Head-Coef", nullptr, "No", "ACTSHAFTSPEED", "HEADCOEFTAB", "VOLFLOWNTAB", "FV_N", "HEADCOEF", "VQ_Eqn44", 239509152, nullptr, nullptr},
-    {"Vol-Flow/N", "EFFVAR", "Polytropic", nullptr, "Yes", "REFSHAFTSPEED", "PEFFTAB", "VOLFLOWNTABE", "FV_N", "EFFU", "VQ_Eqn45", 239508576, "PEFFREF", "VQ_Eqn46"},
-    {"Vol-Flow/N", "EFFVAR", "Polytropic", nullptr, "No", "ACTSHAFTSPEED", "PEFFTAB", "VOLFLOWNTABE", "FV_N", "EFFU", "VQ_Eqn47", 239508704, "PEFF", "VQ_Eqn48"},
-    {"Vol-Flow/N", "EFFVAR", "Isentropic", nullptr, "Yes", "REFSHAFTSPEED", "IEFFTAB", "VOLFLOWNTABE", "FV_N", "EFFU", "VQ_Eqn49", 239375776, "IEFFREF", "VQ_Eqn50"},
-    {"Vol-Flow/N", "EFFVAR", "Isentropic", nullptr, "No", "ACTSHAFTSPEED", "IEFFTAB", "VOLFLOWNTABE", "FV_N", "EFFU", "VQ_Eqn51", 239375008, "IEFF", "VQ_Eqn52"},
+    {"Vol-Flow/N", "EFFVAR", "Polytropic", nullptr, "Yes", "REFSHAFTSPEED", "PEFFTAB", "VOLFLOWNTABE", "FV_N", "EFFU", "VQ_Eqn45", 239508576, "PEFFREF", "VQ_Eqn46", 239508640},
+    {"Vol-Flow/N", "EFFVAR", "Polytropic", nullptr, "No", "ACTSHAFTSPEED", "PEFFTAB", "VOLFLOWNTABE", "FV_N", "EFFU", "VQ_Eqn47", 239508704, "PEFF", "VQ_Eqn48", 239509280},
+    {"Vol-Flow/N", "EFFVAR", "Isentropic", nullptr, "Yes", "REFSHAFTSPEED", "IEFFTAB", "VOLFLOWNTABE", "FV_N", "EFFU", "VQ_Eqn49", 239375776, "IEFFREF", "VQ_Eqn50", 239376672},
+    {"Vol-Flow/N", "EFFVAR", "Isentropic", nullptr, "No", "ACTSHAFTSPEED", "IEFFTAB", "VOLFLOWNTABE", "FV_N", "EFFU", "VQ_Eqn51", 239375008, "IEFF", "VQ_Eqn52", 239376096},
     {"Flow-Coeff", "PERFVAR", "Head-Coef", nullptr, "Yes", "REFSHAFTSPEED", "HEADCOEFTAB", "FLOWCOEFTAB", "FLOWCOEF", "HEADCOEFREF", "VQ_Eqn53", 239376032, nullptr, nullptr},
     {"Flow-Coeff", "PERFVAR", "Head-Coef", nullptr, "No", "ACTSHAFTSPEED", "HEADCOEFTAB", "FLOWCOEFTAB", "FLOWCOEF", "HEADCOEF", "VQ_Eqn54", 239375392, nullptr, nullptr},
-    {"Flow-Coeff", "EFFVAR", "Polytropic", nullptr, "Yes", "REFSHAFTSPEED", "PEFFTAB", "FLOWCOEFTABE", "FLOWCOEF", "EFFU", "VQ_Eqn55", 239376800, "PEFFREF", "VQ_Eqn56"},
-    {"Flow-Coeff", "EFFVAR", "Polytropic", nullptr, "No", "ACTSHAFTSPEED", "PEFFTAB", "FLOWCOEFTABE", "FLOWCOEF", "EFFU", "VQ_Eqn57", 239378720, "PEFF", "VQ_Eqn58"},
-    {"Flow-Coeff", "EFFVAR", "Isentropic", nullptr, "Yes", "REFSHAFTSPEED", "IEFFTAB", "FLOWCOEFTABE", "FLOWCOEF", "EFFU", "VQ_Eqn59", 239376992, "IEFFREF", "VQ_Eqn60"},
-    {"Flow-Coeff", "EFFVAR", "Isentropic", nullptr, "No", "ACTSHAFTSPEED", "IEFFTAB", "FLOWCOEFTABE", "FLOWCOEF", "EFFU", "VQ_Eqn61", 239377568, "IEFF", "VQ_Eqn62"},
+    {"Flow-Coeff", "EFFVAR", "Polytropic", nullptr, "Yes", "REFSHAFTSPEED", "PEFFTAB", "FLOWCOEFTABE", "FLOWCOEF", "EFFU", "VQ_Eqn55", 239376800, "PEFFREF", "VQ_Eqn56", 239374944},
+    {"Flow-Coeff", "EFFVAR", "Polytropic", nullptr, "No", "ACTSHAFTSPEED", "PEFFTAB", "FLOWCOEFTABE", "FLOWCOEF", "EFFU", "VQ_Eqn57", 239378720, "PEFF", "VQ_Eqn58", 239378784},
+    {"Flow-Coeff", "EFFVAR", "Isentropic", nullptr, "Yes", "REFSHAFTSPEED", "IEFFTAB", "FLOWCOEFTABE", "FLOWCOEF", "EFFU", "VQ_Eqn59", 239376992, "IEFFREF", "VQ_Eqn60", 239378016},
+    {"Flow-Coeff", "EFFVAR", "Isentropic", nullptr, "No", "ACTSHAFTSPEED", "IEFFTAB", "FLOWCOEFTABE", "FLOWCOEF", "EFFU", "VQ_Eqn61", 239377568, "IEFF", "VQ_Eqn62", 239377888},
 };
 // The binding for one curve option ("PERFVAR" with its HEADCALC, or "EFFVAR"), or null for none.
 const CompressorCurveSite* FindCompressorCurve(const char* flowVariable, const char* option, const char* curve,

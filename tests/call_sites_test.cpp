@@ -241,6 +241,18 @@ TEST(CallSiteNumbers, EveryRowCarriesItsSitesNumber) {
     return out;
   };
   EXPECT_EQ(numbers(kCompressorCurves), compressor);
+  // The limit calls that follow the efficiency calls, with their own numbers.
+  const std::map<std::string, int> limits = {
+      {"VQ_Eqn19", 239503712}, {"VQ_Eqn21", 239502944}, {"VQ_Eqn23", 239501856}, {"VQ_Eqn25", 239503328},
+      {"VQ_Eqn36", 239506144}, {"VQ_Eqn38", 239506848}, {"VQ_Eqn40", 239506016}, {"VQ_Eqn42", 239507936},
+      {"VQ_Eqn46", 239508640}, {"VQ_Eqn48", 239509280}, {"VQ_Eqn50", 239376672}, {"VQ_Eqn52", 239376096},
+      {"VQ_Eqn56", 239374944}, {"VQ_Eqn58", 239378784}, {"VQ_Eqn60", 239378016}, {"VQ_Eqn62", 239377888}};
+  std::map<std::string, int> limited;
+  for (const CompressorCurveSite& r : kCompressorCurves) {
+    if (r.limitName) EXPECT_TRUE(limited.emplace(r.limitName, r.limitId).second) << r.limitName;
+    else EXPECT_EQ(r.limitId, 0) << r.name;
+  }
+  EXPECT_EQ(limited, limits);
   EXPECT_EQ(numbers(kStirredTankRates), tank);
   EXPECT_EQ(numbers(kTubularRates), tube);
   EXPECT_EQ(numbers(kStageRates), stage);
