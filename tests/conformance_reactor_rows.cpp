@@ -40,7 +40,27 @@ std::vector<Setting> Reactors() {
   return rows;
 }
 
-const Rows kRows{Reactors};
+// The property-model ties over every phase setting the host's option takes, "Liquid-Liquid" (none
+// of the vessel's) among them, each with either TRUECOMPS, reactor type and number of feeds.
+std::vector<Setting> PropertyTies() {
+  const char* const kPhases[] = {"Solid-Only",   "Vapor-Only",          "Liquid-Only",
+                                 "Liquid-FreeWater", "Vapor-Liquid", "Vapor-Liquid-Liquid",
+                                 "Vapor-Liquid-FreeWater", "Liquid-Liquid"};
+  std::vector<Setting> rows;
+  for (const char* phases : kPhases)
+    for (const char* trueComps : {"No", "Yes"})
+      for (const char* type : {"CSTR", "Instantaneous", "PFR"})
+        for (int feeds = 0; feeds <= 3; ++feeds) {
+          Setting s{"REACTORBASE2",
+                    {{"RTYPE", type}, {"VALIDPHASES", phases}, {"TRUECOMPS", trueComps}},
+                    {"A", "B", "C"}};
+          for (int k = 1; k <= feeds; ++k) s.connections.push_back("IN_F(F" + std::to_string(k) + ")");
+          rows.push_back(std::move(s));
+        }
+  return rows;
+}
+
+const Rows kRows{Reactors, PropertyTies};
 
 }  // namespace conformance_reactor_rows
 }  // namespace

@@ -210,6 +210,13 @@ class VQ_PROPS_EFLASH : public VQ_GENERICMODEL {
   KELBRIN_ALIAS(LiquidEntropy, SL)
   KELBRIN_ALIAS(LiquidWeight, MWL)
   KELBRIN_ALIAS(GenerationRate, GEN)
+  // The two overall pairs by their place: the first ahead of the liquid, the second after the vapour.
+  KELBRIN_ALIAS(FirstComposition, Z)
+  KELBRIN_ALIAS(SecondComposition, ZT)
+  KELBRIN_ALIAS(LiquidComposition, X)
+  KELBRIN_ALIAS(VapourComposition, Y)
+  KELBRIN_ALIAS(FirstEnthalpy, HFEED)
+  KELBRIN_ALIAS(SecondEnthalpy, H)
   KELBRIN_ALIAS(ValidPhases, VALIDPHASES)
   KELBRIN_ALIAS(ChemistryText, CHEMISTRYNAME)
   KELBRIN_ALIAS(TrueComponents, TRUECOMPS)

@@ -22,9 +22,6 @@ void VQ_REACTORBASE2::AssignValues(Assigner& A) {
             });
 }
 
-// The vessel's own equations are not stated yet: it counts and builds the mixer's alone.
-void VQ_REACTORBASE2::Eqns(EquationSink&) {}
-
 VQ_SetValue& VQ_REACTORBASE2::UnionFn169049640() {
   static VQ_SetValue result(WVValue::kSet);
   return vq_frame::UniteRange(result, IN_F.ConnectionSet().v(), [&](const char* c) { return NCARRAY(c).v(); });
