@@ -21,6 +21,7 @@
 #include "warm_heap.h"
 #include "host.h"
 #include "models/column/pumparound/pumparound.h"
+#include "models/mixer/teemixer.h"
 #include "models/pipe/pipe_cdp/pipe_cdp.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
@@ -45,6 +46,9 @@ const Model kModels[] = {
     {"PSV_SW", vq_frame::Create<VQ_PSV_SW>, {}},
     {"PUMPAROUND", vq_frame::Create<VQ_PUMPAROUND>, {{"VALIDPHASES", "Vapor-Liquid"}}},
     {"PIPE_CDP", vq_frame::Create<VQ_PIPE_CDP>, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
+    {"TEEMIXER_forward", vq_frame::Create<VQ_TEEMIXER>, {{"VALIDPHASES", "Vapor-Liquid"}}},
+    {"TEEMIXER_reverse", vq_frame::Create<VQ_TEEMIXER>,
+     {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}}},
 };
 
 // What one life took, and what it made.

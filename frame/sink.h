@@ -159,6 +159,14 @@ class EquationSink {
     if (!e) Absent(array, IndexText(first) + "," + IndexText(second));
     return static_cast<E*>(e);
   }
+  // And of three: a site-segment attribute at (segment, site, attribute).
+  template <class A, class I, class J, class K>
+  auto* Element(A& array, I first, J second, K third) {
+    using E = std::remove_reference_t<decltype(array(first, second, third))>;
+    VQ_Type* e = array.Find(first, second, third);
+    if (!e) Absent(array, IndexText(first) + "," + IndexText(second) + "," + IndexText(third));
+    return static_cast<E*>(e);
+  }
 
  protected:
   void Fail(std::string message);

@@ -16,6 +16,8 @@ struct Setting {
   std::vector<std::string> connections = {};              // ports and multiport connections to make
   std::vector<std::pair<std::string, std::string>> componentOptions = {};  // options of that list
   std::vector<std::pair<std::string, std::vector<std::string>>> componentLists = {};  // the simulation's named lists
+  // Ports of the container that list components of their own, not their holder's: PORT, its list.
+  std::vector<std::pair<std::string, std::vector<std::string>>> portComponents = {};
 };
 
 using Generator = std::vector<Setting> (*)();

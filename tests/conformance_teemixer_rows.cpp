@@ -1,6 +1,7 @@
-// The pipe tee mixer's conformance rows: every phase text against reverse flow, pressure driving,
-// the polymer and catalyst switches of both feeds and the distribution, with the component list's
-// polymer options given as a user gives them.
+// The pipe tee mixer's conformance rows: every phase text and one of none of them, against the
+// four settings of reverse flow and pressure driving, and the polymer and catalyst switches of
+// both feeds; with each, one mix of the distribution, sites or none and the second moments
+// selected or not, and ports that list the tee's components or lists of their own.
 #include <string>
 
 #include "conformance_rows.h"
@@ -10,32 +11,55 @@ namespace conformance {
 namespace {
 namespace conformance_teemixer_rows {
 
+using Sets = std::vector<std::pair<std::string, std::string>>;
+using Texts = std::vector<std::string>;
+
+// Ports whose lists differ from the tee's: the feeds list more, in another order; the product
+// lists fewer, but where reverse flow reads its reverse-flow composition at each of the tee's
+// components it lists them all.
+std::vector<std::pair<std::string, Texts>> OwnPortLists(bool reverse) {
+  return {{"IN_F", {"CAT", "PS", "B", "A", "X"}},
+          {"IN_LEG", {"A", "B", "PS", "CAT", "Y"}},
+          {"OUT_P", reverse ? Texts{"B", "A", "PS", "CAT", "Z"} : Texts{"PS", "A", "Z"}}};
+}
+
 std::vector<Setting> TeeMixerSettings() {
-  const char* const phases[] = {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid"};
-  const std::vector<std::pair<std::string, std::string>> list = {{"POLYMER", "PS"},
-                                                                 {"SEGMENTS", "STY,BD"},
-                                                                 {"SITES", "2"},
-                                                                 {"POLY-ATT", "ZMOM,SFLOW,SMOM,SZMOM,SSFLOW,SSMOM"},
-                                                                 {"CATA-ATT", "CDSFLOW,P0FLOW"}};
-  auto text = [](int bit) -> std::string { return bit ? "true" : "false"; };
+  const char* const phases[] = {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid", "Liquid-FreeWater"};
+  auto truth = [](int bit) -> std::string { return bit ? "true" : "false"; };
   auto yes = [](int bit) -> std::string { return bit ? "Yes" : "No"; };
   std::vector<Setting> rows;
-  for (const char* p : phases)
-    for (int flags = 0; flags < 128; ++flags) {
-      Setting s{"TEEMIXER",
-                {{"VALIDPHASES", p},
-                 {"GLOBALRFLOW", text(flags & 1)},
-                 {"PDRIVEN", text(flags >> 1 & 1)},
-                 {"POLYMER_IN_FEED", yes(flags >> 2 & 1)},
-                 {"POLYMER_IN_LEG", yes(flags >> 3 & 1)},
-                 {"CATALYST_IN_FEED", yes(flags >> 4 & 1)},
-                 {"CATALYST_IN_LEG", yes(flags >> 5 & 1)},
-                 {"DISTRIBUTION", flags >> 6 & 1 ? "On" : "Off"},
-                 {"NPTSMWD", "5"}},
-                {"A", "B"}};
-      s.componentOptions = list;
-      rows.push_back(std::move(s));
-    }
+  for (int phase = 0; phase < 5; ++phase)
+    for (int flow = 0; flow < 4; ++flow)
+      for (int switches = 0; switches < 16; ++switches)
+        for (bool own : {false, true}) {
+          // One of the eight mixes of the distribution, sites and second moments for each switch
+          // setting, another for each phase and flow, so that every setting meets all eight.
+          const int mix = (switches + 5 * phase + 3 * flow) % 8;
+          const bool sites = mix & 2, second = mix & 4;
+          const bool catalyst = (switches & 12) != 0;
+          Setting s{"TEEMIXER",
+                    {{"VALIDPHASES", phases[phase]},
+                     {"GLOBALRFLOW", truth(flow & 1)},
+                     {"PDRIVEN", truth(flow >> 1 & 1)},
+                     {"POLYMER_IN_FEED", yes(switches & 1)},
+                     {"POLYMER_IN_LEG", yes(switches >> 1 & 1)},
+                     {"CATALYST_IN_FEED", yes(switches >> 2 & 1)},
+                     {"CATALYST_IN_LEG", yes(switches >> 3 & 1)},
+                     {"DISTRIBUTION", mix & 1 ? "On" : "Off"},
+                     {"NPTSMWD", "5"}},
+                    {"A", "B", "PS", "CAT"}};
+          // Without catalyst in either feed the feeds have no catalyst attributes, so none is
+          // selected: the mixed catalyst rows would read attributes no feed holds.
+          s.componentOptions = {{"POLYMER", "PS"},
+                                {"CATALYST", "CAT"},
+                                {"SEGMENTS", "STY,BD"},
+                                {"SITES", sites ? "2" : "0"},
+                                {"POLY-ATT", second ? "ZMOM,SFLOW,SMOM,SZMOM,SSFLOW,SSMOM"
+                                                    : "ZMOM,SFLOW,SZMOM,SSFLOW"}};
+          if (catalyst) s.componentOptions.push_back({"CATA-ATT", "CDSFLOW,P0FLOW"});
+          if (own) s.portComponents = OwnPortLists(flow == 3);
+          rows.push_back(std::move(s));
+        }
   return rows;
 }
 

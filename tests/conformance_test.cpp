@@ -61,9 +61,22 @@ void Conform(const char* library) {
     for (const auto& c : run.connections) label += " --connect " + c;
     for (const auto& [option, value] : run.componentOptions) label += " " + option + "=" + value;
     for (const auto& list : run.componentLists) label += " --component-list " + list.first;
+    for (const auto& [port, components] : run.portComponents) {
+      label += " " + port + ":";
+      for (const auto& c : components) label += " " + c;
+    }
     long live = vq_alloc::LiveBlocks();
     {
-      HostRun host(lib.Create(name), std::move(options));
+      VQ_Container* top = lib.Create(name);
+      // A port given its own list keeps it: the host passes its holder's only to an empty one.
+      for (const auto& [port, components] : run.portComponents) {
+        VQ_Type* p = top->Child(port.c_str());
+        VQ_ModelType* model = p ? p->AsModel() : nullptr;
+        VQ_COMPONENTLISTNAME* list = model ? model->ComponentListOf() : nullptr;
+        if (list) list->SetComponents(components);
+        else ADD_FAILURE() << label << ": " << port << " is no port with a component list";
+      }
+      HostRun host(top, std::move(options));
       host.Run();
       EXPECT_EQ(host.Errors(), std::vector<std::string>{}) << label;
       for (const auto& d : host.Containers()) {

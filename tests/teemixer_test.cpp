@@ -1,7 +1,8 @@
 // The pipe tee mixer: its registrations, the property sub-models its phases choose, the sampled
 // chain lengths of the distribution and their union, the attribute scales, the polymer sets it
 // hands the ports and the outlet sub-model, the reverse-flow block, what it refuses, elements that
-// do not exist yet, its sums, a copy, and the driver.
+// do not exist yet, its sums, a copy; its equations by phases, flow form and polymer branch, their
+// streams, what they cannot reach, the pressure-drop call without memory; and the driver.
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -23,6 +24,9 @@ using Sets = std::vector<std::pair<std::string, std::string>>;
 using Tee = Hosted<VQ_TEEMIXER>;
 using Block = FactoryMade<VQ_TEEMIXER, TEEMIXERFactory>;
 
+// The attribute selection a tee with polymer in a feed and no sites needs for its moments.
+const Sets kZerothMoment = {{"POLY-ATT", "ZMOM"}};
+
 RunOptions With(const Sets& sets, const Sets& listOptions = {}, const Texts& components = {"A", "B"}) {
   RunOptions o = Options(sets, components);
   o.componentOptions = listOptions;
@@ -40,6 +44,16 @@ std::vector<int> Values(VQ_ARRAY_I<VQ_INTEGERPARAMETER>& a) {
   std::vector<int> out;
   for (int i = 1; i <= a.Size(); ++i) out.push_back(a(i).v());
   return out;
+}
+
+// The tee and its ports over components A and B, the ports' arrays made for them, as a host that
+// walks the ports would.
+void ListAB(VQ_TEEMIXER& m) {
+  m.ComponentList().SetComponents({"A", "B"});
+  for (VQ_MATERIALPORTTBXREV* port : {&m.IN_F, &m.IN_LEG, &m.OUT_P}) {
+    port->ComponentList().SetComponents({"A", "B"});
+    port->SetDims();
+  }
 }
 
 const char* const kPropertyArrays[] = {"PVAP",    "PLIQ",    "PFLASH2",    "PFLASH3",
@@ -168,7 +182,7 @@ TEST_F(TeeMixer, SampledChainLengthsAndTheirUnion) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    Tee h(TEEMIXERFactory(), With(c.sets));
+    Tee h(TEEMIXERFactory(), With(c.sets, kZerothMoment));
     ASSERT_EQ(h.Problems(), Texts{});
     VQ_TEEMIXER& m = *h;
     const std::vector<int> r = Values(m.RARRAY);
@@ -187,7 +201,7 @@ TEST_F(TeeMixer, SampledChainLengthsAndTheirUnion) {
 // The union of the current values, repeated points once, in one kept result that every call
 // rebuilds; the switches read without regard to case, polymer in either feed.
 TEST_F(TeeMixer, TheUnionKeepsEachPointOnce) {
-  Tee h(TEEMIXERFactory(), With({{"DISTRIBUTION", "on"}, {"POLYMER_IN_LEG", "YES"}, {"NPTSMWD", "3"}}));
+  Tee h(TEEMIXERFactory(), With({{"DISTRIBUTION", "on"}, {"POLYMER_IN_LEG", "YES"}, {"NPTSMWD", "3"}}, kZerothMoment));
   ASSERT_EQ(h.Problems(), Texts{});
   VQ_TEEMIXER& m = *h;
   {
@@ -238,7 +252,7 @@ TEST_F(TeeMixer, ScalesOfTheSelectedAttributes) {
 
 // The polymer switches decide what the feeds, the product and the outlet sub-model take.
 TEST_F(TeeMixer, PolymerSetsReachThePortsAndTheOutletSubModel) {
-  const Sets list = {{"SEGMENTS", "STY,BD"}, {"SITES", "2"}, {"POLY-ATT", "ZMOM,SFLOW,SSMOM,SSFLOW"},
+  const Sets list = {{"SEGMENTS", "STY,BD"}, {"SITES", "2"}, {"POLY-ATT", "ZMOM,SFLOW,SSMOM,SSFLOW,SZMOM"},
                      {"CATA-ATT", "CDSFLOW,P0FLOW"}};
   auto range = [](int from, int to) {
     std::set<int> out;
@@ -316,11 +330,7 @@ TEST_F(TeeMixer, TheForwardFlowBlockRunsUnlessBothReverseFlowSwitchesHold) {
       SCOPED_TRACE(std::string(reverse ? "reverse flow" : "no reverse flow") + (driven ? ", driven" : ""));
       Block block;
       VQ_TEEMIXER& m = *block;
-      m.ComponentList().SetComponents({"A", "B"});
-      for (VQ_MATERIALPORTTBXREV* port : {&m.IN_F, &m.IN_LEG, &m.OUT_P}) {
-        port->ComponentList().SetComponents({"A", "B"});
-        port->SetDims();
-      }
+      ListAB(m);
       m.SetDims();
       {
         vq_runtime::VQ_UserAssignment user;
@@ -469,8 +479,8 @@ TEST_F(TeeMixer, ACopyTakesEveryMember) {
     return Sets{{"VALIDPHASES", "Vapor-Only"}, {"DISTRIBUTION", "On"}, {"POLYMER_IN_FEED", "Yes"}, {"NPTSMWD", "3"},
                 {"DIAM", diam}};
   };
-  Tee h(TEEMIXERFactory(), With(sets("0.3"), {{"SITES", "3"}}));
-  Tee g(TEEMIXERFactory(), With(sets("0.7")));
+  Tee h(TEEMIXERFactory(), With(sets("0.3"), {{"SITES", "3"}, {"POLY-ATT", "SZMOM"}}));
+  Tee g(TEEMIXERFactory(), With(sets("0.7"), kZerothMoment));
   ASSERT_EQ(h.Problems(), Texts{});
   ASSERT_EQ(g.Problems(), Texts{});
   {
@@ -481,7 +491,8 @@ TEST_F(TeeMixer, ACopyTakesEveryMember) {
     }
   }
   VQ_ModelType::m_stLastGroup = 41;
-  ASSERT_EQ(h->SetUpEquations(), 0);
+  // Statements 1 to 98 of the vapour tee over two components, and 16 of polymer at three sites.
+  ASSERT_EQ(h->SetUpEquations(), 50 + 16);
   VQ_TEEMIXER& b = *g;
   ASSERT_NE(b.GroupBase(), 41);
   VQ_TEEMIXER& same = (b = *h);
@@ -495,14 +506,352 @@ TEST_F(TeeMixer, ACopyTakesEveryMember) {
   EXPECT_EQ(b.Properties().size(), 166u);
 }
 
+// Equations -------------------------------------------------------------------------------------
+
+Texts Components(int n) {
+  Texts out;
+  for (int k = 0; k < n; ++k) out.push_back(std::string(1, static_cast<char>('A' + k)));
+  return out;
+}
+const Sets kReverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
+Sets And(Sets a, const Sets& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+int Registered(const VQ_TEEMIXER& m) { return Sum(OwnNonZerosByGroup(m, m.GroupBase())); }
+int InGroups(const VQ_TEEMIXER& m, int first, int last) {
+  int n = 0;
+  for (int g = first; g <= last; ++g) n += BuiltInGroup(m, m.GroupBase() + g);
+  return n;
+}
+// A tee whose ports list components of their own (an empty list takes the tee's), for the host.
+VQ_Container* WithPortLists(const Texts& feed, const Texts& leg, const Texts& product) {
+  auto* m = static_cast<VQ_TEEMIXER*>(TEEMIXERFactory());
+  if (!feed.empty()) m->IN_F.ComponentList().SetComponents(feed);
+  if (!leg.empty()) m->IN_LEG.ComponentList().SetComponents(leg);
+  if (!product.empty()) m->OUT_P.ComponentList().SetComponents(product);
+  return m;
+}
+
+// Totals with n components in every list: equations (the PMINRAMP call's one included) and the
+// non-zeros the tee registers itself (the call counts its own on top).
+TEST_F(TeeMixer, EquationAndNonZeroCountsFollowThePhasesAndTheFlowForm) {
+  const struct {
+    const char* label;
+    Sets sets;
+    int equations, perComponent, nonZeros, nonZerosPerComponent, calls;
+  } cases[] = {
+      {"vapour, forward", {{"VALIDPHASES", "Vapor-Only"}}, 38, 6, 97, 22, 1},
+      {"vapour-liquid, reverse flow", kReverse, 57, 9, 168, 43, 0},
+      {"a phase text of none of the four", {{"VALIDPHASES", "Liquid-FreeWater"}}, 25, 4, 71, 18, 1},
+  };
+  for (const auto& c : cases)
+    for (int n : {0, 1, 3}) {
+      SCOPED_TRACE(std::string(c.label) + " / " + std::to_string(n));
+      Tee h(TEEMIXERFactory(), With(c.sets, {}, Components(n)));
+      ASSERT_EQ(h.Problems(), Texts{});
+      EXPECT_EQ(h->LocalEqnCount(), c.equations + c.perComponent * n);
+      EXPECT_EQ(Registered(*h), c.nonZeros + c.nonZerosPerComponent * n);
+      EXPECT_EQ(ProcedureEquationsOf(*h), c.calls);
+    }
+}
+
+// Statements 1 to 76 by the phase text in any letter case, n components in every list: the
+// mixed stream's ties and the leg's, each statement "VQ_Eqn<g>" in group g.
+TEST_F(TeeMixer, PropertyTiesFollowThePhaseText) {
+  const struct {
+    const char* phases;
+    int mixed, mixedPerComponent, leg, legPerComponent;
+  } cases[] = {
+      {"Vapor-Only", 5, 1, 4, 1},          {"vapor-only", 5, 1, 4, 1},   {"Liquid-Only", 5, 1, 4, 1},
+      {"VAPOR-LIQUID", 11, 3, 8, 1},       {"Vapor-Liquid-Liquid", 15, 4, 11, 1},
+      {"Liquid-FreeWater", 0, 0, 0, 0},
+  };
+  for (const auto& c : cases)
+    for (int n : {1, 3}) {
+      SCOPED_TRACE(std::string(c.phases) + " / " + std::to_string(n));
+      Tee h(TEEMIXERFactory(), With({{"VALIDPHASES", c.phases}}, {}, Components(n)));
+      ASSERT_EQ(h.Problems(), Texts{});
+      EXPECT_EQ(InGroups(*h, 1, 45), c.mixed + c.mixedPerComponent * n);
+      EXPECT_EQ(InGroups(*h, 46, 76), c.leg + c.legPerComponent * n);
+      for (const auto& e : h->Equations()) {
+        const int g = e.equation->Group() - h->GroupBase();
+        if (g <= 76) {
+          EXPECT_EQ(e.equation->Name(), "VQ_Eqn" + std::to_string(g));
+        }
+      }
+    }
+}
+
+// Statements 77 to 80 over N components in every list: 4N + 1 and 3N + 2 at 77 in the reverse-
+// flow and forward-only forms, then 4 and 3, 7 and 1, 1 and 1.
+TEST_F(TeeMixer, BalancesInTheirTwoForms) {
+  for (bool reverse : {false, true})
+    for (int n : {0, 1, 4}) {
+      SCOPED_TRACE(std::string(reverse ? "reverse" : "forward") + " / " + std::to_string(n));
+      Tee h(TEEMIXERFactory(), With(reverse ? kReverse : Sets{}, {}, Components(n)));
+      ASSERT_EQ(h.Problems(), Texts{});
+      const int base = h->GroupBase();
+      // Each conditional equation is two recorded equations in one slot.
+      EXPECT_EQ(BuiltInGroup(*h, base + 77), reverse ? 4 * n + 1 : 3 * n + 2 + n);
+      EXPECT_EQ(BuiltInGroup(*h, base + 78), reverse ? 4 : 3 + 1);
+      EXPECT_EQ(BuiltInGroup(*h, base + 79), reverse ? 7 : 1);
+      EXPECT_EQ(BuiltInGroup(*h, base + 80), 1);
+      EXPECT_EQ(h->Conditionals().size(), reverse ? 1u : static_cast<std::size_t>(n) + 1);
+    }
+}
+
+// "VQ_If12", one per component: both alternatives in one slot, n slots in all, and both
+// alternatives' non-zeros registered, 9n; the condition is built and never counted.
+TEST_F(TeeMixer, TheInletCompositionIsOneConditionalEquationPerComponent) {
+  for (int n : {1, 3}) {
+    SCOPED_TRACE(n);
+    Tee h(TEEMIXERFactory(), With({}, {}, Components(n)));
+    ASSERT_EQ(h.Problems(), Texts{});
+    const VQ_TEEMIXER& m = *h;
+    const int first = FindEquation(m, "VQ_Eqn82")->equation->Index() + 1;
+    EXPECT_EQ(FindEquation(m, "VQ_Eqn85")->equation->Index(), first + n);
+    int blocks = 0;
+    for (int k = 0; k < n; ++k) {
+      const VQ_RecordedEquation* then = FindEquation(m, "VQ_Eqn83", k);
+      const VQ_RecordedEquation* otherwise = FindEquation(m, "VQ_Eqn84", k);
+      ASSERT_TRUE(then && otherwise);
+      EXPECT_EQ(then->equation->Index(), first + k);
+      EXPECT_EQ(otherwise->equation->Index(), first + k);
+    }
+    for (const VQ_RecordedConditional& c : m.Conditionals()) {
+      if (c.label != "VQ_If12") continue;
+      EXPECT_EQ(c.first, first + blocks++);
+      EXPECT_EQ(c.level, 1);
+      EXPECT_EQ(Tokens(m, c.begin, c.end), Notation(m, "F_IN >[9] EPS", true));
+    }
+    EXPECT_EQ(blocks, n);
+    // In group 77 the blocks follow "VQ_Eqn82" (3) and end at the last conditional mark.
+    int group = 0, seen = 0, upToLastMark = 0;
+    for (const auto& e : m.CountEvents()) {
+      if (e.kind == VQ_CountEvent::Group) group = e.group - m.GroupBase();
+      if (group != 77) continue;
+      if (e.kind == VQ_CountEvent::NonZero) ++seen;
+      if (e.kind == VQ_CountEvent::Conditional) upToLastMark = seen;
+    }
+    EXPECT_EQ(upToLastMark - 3, 9 * n);
+  }
+}
+
+// Streams token for token.
+TEST_F(TeeMixer, GoldenStreams) {
+  Tee forward(TEEMIXERFactory(), With({}, {}, {"A"}));
+  Tee reverse(TEEMIXERFactory(), With(kReverse, {}, {"A"}));
+  ASSERT_EQ(forward.Problems(), Texts{});
+  ASSERT_EQ(reverse.Problems(), Texts{});
+  ExpectFormulas(*forward, {{"VQ_Eqn83", "F_IN*Z_IN(\"A\") = IN_F.F*IN_F.Z(\"A\") + IN_LEG.F*IN_LEG.Z(\"A\")"},
+                            {"VQ_Eqn84", "2*Z_IN(\"A\") = IN_F.Z(\"A\") + IN_LEG.Z(\"A\")"},
+                            {"VQ_Eqn104", "-1.0 + OUT_P.SLIP = 0"},
+                            {"Area", "A = 0.25*(PI*square(DIAM))"},
+                            {"Pdrop_corr", "2*P_DROPC = RHO_LEG*MW_LEG*(KH*VEL*((abs(VEL) + EPS)*UCF8))"}});
+  ExpectFormulas(*reverse,
+                 {{"VQ_Eqn77",
+                   "Z(\"A\")*(max(EPS/NS, IN_F.F) + max(EPS/NS, IN_LEG.F) - min(-(EPS/NS), OUT_P.F)) + "
+                   "(min(-(EPS/NS), OUT_P.F)*OUT_P.ZREV(\"A\") - (max(EPS/NS, IN_F.F)*IN_F.Z(\"A\") + "
+                   "max(EPS/NS, IN_LEG.F)*IN_LEG.Z(\"A\"))) = 0"},
+                  {"P_dropC_eq_rflow", "P_DROPC = P_DROP"}});
+  const VQ_TEEMIXER& m = *reverse;
+  ASSERT_EQ(m.Conditionals().size(), 1u);
+  const VQ_RecordedConditional& c = m.Conditionals()[0];
+  EXPECT_EQ(c.label, "VQ_If26");
+  EXPECT_EQ(c.level, 1);
+  EXPECT_EQ(c.first, FindEquation(m, "Khforw")->equation->Index());
+  EXPECT_EQ(Tokens(m, c.begin, c.end), Notation(m, "IN_LEG.F >[11] 0", true));
+}
+
+// Reverse flow needs both switches; PDRIVEN alone chooses the pressures and keeps the call.
+TEST_F(TeeMixer, ReverseFlowNeedsBothSwitches) {
+  const Texts forward = {"khflow", "VQ_Eqn148", "VQ_Eqn149", "P_dropC_eq"};
+  const Texts reverse = {"Khforw", "Khrev", "zlegforw", "hlegrev", "P_dropC_eq_rflow", "inTrev", "inlegTrev"};
+  for (bool global : {false, true})
+    for (bool driven : {false, true}) {
+      SCOPED_TRACE(std::string(global ? "GLOBALRFLOW" : "-") + " / " + (driven ? "PDRIVEN" : "-"));
+      Tee h(TEEMIXERFactory(),
+            With({{"GLOBALRFLOW", global ? "true" : "false"}, {"PDRIVEN", driven ? "true" : "false"}}));
+      ASSERT_EQ(h.Problems(), Texts{});
+      const bool both = global && driven;
+      for (const auto& name : forward) EXPECT_EQ(Built(*h, name), !both) << name;
+      for (const auto& name : reverse) EXPECT_EQ(Built(*h, name), both) << name;
+      for (const char* name : {"PDInP", "PDInlegP"}) EXPECT_EQ(Built(*h, name), driven) << name;
+      for (const char* name : {"FDPleg", "FDPstraight", "FDPin"}) EXPECT_EQ(Built(*h, name), !driven) << name;
+    }
+}
+
+// Statement 99 by its branches: which of "VQ_Eqn159" to "VQ_Eqn214" are built, every one in group 99.
+TEST_F(TeeMixer, PolymerAndCatalystAttributesByBranch) {
+  const Texts components = {"A", "B", "PS", "CAT"};
+  auto list = [](const char* sites, const char* attributes) {
+    return Sets{{"POLYMER", "PS"},       {"CATALYST", "CAT"},          {"SEGMENTS", "STY,BD"},
+                {"SITES", sites},        {"POLY-ATT", attributes},     {"CATA-ATT", "CDSFLOW,P0FLOW"}};
+  };
+  const char* const plain = "ZMOM,SFLOW,SMOM";
+  const char* const atSites = "SZMOM,SSFLOW,SSMOM,ZMOM";
+  const struct {
+    const char* label;
+    Sets sets;
+    Sets list;
+    std::set<int> built;
+  } cases[] = {
+      {"neither", {}, list("2", atSites), {}},
+      {"catalyst in both feeds", {{"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}}, list("2", atSites),
+       {159, 160, 165, 166}},
+      {"catalyst in the feed", {{"CATALYST_IN_FEED", "Yes"}}, list("2", atSites), {159, 160, 161, 162}},
+      {"catalyst in the leg", {{"CATALYST_IN_LEG", "Yes"}}, list("2", atSites), {159, 160, 163, 164}},
+      {"polymer in the feed, vapour",
+       {{"POLYMER_IN_FEED", "Yes"}, {"VALIDPHASES", "Vapor-Only"}},
+       list("0", plain),
+       {167, 168, 169, 183, 184, 189, 190, 191, 192, 193}},
+      {"polymer in the leg, liquid, no second moment",
+       {{"POLYMER_IN_LEG", "Yes"}, {"VALIDPHASES", "Liquid-Only"}},
+       list("0", "ZMOM,SFLOW"),
+       {176, 177, 178, 185, 186, 189, 190, 191, 192, 194}},
+      {"polymer in both, three phases, distribution",
+       {{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"},
+        {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}},
+       list("0", plain),
+       {173, 174, 175, 179, 182, 187, 188, 189, 190, 191, 192, 193}},
+      {"polymer in the feed at sites, catalyst in the leg, distribution",
+       {{"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}},
+       list("2", "SZMOM,SSFLOW"),
+       {170, 171, 172, 179, 180, 195, 196, 203, 204, 207, 208, 209, 210, 211, 212, 214}},
+      {"polymer in the leg at sites, catalyst in the feed, distribution",
+       {{"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}},
+       list("2", atSites),
+       {170, 171, 172, 179, 181, 197, 198, 201, 202, 207, 208, 209, 210, 211, 212, 213}},
+      {"polymer and catalyst in both at sites, reverse flow",
+       And(kReverse, {{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"},
+                      {"CATALYST_IN_LEG", "Yes"}}),
+       list("2", atSites),
+       {170, 171, 172, 199, 200, 205, 206, 207, 208, 209, 210, 211, 212, 213}},
+      {"polymer in the leg, phases of no sub-model", {{"POLYMER_IN_LEG", "Yes"}, {"VALIDPHASES", "Liquid-FreeWater"}},
+       list("0", plain), {185, 186, 189, 190, 191, 192, 193}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Tee h(TEEMIXERFactory(), With(c.sets, c.list, components));
+    ASSERT_EQ(h.Problems(), Texts{});
+    std::set<int> built;
+    for (const auto& e : h->Equations()) {
+      if (e.equation->Group() != h->GroupBase() + 99) continue;
+      built.insert(std::stoi(e.equation->Name().substr(6)));
+    }
+    EXPECT_EQ(built, c.built);
+  }
+}
+
+// The forms of statement 99 token for token: a mix of site attributes, the distribution's, and
+// the moments at sites.
+TEST_F(TeeMixer, GoldenAttributeStreams) {
+  Tee h(TEEMIXERFactory(),
+        With({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "1"},
+              {"UPPER", "10"}},
+             {{"POLYMER", "PS"}, {"SEGMENTS", "STY"}, {"SITES", "2"}, {"POLY-ATT", "SZMOM,SSFLOW"}}, {"PS"}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  ExpectFormulas(
+      *h,
+      {{"VQ_Eqn182", "1000*(F_IN*Z_IN(\"PS\")*W(10)) = 1000*(IN_F.F*IN_F.Z(\"PS\")*IN_F.W(10) + "
+                     "IN_LEG.F*IN_LEG.Z(\"PS\")*IN_LEG.W(10))"},
+       {"VQ_Eqn199", "POLSITE_IN(1, \"SZMOM\")*F_IN*Z_IN(\"PS\") = IN_F.POLSITE(1, \"SZMOM\")*IN_F.F*IN_F.Z(\"PS\") + "
+                     "IN_LEG.POLSITE(1, \"SZMOM\")*IN_LEG.F*IN_LEG.Z(\"PS\")"},
+       {"VQ_Eqn200", "POLSITESEG_IN(\"STY\", 1, \"SSFLOW\")*F_IN*Z_IN(\"PS\") = "
+                     "IN_F.POLSITESEG(\"STY\", 1, \"SSFLOW\")*IN_F.F*IN_F.Z(\"PS\") + "
+                     "IN_LEG.POLSITESEG(\"STY\", 1, \"SSFLOW\")*IN_LEG.F*IN_LEG.Z(\"PS\")"},
+       {"VQ_Eqn214", "SMOMC = 0"}});
+  // The zeroth moment is the sum over the sites, a SIGMA list (44 ... 0).
+  std::vector<T> sum = {Op(20)};
+  for (const T& t : Notation(*h, "0.001*ZMOMC/POLSCALES(\"SZMOM\") = 0")) sum.push_back(t);
+  for (const T& t : {Op(44), Var(h->POLSITE_IN(1, "SZMOM")), Var(h->POLSITE_IN(2, "SZMOM")), Op(0)}) sum.push_back(t);
+  const VQ_RecordedEquation* moment = FindEquation(*h, "VQ_Eqn211");
+  ASSERT_NE(moment, nullptr);
+  EXPECT_EQ(Tokens(*h, moment->begin, moment->end), sum);
+  // Each site's site attributes come before its site-segment ones.
+  const Texts names = BuiltNames(*h);
+  Texts mixed;
+  for (const auto& n : names)
+    if (n == "VQ_Eqn199" || n == "VQ_Eqn200") mixed.push_back(n);
+  EXPECT_EQ(mixed, (Texts{"VQ_Eqn199", "VQ_Eqn200", "VQ_Eqn199", "VQ_Eqn200"}));
+}
+
+// What the equations cannot reach fails both passes, naming the member and its index: a port's
+// composition at one of the tee's components that its list lacks, an attribute's scale or value
+// that the selection does not hold.
+TEST_F(TeeMixer, MissingElementsFailBothPassesNamingThem) {
+  const Sets polymer = {{"POLYMER_IN_FEED", "Yes"}};
+  const struct {
+    const char* label;
+    Sets sets;
+    Sets list;
+    Texts feed, product;  // the ports' own lists, or the tee's
+    const char* named;
+  } cases[] = {
+      {"a feed without B", {}, {}, {"A"}, {}, "IN_F.Z(B)"},
+      {"a product without B, reverse flow", kReverse, {}, {}, {"A"}, "OUT_P.ZREV(B)"},
+      {"no zeroth moment", polymer, {{"POLY-ATT", "SFLOW"}}, {}, {}, "POLSCALES(ZMOM)"},
+      {"no segment flows", polymer, {{"POLY-ATT", "ZMOM"}, {"SEGMENTS", "STY"}}, {}, {}, "POLSCALES(SFLOW)"},
+      {"sites without their zeroth moment", And(polymer, {{"SITEATTSET", "SSMOM"}}),
+       {{"POLY-ATT", "SZMOM,SSFLOW"}, {"SITES", "2"}}, {}, {}, "POLSITE_IN(1,SZMOM)"},
+      {"sites without their segment flows", And(polymer, {{"SITESEGATTSET", "ASEFLOW"}}),
+       {{"POLY-ATT", "SZMOM,SSFLOW"}, {"SITES", "1"}, {"SEGMENTS", "STY"}}, {}, {}, "POLSITESEG_IN(STY,1,SSFLOW)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Tee h(WithPortLists(c.feed, {}, c.product), With(c.sets, c.list));
+    const std::string expected = std::string("the equations need ") + c.named + ", which does not exist";
+    EXPECT_TRUE(ErrorMentions(*h, expected)) << ::testing::PrintToString(h->Errors());
+    EXPECT_LT(h.top().counted, 0);
+    EXPECT_LT(BuildOnly(*h), 0);
+    EXPECT_TRUE(ErrorMentions(*h, expected)) << ::testing::PrintToString(h->Errors());
+  }
+}
+
+// Ports that list more components than the tee, or the product fewer in forward flow: the loops
+// over intersections take the common ones, those over the tee's own take all of its components.
+TEST_F(TeeMixer, PortListsThatDifferFromTheTees) {
+  Tee h(WithPortLists({"C", "B", "A"}, {"B", "A", "D"}, {"B"}), With({}, {}, {"A", "B"}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  const VQ_TEEMIXER& m = *h;
+  int per[3] = {};
+  for (const auto& e : m.Equations()) {
+    const std::string& name = e.equation->Name();
+    per[0] += name == "VQ_Eqn83";
+    per[1] += name == "VQ_Eqn87";
+    per[2] += name == "VQ_Eqn148";
+  }
+  EXPECT_EQ(per[0], 2);  // every tee component
+  EXPECT_EQ(per[1], 1);  // the product's B
+  EXPECT_EQ(per[2], 2);  // the leg's A and B, in the tee's order
+  ExpectFormulas(m, {{"VQ_Eqn148", "ZLEG(\"A\") = IN_LEG.Z(\"A\")"}, {"VQ_Eqn87", "OUT_P.Z(\"B\") = Z_IN(\"B\")"}});
+}
+
+// Counting makes the PMINRAMP object on the stack; building allocates it, and without memory the
+// pass fails naming the call.
+TEST_F(TeeMixer, ThePressureDropCallWithoutMemory) {
+  Block block;
+  VQ_TEEMIXER& m = *block;
+  ListAB(m);
+  ExpectOnlyBuildingNeedsTheHeap(m, "P_dropC_eq");
+}
+
 // The driver lists the members and the statements; a component-list option takes a comma list
 // of names under the name rule.
 TEST_F(TeeMixer, Driver) {
   const DriverRun plain = Driver("TEEMIXER --components A,B");
   EXPECT_EQ(plain.status, 0) << plain.err;
   for (const char* line : {"\n  VF_LEG  variable VQ_FRACTION  = 0.5  \"Inlet Inlet vapor molar fraction\"\n",
-                           "\n  51  VALIDPHASES := Vapor-Liquid\n", "\n  114  RSET := \n"})
+                           "\n  51  VALIDPHASES := Vapor-Liquid\n", "\n  114  RSET := \n",
+                           "\n  63  P_dropC_eq[1]  [group 95]  WV55IF_spminrmp[1] P_DROP P_DROPC P = 0\n",
+                           "\nCounts: 66 equations, 190 non-zeros\n"})
     EXPECT_NE(plain.out.find(line), std::string::npos) << line;
+
+  // Polymer without the zeroth moment selected: the equations cannot be set up.
+  const DriverRun unselected = Driver("TEEMIXER --components A,B --set POLYMER_IN_FEED=Yes");
+  EXPECT_EQ(unselected.status, 3);
+  EXPECT_EQ(unselected.err, "tarvos: VQ_TEEMIXER: the equations need POLSCALES(ZMOM), which does not exist\n");
 
   const DriverRun listed = Driver(
       "TEEMIXER --components A,B --set POLYMER_IN_FEED=Yes --component-option POLY-ATT=ZMOM,SFLOW,SMOM "

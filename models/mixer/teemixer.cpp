@@ -208,7 +208,3 @@ void VQ_TEEMIXER::AssignValues(Assigner& A) {
               ProductPolymer(A);
             });
 }
-
-// The tee states no equation of its own yet: its balances, property ties, leg hydraulics and
-// polymer attributes are still to be written.
-void VQ_TEEMIXER::Eqns(EquationSink&) {}

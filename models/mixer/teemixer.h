@@ -217,4 +217,15 @@ class VQ_TEEMIXER : public VQ_Frame<VQ_TEEMIXER, VQ_GENERICMODEL> {
   void FeedPolymer(Assigner& A);
   // 136 to 155: the product's polymer sets and the outlet sub-model's polymer members.
   void ProductPolymer(Assigner& A);
+
+  // Equation statements 77 to 80: the material, energy and availability balances, each in its
+  // reverse-flow or forward-only form, and the product's slip.
+  void MaterialBalance(EquationSink& s);
+  void EnergyAndAvailability(EquationSink& s);
+  // 81 to 90: the mixture properties of the product and the leg, the product's flows, the pressures.
+  void PropertiesFlowsAndPressures(EquationSink& s);
+  // 91 to 98: the leg's fluid and hydraulics, its pressure drop, the temperatures, the molar volume.
+  void LegAndTemperatures(EquationSink& s);
+  // 99: the polymer and catalyst attributes and the distribution.
+  void PolymerAttributes(EquationSink& s);
 };
