@@ -23,6 +23,7 @@
 #include "models/column/pumparound/pumparound.h"
 #include "models/mixer/teemixer.h"
 #include "models/pipe/pipe_cdp/pipe_cdp.h"
+#include "models/pressure/pumpperfcurve/pumpperfcurve.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
 #include "registry.h"
@@ -38,7 +39,22 @@ struct Model {
   const char* label;
   VQ_Container* (*create)();
   std::vector<std::pair<std::string, std::string>> settings;
+  // A model whose size is not its component list: the sizes of its rows, and the settings that
+  // give it each (its component list stays at two).
+  std::vector<int> sizes = {};
+  std::vector<std::pair<std::string, std::string>> (*sized)(int size) = nullptr;
 };
+
+// A pump curve of n curves of ten points, the tables of its default blocks free (curve data
+// fitted as unknowns), so that every table element is a term of its call.
+std::vector<std::pair<std::string, std::string>> PumpCurves(int n) {
+  std::vector<std::pair<std::string, std::string>> out{{"NCURVE", std::to_string(n)}};
+  for (const char* table : {"HEADTAB", "VOLFLOWTAB", "EFFTAB", "VOLFLOWTABE"})
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= 10; ++j)
+        out.push_back({std::string(table) + "(" + std::to_string(i) + "," + std::to_string(j) + ").SPEC", "Free"});
+  return out;
+}
 
 const Model kModels[] = {
     {"PSV_SPECVOLC_TRUECOMPS_No", vq_frame::Create<VQ_PSV_SPECVOLC>, {{"TRUECOMPS", "No"}}},
@@ -49,6 +65,7 @@ const Model kModels[] = {
     {"TEEMIXER_forward", vq_frame::Create<VQ_TEEMIXER>, {{"VALIDPHASES", "Vapor-Liquid"}}},
     {"TEEMIXER_reverse", vq_frame::Create<VQ_TEEMIXER>,
      {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}}},
+    {"PUMPPERFCURVE_curves", vq_frame::Create<VQ_PUMPPERFCURVE>, {}, {1, 4, 16, 64}, PumpCurves},
 };
 
 // What one life took, and what it made.
@@ -79,7 +96,10 @@ long VarParams(VQ_Type& top) {
 RunOptions Options(const Model& model, int components) {
   RunOptions o;
   for (const auto& [path, value] : model.settings) o.settings.push_back({path, value});
-  for (int i = 1; i <= components; ++i) o.components.push_back("C" + std::to_string(i));
+  if (model.sized)
+    for (const auto& [path, value] : model.sized(components)) o.settings.push_back({path, value});
+  const int listed = model.sized ? 2 : components;
+  for (int i = 1; i <= listed; ++i) o.components.push_back("C" + std::to_string(i));
   o.haveComponents = true;
   return o;
 }
@@ -187,8 +207,9 @@ void WalkRow(benchmark::State& state, const Model& model, int components) {
 int main(int argc, char** argv) {
   warm_heap::Keep();
   warm_heap::StayOnFastestCore([] { Live(kModels[0], 2); });
+  const std::vector<int> componentCounts{2, 10, 40, 200};
   for (const Model& model : kModels)
-    for (int components : {2, 10, 40, 200}) {
+    for (int components : model.sizes.empty() ? componentCounts : model.sizes) {
       std::string row = std::string(model.label) + "/" + std::to_string(components) + "/";
       for (int p = 0; p < kPhases; ++p)
         benchmark::RegisterBenchmark((row + kPhaseNames[p]).c_str(), PhaseRow, model, components, static_cast<Phase>(p))

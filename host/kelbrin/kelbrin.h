@@ -51,7 +51,12 @@ const VQ_VariableTypeInfo* const* KelbrinVariableTypes(int* count);
   X(VQ_CONSTANT)                     \
   X(VQ_FRICTIONTYPE)                 \
   X(VQ_HOLDUPTYPE)                   \
-  X(VQ_VALIDFWPHASETYPE)
+  X(VQ_VALIDFWPHASETYPE)             \
+  X(VQ_POWER)                        \
+  X(VQ_FLOW_MOL)                     \
+  X(VQ_FLOW_VOL)                     \
+  X(VQ_PRESS_DIFF)                   \
+  X(VQ_POS_LARGE)
 #define VQ_EXTERN_KELBRIN_HANDLE(T) extern template class VQ_External<T>;
 VQ_KELBRIN_EXTERNAL_TYPES(VQ_EXTERN_KELBRIN_HANDLE)
 #undef VQ_EXTERN_KELBRIN_HANDLE

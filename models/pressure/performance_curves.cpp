@@ -66,11 +66,24 @@ class Steps {
     n = std::max(m_s.Value(*p), 0);
     return true;
   }
-  bool Element(VQ_Type* e) {
+  // An array's elements are all of one class: its first is checked, the others taken as it.
+  bool Element(VQ_Type* e, bool& checked) {
     if (!e) return false;  // the sink has failed the pass naming it
+    if (checked) return Push({Step::Element, 0, static_cast<VQ_VarParam*>(e)});
     auto* v = dynamic_cast<VQ_VarParam*>(e);
     if (!v) return Refuse(e->Path().c_str(), "no variable or parameter");
+    checked = true;
     return Push({Step::Element, 0, v});
+  }
+  // Whether a set holds exactly 1..n in that order.
+  bool IsRange(const VQ_Set* set, int n) {
+    if (!set) return false;
+    const WVValue& members = m_s.Value(*set);
+    if (members.SetSize() != n) return false;
+    int k = 0;
+    for (VQ_IntegerSetIter i(members); i.Next();)
+      if (m_s.Value(i) != ++k) return false;
+    return true;
   }
   bool OverSet(const Argument& a) {
     auto* array = Array<VQ_BASE_I>(a.name);
@@ -80,8 +93,15 @@ class Steps {
     const WVValue& members = m_s.Value(*set);
     Push({Step::Open});
     Push({Step::Size, members.SetSize()});
+    bool checked = false;
+    // Elements made for this very set value stand in its order: taken by position.
+    if (const std::vector<VQ_Type*>* order = array->ElementsOver(members)) {
+      for (VQ_Type* e : *order)
+        if (!Element(e, checked)) return false;
+      return true;
+    }
     for (VQ_IntegerSetIter i(members); i.Next();)
-      if (!Element(m_s.ElementAt(*array, m_s.Value(i)))) return false;
+      if (!Element(m_s.ElementAt(*array, m_s.Value(i)), checked)) return false;
     return true;
   }
   bool Vector(const Argument& a) {
@@ -90,21 +110,41 @@ class Steps {
     if (!array || !Count(a.first, n)) return false;
     Push({Step::Open});
     Push({Step::Size, n});
+    bool checked = false;
+    if (array->Size() == n && IsRange(array->IndexSet(0), n)) {
+      for (VQ_Type* e : array->Elements())
+        if (!Element(e, checked)) return false;
+      return true;
+    }
     for (VQ_IntegerSetIter i(VQ_IntSetValue(1, n)); i.Next();)
-      if (!Element(m_s.ElementAt(*array, m_s.Value(i)))) return false;
+      if (!Element(m_s.ElementAt(*array, m_s.Value(i)), checked)) return false;
     return true;
   }
   // The first index runs fastest: for each member of the second range, every member of the first.
+  // A table whose index sets hold exactly the two ranges keeps its elements first index slowest,
+  // so each is taken by its position instead of being found.
   bool Table(const Argument& a) {
     auto* array = Array<VQ_BASE_II>(a.name);
-    int rows = 0, columns = 0;
-    if (!array || !Count(a.first, rows) || !Count(a.second, columns)) return false;
+    int rows = 0, columns = a.columns;
+    if (!array || !Count(a.first, rows) || (a.second && !Count(a.second, columns))) return false;
     Push({Step::Open});
     Push({Step::Size, rows});
     Push({Step::Size, columns});
+    m_steps.reserve(m_steps.size() + static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    bool checked = false;
+    if (static_cast<long long>(array->Size()) == static_cast<long long>(rows) * columns &&
+        IsRange(array->IndexSet(0), rows) && IsRange(array->IndexSet(1), columns)) {
+      const std::vector<VQ_Type*>& order = array->Elements();
+      for (int j = 0; j < columns; ++j)
+        for (int i = 0; i < rows; ++i)
+          if (!Element(order[static_cast<std::size_t>(i) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(j)],
+                       checked))
+            return false;
+      return true;
+    }
     for (VQ_IntegerSetIter j(VQ_IntSetValue(1, columns)); j.Next();)
       for (VQ_IntegerSetIter i(VQ_IntSetValue(1, rows)); i.Next();)
-        if (!Element(m_s.ElementAt(*array, m_s.Value(i), m_s.Value(j)))) return false;
+        if (!Element(m_s.ElementAt(*array, m_s.Value(i), m_s.Value(j)), checked)) return false;
     return true;
   }
 

@@ -36,12 +36,18 @@ struct Argument {
   const char* name;
   const char* first = nullptr;   // OverSet: the set; Vector, Table: the count of the first index
   const char* second = nullptr;  // Table: the count of the second index
+  int columns = 0;               // Table without a count of its second index: its fixed length
 };
 constexpr Argument Scalar(const char* name) { return {Argument::Member, name}; }
 constexpr Argument Over(const char* name, const char* set) { return {Argument::OverSet, name, set}; }
 constexpr Argument Vector(const char* name, const char* count) { return {Argument::Vector, name, count}; }
 constexpr Argument Table(const char* name, const char* rows, const char* columns) {
   return {Argument::Table, name, rows, columns};
+}
+// A table whose second index always has the same members 1..columns, such as a curve's
+// polynomial coefficients.
+constexpr Argument Table(const char* name, const char* rows, int columns) {
+  return {Argument::Table, name, rows, nullptr, columns};
 }
 
 // A call of a curve procedure with its arguments in order: a table gives the sizes of its two
