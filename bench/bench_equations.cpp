@@ -23,6 +23,7 @@
 #include "models/column/pumparound/pumparound.h"
 #include "models/mixer/teemixer.h"
 #include "models/pipe/pipe_cdp/pipe_cdp.h"
+#include "models/pipe/pipe_cdp2/pipe_cdp2.h"
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
@@ -66,6 +67,8 @@ const Model kModels[] = {
     {"TEEMIXER_reverse", vq_frame::Create<VQ_TEEMIXER>,
      {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}}},
     {"PUMPPERFCURVE_curves", vq_frame::Create<VQ_PUMPPERFCURVE>, {}, {1, 4, 16, 64}, PumpCurves},
+    {"PIPE_CDP2", vq_frame::Create<VQ_PIPE_CDP2>,
+     {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"PFREFFECT", "Yes"}}},
 };
 
 // What one life took, and what it made.

@@ -96,6 +96,12 @@ VQ_StringSetIter Remaining(const WVValue& set, const WVValue& less, const WVValu
   return VQ_StringSetIter(std::move(rest));
 }
 
+VQ_StringSetIter Remaining(const WVValue& set, const WVValue& less) {
+  VQ_StrSetValue rest(set);
+  rest -= less;
+  return VQ_StringSetIter(std::move(rest));
+}
+
 VQ_IntegerSetIter CommonIntegers(const WVValue& first, const WVValue& second) {
   VQ_SetValue common(first);
   common *= second;

@@ -47,5 +47,7 @@ VQ_StringSetIter Common(const WVValue& first, const WVValue& second, const WVVal
 // fourth holds), in the set's order.
 VQ_StringSetIter Remaining(const WVValue& set, const WVValue& less, const WVValue& alsoLess,
                            const WVValue* within = nullptr);
+// The members of a set that another does not hold, in the set's order.
+VQ_StringSetIter Remaining(const WVValue& set, const WVValue& less);
 // The same over two integer sets (sites, distribution points).
 VQ_IntegerSetIter CommonIntegers(const WVValue& first, const WVValue& second);

@@ -20,6 +20,10 @@ inline double Present(VQ_REALVARIABLE& element) {
   if (element.IsAbsent()) throw std::out_of_range(element.Path() + ": no such element");
   return element.v();
 }
+inline double Present(VQ_REALPARAMETER& element) {
+  if (element.IsAbsent()) throw std::out_of_range(element.Path() + ": no such element");
+  return element.v();
+}
 
 // Member is const char* over a set of names, int over an integer set; Outer are the members of
 // enclosing loops that the element also takes (a segment, for a sum over sites).
@@ -29,10 +33,12 @@ inline double Present(VQ_REALVARIABLE& element) {
 // two others holds (without, for sets of names), or both. A longer product nests to the left,
 // (term * factor) * (third * fourth), where fourth, a percentage when `share` is set, enters as the
 // share left of it, (1 - 0.01 * fourth); a constant `scale` (0 for none) multiplies the item last.
+// A parameter element (`weight`, such as a segment's parachor) may stand before it all, weight * item.
 template <class M, class Member, class... Outer>
 struct Sum {
   using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
   using Element = VQ_REALVARIABLE& (*)(M& m, Outer... outer, Member member);
+  using Parameter = VQ_REALPARAMETER& (*)(M& m, Outer... outer, Member member);
   VQ_Set& (*over)(M& m);
   Element term;
   Element factor = nullptr;
@@ -43,8 +49,9 @@ struct Sum {
   Element fourth = nullptr;
   bool share = false;
   double scale = 0.0;
+  Parameter weight = nullptr;
 
-  // Each item added as ((first + added) * factor) * (third * fourth) * scale + sum.
+  // Each item added as weight * (((first + added) * factor) * (third * fourth) * scale) + sum.
   double Value(M& m, Outer... outer) const {
     double sum = 0.0;
     for (Iter i = Members(m, [](VQ_Set& set) -> const WVValue& { return set.v(); }); i.Next();) {
@@ -60,6 +67,7 @@ struct Sum {
         x = x * y;
       }
       if (scale != 0.0) x = x * scale;
+      if (weight) x = Present(weight(m, outer..., i.v())) * x;
       sum = x + sum;
     }
     return sum;
@@ -79,6 +87,7 @@ struct Sum {
         item = std::move(item) * std::move(by);
       }
       if (scale != 0.0) item = std::move(item) * R(scale);
+      if (weight) item = Expr(weight(m, outer..., member)) * std::move(item);
       return item;
     });
   }

@@ -58,6 +58,8 @@ TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
   for (double d : {0.0, -0.5, -0.5, 0.0}) polymer.push_back(d);  // zmom, the two flows, smom
   std::vector<double> viscosity = state(-0.004 * 0.9, 2.0 - 0.004 * tabs);
   for (double d : {0.0, -0.2, -0.2, 0.0}) viscosity.push_back(d);
+  std::vector<double> density = state(-0.02 * 0.9, 20.0 - 0.02 * tabs);
+  for (double d : {0.0, -0.05, -0.05, 0.0}) density.push_back(d);
   const Case cases[] = {
       {"copy", [](State& s) { return Bind<VQProc_PCOPY1>([&](ProcedureArgs& a) { a.Argument(s.T); a.Argument(s.out); }); },
        40.0, {1.0, -1.0}},
@@ -81,6 +83,13 @@ TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
                                             &s.list);
        },
        (2.0 - 0.004 * tabs) * 0.9 + 0.2 * 8.0, viscosity},
+      // Denser by each unit of segment flow.
+      {"polymer liquid density",
+       [](State& s) {
+         return Bind<VQProc_PDENS_MOL_LIQP>([&](ProcedureArgs& a) { s.Composition(a); s.Polymer(a); a.Argument(s.out); },
+                                            &s.list);
+       },
+       (20.0 - 0.02 * tabs) * 0.9 + 0.05 * 8.0, density},
       // No inputs: the one column of its output.
       {"solution mode", [](State& s) { return Bind<VQProc_PSOLMODE>([&](ProcedureArgs& a) { a.Argument(s.out); }); },
        0.0, {1.0}},

@@ -52,6 +52,11 @@ const VQ_VariableTypeInfo* const* KelbrinVariableTypes(int* count);
   X(VQ_FRICTIONTYPE)                 \
   X(VQ_HOLDUPTYPE)                   \
   X(VQ_VALIDFWPHASETYPE)             \
+  X(VQ_YESNO)                        \
+  X(VQ_PIPHTOPTION)                  \
+  X(VQ_HEAT_FLUX_LIN)                \
+  X(VQ_TEMPERATURE)                  \
+  X(VQ_HEAT_TRANS_COEFF)             \
   X(VQ_POWER)                        \
   X(VQ_FLOW_MOL)                     \
   X(VQ_FLOW_VOL)                     \

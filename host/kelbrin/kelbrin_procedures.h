@@ -101,6 +101,14 @@ class VQProc_PVISC_MOL_LIQP : public VQ_PolymerLiquidProperty<VQProc_PVISC_MOL_L
   VQ_PROCEDURE_OWN_DERIVATIVES
 };
 
+// Molar density of a liquid that holds polymer.
+class VQProc_PDENS_MOL_LIQP : public VQ_PolymerLiquidProperty<VQProc_PDENS_MOL_LIQP> {
+ public:
+  using VQ_PolymerLiquidProperty::VQ_PolymerLiquidProperty;
+  const char* ProcedureName() const override { return "WV55IF_spdenslp"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
 // The solution mode the host runs the simulation in; no inputs.
 class VQProc_PSOLMODE : public VQ_ProcedureTemplate<VQProc_PSOLMODE, 0, 1, 0, VQ_ProcedureType_F, 2> {
  public:

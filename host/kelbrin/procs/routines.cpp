@@ -33,6 +33,10 @@ constexpr double kSegmentCp = 0.5;  // what each unit of segment flow adds to th
 constexpr Linear kVapourViscosity{0.008, 3.0e-5};
 constexpr Linear kLiquidViscosity{2.0, -0.004};
 constexpr double kSegmentViscosity = 0.2;
+// Liquid molar densities (kmol/m3), falling with temperature; segment flow makes a polymer-bearing
+// liquid denser.
+constexpr Linear kLiquidDensity{20.0, -0.02};
+constexpr double kSegmentDensity = 0.05;
 constexpr double kComponentWeight = 30.0;  // every component's molar weight, kg/kmol
 constexpr double kSteadyState = 0.0;       // the solution mode the stand-in always runs in
 
@@ -125,6 +129,12 @@ ROUTINE WV55IF_spcplp(ARGUMENTS) {
 // The viscosity of a liquid that holds polymer, from the inputs of its heat capacity.
 ROUTINE WV55IF_spvisclp(ARGUMENTS) {
   PolymerLiquid(kLiquidViscosity, kSegmentViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives,
+                nInColumns, type);
+}
+
+// The molar density of a liquid that holds polymer, from the same inputs.
+ROUTINE WV55IF_spdenslp(ARGUMENTS) {
+  PolymerLiquid(kLiquidDensity, kSegmentDensity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives,
                 nInColumns, type);
 }
 

@@ -10,12 +10,7 @@ using Pipe = VQ_PIPE_CDP;
 namespace vq_pipe_cdp {
 namespace {
 // Statements 15 to 22: each property model's index set holds 1 when the phases name its pair.
-struct Selection {
-  int number;
-  VQ_INTEGERSET Pipe::*set;
-  const char* phases;
-};
-constexpr Selection kSelections[] = {
+constexpr vq_pipe::Selection<Pipe> kSelections[] = {
     {15, &Pipe::VQ_PVAPI_SET1, kVapourOnly},     {16, &Pipe::VQ_PVAPO_SET1, kVapourOnly},
     {17, &Pipe::VQ_PLIQI_SET1, kLiquidOnly},     {18, &Pipe::VQ_PLIQO_SET1, kLiquidOnly},
     {19, &Pipe::VQ_PFLASH2I_SET1, kVapourLiquid}, {20, &Pipe::VQ_PFLASH2O_SET1, kVapourLiquid},
@@ -42,8 +37,7 @@ void Pipe::AssignValues(Assigner& A) {
   A.val(14, *UCF6, 0.0036);
   A.TwoPass(
       [&] {
-        for (const Selection& r : kSelections)
-          A.set(r.number, this->*r.set, VQ_IntSetValue(1, SameText(VALIDPHASES.v(), r.phases) ? 1 : 0));
+        vq_pipe::SelectModels(A, *this, VALIDPHASES.v(), kSelections);
         A.set(23, VQ_PCALC_SET1, VQ_IntSetValue("1\":2\""));
       },
       [&] { Settings(A); });

@@ -7,13 +7,16 @@
 #include "array_instances.h"
 #include "arrays.h"
 #include "kelbrin_models.h"
+#include "models/pipe/pipe_shared.h"
 #include "models/pipe/pipeprescalc.h"
 #include "registry.h"
 
 // The phase texts that select a property-model pair and the pipe's equations.
 namespace vq_pipe_cdp {
-constexpr char kVapourOnly[] = "Vapor-Only", kLiquidOnly[] = "Liquid-Only", kVapourLiquid[] = "Vapor-Liquid",
-               kThreePhase[] = "Vapor-Liquid-Liquid";
+using vq_pipe::kLiquidOnly;
+using vq_pipe::kThreePhase;
+using vq_pipe::kVapourLiquid;
+using vq_pipe::kVapourOnly;
 }  // namespace vq_pipe_cdp
 
 #define VQ_PIPE_CDP_MEMBERS(ROW)                                                                                   \

@@ -84,29 +84,10 @@ struct Scalars {
 // The time factor that turns a rate per model time unit into one per hour.
 Expr Hourly(Pipe& m) { return I(3600) / m.TIMESCALER; }
 
-// One tie of a pressure-drop element's member to the pipe's, as element 1 (statement, name) and
-// element 2 (statement + 13, name + 19) state it. The molar weights and densities of a single
-// phase take the mixture's; the other phase texts take the phases'.
-enum class Phases : unsigned char { Any, Single, Other };
-using ElementMember = VQ_VarParam& (*)(Calc& e);
-using PipeMember = VQ_VarParam& (*)(Pipe& m);
-struct ElementLink {
-  int statement;
-  int number;
-  Phases phases;
-  ElementMember element;
-  PipeMember pipe[2];
-};
-template <auto M>
-VQ_VarParam& Of(Calc& e) {
-  return e.*M;
-}
-template <auto... P>
-VQ_VarParam& At(Pipe& m) {
-  return vq_frame::ties::Reach<P...>(m);
-}
-constexpr int kSecondStatement = 13, kSecondName = 19;
-constexpr ElementLink kLinks[] = {
+using vq_pipe::At;
+using vq_pipe::Of;
+using vq_pipe::Phases;
+constexpr vq_pipe::ElementLink<Pipe> kLinks[] = {
     {115, 167, Phases::Any, &Of<&Calc::P_OUT>, {&At<&Pipe::IN_F, &Port::P>, &At<&Pipe::OUT_P, &Port::P>}},
     {116, 168, Phases::Any, &Of<&Calc::VEL>, {&At<&Pipe::VEL_IN>, &At<&Pipe::VEL>}},
     {117, 169, Phases::Single, &Of<&Calc::MWL>, {&At<&Pipe::MW>, &At<&Pipe::MW>}},
@@ -128,7 +109,8 @@ constexpr ElementLink kLinks[] = {
     {126, 184, Phases::Any, &Of<&Calc::DP_ELV>, {&At<&Pipe::DP_ELV_IN>, &At<&Pipe::DP_ELV>}},
     {127, 185, Phases::Any, &Of<&Calc::DP_ACC>, {&At<&Pipe::DP_ACC_IN>, &At<&Pipe::DP_ACC>}},
 };
-static_assert(std::size(kLinks) == kSecondName && kLinks[std::size(kLinks) - 1].statement + 1 == 115 + kSecondStatement);
+static_assert(std::size(kLinks) == vq_pipe::kSecondName &&
+              kLinks[std::size(kLinks) - 1].statement + 1 == 115 + vq_pipe::kSecondStatement);
 
 }  // namespace
 }  // namespace vq_pipe_cdp
@@ -174,16 +156,9 @@ void VQ_PIPE_CDP::Volumes(EquationSink& s) {
 void VQ_PIPE_CDP::Densities(EquationSink& s) {
   using namespace vq_pipe_cdp;
   constexpr int g = 101;
-  auto weight = [](VQ_VarParam& mw, VQ_VarParam& lf, VQ_VarParam& mwl, VQ_VarParam& vf, VQ_VarParam& mwv) {
-    return mw - (lf * mwl + vf * mwv);
-  };
-  auto density = [](VQ_VarParam& rho, VQ_VarParam& lf, VQ_VarParam& rhol, VQ_VarParam& vf, VQ_VarParam& rhov) {
-    return 1.0 - rho * (lf / rhol + vf / rhov);
-  };
-  // A liquid's property from its two liquids in the proportion beta.
-  auto split = [](VQ_VarParam& x, VQ_VarParam& beta, VQ_VarParam& x1, VQ_VarParam& x2) {
-    return x - (beta * x1 + (1 - beta) * x2);
-  };
+  using vq_pipe::LiquidSplit;
+  using vq_pipe::MixtureDensity;
+  using vq_pipe::MixtureWeight;
   if (s.Is(VALIDPHASES, kVapourOnly)) {
     Eq(s, g, 101, RHO_IN - RHOV_IN);
     Eq(s, g, 102, RHO_OUT - RHOV_OUT);
@@ -195,29 +170,29 @@ void VQ_PIPE_CDP::Densities(EquationSink& s) {
     Eq(s, g, 107, MW - MWL);
     Eq(s, g, 108, MW_OUT - MW);
   } else if (s.Is(VALIDPHASES, kVapourLiquid)) {
-    Eq(s, g, 109, weight(MW, LF_IN, MWL, VF_IN, MWV));
-    Eq(s, g, 110, weight(MW_OUT, LF_OUT, MWL_OUT, VF_OUT, MWV_OUT));
-    Eq(s, g, 111, density(RHO_IN, LF_IN, RHOL_IN, VF_IN, RHOV_IN));
-    Eq(s, g, 112, density(RHO_OUT, LF_OUT, RHOL_OUT, VF_OUT, RHOV_OUT));
+    Eq(s, g, 109, MixtureWeight(MW, LF_IN, MWL, VF_IN, MWV));
+    Eq(s, g, 110, MixtureWeight(MW_OUT, LF_OUT, MWL_OUT, VF_OUT, MWV_OUT));
+    Eq(s, g, 111, MixtureDensity(RHO_IN, LF_IN, RHOL_IN, VF_IN, RHOV_IN));
+    Eq(s, g, 112, MixtureDensity(RHO_OUT, LF_OUT, RHOL_OUT, VF_OUT, RHOV_OUT));
   } else if (s.Is(VALIDPHASES, kThreePhase)) {
-    Eq(s, g, 113, split(MWL, BETA_IN, MWL1, MWL2));
-    Eq(s, g, 114, split(MWL_OUT, BETA_OUT, MWL1_OUT, MWL2_OUT));
-    Eq(s, g, 115, weight(MW, LF_IN, MWL, VF_IN, MWV));
-    Eq(s, g, 116, weight(MW_OUT, LF_OUT, MWL_OUT, VF_OUT, MWV_OUT));
-    Eq(s, g, 117, split(LF_IN, BETA_IN, LF1_IN, LF2_IN));
-    Eq(s, g, 118, split(LF_OUT, BETA_OUT, LF1_OUT, LF2_OUT));
-    Eq(s, g, 119, density(RHO_IN, LF_IN, RHOL_IN, VF_IN, RHOV_IN));
-    Eq(s, g, 120, density(RHO_OUT, LF_OUT, RHOL_OUT, VF_OUT, RHOV_OUT));
-    Eq(s, g, 121, 1.0 - RHOL_IN * (BETA_IN / RHOL1_IN + (1 - BETA_IN) / RHOL2_IN));
-    Eq(s, g, 122, 1.0 - RHOL_OUT * (BETA_OUT / RHOL1_OUT + (1 - BETA_OUT) / RHOL2_OUT));
+    Eq(s, g, 113, LiquidSplit(MWL, BETA_IN, MWL1, MWL2));
+    Eq(s, g, 114, LiquidSplit(MWL_OUT, BETA_OUT, MWL1_OUT, MWL2_OUT));
+    Eq(s, g, 115, MixtureWeight(MW, LF_IN, MWL, VF_IN, MWV));
+    Eq(s, g, 116, MixtureWeight(MW_OUT, LF_OUT, MWL_OUT, VF_OUT, MWV_OUT));
+    Eq(s, g, 117, LiquidSplit(LF_IN, BETA_IN, LF1_IN, LF2_IN));
+    Eq(s, g, 118, LiquidSplit(LF_OUT, BETA_OUT, LF1_OUT, LF2_OUT));
+    Eq(s, g, 119, MixtureDensity(RHO_IN, LF_IN, RHOL_IN, VF_IN, RHOV_IN));
+    Eq(s, g, 120, MixtureDensity(RHO_OUT, LF_OUT, RHOL_OUT, VF_OUT, RHOV_OUT));
+    Eq(s, g, 121, vq_pipe::LiquidDensity(RHOL_IN, BETA_IN, RHOL1_IN, RHOL2_IN));
+    Eq(s, g, 122, vq_pipe::LiquidDensity(RHOL_OUT, BETA_OUT, RHOL1_OUT, RHOL2_OUT));
     const WVValue& own = Names(s, ComponentList());
     for (VQ_StringSetIter c(own); c.Next();) {
       const char* i = s.Value(c);
-      Eq(s, g, 123, split(X_IN(i), BETA_IN, X1_IN(i), X2_IN(i)));
+      Eq(s, g, 123, LiquidSplit(X_IN(i), BETA_IN, X1_IN(i), X2_IN(i)));
     }
     for (VQ_StringSetIter c(own); c.Next();) {
       const char* i = s.Value(c);
-      Eq(s, g, 124, split(X_OUT(i), BETA_OUT, X1_OUT(i), X2_OUT(i)));
+      Eq(s, g, 124, LiquidSplit(X_OUT(i), BETA_OUT, X1_OUT(i), X2_OUT(i)));
     }
     Call<125>(s, *this, Scalars{{&LF1_IN, &LF_IN, &BETA_IN}});
     Call<126>(s, *this, Scalars{{&LF1_OUT, &LF_OUT, &BETA_OUT}});
@@ -308,14 +283,7 @@ void VQ_PIPE_CDP::TransportProperties(EquationSink& s) {
 void VQ_PIPE_CDP::ElementLinks(EquationSink& s) {
   using namespace vq_pipe_cdp;
   const bool single = s.Is(VALIDPHASES, kLiquidOnly) || s.Is(VALIDPHASES, kVapourOnly);
-  for (int k = 0; k < 2; ++k) {
-    Calc* e = s.Element(PCALC, k + 1);
-    if (!e) continue;
-    for (const ElementLink& l : kLinks) {
-      if (l.phases != Phases::Any && (l.phases == Phases::Single) != single) continue;
-      Eq(s, l.statement + k * kSecondStatement, l.number + k * kSecondName, l.element(*e) - l.pipe[k](*this));
-    }
-  }
+  vq_pipe::LinkElements(s, *this, kLinks, single);
 }
 
 // Statements 141 to 147: the outlet pressure from the mean of the two elements' drops, the

@@ -1,0 +1,148 @@
+// The second lumped pipe's 91 assignments and its segment sums: the globals' defaults, the index
+// sets of the property models and the pressure-drop elements, the starting values and bounds
+// between the two passes, the polymer sets and the property models' polymer switches.
+#include "pipe_cdp2.h"
+
+#include <initializer_list>
+
+#include "helpers.h"
+#include "models/relief/relief_shared.h"
+
+using Pipe2 = VQ_PIPE_CDP2;
+
+namespace vq_pipe_cdp2 {
+namespace {
+using namespace vq_pipe;
+
+VQ_Set& Segments(Pipe2& m) { return m.SEGMENTS; }
+VQ_REALPARAMETER& Parachor(Pipe2& m, const char* s) { return m.PS(s); }
+
+// Statements 15 to 26: each property model's index set holds 1 when the phases name its pair.
+constexpr Selection<Pipe2> kSelections[] = {
+    {15, &Pipe2::VQ_PVAPI_SET1, kVapourOnly},
+    {16, &Pipe2::VQ_PVAPO_SET1, kVapourOnly},
+    {17, &Pipe2::VQ_PLIQI_SET1, kLiquidOnly},
+    {18, &Pipe2::VQ_PLIQO_SET1, kLiquidOnly},
+    {19, &Pipe2::VQ_PLIQWI_SET1, kLiquidFreeWater},
+    {20, &Pipe2::VQ_PLIQWO_SET1, kLiquidFreeWater},
+    {21, &Pipe2::VQ_PFLASH2I_SET1, kVapourLiquid},
+    {22, &Pipe2::VQ_PFLASH2O_SET1, kVapourLiquid},
+    {23, &Pipe2::VQ_PFLASH2WI_SET1, kVapourLiquidFreeWater},
+    {24, &Pipe2::VQ_PFLASH2WO_SET1, kVapourLiquidFreeWater},
+    {25, &Pipe2::VQ_PFLASH3I_SET1, kThreePhase},
+    {26, &Pipe2::VQ_PFLASH3O_SET1, kThreePhase},
+};
+
+// Statements 72 to 91: the phases' inlet and outlet models take the polymer switch and the
+// segments, four statements a pair from `first`.
+template <class Model>
+void Switch(Assigner& A, int first, Model& in, Model& out, const WVValue& segments) {
+  A.val(first, in.POLYATTR(), "yes");
+  A.val(first + 1, in.SEGSET(), segments);
+  A.val(first + 2, out.POLYATTR(), "yes");
+  A.val(first + 3, out.SEGSET(), segments);
+}
+}  // namespace
+}  // namespace vq_pipe_cdp2
+
+const Pipe2::SegmentSum Pipe2::kFlowIn{vq_pipe_cdp2::Segments,
+                                       [](Pipe2& m, const char* s) -> VQ_REALVARIABLE& { return m.SFLOWC_IN(s); }};
+const Pipe2::SegmentSum Pipe2::kFlowOut{vq_pipe_cdp2::Segments,
+                                        [](Pipe2& m, const char* s) -> VQ_REALVARIABLE& { return m.SFLOWC_OUT(s); }};
+const Pipe2::SegmentSum Pipe2::kParachorIn{
+    .over = vq_pipe_cdp2::Segments,
+    .term = [](Pipe2& m, const char* s) -> VQ_REALVARIABLE& { return m.SFLOWC_IN(s); },
+    .weight = vq_pipe_cdp2::Parachor};
+const Pipe2::SegmentSum Pipe2::kParachorOut{
+    .over = vq_pipe_cdp2::Segments,
+    .term = [](Pipe2& m, const char* s) -> VQ_REALVARIABLE& { return m.SFLOWC_OUT(s); },
+    .weight = vq_pipe_cdp2::Parachor};
+
+// The sums read their own walk of SEGMENTS; the caller's iterator is left where it stands.
+double Pipe2::Sigma141405472(VQ_StringSetIter&) { return kFlowIn.Value(*this); }
+double Pipe2::Sigma141406072(VQ_StringSetIter&) { return kParachorIn.Value(*this); }
+double Pipe2::Sigma141406792(VQ_StringSetIter&) { return kFlowOut.Value(*this); }
+double Pipe2::Sigma141407432(VQ_StringSetIter&) { return kParachorOut.Value(*this); }
+double Pipe2::Sigma141408352(VQ_StringSetIter&) { return kFlowIn.Value(*this); }
+double Pipe2::Sigma141409112(VQ_StringSetIter&) { return kParachorIn.Value(*this); }
+double Pipe2::Sigma141410312(VQ_StringSetIter&) { return kParachorOut.Value(*this); }
+double Pipe2::Sigma141411552(VQ_StringSetIter&) { return kFlowOut.Value(*this); }
+
+void Pipe2::AssignValues(Assigner& A) {
+  A.val(1, *DELTA_T, 5.0);
+  A.val(2, *EPS, 1.0e-5);
+  A.val(3, *GLOBALPDRIVEN, false);
+  A.val(4, *GLOBALRFLOW, false);
+  A.val(5, *GLOBALTIMESCALER, 3600.0);
+  A.val(6, *PI, 3.141593);
+  A.val(7, *T_MAX, 9726.85);
+  A.val(8, *T_MIN, -253.15);
+  A.val(9, *UCF1, 3600.0);
+  A.val(10, *UCF12, 273.15);
+  A.val(11, *UCF13, 1.0e-4);
+  A.val(12, *UCF15, 1000.0);
+  A.val(13, *UCF3, 100000.0);
+  A.val(14, *UCF6, 0.0036);
+  A.TwoPass(
+      [&] {
+        vq_pipe::SelectModels(A, *this, (*VALIDPHASES).v(), vq_pipe_cdp2::kSelections);
+        A.set(27, VQ_PCALC_SET1, VQ_IntSetValue("1\":2\""));
+      },
+      [&] {
+        Settings(A);
+        PolymerSwitches(A);
+      });
+}
+
+void Pipe2::Settings(Assigner& A) {
+  A.val(28, TIMESCALER, (*GLOBALTIMESCALER).v());
+  A.val(29, POLYMERPROP, "No");
+  A.val(30, PFREFFECT, "No");
+  // The integer zeros are the host's integer records, not real ones.
+  A.val(31, Q, 0);
+  A.spec(32, QR, VQ_SPEC_FIXED);
+  A.val(33, QR, 0);
+  A.val(34, REYNO_ABS.LOWER(), 0.0);
+  A.val(35, REYNO_IN_ABS.LOWER(), 0.0);
+  A.val(36, TAU.UPPER(), 1.0e20);
+  A.spec(37, VCUM, VQ_SPEC_INITIAL);
+  A.val(38, VCUM, 0.0);
+  A.val(39, VEL_ABS.LOWER(), 0.0);
+  A.val(40, VEL_IN_ABS.LOWER(), 0.0);
+  const WVValue& components = ComponentList().Components().v();
+  int n = 41;
+  for (auto* x : {&X_IN, &X1_IN, &X2_IN, &Y_IN, &X_OUT, &X1_OUT, &X2_OUT, &Y_OUT, &ZDELAY, &Z_IN, &Z_OUT, &IN_F_Z})
+    relief::EvenComposition(A, n++, *x, components);
+  A.val(53, IN_F_AV, 1.0);
+  A.val(54, IN_F_SLIP, 1.0);
+  relief::EvenComposition(A, 55, IN_F_ZREV, components);
+  A.val(56, IN_F_AVREV, 1.0);
+  relief::EvenComposition(A, 57, OUT_P_Z, components);
+  A.val(58, OUT_P_AV, 1.0);
+  A.val(59, OUT_P_SLIP, 1.0);
+  relief::EvenComposition(A, 60, OUT_P_ZREV, components);
+  A.val(61, OUT_P_AVREV, 1.0);
+  // Reverse flow through a pressure-driven pipe lets the flows, velocities and Reynolds numbers
+  // change sign.
+  if (!((*GLOBALRFLOW).v() && (*PDRIVEN).v())) {
+    n = 62;
+    for (VQ_REALVARIABLE* v : std::initializer_list<VQ_REALVARIABLE*>{&OUT_P_F, &IN_F_F, &FVOL, &REYNO, &REYNO_IN, &VEL, &VEL_IN})
+      A.val(n++, v->LOWER(), 0.0);
+  }
+  A.val(69, POLYMER, ComponentList().Option("POLYMER").v());
+  A.val(70, SEGMENTS, ComponentList().Option("SEGMENTS").v());
+  PS.ForEachOver(SEGMENTS.v(), [&](VQ_REALPARAMETER& e) { A.val(71, e, 181.8); });
+}
+
+// The switches go to element 1 of the pair the phases chose, which pass 0 has just made.
+void Pipe2::PolymerSwitches(Assigner& A) {
+  if (!SameText(POLYMERPROP.v(), "Yes")) return;
+  using vq_pipe_cdp2::Switch;
+  const char* phases = (*VALIDPHASES).v();
+  const WVValue& segments = SEGMENTS.v();
+  if (SameText(phases, vq_pipe::kLiquidOnly)) Switch(A, 72, PLIQI(1), PLIQO(1), segments);
+  else if (SameText(phases, vq_pipe::kLiquidFreeWater)) Switch(A, 76, PLIQWI(1), PLIQWO(1), segments);
+  else if (SameText(phases, vq_pipe::kVapourLiquid)) Switch(A, 80, PFLASH2I(1), PFLASH2O(1), segments);
+  else if (SameText(phases, vq_pipe::kVapourLiquidFreeWater)) Switch(A, 84, PFLASH2WI(1), PFLASH2WO(1), segments);
+  else if (SameText(phases, vq_pipe::kThreePhase)) Switch(A, 88, PFLASH3I(1), PFLASH3O(1), segments);
+}
