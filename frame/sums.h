@@ -32,7 +32,8 @@ inline double Present(VQ_REALPARAMETER& element) {
 // over only those members of its set that a second set also holds (within), or that neither of
 // two others holds (without, for sets of names), or both. A longer product nests to the left,
 // (term * factor) * (third * fourth), where fourth, a percentage when `share` is set, enters as the
-// share left of it, (1 - 0.01 * fourth); a constant `scale` (0 for none) multiplies the item last.
+// share left of it, (1 - 0.01 * fourth); a constant `scale` (0 for none) multiplies the item last,
+// written before it in the list (0.001 * (flow * enthalpy)), as the equations state it.
 // A parameter element (`weight`, such as a segment's parachor) may stand before it all, weight * item.
 template <class M, class Member, class... Outer>
 struct Sum {
@@ -86,7 +87,7 @@ struct Sum {
         }
         item = std::move(item) * std::move(by);
       }
-      if (scale != 0.0) item = std::move(item) * R(scale);
+      if (scale != 0.0) item = R(scale) * std::move(item);
       if (weight) item = Expr(weight(m, outer..., member)) * std::move(item);
       return item;
     });
@@ -108,7 +109,7 @@ struct Sum {
 
 // A sum over the members c of a set and, for each, over the members s of a second set that c
 // gives (a feed's substreams): each item the product element(c, s) * factor(c, s), nested to the
-// left, with a constant `scale` (0 for none) applied last.
+// left, with a constant `scale` (0 for none) applied last, before the product in the list.
 template <class M, class Member, class Inner>
 struct NestedSum {
   using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
@@ -138,7 +139,7 @@ struct NestedSum {
       for (InnerIter k(s.Value(inner(m, member))); k.Next();) {
         Expr item(term(m, member, s.Value(k)));
         if (factor) item = std::move(item) * Expr(factor(m, member, s.Value(k)));
-        if (scale != 0.0) item = std::move(item) * R(scale);
+        if (scale != 0.0) item = R(scale) * std::move(item);
         list.add(item);
       }
     }

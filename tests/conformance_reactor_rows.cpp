@@ -60,7 +60,41 @@ std::vector<Setting> PropertyTies() {
   return rows;
 }
 
-const Rows kRows{Reactors, PropertyTies};
+// The equation section's own choices over every reactor type and phase setting: the heat option,
+// PDRIVEN, PFLAG, the specification of P_DROPR, the decant and heat outlets connected or not, none
+// to two feeds and heat streams; over the six rows of a setting each value of each choice appears,
+// and one row gives the outlet ports lists of their own.
+std::vector<Setting> BalancesAndPorts() {
+  const char* const kHeat[] = {"Constant duty", "Constant temperature", "LMTD", "Condensing", "Evaporating", "Dynamic"};
+  const char* const kPhases[][2] = {{"Solid-Only", "No"},   {"Vapor-Only", "No"},          {"Liquid-Only", "No"},
+                                    {"Liquid-Only", "Yes"}, {"Liquid-FreeWater", "No"},    {"Vapor-Liquid", "No"},
+                                    {"Vapor-Liquid", "Yes"}, {"Vapor-Liquid-Liquid", "No"}, {"Vapor-Liquid-FreeWater", "No"},
+                                    {"Liquid-Liquid", "No"}};
+  std::vector<Setting> rows;
+  for (const char* type : {"CSTR", "Instantaneous", "PFR"})
+    for (const auto& p : kPhases)
+      for (int k = 0; k < 6; ++k) {
+        Setting s{"REACTORBASE2",
+                  {{"RTYPE", type},
+                   {"VALIDPHASES", p[0]},
+                   {"TRUECOMPS", p[1]},
+                   {"HEATOPT", kHeat[k]},
+                   {"PDRIVEN", k % 2 ? "true" : "false"},
+                   {"PFLAG", k / 2 % 2 ? "true" : "false"},
+                   {"P_DROPR.SPEC", k % 3 == 0 ? "Fixed" : "Free"}},
+                  {"A", "B"}};
+        for (int f = 1; f <= k % 3; ++f) s.connections.push_back("IN_F(F" + std::to_string(f) + ")");
+        for (int h = 1; h <= (k + 1) % 3; ++h) s.connections.push_back("IN_HS(H" + std::to_string(h) + ")");
+        if (k < 3) s.connections.push_back("OUT_WD");
+        if (k % 4 < 2) s.connections.push_back("OUT_HS");
+        // Outlet ports over lists of their own, which share one component with the vessel or none.
+        if (k == 2) s.portComponents = {{"OUT_P", {"B", "C"}}, {"OUT_WD", {"C"}}};
+        rows.push_back(std::move(s));
+      }
+  return rows;
+}
+
+const Rows kRows{Reactors, PropertyTies, BalancesAndPorts};
 
 }  // namespace conformance_reactor_rows
 }  // namespace

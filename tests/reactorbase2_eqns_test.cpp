@@ -69,14 +69,14 @@ RunOptions With(const Pairs& sets, const Texts& components, int feeds) {
   return o;
 }
 
-// The vessel's own equations as built: names in order; each must lie in its statement's group and
-// read (code 20, property-model member, vessel member).
+// The vessel's ties as built (statements 10 to 183): names in order; each must lie in its
+// statement's group and read (code 20, property-model member, vessel member).
 Texts VesselEquations(const R& m) {
   Texts names;
   for (const auto& e : m.Equations()) {
     const std::string& name = e.equation->Name();
     const int number = std::stoi(name.substr(6));
-    if (number < 10) continue;  // the mixer's
+    if (number < 10 || number > 183) continue;  // the mixer's, and the vessel's equation section
     names.push_back(name);
     EXPECT_EQ(e.equation->Group() - m.GroupBase(), number - 9) << name;
     const auto tokens = Tokens(m, e.begin, e.end);
@@ -88,6 +88,26 @@ Texts VesselEquations(const R& m) {
     }
   }
   return names;
+}
+
+// The ties' equations (groups 1 to 174), which take consecutive indices, and their counted
+// non-zeros.
+int TieIndices(const R& m) {
+  int n = 0, first = -1;
+  for (const auto& e : m.Equations()) {
+    const int g = e.equation->Group() - m.GroupBase();
+    if (g < 1 || g > 174) continue;
+    if (first < 0) first = e.equation->Index();
+    EXPECT_EQ(e.equation->Index(), first + n) << e.equation->Name();
+    ++n;
+  }
+  return n;
+}
+int TieNonZeros(const R& m) {
+  int n = 0;
+  for (const auto& [g, k] : OwnNonZerosByGroup(m, m.GroupBase()))
+    if (g >= 1 && g <= 174) n += k;
+  return n;
 }
 
 TEST_F(ReactorBase2Eqns, TiesTheChosenPropertyModelsOverPhasesTrueComponentsReactorTypeAndFeeds) {
@@ -104,8 +124,8 @@ TEST_F(ReactorBase2Eqns, TiesTheChosenPropertyModelsOverPhasesTrueComponentsReac
           if (WVValue::CompareCI(type, "PFR") == 0 && feeds > 1) Expect(expected, c.inlet, 2);
           Expect(expected, c.outlet, 2);
           EXPECT_EQ(VesselEquations(*h), expected);
-          EXPECT_EQ(h->LocalEqnCount(), static_cast<int>(expected.size()));
-          EXPECT_EQ(h->LocalNZCount(), 2 * static_cast<int>(expected.size()));
+          EXPECT_EQ(TieIndices(*h), static_cast<int>(expected.size()));
+          EXPECT_EQ(TieNonZeros(*h), 2 * static_cast<int>(expected.size()));
           EXPECT_EQ(h.top().counted, h.top().built);
         }
     }
@@ -131,7 +151,7 @@ TEST_F(ReactorBase2Eqns, TheExamplesOfTwoAndThreeComponents) {
               (Texts{"VQ_Eqn121", "VQ_Eqn122", "VQ_Eqn123", "VQ_Eqn123", "VQ_Eqn124", "VQ_Eqn124", "VQ_Eqn125",
                      "VQ_Eqn125", "VQ_Eqn126", "VQ_Eqn127", "VQ_Eqn128", "VQ_Eqn129", "VQ_Eqn130", "VQ_Eqn131",
                      "VQ_Eqn132", "VQ_Eqn133"}));
-    EXPECT_EQ(m.LocalEqnCount(), 16);
+    EXPECT_EQ(TieIndices(m), 16);
     // A before B, each the flash's member less the vessel's.
     auto& flash = h->PFLASH2(1);
     const VQ_RecordedEquation* b = FindEquation(m, "VQ_Eqn123", 1);
@@ -157,11 +177,12 @@ TEST_F(ReactorBase2Eqns, TheExamplesOfTwoAndThreeComponents) {
     Hosted<R> h(REACTORBASE2Factory(),
                 With({{"VALIDPHASES", "Vapor-Liquid"}, {"TRUECOMPS", "No"}, {"RTYPE", "PFR"}}, {"A", "B", "C"}, 3));
     ASSERT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(h->LocalEqnCount(), 35);
-    EXPECT_EQ(h->LocalNZCount(), 70);
+    EXPECT_EQ(TieIndices(*h), 35);
+    EXPECT_EQ(TieNonZeros(*h), 70);
     std::vector<int> groups;
     for (const auto& e : h->Equations())
-      if (std::stoi(e.equation->Name().substr(6)) >= 10) groups.push_back(e.equation->Group() - h->GroupBase());
+      if (const int n = std::stoi(e.equation->Name().substr(6)); n >= 10 && n <= 183)
+        groups.push_back(e.equation->Group() - h->GroupBase());
     for (int g : groups) EXPECT_TRUE((g >= 31 && g <= 40) || (g >= 112 && g <= 124)) << g;
   }
   {
@@ -203,8 +224,8 @@ TEST_F(ReactorBase2Eqns, CompositionTiesRunOverTheComponentsBothListsHold) {
     flash.ComponentList().SetComponents(c.own);
     VQ_ModelType::m_trace = true;
     const int counted = h->SetUpEquations();
-    EXPECT_EQ(h->LocalEqnCount(), 10 + 3 * static_cast<int>(c.tied.size()));
     EXPECT_EQ(BuildOnly(*h), counted);
+    EXPECT_EQ(TieIndices(*h), 10 + 3 * static_cast<int>(c.tied.size()));
     Texts tied;
     for (const auto& e : h->Equations())
       if (e.equation->Name() == "VQ_Eqn123") {

@@ -1,23 +1,29 @@
 // The vessel's equations after the mixer's: the ties of the chosen inlet and outlet property
-// models to the vessel (statements 10 to 183), each a row of a tie table.
+// models to the vessel (statements 10 to 183), each a row of a tie table; then the blocks of its
+// own equation section in order, and what they share.
 #include "reactorbase2_eqns.h"
 
-#include "reactorbase2.h"
+#include <iterator>
+
 #include "ties.h"
 
 namespace reactorbase2_eqns {
 
-int GroupOffset(int number) {
-  if (number <= 183) return number - 9;
-  // The first statement of each group of the equation section from group offset 175 on.
-  static constexpr int kFirst[] = {184, 187, 198, 200, 265, 286, 296, 311, 312, 313, 315, 320, 351, 352, 353, 354, 355};
-  int g = 174;
-  for (int first : kFirst)
-    if (number >= first) ++g;
-  return g;
+void Eq(EquationSink& s, int number, const Expr& residual) {
+  s.eq(GroupOffset(number), EquationName(number), residual);
 }
 
-namespace {
+bool PhasesIn(EquationSink& s, Vessel& m, const char* a, const char* b, const char* c) {
+  return s.Is(m.VALIDPHASES, a) || (b && s.Is(m.VALIDPHASES, b)) || (c && s.Is(m.VALIDPHASES, c));
+}
+
+bool TypeIs(EquationSink& s, Vessel& m, const char* type) { return s.Is(m.RTYPE, type); }
+
+Expr Accumulation(Vessel& m, VQ_Variable& holdup) { return der(holdup) * (I(3600) / m.TIMESCALER); }
+
+// The tie tables name the vessel R; the blocks of other sources that share a unit with this one
+// write R(x) for a real constant.
+namespace reactorbase2_eqns_ties {
 
 using R = VQ_REACTORBASE2;
 using Row = vq_frame::TieRow<R>;
@@ -240,11 +246,38 @@ constexpr Row kOutletTies[] = {
 static_assert(vq_frame::NumberedFrom(10, kInletTies) && vq_frame::NumberedFrom(86, kOutletTies),
               "statements 10 to 183, one row each");
 
-}  // namespace
+}  // namespace reactorbase2_eqns_ties
+
+constexpr bool CallTableHolds() {
+  int previous = 0;
+  for (const CallSite& c : kCallSites) {
+    if (c.statement <= previous || c.group != GroupOffset(c.statement) || c.flag != 0) return false;
+    previous = c.statement;
+    for (const CallSite& d : kCallSites)
+      if (&d != &c && d.id == c.id) return false;
+  }
+  return true;
+}
+static_assert(std::size(kCallSites) == 14, "the vessel's equation section before the solids has 14 calls");
+static_assert(CallTableHolds(), "call statements in order, each in its statement's group, ids unique, flag 0");
+
 }  // namespace reactorbase2_eqns
 
 void VQ_REACTORBASE2::Eqns(EquationSink& s) {
   namespace re = reactorbase2_eqns;
-  vq_frame::WalkTies(s, *this, re::kInletTies, re::GroupOffset);
-  vq_frame::WalkTies(s, *this, re::kOutletTies, re::GroupOffset);
+  vq_frame::WalkTies(s, *this, re::reactorbase2_eqns_ties::kInletTies, re::GroupOffset);
+  vq_frame::WalkTies(s, *this, re::reactorbase2_eqns_ties::kOutletTies, re::GroupOffset);
+  re::OutletEnthalpyAndMixing(*this, s);
+  // Group 178 holds the stirred tank's balances and holdups or the plug flow's delay block.
+  if (re::TypeIs(s, *this, "CSTR")) {
+    re::StirredBalances(*this, s);
+    re::StirredHoldups(*this, s);
+  } else if (re::TypeIs(s, *this, "PFR")) {
+    re::PlugFlow(*this, s);
+  }
+  re::OutletFlows(*this, s);
+  re::EnergyBalance(*this, s);
+  re::HeatTransfer(*this, s);
+  re::PressureVolumeAndLevels(*this, s);
+  re::ProductPorts(*this, s);
 }
