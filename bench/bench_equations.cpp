@@ -22,6 +22,7 @@
 #include "host.h"
 #include "models/column/pumparound/pumparound.h"
 #include "models/mixer/teemixer.h"
+#include "models/mixer/teesplitter.h"
 #include "models/pipe/pipe_cdp/pipe_cdp.h"
 #include "models/pipe/pipe_cdp2/pipe_cdp2.h"
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
@@ -65,6 +66,9 @@ const Model kModels[] = {
     {"PIPE_CDP", vq_frame::Create<VQ_PIPE_CDP>, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}},
     {"TEEMIXER_forward", vq_frame::Create<VQ_TEEMIXER>, {{"VALIDPHASES", "Vapor-Liquid"}}},
     {"TEEMIXER_reverse", vq_frame::Create<VQ_TEEMIXER>,
+     {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}}},
+    {"TEESPLITTER_forward", vq_frame::Create<VQ_TEESPLITTER>, {{"VALIDPHASES", "Vapor-Liquid"}}},
+    {"TEESPLITTER_reverse", vq_frame::Create<VQ_TEESPLITTER>,
      {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}}},
     {"PUMPPERFCURVE_curves", vq_frame::Create<VQ_PUMPPERFCURVE>, {}, {1, 4, 16, 64}, PumpCurves},
     {"PIPE_CDP2", vq_frame::Create<VQ_PIPE_CDP2>,

@@ -52,7 +52,8 @@ void AssignPolymerSets(Assigner& A, int n, VQ_GENERICMODEL& model, const Members
     if (InSet(scales[k].key, p.POLSCALESET.v())) A.val(n + 14 + k, p.POLSCALES(scales[k].key), scales[k].scale.v());
   A.val(n + 20, p.RSET, VQ_SetValue(WVValue::kIntSet));
   if (on && p.NPTSMWD.v() >= 1 && p.UPPER.v() < 1)
-    model.Error("UPPER " + std::to_string(p.UPPER.v()) + " is below 1: it has no logarithm, so no distribution points");
+    model.Error("UPPER " + std::to_string(p.UPPER.v()) +
+                " is below 1: it has no logarithm, so RARRAY and RSET are left unfilled");
   // 10^(i log10(UPPER) / NPTSMWD) in that order, cut toward zero. A point that pass 0 did not make
   // is written all the same: the host refuses and records it, and its next round makes it good.
   // More points than one array may hold were refused with the index set, which says why.

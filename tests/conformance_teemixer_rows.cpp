@@ -1,4 +1,4 @@
-// The pipe tee mixer's conformance rows: every phase text and one of none of them, against the
+// The pipe tees' conformance rows. The mixer's: every phase text and one of none of them, against the
 // four settings of reverse flow and pressure driving, and the polymer and catalyst switches of
 // both feeds; with each, one mix of the distribution, sites or none and the second moments
 // selected or not, and ports that list the tee's components or lists of their own.
@@ -63,7 +63,40 @@ std::vector<Setting> TeeMixerSettings() {
   return rows;
 }
 
-const Rows kRows{TeeMixerSettings};
+// The tee splitter's: every phase text and one of none, forward, pressure driven alone and with
+// reverse flow, the feed's polymer and catalyst switches and the distribution; with each, sites or
+// none and the second moments selected or not.
+std::vector<Setting> TeeSplitterSettings() {
+  const char* const phases[] = {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid", "Liquid-FreeWater"};
+  const Sets flows[] = {{}, {{"PDRIVEN", "true"}}, {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}}};
+  auto yes = [](int bit) -> std::string { return bit ? "Yes" : "No"; };
+  std::vector<Setting> rows;
+  for (int phase = 0; phase < 5; ++phase)
+    for (int flow = 0; flow < 3; ++flow)
+      for (int switches = 0; switches < 4; ++switches)
+        for (bool distribution : {false, true}) {
+          const int mix = (switches + phase + flow) % 4;
+          const bool sites = mix & 1, second = mix & 2;
+          Setting s{"TEESPLITTER",
+                    {{"VALIDPHASES", phases[phase]},
+                     {"POLYMER_IN_FEED", yes(switches & 1)},
+                     {"CATALYST_IN_FEED", yes(switches >> 1 & 1)},
+                     {"DISTRIBUTION", distribution ? "On" : "Off"},
+                     {"NPTSMWD", "5"}},
+                    {"A", "B", "PS", "CAT"}};
+          s.sets.insert(s.sets.end(), flows[flow].begin(), flows[flow].end());
+          s.componentOptions = {{"POLYMER", "PS"},
+                                {"CATALYST", "CAT"},
+                                {"SEGMENTS", "STY,BD"},
+                                {"SITES", sites ? "2" : "0"},
+                                {"POLY-ATT", second ? "ZMOM,SFLOW,SMOM,SZMOM,SSFLOW,SSMOM" : "ZMOM,SFLOW,SZMOM,SSFLOW"},
+                                {"CATA-ATT", "CDSFLOW,P0FLOW"}};
+          rows.push_back(std::move(s));
+        }
+  return rows;
+}
+
+const Rows kRows{TeeMixerSettings, TeeSplitterSettings};
 
 }  // namespace conformance_teemixer_rows
 }  // namespace

@@ -1,17 +1,72 @@
 // Statements that the pipe tees state alike, the mixer and the splitter: the ties of the phase
 // property sub-models, the mixture's molar weight and densities, the leg's velocity heads, fluid,
 // area, velocity and pressure drop, and the polymer and catalyst attributes that pass between the
-// ports and the tee's own inlet values. Each block takes the container's own statement names,
-// numbers, groups and ports; members that both tees name alike are reached through the container.
+// ports and the tee's own inlet values; the member rows and assignments the two hold alike. Each
+// block takes the container's own statement names, numbers, groups and ports; members that both
+// tees name alike are reached through the container.
 #pragma once
 #include <span>
 
+#include "assign.h"
 #include "catalogue.h"
 #include "helpers.h"
 #include "kelbrin_models.h"
 #include "models/column/column_shared.h"
+#include "polymer_sets.h"
 #include "sink.h"
 #include "ties.h"
+
+// The simulation's globals that both tees hold, in the order of their names.
+#define VQ_TEE_GLOBALS(ROW)                                                                                        \
+  ROW(GLOBAL, VQ_STRINGSET, ATTSET, nullptr)                                                                       \
+  ROW(GLOBAL, VQ_STRINGSET, CATATTSET, nullptr)                                                                    \
+  ROW(GLOBAL, VQ_STRINGSET, CATSITEATTSET, nullptr)                                                                \
+  ROW(GLOBAL, VQ_REALPARAMETER, DEL_PL, nullptr)                                                                   \
+  ROW(GLOBAL, VQ_REALPARAMETER, DEL_PU, nullptr)                                                                   \
+  ROW(GLOBAL, VQ_REALPARAMETER, DEL_VL, nullptr)                                                                   \
+  ROW(GLOBAL, VQ_REALPARAMETER, DEL_VU, nullptr)                                                                   \
+  ROW(GLOBAL, VQ_REALPARAMETER, DELTA_T, nullptr)                                                                  \
+  ROW(GLOBAL, VQ_ONOFF, DISTRIBUTION, "Switch for Polymer MWD")                                                    \
+  ROW(GLOBAL, VQ_REALPARAMETER, DPMAX, "Pressure drop upper limit (bar)")                                          \
+  ROW(GLOBAL, VQ_REALPARAMETER, DPMIN, nullptr)                                                                    \
+  ROW(GLOBAL, VQ_REALPARAMETER, EPS, nullptr)                                                                      \
+  ROW(GLOBAL, VQ_REALPARAMETER, F_MAX, "Flow rate upper limit (kmol/hr)")                                          \
+  ROW(GLOBAL, VQ_LOGICALPARAMETER, GLOBALPDRIVEN, "Simulation is pressure driven")                                 \
+  ROW(GLOBAL, VQ_LOGICALPARAMETER, GLOBALRFLOW, "Simulation supports reverse flow")                                \
+  ROW(GLOBAL, VQ_INTEGERPARAMETER, NPTSMWD, "Number of points sampled in calculation of MWD")                      \
+  ROW(GLOBAL, VQ_REALPARAMETER, ONE, nullptr)                                                                      \
+  ROW(GLOBAL, VQ_REALPARAMETER, P_MAX, "Pressure upper limit (bar)")                                               \
+  ROW(GLOBAL, VQ_REALPARAMETER, P_MIN, "Pressure lower limit (bar)")                                               \
+  ROW(GLOBAL, VQ_REALPARAMETER, PI, nullptr)                                                                       \
+  ROW(GLOBAL, VQ_STRINGSET, SEGATTSET, nullptr)                                                                    \
+  ROW(GLOBAL, VQ_REALPARAMETER, SFLOW_SCALE, nullptr)                                                              \
+  ROW(GLOBAL, VQ_STRINGSET, SITEATTSET, nullptr)                                                                   \
+  ROW(GLOBAL, VQ_STRINGSET, SITESEGATTSET, nullptr)                                                                \
+  ROW(GLOBAL, VQ_REALPARAMETER, SMOM_SCALE, nullptr)                                                               \
+  ROW(GLOBAL, VQ_STRINGSET, STRAVAIL, nullptr)                                                                     \
+  ROW(GLOBAL, VQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")                                              \
+  ROW(GLOBAL, VQ_REALPARAMETER, T_MIN, "Temperature lower limit (C)")                                              \
+  ROW(GLOBAL, VQ_TEMPERATURE, TAMB, "Ambient Temperature")                                                         \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF1, nullptr)                                                                     \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF13, nullptr)                                                                    \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF18, nullptr)                                                                    \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF6, nullptr)                                                                     \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF8, nullptr)                                                                     \
+  ROW(GLOBAL, VQ_REALPARAMETER, UEC1, nullptr)                                                                     \
+  ROW(GLOBAL, VQ_INTEGERPARAMETER, UPPER, "Upper limit on distribution")                                           \
+  ROW(GLOBAL, VQ_REALPARAMETER, ZERO, nullptr)                                                                     \
+  ROW(GLOBAL, VQ_REALPARAMETER, ZMOM_SCALE, nullptr)
+
+// The tee's own inlet attribute values and the sampled distribution's values, after the polymer sets.
+#define VQ_TEE_INLET_ATTRIBUTES(ROW)                                                                               \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_POLATTRIBUTES>, POLSCALAR_IN, nullptr, ATTS)                                            \
+  ROW(ARRAY, VQ_POLSEGARRAY, POLSEG_IN, nullptr, SEGMENTS, SEGATTS)                                                \
+  ROW(ARRAY, VQ_POLSITEARRAY, POLSITE_IN, nullptr, SITES, SITEATTS)                                                \
+  ROW(ARRAY, VQ_POLSITESEGARRAY, POLSITESEG_IN, nullptr, SEGMENTS, SITES, SITESEGATTS)                             \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_POLATTRIBUTES>, CATSCALAR_IN, nullptr, CATATTS)                                         \
+  ROW(ARRAY, VQ_POLSITEARRAY, CATSITE_IN, nullptr, SITES, CATSITEATTS)                                             \
+  VQ_POLYMER_SAMPLE_MEMBERS(ROW)                                                                                   \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_POS_LARGE>, W, nullptr, RSET)
 
 namespace vq_tee {
 
@@ -302,5 +357,80 @@ Moments MomentsOf(M& m) {
   return {m.ZMOMC, m.SFLOWC, m.SMOMC, m.POLSCALES};
 }
 void AttributeMoments(EquationSink& s, int g, const Moments& m, const Attributes& tee, bool sites, int first);
+
+// Assignments ----------------------------------------------------------------------------------------
+
+// Statements 1 to 39: the globals' values, the ambient temperature fixed.
+template <class M>
+void GlobalDefaults(Assigner& A, M& m) {
+  A.val(1, *m.ATTSET, VQ_StrSetValue("FRAGFLOW\"HTHFLOW\"LCB\"LSMOM\"SCB\"SMOM\"TMOM\"ZMOM\""));
+  A.val(2, *m.CATATTSET, VQ_StrSetValue("CDSFLOW\"CPSFLOW\""));
+  A.val(3, *m.CATSITEATTSET, VQ_StrSetValue("CIONFLOW\"CISFLOW\"CVSFLOW\"P0FLOW\"PT0FLOW\""));
+  A.val(4, *m.DEL_PL, 0.0001);
+  A.val(5, *m.DEL_PU, 5.0);
+  A.val(6, *m.DEL_VL, -0.005);
+  A.val(7, *m.DEL_VU, -0.005);  // the same as DEL_VL, as the model gives it
+  A.val(8, *m.DELTA_T, 5.0);
+  A.val(9, *m.DISTRIBUTION, "Off");
+  A.val(10, *m.DPMAX, 5000.0);
+  A.val(11, *m.DPMIN, 0.0);
+  A.val(12, *m.EPS, 1.0e-5);
+  A.val(13, *m.F_MAX, 1.0e6);
+  A.val(14, *m.GLOBALPDRIVEN, false);
+  A.val(15, *m.GLOBALRFLOW, false);
+  A.val(16, *m.NPTSMWD, 100);
+  A.val(17, *m.ONE, 1.0);
+  A.val(18, *m.P_MAX, 500.0);
+  A.val(19, *m.P_MIN, 1.0e-5);
+  A.val(20, *m.PI, 3.141593);  // rounded as the model gives it
+  A.val(21, *m.SEGATTSET, VQ_StrSetValue("CIS-FLOW\"LEFLOW\"LSFLOW\"SFLOW\"TDBFLOW\"TRANSFLO\"XFLOW\""));
+  A.val(22, *m.SFLOW_SCALE, 0.001);
+  A.val(23, *m.SITEATTSET,
+        VQ_StrSetValue("ASSMOM\"ASTMOM\"DSSMOM\"DSTMOM\"LSSMOM\"LSTMOM\"SATFLOW\"SLCB\"SSCB\"SSMOM\"STMOM\"SZMOM\""));
+  A.val(24, *m.SITESEGATTSET, VQ_StrSetValue("ASEFLOW\"ASSFLOW\"DSEFLOW\"DSSFLOW\"LSEFLOW\"LSSFLOW\"SSFLOW\""));
+  A.val(25, *m.SMOM_SCALE, 1.0);
+  A.val(26, *m.STRAVAIL, VQ_StrSetValue("Liquid\"Solid\"Vapor\""));
+  A.val(27, *m.T_MAX, 9726.85);
+  A.val(28, *m.T_MIN, -253.15);
+  A.val(29, *m.TAMB, 10.0);
+  A.spec(30, *m.TAMB, VQ_SPEC_FIXED);
+  A.val(31, *m.UCF1, 3600.0);
+  A.val(32, *m.UCF13, 0.0001);
+  A.val(33, *m.UCF18, 1.0e6);
+  A.val(34, *m.UCF6, 0.0036);
+  A.val(35, *m.UCF8, 1.0e-5);
+  A.val(36, *m.UEC1, 9.80665);
+  A.val(37, *m.UPPER, 100000);
+  A.val(38, *m.ZERO, 0.0);
+  A.val(39, *m.ZMOM_SCALE, 0.001);
+}
+
+// Index-set statements first to first + 7: element 1 of the mixed stream's property sub-model
+// (PVAP, PLIQ, PFLASH2, PFLASH3) and of the leg's, in that order, each while the phases are its own.
+template <class M>
+void PropertyModelSets(Assigner& A, int first, M& m) {
+  VQ_INTEGERSET* const sets[] = {&m.VQ_PVAP_SET1,    &m.VQ_PLIQ_SET1,    &m.VQ_PFLASH2_SET1,    &m.VQ_PFLASH3_SET1,
+                                 &m.VQ_PVAPLEG_SET1, &m.VQ_PLIQLEG_SET1, &m.VQ_PFLASH2LEG_SET1, &m.VQ_PFLASH3LEG_SET1};
+  const char* const phases[] = {kVapourOnly, kLiquidOnly, kVapourLiquid, kThreePhase};
+  for (int k = 0; k < 8; ++k)
+    A.set(first + k, *sets[k], VQ_IntSetValue(1, SameText(m.VALIDPHASES.v(), phases[k % 4])));
+}
+
+// Statements first to first + 7: element 1 of the outlet sub-model that the phases chose takes the
+// polymer switch, in lower case as the model writes it, and the segments: "Vapor-Only" first,
+// then "Vapor-Liquid", "Vapor-Liquid-Liquid" and "Liquid-Only", two statements each. Where pass 0
+// chose another sub-model the element does not exist yet: the host refuses and records the two,
+// and its next round sets them.
+template <class M>
+void HandPolymerToOutletModel(Assigner& A, int first, M& m) {
+  auto hand = [&](int n, auto& model) {
+    A.val(n, model.POLYMER_PRESENT(), "yes");
+    A.val(n + 1, model.SEGMENTS, m.SEGMENTS.v());
+  };
+  if (SameText(m.VALIDPHASES.v(), kVapourOnly)) hand(first, m.PVAP(1));
+  else if (SameText(m.VALIDPHASES.v(), kVapourLiquid)) hand(first + 2, m.PFLASH2(1));
+  else if (SameText(m.VALIDPHASES.v(), kThreePhase)) hand(first + 4, m.PFLASH3(1));
+  else if (SameText(m.VALIDPHASES.v(), kLiquidOnly)) hand(first + 6, m.PLIQ(1));
+}
 
 }  // namespace vq_tee
