@@ -1,22 +1,13 @@
 #include "teemixer.h"
 
+#include "tee_blocks.h"
+
 namespace vq_teemixer {
 namespace {
 using TEE = VQ_TEEMIXER;
 VQ_Set& Components(TEE& m) { return static_cast<VQ_STRINGSET&>(m.ComponentList()); }
 VQ_Set& Sites(TEE& m) { return m.SITES; }
 
-// The property sub-models by their index-set statement (40 to 47) and the phases that choose each.
-struct PhaseRule {
-  VQ_INTEGERSET TEE::*set;
-  const char* phases;
-};
-const PhaseRule kPhaseRules[] = {
-    {&TEE::VQ_PVAP_SET1, "Vapor-Only"},         {&TEE::VQ_PLIQ_SET1, "Liquid-Only"},
-    {&TEE::VQ_PFLASH2_SET1, "Vapor-Liquid"},    {&TEE::VQ_PFLASH3_SET1, "Vapor-Liquid-Liquid"},
-    {&TEE::VQ_PVAPLEG_SET1, "Vapor-Only"},      {&TEE::VQ_PLIQLEG_SET1, "Liquid-Only"},
-    {&TEE::VQ_PFLASH2LEG_SET1, "Vapor-Liquid"}, {&TEE::VQ_PFLASH3LEG_SET1, "Vapor-Liquid-Liquid"},
-};
 constexpr int kFirstPhaseSet = 40, kSamples = 48;
 }  // namespace
 }  // namespace vq_teemixer
@@ -51,56 +42,9 @@ VQ_SetValue& VQ_TEEMIXER::UnionFn230161536() {
   return vq_polymer::Unite(result, vq_polymer::MembersOf(*this), Sampling());
 }
 
-void VQ_TEEMIXER::GlobalDefaults(Assigner& A) {
-  A.val(1, *ATTSET, VQ_StrSetValue("FRAGFLOW\"HTHFLOW\"LCB\"LSMOM\"SCB\"SMOM\"TMOM\"ZMOM\""));
-  A.val(2, *CATATTSET, VQ_StrSetValue("CDSFLOW\"CPSFLOW\""));
-  A.val(3, *CATSITEATTSET, VQ_StrSetValue("CIONFLOW\"CISFLOW\"CVSFLOW\"P0FLOW\"PT0FLOW\""));
-  A.val(4, *DEL_PL, 0.0001);
-  A.val(5, *DEL_PU, 5.0);
-  A.val(6, *DEL_VL, -0.005);
-  A.val(7, *DEL_VU, -0.005);  // the same as DEL_VL, as the model gives it
-  A.val(8, *DELTA_T, 5.0);
-  A.val(9, *DISTRIBUTION, "Off");
-  A.val(10, *DPMAX, 5000.0);
-  A.val(11, *DPMIN, 0.0);
-  A.val(12, *EPS, 1.0e-5);
-  A.val(13, *F_MAX, 1.0e6);
-  A.val(14, *GLOBALPDRIVEN, false);
-  A.val(15, *GLOBALRFLOW, false);
-  A.val(16, *NPTSMWD, 100);
-  A.val(17, *ONE, 1.0);
-  A.val(18, *P_MAX, 500.0);
-  A.val(19, *P_MIN, 1.0e-5);
-  A.val(20, *PI, 3.141593);
-  A.val(21, *SEGATTSET, VQ_StrSetValue("CIS-FLOW\"LEFLOW\"LSFLOW\"SFLOW\"TDBFLOW\"TRANSFLO\"XFLOW\""));
-  A.val(22, *SFLOW_SCALE, 0.001);
-  A.val(23, *SITEATTSET,
-        VQ_StrSetValue("ASSMOM\"ASTMOM\"DSSMOM\"DSTMOM\"LSSMOM\"LSTMOM\"SATFLOW\"SLCB\"SSCB\"SSMOM\""
-                       "STMOM\"SZMOM\""));
-  A.val(24, *SITESEGATTSET, VQ_StrSetValue("ASEFLOW\"ASSFLOW\"DSEFLOW\"DSSFLOW\"LSEFLOW\"LSSFLOW\"SSFLOW\""));
-  A.val(25, *SMOM_SCALE, 1.0);
-  A.val(26, *STRAVAIL, VQ_StrSetValue("Liquid\"Solid\"Vapor\""));
-  A.val(27, *T_MAX, 9726.85);
-  A.val(28, *T_MIN, -253.15);
-  A.val(29, *TAMB, 10.0);
-  A.spec(30, *TAMB, VQ_SPEC_FIXED);
-  A.val(31, *UCF1, 3600.0);
-  A.val(32, *UCF13, 0.0001);
-  A.val(33, *UCF18, 1.0e6);
-  A.val(34, *UCF6, 0.0036);
-  A.val(35, *UCF8, 1.0e-5);
-  A.val(36, *UEC1, 9.80665);
-  A.val(37, *UPPER, 100000);
-  A.val(38, *ZERO, 0.0);
-  A.val(39, *ZMOM_SCALE, 0.001);
-}
-
 void VQ_TEEMIXER::IndexSets(Assigner& A) {
   using namespace vq_teemixer;
-  for (int k = 0; k < kSamples - kFirstPhaseSet; ++k) {
-    const PhaseRule& r = kPhaseRules[k];
-    A.set(kFirstPhaseSet + k, this->*r.set, VQ_IntSetValue(1, SameText(VALIDPHASES.v(), r.phases)));
-  }
+  vq_tee::PropertyModelSets(A, kFirstPhaseSet, *this);
   // An absurd NPTSMWD is sent as it is: the host refuses the range and says why.
   A.set(kSamples, VQ_RARRAY_SET1,
         VQ_IntSetValue(1, vq_polymer::SamplePoints(vq_polymer::MembersOf(*this), Sampling())));
@@ -184,21 +128,11 @@ void VQ_TEEMIXER::ProductPolymer(Assigner& A) {
     return;
   }
   vq_polymer::HandPolymerToProduct(A, 139, OUT_P, p);
-  // Element 1 of the outlet sub-model the phases chose takes the switch, in lower case as the
-  // model writes it, and the segments (n, n + 1). Where pass 0 chose another sub-model the
-  // element does not exist yet: the host refuses and records the two, and its next round sets them.
-  auto hand = [&](int n, auto& model) {
-    A.val(n, model.POLYMER_PRESENT(), "yes");
-    A.val(n + 1, model.SEGMENTS, SEGMENTS.v());
-  };
-  if (SameText(VALIDPHASES.v(), "Vapor-Only")) hand(148, PVAP(1));
-  else if (SameText(VALIDPHASES.v(), "Vapor-Liquid")) hand(150, PFLASH2(1));
-  else if (SameText(VALIDPHASES.v(), "Vapor-Liquid-Liquid")) hand(152, PFLASH3(1));
-  else if (SameText(VALIDPHASES.v(), "Liquid-Only")) hand(154, PLIQ(1));
+  vq_tee::HandPolymerToOutletModel(A, 148, *this);
 }
 
 void VQ_TEEMIXER::AssignValues(Assigner& A) {
-  GlobalDefaults(A);
+  vq_tee::GlobalDefaults(A, *this);
   A.TwoPass([&] { IndexSets(A); },
             [&] {
               Defaults(A);

@@ -9,46 +9,10 @@
 #include "polymer_sets.h"
 #include "registry.h"
 #include "sums.h"
+#include "tee_members.h"
 
 #define VQ_TEEMIXER_MEMBERS(ROW)                                                                                   \
-  ROW(GLOBAL, VQ_STRINGSET, ATTSET, nullptr)                                                                       \
-  ROW(GLOBAL, VQ_STRINGSET, CATATTSET, nullptr)                                                                    \
-  ROW(GLOBAL, VQ_STRINGSET, CATSITEATTSET, nullptr)                                                                \
-  ROW(GLOBAL, VQ_REALPARAMETER, DEL_PL, nullptr)                                                                   \
-  ROW(GLOBAL, VQ_REALPARAMETER, DEL_PU, nullptr)                                                                   \
-  ROW(GLOBAL, VQ_REALPARAMETER, DEL_VL, nullptr)                                                                   \
-  ROW(GLOBAL, VQ_REALPARAMETER, DEL_VU, nullptr)                                                                   \
-  ROW(GLOBAL, VQ_REALPARAMETER, DELTA_T, nullptr)                                                                  \
-  ROW(GLOBAL, VQ_ONOFF, DISTRIBUTION, "Switch for Polymer MWD")                                                    \
-  ROW(GLOBAL, VQ_REALPARAMETER, DPMAX, "Pressure drop upper limit (bar)")                                          \
-  ROW(GLOBAL, VQ_REALPARAMETER, DPMIN, nullptr)                                                                    \
-  ROW(GLOBAL, VQ_REALPARAMETER, EPS, nullptr)                                                                      \
-  ROW(GLOBAL, VQ_REALPARAMETER, F_MAX, "Flow rate upper limit (kmol/hr)")                                          \
-  ROW(GLOBAL, VQ_LOGICALPARAMETER, GLOBALPDRIVEN, "Simulation is pressure driven")                                 \
-  ROW(GLOBAL, VQ_LOGICALPARAMETER, GLOBALRFLOW, "Simulation supports reverse flow")                                \
-  ROW(GLOBAL, VQ_INTEGERPARAMETER, NPTSMWD, "Number of points sampled in calculation of MWD")                      \
-  ROW(GLOBAL, VQ_REALPARAMETER, ONE, nullptr)                                                                      \
-  ROW(GLOBAL, VQ_REALPARAMETER, P_MAX, "Pressure upper limit (bar)")                                               \
-  ROW(GLOBAL, VQ_REALPARAMETER, P_MIN, "Pressure lower limit (bar)")                                               \
-  ROW(GLOBAL, VQ_REALPARAMETER, PI, nullptr)                                                                       \
-  ROW(GLOBAL, VQ_STRINGSET, SEGATTSET, nullptr)                                                                    \
-  ROW(GLOBAL, VQ_REALPARAMETER, SFLOW_SCALE, nullptr)                                                              \
-  ROW(GLOBAL, VQ_STRINGSET, SITEATTSET, nullptr)                                                                   \
-  ROW(GLOBAL, VQ_STRINGSET, SITESEGATTSET, nullptr)                                                                \
-  ROW(GLOBAL, VQ_REALPARAMETER, SMOM_SCALE, nullptr)                                                               \
-  ROW(GLOBAL, VQ_STRINGSET, STRAVAIL, nullptr)                                                                     \
-  ROW(GLOBAL, VQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")                                              \
-  ROW(GLOBAL, VQ_REALPARAMETER, T_MIN, "Temperature lower limit (C)")                                              \
-  ROW(GLOBAL, VQ_TEMPERATURE, TAMB, "Ambient Temperature")                                                         \
-  ROW(GLOBAL, VQ_REALPARAMETER, UCF1, nullptr)                                                                     \
-  ROW(GLOBAL, VQ_REALPARAMETER, UCF13, nullptr)                                                                    \
-  ROW(GLOBAL, VQ_REALPARAMETER, UCF18, nullptr)                                                                    \
-  ROW(GLOBAL, VQ_REALPARAMETER, UCF6, nullptr)                                                                     \
-  ROW(GLOBAL, VQ_REALPARAMETER, UCF8, nullptr)                                                                     \
-  ROW(GLOBAL, VQ_REALPARAMETER, UEC1, nullptr)                                                                     \
-  ROW(GLOBAL, VQ_INTEGERPARAMETER, UPPER, "Upper limit on distribution")                                           \
-  ROW(GLOBAL, VQ_REALPARAMETER, ZERO, nullptr)                                                                     \
-  ROW(GLOBAL, VQ_REALPARAMETER, ZMOM_SCALE, nullptr)                                                               \
+  VQ_TEE_GLOBALS(ROW)                                                                                            \
   ROW(MEMBER, VQ_INTEGERPARAMETER, NC, nullptr)                                                                    \
   ROW(MEMBER, VQ_INTEGERPARAMETER, NS, nullptr)                                                                    \
   ROW(MEMBER, VQ_LOGICALPARAMETER, PDRIVEN, "Model is pressure driven?")                                           \
@@ -169,14 +133,7 @@
   ROW(MEMBER, VQ_YESNO, CATALYST_IN_FEED, "Yes if feed stream contains any ZN catalyst")                           \
   ROW(MEMBER, VQ_YESNO, CATALYST_IN_LEG, "Yes if leg feed stream contains any ZN catalyst")                        \
   VQ_POLYMER_SET_MEMBERS(ROW)                                                                                      \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_POLATTRIBUTES>, POLSCALAR_IN, nullptr, ATTS)                                            \
-  ROW(ARRAY, VQ_POLSEGARRAY, POLSEG_IN, nullptr, SEGMENTS, SEGATTS)                                                \
-  ROW(ARRAY, VQ_POLSITEARRAY, POLSITE_IN, nullptr, SITES, SITEATTS)                                                \
-  ROW(ARRAY, VQ_POLSITESEGARRAY, POLSITESEG_IN, nullptr, SEGMENTS, SITES, SITESEGATTS)                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_POLATTRIBUTES>, CATSCALAR_IN, nullptr, CATATTS)                                         \
-  ROW(ARRAY, VQ_POLSITEARRAY, CATSITE_IN, nullptr, SITES, CATSITEATTS)                                             \
-  VQ_POLYMER_SAMPLE_MEMBERS(ROW)                                                                                   \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_POS_LARGE>, W, nullptr, RSET)
+  VQ_TEE_INLET_ATTRIBUTES(ROW)
 
 class VQ_TEEMIXER : public VQ_Frame<VQ_TEEMIXER, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_TEEMIXER, "Model", "TEEMIXER", VQ_TEEMIXER_MEMBERS)
@@ -203,8 +160,6 @@ class VQ_TEEMIXER : public VQ_Frame<VQ_TEEMIXER, VQ_GENERICMODEL> {
 
   // The distribution is sampled while it is on and either feed holds polymer.
   bool Sampling();
-  // Statements 1 to 39: the simulation's globals.
-  void GlobalDefaults(Assigner& A);
   // 40 to 48, in both passes: the property sub-models by the phases, and the sample points.
   void IndexSets(Assigner& A);
   // 49 to 71: parameters, options, starting values and the leg's specifications.
