@@ -5,6 +5,7 @@
 
 #include "comprperfcurve.h"
 #include "helpers.h"
+#include "models/pressure/curve_assign.h"
 
 VQ_COMPRPERFCURVE_OPTION_TYPES(VQ_INSTANTIATE_HANDLES)
 
@@ -12,14 +13,13 @@ using Cpc = VQ_COMPRPERFCURVE;
 
 namespace comprperfcurve_assign {
 namespace {
+using vq_curves::FixTable;
+using vq_curves::FixVector;
+using vq_curves::Range;
 
 // Statements 3 to 46: each index set and the count that ends its range 1..N; the surge curve's
 // three coefficients have a range of their own.
-struct IndexSet {
-  int number;
-  VQ_INTEGERSET Cpc::*set;
-  VQ_INTEGERPARAMETER Cpc::*count;  // null: 1 to 3
-};
+using IndexSet = vq_curves::IndexSet<Cpc>;
 constexpr IndexSet kIndexSets[] = {
     {3, &Cpc::VQ_VOLFLOWTAB_SET1, &Cpc::NCT},     {4, &Cpc::VQ_VOLFLOWTAB_SET2, &Cpc::NPT},
     {5, &Cpc::VQ_MASSFLOWTAB_SET1, &Cpc::NCT},    {6, &Cpc::VQ_MASSFLOWTAB_SET2, &Cpc::NPT},
@@ -44,30 +44,11 @@ constexpr IndexSet kIndexSets[] = {
     {43, &Cpc::VQ_COEFSURGE_SET1, nullptr},       {44, &Cpc::VQ_VOLFLOWR_SET1, &Cpc::NPOINTD},
     {45, &Cpc::VQ_HEADR_SET1, &Cpc::NPOINTD},     {46, &Cpc::VQ_EFFR_SET1, &Cpc::NPOINTD},
 };
-constexpr bool NumberedInOrder() {
-  int n = 3;
-  for (const IndexSet& s : kIndexSets)
-    if (s.number != n++) return false;
-  return n == 47;
-}
-static_assert(NumberedInOrder(), "index-set statements 3 to 46, one each");
+static_assert(vq_curves::NumberedInOrder(kIndexSets, 3) && std::size(kIndexSets) == 44,
+              "index-set statements 3 to 46, one each");
 
 // The surge curve's coefficients, always three, in the set text the statements give them.
 constexpr char kSurgeCoefficients[] = "1\":3\"";
-
-// The loops run over ranges 1..n (empty below 1), each a loop of the runtime's.
-VQ_IntegerSetIter Range(int n) { return VQ_IntegerSetIter(VQ_IntSetValue(1, n)); }
-
-// The specification of (i, j) of a table for i in 1..rows, j in 1..columns, one statement.
-template <class Table>
-void FixTable(Assigner& A, int n, Table& t, const VQ_INTEGERPARAMETER& rows, const VQ_INTEGERPARAMETER& columns) {
-  for (VQ_IntegerSetIter i = Range(rows.v()); i.Next();)
-    for (VQ_IntegerSetIter j = Range(columns.v()); j.Next();) A.spec(n, t(i.v(), j.v()), VQ_SPEC_FIXED);
-}
-template <class Vector>
-void FixVector(Assigner& A, int n, Vector& x, VQ_IntegerSetIter i) {
-  while (i.Next()) A.spec(n, x(i.v()), VQ_SPEC_FIXED);
-}
 
 // The default curve's ratios at its ten points; the sixth is the operating point itself.
 constexpr double kFlowRatios[] = {0, 0.09, 0.32, 0.43, 0.77, 1, 1.45, 1.91, 2.36, 2.82};
@@ -76,10 +57,7 @@ constexpr double kEfficiencyRatios[] = {0, 0.31, 0.64, 0.76, 0.94, 1, 1.04, 0.97
 
 // Statements 3 to 46 in the pass the assigner stands in, each range read now.
 void IndexSets(Assigner& A, Cpc& m) {
-  for (const IndexSet& s : kIndexSets) {
-    if (s.count) A.set(s.number, m.*s.set, VQ_IntSetValue(1, (m.*s.count).v()));
-    else A.set(s.number, m.*s.set, VQ_IntSetValue(kSurgeCoefficients));
-  }
+  vq_curves::AssignIndexSets(A, m, kIndexSets, kSurgeCoefficients);
 }
 
 // Statements 47 to 82: the version, the options and counts, then the sizes the curve format

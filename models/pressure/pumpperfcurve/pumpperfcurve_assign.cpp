@@ -2,7 +2,10 @@
 // rest, which gives the version, the options and counts, the table sizes by curve format, the
 // speeds and specifications, the default first curve, the efficiency flow-table copy and the
 // limits that the equations hand to the limit procedure.
+#include <iterator>
+
 #include "helpers.h"
+#include "models/pressure/curve_assign.h"
 #include "pumpperfcurve.h"
 
 VQ_PUMPPERFCURVE_OPTION_TYPES(VQ_INSTANTIATE_HANDLES)
@@ -11,14 +14,12 @@ using Ppc = VQ_PUMPPERFCURVE;
 
 namespace pumpperfcurve_assign {
 namespace {
+using vq_curves::FixTable;
+using vq_curves::Range;
 
 // Statements 5 to 41: each index set and the count that ends its range 1..N; the coefficient
 // sets' second index is always the four coefficients of a curve.
-struct IndexSet {
-  int number;
-  VQ_INTEGERSET Ppc::*set;
-  VQ_INTEGERPARAMETER Ppc::*count;  // null: the four coefficients
-};
+using IndexSet = vq_curves::IndexSet<Ppc>;
 constexpr IndexSet kIndexSets[] = {
     {5, &Ppc::VQ_VOLFLOWTAB_SET1, &Ppc::NCT},     {6, &Ppc::VQ_VOLFLOWTAB_SET2, &Ppc::NPT},
     {7, &Ppc::VQ_MASSFLOWTAB_SET1, &Ppc::NCT},    {8, &Ppc::VQ_MASSFLOWTAB_SET2, &Ppc::NPT},
@@ -40,29 +41,11 @@ constexpr IndexSet kIndexSets[] = {
     {39, &Ppc::VQ_VOLFLOWR_SET1, &Ppc::NPOINTD},  {40, &Ppc::VQ_HEADR_SET1, &Ppc::NPOINTD},
     {41, &Ppc::VQ_EFFR_SET1, &Ppc::NPOINTD},
 };
-constexpr bool NumberedInOrder() {
-  int n = 5;
-  for (const IndexSet& s : kIndexSets)
-    if (s.number != n++) return false;
-  return n == 42;
-}
-static_assert(NumberedInOrder(), "index-set statements 5 to 41, one each");
+static_assert(vq_curves::NumberedInOrder(kIndexSets, 5) && std::size(kIndexSets) == 37,
+              "index-set statements 5 to 41, one each");
 
 // A curve's four polynomial coefficients, in the set text the statements give them.
 constexpr char kCoefficients[] = "1\":4\"";
-
-VQ_IntegerSetIter Range(int n) { return VQ_IntegerSetIter(VQ_IntSetValue(1, n)); }
-
-// The specification of (i, j) of a table for i in 1..rows, j over `columns`, one statement.
-template <class Table>
-void FixTable(Assigner& A, int n, Table& t, const VQ_INTEGERPARAMETER& rows, const WVValue& columns) {
-  for (VQ_IntegerSetIter i = Range(rows.v()); i.Next();)
-    for (VQ_IntegerSetIter j(columns); j.Next();) A.spec(n, t(i.v(), j.v()), VQ_SPEC_FIXED);
-}
-template <class Table>
-void FixTable(Assigner& A, int n, Table& t, const VQ_INTEGERPARAMETER& rows, const VQ_INTEGERPARAMETER& columns) {
-  FixTable(A, n, t, rows, VQ_IntSetValue(1, columns.v()));
-}
 
 // The default curve's shape at its ten points; the seventh is the operating point itself.
 constexpr double kFlowRatios[] = {0.0, 0.1667, 0.3333, 0.5, 0.6667, 0.8333, 1.0, 1.1667, 1.3333, 1.4167};
@@ -71,10 +54,7 @@ constexpr double kEfficiencyRatios[] = {0.2, 0.4, 0.595, 0.765, 0.893, 0.975, 1.
 
 // Statements 5 to 41 in the pass the assigner stands in, each range read now.
 void IndexSets(Assigner& A, Ppc& m) {
-  for (const IndexSet& s : kIndexSets) {
-    if (s.count) A.set(s.number, m.*s.set, VQ_IntSetValue(1, (m.*s.count).v()));
-    else A.set(s.number, m.*s.set, VQ_IntSetValue(kCoefficients));
-  }
+  vq_curves::AssignIndexSets(A, m, kIndexSets, kCoefficients);
 }
 
 // Statements 42 to 64: the version, the options and counts, then the sizes the curve format
