@@ -26,6 +26,7 @@
 #include "models/pipe/pipe_cdp/pipe_cdp.h"
 #include "models/pipe/pipe_cdp2/pipe_cdp2.h"
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
+#include "models/pressure/quadelcooler/quadelcooler.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
 #include "registry.h"
@@ -73,6 +74,8 @@ const Model kModels[] = {
     {"PUMPPERFCURVE_curves", vq_frame::Create<VQ_PUMPPERFCURVE>, {}, {1, 4, 16, 64}, PumpCurves},
     {"PIPE_CDP2", vq_frame::Create<VQ_PIPE_CDP2>,
      {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"PFREFFECT", "Yes"}}},
+    // The stage cooler on its two-phase flash with the calculated drop.
+    {"QUADELCOOLER", vq_frame::Create<VQ_QUADELCOOLER>, {{"VALIDPHASES", "Vapor-Liquid"}, {"PRESOPT", "Calculated"}}},
 };
 
 // What one life took, and what it made.

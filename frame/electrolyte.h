@@ -27,10 +27,18 @@ struct ElectrolyteNumbers {
   int yes, no;    // TRUECOMPS
 };
 
+// A model with a second flash option answers it from the chemistry test alone (without the phase
+// set): `before` runs right before the TRUECOMPS statement with that test's result, and a failed
+// chemistry test gives TRUECOMPS "No" under `noChemistry` when that is not 0.
+struct ChemistryAnswer {
+  std::function<void(bool chemistry)> before;
+  int noChemistry;
+};
+
 // Gives TRUECOMPS "Yes" when SSIMAPP is "Yes", GLOBALCHEM names a chemistry (neither {"<none>"}
 // nor empty) and VALIDPHASES is one of `phases` (a set text), else "No"; returns which.
 // `between` runs right after the chemistry statement and `afterTrueComp` right after the
 // TRUE-COMP statement, for a model that has a statement there.
 bool AssignElectrolyte(Assigner& A, VQ_COMPONENTLISTNAME& list, const ElectrolyteMembers& m,
                        const ElectrolyteNumbers& n, const char* phases, const std::function<void()>& between = {},
-                       const std::function<void()>& afterTrueComp = {});
+                       const std::function<void()>& afterTrueComp = {}, const ChemistryAnswer& answer = {{}, 0});
