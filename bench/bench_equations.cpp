@@ -27,6 +27,7 @@
 #include "models/pipe/pipe_cdp2/pipe_cdp2.h"
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
 #include "models/pressure/quadelcooler/quadelcooler.h"
+#include "models/reactor/reactorbase2/reactorbase2.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
 #include "registry.h"
@@ -46,6 +47,11 @@ struct Model {
   // give it each (its component list stays at two).
   std::vector<int> sizes = {};
   std::vector<std::pair<std::string, std::string>> (*sized)(int size) = nullptr;
+  // Options of the component list ("CHEMISTRY", "C1").
+  std::vector<std::pair<std::string, std::string>> listOptions = {};
+  // Ports and multiport connections to make, and the simulation's named component lists.
+  std::vector<std::string> connections = {};
+  std::vector<std::pair<std::string, std::vector<std::string>>> componentLists = {};
 };
 
 // A pump curve of n curves of ten points, the tables of its default blocks free (curve data
@@ -74,6 +80,18 @@ const Model kModels[] = {
     {"PUMPPERFCURVE_curves", vq_frame::Create<VQ_PUMPPERFCURVE>, {}, {1, 4, 16, 64}, PumpCurves},
     {"PIPE_CDP2", vq_frame::Create<VQ_PIPE_CDP2>,
      {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"PFREFFECT", "Yes"}}},
+    // A stirred vessel with two feeds that both carry NC and CI solids.
+    {"REACTORBASE2_solids", vq_frame::Create<VQ_REACTORBASE2>,
+     {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}, {"SOLIDSPRESENT", "Yes"}, {"STREAMCLASS", "MCINCPSD"},
+      {"NC_IN_FEED(F1)", "Yes"}, {"NC_IN_FEED(F2)", "Yes"}, {"CI_IN_FEED(F1)", "Yes"}, {"CI_IN_FEED(F2)", "Yes"},
+      {"PROXANALCOMPS", "COAL"}, {"PROXANALATTS", "ASH,FC,MOISTURE,VM"}, {"ULTANALCOMPS", "COAL"},
+      {"ULTANALATTS", "ASH,CARBON,HYDROGEN,SULFUR"}, {"SULFANALCOMPS", "COAL"}, {"SULFANALATTS", "PYRITIC,SULFATE"},
+      {"NINTERVALSNC", "5"}, {"NINTERVALSCI", "5"}, {"CAUSR1COMPS", "SAND"}, {"CAUSRATTS", "U1,U2"}},
+     {},
+     nullptr,
+     {},
+     {"IN_F(F1)", "IN_F(F2)"},
+     {{"NC1", {"COAL"}}, {"CI1", {"SAND"}}}},
     // The stage cooler on its two-phase flash with the calculated drop.
     {"QUADELCOOLER", vq_frame::Create<VQ_QUADELCOOLER>, {{"VALIDPHASES", "Vapor-Liquid"}, {"PRESOPT", "Calculated"}}},
 };
@@ -111,6 +129,9 @@ RunOptions Options(const Model& model, int components) {
   const int listed = model.sized ? 2 : components;
   for (int i = 1; i <= listed; ++i) o.components.push_back("C" + std::to_string(i));
   o.haveComponents = true;
+  o.componentOptions = model.listOptions;
+  o.connections = model.connections;
+  o.componentLists = model.componentLists;
   return o;
 }
 

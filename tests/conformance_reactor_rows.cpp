@@ -94,7 +94,42 @@ std::vector<Setting> BalancesAndPorts() {
   return rows;
 }
 
-const Rows kRows{Reactors, PropertyTies, BalancesAndPorts};
+// The solids statement: with and without solids, each reactor type and stream class, none to two
+// feeds that carry both substreams, the analyses and user attributes defined, and the NC
+// component's analyses fixed by the block or not.
+std::vector<Setting> SolidsStatement() {
+  const char* const kClasses[] = {"CONVEN", "MIXNC", "MIXCISLD", "MCINCPSD", "MIXCIPSD"};
+  std::vector<Setting> rows;
+  for (const char* present : {"No", "Yes"})
+    for (const char* type : {"CSTR", "Instantaneous", "PFR"})
+      for (const char* streamClass : kClasses)
+        for (int feeds = 0; feeds <= 2; ++feeds)
+          for (const char* fixed : {"", "COAL"}) {
+            Setting s{"REACTORBASE2",
+                      {{"RTYPE", type}, {"VALIDPHASES", "Vapor-Liquid"}, {"SOLIDSPRESENT", present},
+                       {"STREAMCLASS", streamClass}, {"PROXANALCOMPS", "COAL,COKE"},
+                       {"PROXANALATTS", "ASH,FC,MOISTURE,VM"}, {"ULTANALCOMPS", "COAL,COKE"},
+                       {"ULTANALATTS", "ASH,CARBON,SULFUR"}, {"SULFANALCOMPS", "COAL,COKE"},
+                       {"SULFANALATTS", "PYRITIC,SULFATE"}, {"GENANALCOMPS", "COKE"}, {"GENANALATTS", "ELEM1,ELEM2"},
+                       {"NINTERVALSNC", "2"}, {"NINTERVALSCI", "3"}, {"CAUSR1COMPS", "SAND"},
+                       {"CAUSRECOMPS", "SAND,GRIT"}, {"CAUSRATTS", "U1,U2"}},
+                      {"A", "B"},
+                      {},
+                      {},
+                      {{"NC1", {"COAL", "COKE"}}, {"CI1", {"SAND", "GRIT"}}}};
+            if (*fixed) s.sets.push_back({"BLKNCATTR", fixed});
+            for (int k = 1; k <= feeds; ++k) {
+              const std::string feed = "F" + std::to_string(k);
+              s.connections.push_back("IN_F(" + feed + ")");
+              s.sets.push_back({"NC_IN_FEED(" + feed + ")", "Yes"});
+              s.sets.push_back({"CI_IN_FEED(" + feed + ")", "Yes"});
+            }
+            rows.push_back(std::move(s));
+          }
+  return rows;
+}
+
+const Rows kRows{Reactors, PropertyTies, BalancesAndPorts, SolidsStatement};
 
 }  // namespace conformance_reactor_rows
 }  // namespace

@@ -28,11 +28,12 @@ struct Plan {
   int feeds = 0;
   Texts connect = {};
   Texts components = {"A", "B"};
+  Texts ci = {"SAND"};  // the CI list, CI1
 };
 
 RunOptions With(const Plan& s) {
   RunOptions o = Options(s.sets, s.components);
-  o.componentLists = {{"NC1", {"COAL"}}, {"CI1", {"SAND"}}};
+  o.componentLists = {{"NC1", {"COAL"}}, {"CI1", s.ci}};
   for (int k = 1; k <= s.feeds; ++k) o.connections.push_back("IN_F(F" + std::to_string(k) + ")");
   o.connections.insert(o.connections.end(), s.connect.begin(), s.connect.end());
   return o;
@@ -412,6 +413,10 @@ TEST_F(ReactorBase2Balances, ProcedureObjectsThatCannotBeAllocated) {
       {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Only"}}},
       {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Liquid-Only"}}},
       {{{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"HEATOPT", "LMTD"}}},
+      // Both solid substreams, each in both feeds: the solids' seven calls, 418 once a feed.
+      {{{"SOLIDSPRESENT", "Yes"}, {"STREAMCLASS", "MIXCINC"}, {"NC_IN_FEED(F1)", "Yes"}, {"NC_IN_FEED(F2)", "Yes"},
+        {"CI_IN_FEED(F1)", "Yes"}, {"CI_IN_FEED(F2)", "Yes"}},
+       2},
   };
   std::set<std::string> named;
   for (const Plan& s : setups) {
@@ -444,6 +449,206 @@ TEST_F(ReactorBase2Balances, ProcedureObjectsThatCannotBeAllocated) {
   std::set<std::string> sites;
   for (const auto& c : reactorbase2_eqns::kCallSites) sites.insert("VQ_Eqn" + std::to_string(c.statement));
   EXPECT_EQ(named, sites);
+}
+
+// The solids statement (group 191) ------------------------------------------------------------
+
+// The analyses the simulation defines for the NC list's one component COAL, with two intervals.
+const Pairs kAnalyses = {{"PROXANALCOMPS", "COAL"}, {"PROXANALATTS", "ASH,FC,MOISTURE,VM"},
+                         {"ULTANALCOMPS", "COAL"},  {"ULTANALATTS", "ASH,CARBON,SULFUR"},
+                         {"SULFANALCOMPS", "COAL"}, {"SULFANALATTS", "PYRITIC,SULFATE"},
+                         {"GENANALCOMPS", "COAL"},  {"GENANALATTS", "ELEM1"},
+                         {"NINTERVALSNC", "2"}};
+// Solids of a stream class, fed through the feeds given.
+Pairs Solids(const char* type, const char* streamClass, Pairs more = {}, const char* phases = "Liquid-Only") {
+  Pairs sets = {{"RTYPE", type}, {"VALIDPHASES", phases}, {"SOLIDSPRESENT", "Yes"}, {"STREAMCLASS", streamClass}};
+  sets.insert(sets.end(), more.begin(), more.end());
+  return sets;
+}
+Pairs NcFeeds(int n, Pairs more = kAnalyses) {
+  for (int k = 1; k <= n; ++k) more.push_back({"NC_IN_FEED(F" + std::to_string(k) + ")", "Yes"});
+  return more;
+}
+Pairs CiFeeds(int n, Pairs more = {{"NINTERVALSCI", "2"}, {"CAUSR1COMPS", "SAND"}, {"CAUSRATTS", "U1,U2"}}) {
+  for (int k = 1; k <= n; ++k) more.push_back({"CI_IN_FEED(F" + std::to_string(k) + ")", "Yes"});
+  return more;
+}
+
+// Each setting's equations in group 191, "number[suffix]" in build order, and where given its
+// own non-zeros there. With an empty NCSOLID the NC part is 359 and 360; with an empty CISOLID
+// the statement ends in 412 and 413.
+struct SolidsCase {
+  const char* label;
+  Plan setup;
+  const char* equations;
+  int nonZeros = -1;
+};
+#define NC_HEAD "361[1] 362[1] 363 364 365 366"
+#define CI_HEAD "414[1] 415[1] 416[1] 417"
+#define CI_FEED " 419[1_1] 420 421 422"
+const SolidsCase kSolidsCases[] = {
+    {"no solids, stirred", {{{"RTYPE", "CSTR"}}}, "355 356 357", 3},
+    {"no solids, instantaneous", {{{"RTYPE", "Instantaneous"}}}, ""},
+    {"no solids, plug flow", {{{"RTYPE", "PFR"}}}, ""},
+    {"solids of no substream, stirred", {Solids("CSTR", "CONVEN")}, "358 359 360 412 413", 3 + 1 + 1 + 1 + 1},
+    {"solids of no substream, plug flow", {Solids("PFR", "CONVEN")}, "359 360 412 413"},
+    // NC solids without feeds: the mixed forms over empty lists; no analyses, no distribution.
+    {"NC, stirred, no feed",
+     {Solids("CSTR", "MIXNC")},
+     "358 " NC_HEAD " 368 389 392 406 407 408 412 413"},
+    {"NC, one feed, plug flow",
+     {Solids("PFR", "MIXNCPSD", NcFeeds(1)), 1},
+     "" NC_HEAD " 367 369 369 370 370 370 370 371 371 371 372 372 373"
+     " 382 382 383 383 383 383 384 384 384 385 385 386 387 388 410 411 412 413"},
+    {"NC, two feeds, instantaneous",
+     {Solids("Instantaneous", "MIXNCPSD", NcFeeds(2)), 2},
+     "" NC_HEAD " 368 374 374 375 376 377 377 378 379 379 380 380 381"
+     " 382 382 383 383 383 383 384 384 384 385 385 386 387 388 412 413"},
+    {"NC, two feeds, no distribution, COAL fixed by the block",
+     {Solids("Instantaneous", "MIXNC", NcFeeds(2, With(kAnalyses, {{"BLKNCATTR", "COAL"}}))), 2},
+     "" NC_HEAD " 368 381 386 387 388 412 413"},
+    {"NC, one feed, COAL fixed by the block",
+     {Solids("PFR", "MIXNC", NcFeeds(1, With(kAnalyses, {{"BLKNCATTR", "COAL"}}))), 1},
+     "" NC_HEAD " 367 373 386 387 388 410 411 412 413"},
+    {"NC, stirred, analyses held up",
+     {Solids("CSTR", "MIXNCPSD", NcFeeds(0)), 0},
+     "358 " NC_HEAD " 368 374 374 375 376 377 377 378 379 379 380 380 381"
+     " 389 392 393 393 394 395 396 397 396 397 398 399 398 399 400 401 400 401 402 403 404 405"
+     " 406 407 408 409 409 412 413"},
+    {"NC, stirred vapour and liquid",
+     {Solids("CSTR", "MIXNC", {}, "Vapor-Liquid")},
+     "358 " NC_HEAD " 368 391 392 406 407 408 412 413"},
+    {"NC, stirred solid: no outflow split",
+     {Solids("CSTR", "MIXNC", {}, "Solid-Only")},
+     "358 " NC_HEAD " 368 392 406 407 408 412 413"},
+    // CI solids: one feed copies, several mix; the stirred tank holds them up.
+    {"CI, one feed, stirred",
+     {Solids("CSTR", "MIXCIPSD", CiFeeds(1)), 1},
+     "358 359 360 " CI_HEAD " 418[1]" CI_FEED " 423 425 425 426 426"
+     " 460 463 464 464 465 465 475 476 477 478 478 479 479"},
+    {"CI, two feeds, stirred liquid and free water",
+     {Solids("CSTR", "MIXCIPSD", CiFeeds(2), "Liquid-FreeWater"), 2},
+     "358 359 360 " CI_HEAD " 418[1] 418[1]" CI_FEED " 424 436 436 437 437"
+     " 461 463 464 464 465 465 475 476 477 478 478 479 479"},
+    {"CI, no feed, plug flow, no distribution",
+     {Solids("PFR", "MIXCISLD", CiFeeds(0))},
+     "359 360 " CI_HEAD CI_FEED " 424 437 437 448 448 458 459 489 490"},
+    {"CI, one feed, instantaneous",
+     {Solids("Instantaneous", "MIXCIPSD", CiFeeds(1)), 1},
+     "359 360 " CI_HEAD " 418[1]" CI_FEED " 423 425 425 426 426 447 447 448 448 458 459"},
+    // Both substreams, the NC part first.
+    {"both, two feeds each, stirred",
+     {Solids("CSTR", "MCINCPSD", With(NcFeeds(2, {{"NINTERVALSNC", "1"}}), CiFeeds(2, {{"NINTERVALSCI", "1"}}))), 2},
+     "358 " NC_HEAD " 368 374 389 392 393 406 407 408 409 " CI_HEAD " 418[1] 418[1]" CI_FEED
+     " 424 436 460 463 464 475 476 477 478"},
+};
+#undef NC_HEAD
+#undef CI_HEAD
+#undef CI_FEED
+
+TEST_F(ReactorBase2Balances, TheSolidsStatementBySetting) {
+  for (const SolidsCase& c : kSolidsCases) {
+    SCOPED_TRACE(c.label);
+    Hosted<Vessel> h(REACTORBASE2Factory(), With(c.setup));
+    ASSERT_EQ(h.Problems(), Texts{});
+    const Vessel& m = *h;
+    EXPECT_EQ(InGroup(m, 191), c.equations);
+    if (c.nonZeros >= 0) {
+      const std::map<int, int> counted = OwnNonZerosByGroup(m, m.GroupBase());
+      EXPECT_EQ(counted.count(191) ? counted.at(191) : 0, c.nonZeros);
+    }
+  }
+}
+
+// The worked count of the CI outlet: a stirred liquid vessel with two CI components, two CI feeds,
+// three intervals and one component of two user attributes has 22 equations from 436 on.
+TEST_F(ReactorBase2Balances, TheCiOutletsWorkedCount) {
+  Plan p{Solids("CSTR", "MIXCIPSD", CiFeeds(2, {{"NINTERVALSCI", "3"}, {"CAUSR1COMPS", "SAND"}, {"CAUSRATTS", "U1,U2"}})),
+         2};
+  p.ci = {"SAND", "GRIT"};
+  Hosted<Vessel> h(REACTORBASE2Factory(), With(p));
+  ASSERT_EQ(h.Problems(), Texts{});
+  const std::string all = InGroup(*h, 191);
+  // The molar weights' output array gives one equation per CI component.
+  EXPECT_NE(all.find("418[1] 418[1] 419[1_1] 419[1_2] 420"), std::string::npos) << all;
+  EXPECT_EQ(all.substr(all.find("436")),
+            "436 436 436 437 437 460 463 463 464 464 464 465 465 475 476 477 477 478 478 478 479 479");
+}
+
+TEST_F(ReactorBase2Balances, SolidsGoldenStreams) {
+  Hosted<Vessel> h(REACTORBASE2Factory(), With({Solids("CSTR", "MIXCINC", CiFeeds(1)), 1}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Vessel& m = *h;
+  VQ_QXPORT& p = m.OUT_P;
+  // The CI balance is a residual of top operator +, the time factor 3600 over TIMESCALER.
+  ExpectGolden(m, m.GroupBase(),
+               {"VQ_Eqn463", 191,
+                {Op(19), Op(21), Var(m.M_CI("SAND").DERIVATIVE()), Op(22), Int(3600), Var(m.TIMESCALER), Op(20),
+                 Op(21), Var(p.F_CI(1)), Var(p.Z_CI(1, "SAND")), Op(21), Var(m.F_CIOUT), Var(m.Z_CIOUT("SAND"))}});
+  ExpectGolden(m, m.GroupBase(),
+               {"VQ_Eqn363", 191, {Op(20), Var(p.VM_NC(1)), Op(22), Real(0.001), Var(m.RHOM_NC)}});
+  Hosted<Vessel> plug(REACTORBASE2Factory(), With({Solids("PFR", "MIXCISLD")}));
+  ASSERT_EQ(plug.Problems(), Texts{});
+  Vessel& v = *plug;
+  ExpectGolden(v, v.GroupBase(),
+               {"VQ_Eqn489", 191,
+                {Op(20), Var(v.Z_CIDELAY("SAND")), Op(57), Var(v.Z_CIIN("SAND")), Op(21), Var(v.TAU), Op(22),
+                 Int(3600), Var(v.TIMESCALER)}});
+  ExpectGolden(v, v.GroupBase(), {"VQ_Eqn359", 191, {Op(1), Var(v.SUM_NC)}});
+  // No CI feed: the feed sums are empty lists.
+  ExpectGolden(v, v.GroupBase(), {"VQ_Eqn421", 191, {Op(20), Var(v.F_CIIN(1)), Op(44), Op(0)}});
+}
+
+// An analysed component without an ultimate analysis, or a proximate analysis without moisture:
+// both passes fail naming the missing element, and neither reads through it.
+TEST_F(ReactorBase2Balances, AnalysesTheAttributeSetsLackFailBothPasses) {
+  const struct {
+    const char* label;
+    Plan setup;
+    const char* missing;
+  } cases[] = {
+      {"COAL has no ultimate analysis",
+       {Solids("PFR", "MIXNC", NcFeeds(1, {{"PROXANALCOMPS", "COAL"}, {"PROXANALATTS", "MOISTURE"},
+                                           {"ULTANALATTS", "ASH"}})), 1},
+       "ULTANAL_OUT(COAL,ASH)"},
+      {"the proximate analysis has no moisture",
+       {Solids("Instantaneous", "MIXNC", NcFeeds(2, {{"PROXANALCOMPS", "COAL"}, {"PROXANALATTS", "ASH,FC"},
+                                                     {"ULTANALCOMPS", "COAL"}})), 2},
+       "PROXANAL_OUT(COAL,MOISTURE)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    Hosted<Vessel> h(REACTORBASE2Factory(), With(c.setup));
+    Vessel& m = *h;
+    EXPECT_LT(CountOnly(m).equations, 0);
+    EXPECT_TRUE(ErrorMentions(m, c.missing)) << ::testing::PrintToString(m.Errors());
+    EXPECT_LT(BuildOnly(m), 0);
+    EXPECT_TRUE(ErrorMentions(m, c.missing)) << ::testing::PrintToString(m.Errors());
+  }
+}
+
+// The NC enthalpy's procedure equation: its output, then the inputs the solver moves (P, fixed,
+// is not among them), the analyses component by element.
+TEST_F(ReactorBase2Balances, TheNcEnthalpysProcedureEquation) {
+  Hosted<Vessel> h(REACTORBASE2Factory(),
+                   With({Solids("Instantaneous", "MIXNC",
+                                {{"PROXANALCOMPS", "COAL"}, {"PROXANALATTS", "ASH,MOISTURE"}, {"ULTANALCOMPS", "COAL"},
+                                 {"ULTANALATTS", "ASH,SULFUR"}, {"SULFANALCOMPS", "COAL"}, {"SULFANALATTS", "PYRITIC"}})}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Vessel& m = *h;
+  VQ_QXPORT& p = m.OUT_P;
+  const VQ_RecordedEquation* e = FindEquation(m, "VQ_Eqn361");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->equation->Suffix(), "[1]");
+  EXPECT_EQ(e->equation->Group(), m.GroupBase() + 191);
+  const std::vector<T> tokens = Tokens(m, e->begin, e->end);
+  ASSERT_FALSE(tokens.empty());
+  EXPECT_EQ(tokens.front().kind, VQ_Token::Proc);
+  EXPECT_EQ(std::vector<T>(tokens.begin() + 1, tokens.end()),
+            (std::vector<T>{Var(p.HM_NC(1)), Var(m.T), Var(p.ZM_NC(1, "COAL")),
+                            Var(p.PROXANAL(1, "COAL", "ASH")), Var(p.PROXANAL(1, "COAL", "MOISTURE")),
+                            Var(p.ULTANAL(1, "COAL", "ASH")), Var(p.ULTANAL(1, "COAL", "SULFUR")),
+                            Var(p.SULFANAL(1, "COAL", "PYRITIC"))}));
 }
 
 }  // namespace reactorbase2_balances_test

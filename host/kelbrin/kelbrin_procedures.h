@@ -29,8 +29,8 @@ class VQProc_PCOPY1 : public VQ_ProcedureTemplate<VQProc_PCOPY1, 1, 1, 0, VQ_Pro
 
 // A property of a phase at a temperature, a pressure and a composition over the caller's
 // component list; the routine reads the components through the list it is given.
-template <class DECL, int NIN, int NDIM>
-class VQ_PhaseProperty : public VQ_ProcedureTemplate<DECL, NIN, 1, NDIM, VQ_ProcedureType_F, 2> {
+template <class DECL, int NIN, int NDIM, int COMPAT = 2>
+class VQ_PhaseProperty : public VQ_ProcedureTemplate<DECL, NIN, 1, NDIM, VQ_ProcedureType_F, COMPAT> {
  public:
   VQ_PhaseProperty(bool mode, int n, VQ_COMPONENTLISTNAME* list) : m_list(list) { this->SetMode(mode, n); }
   const char* DLLName() const override { return "Kelbrin"; }
@@ -218,4 +218,48 @@ class VQProc_PLMTD : public VQ_ProcedureTemplate<VQProc_PLMTD, 5, 1, 0, VQ_Proce
   static constexpr unsigned char iTypes[] = {4, 4, 4, 4, 5, 4};
   static constexpr unsigned char nDims[] = {0, 0, 0, 0, 0, 0};
   static constexpr bool bIsVar[] = {false, false, false, false, false};
+};
+
+// A property of the NC solids from temperature, pressure, their mass fractions over the caller's
+// list and their proximate, ultimate, sulfur and general analyses (component by attribute
+// element, the component varying fastest); the analyses need the library's level 4.
+template <class DECL>
+class VQ_NcSolidProperty : public VQ_PhaseProperty<DECL, 7, 9, 4> {
+ public:
+  using VQ_PhaseProperty<DECL, 7, 9, 4>::VQ_PhaseProperty;
+  static constexpr unsigned char iTypes[] = {4, 4, 4, 4, 4, 4, 4, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 1, 2, 2, 2, 2, 0};
+  static constexpr bool bIsVar[] = {false, false, false, false, false, false, false};
+};
+
+// Mass enthalpy of the NC solids.
+class VQProc_PENTH_MASS_NCSOLID : public VQ_NcSolidProperty<VQProc_PENTH_MASS_NCSOLID> {
+ public:
+  using VQ_NcSolidProperty::VQ_NcSolidProperty;
+  const char* ProcedureName() const override { return "WV55IF_spenthmnc"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// Mass density of the NC solids.
+class VQProc_PDENS_MASS_NCSOLID : public VQ_NcSolidProperty<VQProc_PDENS_MASS_NCSOLID> {
+ public:
+  using VQ_NcSolidProperty::VQ_NcSolidProperty;
+  const char* ProcedureName() const override { return "WV55IF_spdensmnc"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// Molar enthalpy of the CI solids from temperature, pressure and their mole fractions.
+class VQProc_PENTH_MOL_CISOL : public VQ_StateProperty<VQProc_PENTH_MOL_CISOL> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spenthci"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// Molar density of the CI solids.
+class VQProc_PDENS_MOL_CISOL : public VQ_StateProperty<VQProc_PDENS_MOL_CISOL> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spdensci"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
 };

@@ -10,8 +10,8 @@
   double *in, int *inDims, double *out, int *, int *inOffsets, int *outOffsets, int *ifail, int *, double *, \
       int *, double *derivatives, int *, int *nInColumns, int *type
 
-// The compatibility level the library serves.
-extern "C" __attribute__((visibility("default"))) int ProcedureLibraryLevel() { return 2; }
+// The compatibility level the library serves: 4, which the NC solids' procedures need.
+extern "C" __attribute__((visibility("default"))) int ProcedureLibraryLevel() { return 4; }
 
 namespace {
 constexpr int kWithDerivatives = 4;
@@ -256,4 +256,50 @@ ROUTINE WV55IF_splmtd(ARGUMENTS) {
   if (!(d1 * d2 > 0.0)) return;
   out[outOffsets[0] - 1] = std::fabs(d1 - d2) < 1e-12 * std::fabs(d1) ? d1 : (d1 - d2) / std::log(d1 / d2);
   *ifail = 0;
+}
+
+namespace {
+// The solids of the stand-in: the NC mass enthalpy (kJ/kg) and density (kg/m3) and the CI molar
+// enthalpy (kJ/kmol) and density (kmol/m3), each a + b T weighted by the substream's fractions.
+// The NC analyses take no part; their columns hold zeros.
+constexpr Linear kNcEnthalpy{0.0, 1.0};
+constexpr Linear kNcDensity{1500.0, 0.0};
+constexpr Linear kCiEnthalpy{0.0, 60.0};
+constexpr Linear kCiDensity{40.0, -0.005};
+
+void NcSolid(const Linear& c, const double* in, const int* inDims, double* out, const int* inOffsets,
+             const int* outOffsets, int* ifail, double* derivatives, const int* nInColumns, const int* type) {
+  double* row = *type == kWithDerivatives ? derivatives : nullptr;
+  if (row)
+    for (int m = 0; m < *nInColumns; ++m) row[m] = 0.0;
+  Mixture(c, in[inOffsets[0] - 1], in + inOffsets[2] - 1, inDims[0], &out[outOffsets[0] - 1], row);
+  *ifail = 0;
+}
+}  // namespace
+
+// The NC solids' mass enthalpy and density: fractions that are not one per component of the
+// caller's list fail the call.
+ROUTINE WV55IF_spenthmnc(LISTED_ARGUMENTS) {
+  (void)outDims;
+  if (inDims[0] != *listSize) return;
+  NcSolid(kNcEnthalpy, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, nInColumns, type);
+}
+
+ROUTINE WV55IF_spdensmnc(LISTED_ARGUMENTS) {
+  (void)outDims;
+  if (inDims[0] != *listSize) return;
+  NcSolid(kNcDensity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, nInColumns, type);
+}
+
+// The CI solids' molar enthalpy and density from temperature, pressure and their mole fractions.
+ROUTINE WV55IF_spenthci(LISTED_ARGUMENTS) {
+  (void)outDims, (void)nInColumns;
+  if (inDims[0] != *listSize) return;
+  StateProperty(kCiEnthalpy, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
+}
+
+ROUTINE WV55IF_spdensci(LISTED_ARGUMENTS) {
+  (void)outDims, (void)nInColumns;
+  if (inDims[0] != *listSize) return;
+  StateProperty(kCiDensity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
 }

@@ -21,6 +21,8 @@ bool TypeIs(EquationSink& s, Vessel& m, const char* type) { return s.Is(m.RTYPE,
 
 Expr Accumulation(Vessel& m, VQ_Variable& holdup) { return der(holdup) * (I(3600) / m.TIMESCALER); }
 
+Expr Delayed(Vessel& m, Expr x) { return DELAY(std::move(x), m.TAU * (I(3600) / m.TIMESCALER)); }
+
 // The tie tables name the vessel R; the blocks of other sources that share a unit with this one
 // write R(x) for a real constant.
 namespace reactorbase2_eqns_ties {
@@ -248,18 +250,22 @@ static_assert(vq_frame::NumberedFrom(10, kInletTies) && vq_frame::NumberedFrom(8
 
 }  // namespace reactorbase2_eqns_ties
 
+// Only the solids' enthalpy and density calls take flag 1.
+constexpr bool FlagOne(int statement) { return statement == 361 || statement == 362 || statement == 414 || statement == 415; }
+
 constexpr bool CallTableHolds() {
   int previous = 0;
   for (const CallSite& c : kCallSites) {
-    if (c.statement <= previous || c.group != GroupOffset(c.statement) || c.flag != 0) return false;
+    if (c.statement <= previous || c.group != GroupOffset(c.statement) || c.flag != (FlagOne(c.statement) ? 1 : 0))
+      return false;
     previous = c.statement;
     for (const CallSite& d : kCallSites)
       if (&d != &c && d.id == c.id) return false;
   }
   return true;
 }
-static_assert(std::size(kCallSites) == 14, "the vessel's equation section before the solids has 14 calls");
-static_assert(CallTableHolds(), "call statements in order, each in its statement's group, ids unique, flag 0");
+static_assert(std::size(kCallSites) == 21, "the vessel's equation section has 14 calls, its solids statement 7");
+static_assert(CallTableHolds(), "call statements in order, each in its statement's group, ids unique, flags as given");
 
 }  // namespace reactorbase2_eqns
 
@@ -280,4 +286,5 @@ void VQ_REACTORBASE2::Eqns(EquationSink& s) {
   re::HeatTransfer(*this, s);
   re::PressureVolumeAndLevels(*this, s);
   re::ProductPorts(*this, s);
+  re::SolidsStatement(*this, s);
 }

@@ -42,6 +42,8 @@ void ForComponents(EquationSink& s, Vessel& m, F&& f) {
 }
 // An accumulation term: the time derivative times 3600 / TIMESCALER.
 Expr Accumulation(Vessel& m, VQ_Variable& holdup);
+// A delay by the residence time, in model time units.
+Expr Delayed(Vessel& m, Expr x);
 
 void OutletEnthalpyAndMixing(Vessel& m, EquationSink& s);  // 184 to 199, groups 175 to 177
 void StirredBalances(Vessel& m, EquationSink& s);          // 200 to 225, group 178
@@ -52,33 +54,45 @@ void EnergyBalance(Vessel& m, EquationSink& s);            // 286 to 295, group 
 void HeatTransfer(Vessel& m, EquationSink& s);             // 296 to 310, group 181
 void PressureVolumeAndLevels(Vessel& m, EquationSink& s);  // 311 to 319, groups 182 to 185
 void ProductPorts(Vessel& m, EquationSink& s);             // 320 to 354, groups 186 to 190
+void SolidsStatement(Vessel& m, EquationSink& s);          // 355 to 490, group 191
+// The solids statement's parts, in the order SolidsStatement calls them.
+void NcFeedAndAttributes(Vessel& m, EquationSink& s);      // 361 to 388
+void NcHoldupsAndDelays(Vessel& m, EquationSink& s);       // 389 to 411
+void CiFeedAndAttributes(Vessel& m, EquationSink& s);      // 414 to 435
+void CiMixing(Vessel& m, EquationSink& s);                 // 436 to 446
+void CiProductAndHoldups(Vessel& m, EquationSink& s);      // 447 to 490
 
 // Procedure calls ------------------------------------------------------------------------------
 
-// One call site: its statement, the procedure class with its constructor integer and whether it
-// takes the vessel's component list, its group, call identifier and equation flag.
+// The component list a procedure object takes: none, the vessel's, or a solid substream's.
+enum class ListOf { None, Vessel, NcSolids, CiSolids };
+
+// One call site: its statement, the procedure class with its constructor integer and the list it
+// takes, its group, call identifier and equation flag.
 struct CallSite {
   int statement;
   ProcedureMaker (*make)(Vessel& m);
   int mode;
-  bool list;
+  ListOf list;
   int group;
   int id;
   int flag;
 };
 
-template <class P, int N, bool List>
+template <class P, int N, ListOf List>
 ProcedureMaker MakeProcedure(Vessel& m) {
-  if constexpr (List) return Proc<P>(N, m.ComponentList());
+  if constexpr (List == ListOf::Vessel) return Proc<P>(N, m.ComponentList());
+  else if constexpr (List == ListOf::NcSolids) return Proc<P>(N, m.NCSOLIDS);
+  else if constexpr (List == ListOf::CiSolids) return Proc<P>(N, m.CISOLIDS);
   else return Proc<P>(N);
 }
-template <class P, int N, bool List>
+template <class P, int N, ListOf List, int Flag = 0>
 constexpr CallSite Site(int statement, int group, int id) {
-  return {statement, &MakeProcedure<P, N, List>, N, List, group, id, 0};
+  return {statement, &MakeProcedure<P, N, List>, N, List, group, id, Flag};
 }
 
-inline constexpr bool kList = true, kNoList = false;
-// The solid substreams' calls of group 191 follow these rows.
+inline constexpr ListOf kList = ListOf::Vessel, kNoList = ListOf::None, kNc = ListOf::NcSolids,
+                        kCi = ListOf::CiSolids;
 inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PDIVIDE, 20, kNoList>(192, 176, 243896808),
     Site<VQProc_PSOLMODE, 0, kNoList>(250, 178, 243901416),
@@ -94,6 +108,15 @@ inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PLEVVES, 0, kNoList>(316, 185, 243909800),
     Site<VQProc_PLEVVES, 0, kNoList>(318, 185, 243909928),
     Site<VQProc_PLEVVES, 0, kNoList>(319, 185, 243909736),
+    // The solids statement: the property calls take their substream's list, the enthalpies and
+    // densities flag 1.
+    Site<VQProc_PENTH_MASS_NCSOLID, 0, kNc, 1>(361, 191, 243917416),
+    Site<VQProc_PDENS_MASS_NCSOLID, 0, kNc, 1>(362, 191, 243920104),
+    Site<VQProc_PENTH_MOL_CISOL, 0, kCi, 1>(414, 191, 243924840),
+    Site<VQProc_PDENS_MOL_CISOL, 0, kCi, 1>(415, 191, 243924904),
+    Site<VQProc_PMOLWEIGHT, 0, kCi>(416, 191, 243924648),
+    Site<VQProc_PMOLWEIGHT, 0, kCi>(418, 191, 243923432),
+    Site<VQProc_PMOLWEIGHTS, 0, kCi>(419, 191, 243923560),
 };
 
 // The row of a call statement; a statement the table does not hold does not compile.

@@ -9,8 +9,6 @@ namespace reactorbase2_eqns_flows {
 // The real nearest 1/3600 that turns model time into hours in the conditions.
 constexpr double kHoursPerSecond = 0.0002777777777777778;
 
-// A delay by the residence time, in model time units.
-Expr Delayed(Vessel& m, Expr x) { return DELAY(std::move(x), m.TAU * (I(3600) / m.TIMESCALER)); }
 // The model time in hours.
 Expr Hours(Vessel& m) { return TIME() * (R(kHoursPerSecond) * m.TIMESCALER); }
 
