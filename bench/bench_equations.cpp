@@ -21,6 +21,7 @@
 #include "warm_heap.h"
 #include "host.h"
 #include "models/column/pumparound/pumparound.h"
+#include "models/exchanger/kalorside/kalorside.h"
 #include "models/mixer/teemixer.h"
 #include "models/mixer/teesplitter.h"
 #include "models/pipe/pipe_cdp/pipe_cdp.h"
@@ -80,6 +81,9 @@ const Model kModels[] = {
     {"PUMPPERFCURVE_curves", vq_frame::Create<VQ_PUMPPERFCURVE>, {}, {1, 4, 16, 64}, PumpCurves},
     {"PIPE_CDP2", vq_frame::Create<VQ_PIPE_CDP2>,
      {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"PFREFFECT", "Yes"}}},
+    {"KALORSIDE", vq_frame::Create<VQ_KALORSIDE>,
+     {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECANT", "true"}, {"PRESOPT", "Calculated"}, {"BLOCKVERSION", "20"},
+      {"FEEDFLASH", "No"}}},
     // A stirred vessel with two feeds that both carry NC and CI solids.
     {"REACTORBASE2_solids", vq_frame::Create<VQ_REACTORBASE2>,
      {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}, {"SOLIDSPRESENT", "Yes"}, {"STREAMCLASS", "MCINCPSD"},

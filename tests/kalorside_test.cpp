@@ -314,7 +314,10 @@ TEST_F(KalorSide, ThePolymerSwitchIsNeverAssignedToAnAbsentElement) {
       if (r.model.empty() && r.n >= 110 && r.n <= 113) records.push_back(RecordText(r));
     EXPECT_EQ(static_cast<const VQ_Matrix*>(h->Child("PFLASH2"))->Size(), 0);
     EXPECT_EQ(static_cast<const VQ_Matrix*>(h->Child("PFLASH2_IN"))->Size(), 0);
-    EXPECT_EQ(h.Problems(), Texts{});
+    // The assignments report nothing; the equations' polymer ties, which name the same element,
+    // fail on it.
+    EXPECT_FALSE(h.Problems().empty());
+    for (const std::string& p : h.Problems()) EXPECT_NE(p.find("the equations need PFLASH2(1)"), std::string::npos) << p;
   }
   vq_runtime::SetLogging(false);
   vq_runtime::Log().clear();
@@ -377,11 +380,14 @@ TEST_F(KalorSide, TheDriverRunsTheSideAlone) {
   DriverRun plain = Driver("KALORSIDE --components A,B --json");
   EXPECT_EQ(plain.status, 0) << plain.err;
   const auto j = nlohmann::json::parse(plain.out);
-  EXPECT_EQ(j["counts"]["equations"], 2);
+  // The outlet flash's ties (119 to 128 over two components) and the side's own relations
+  // (statements 166 to 176: 21 under the defaults, 22 with a calculated drop).
+  constexpr int kOutletFlash = 2 + 7 + 2;
+  EXPECT_EQ(j["counts"]["equations"], kOutletFlash + 21);
   DriverRun flashed =
       Driver("KALORSIDE --components A,B --set PRESOPT=Calculated --set BLOCKVERSION=20.1 --set FEEDFLASH=Yes --json");
   EXPECT_EQ(flashed.status, 0) << flashed.err;
-  EXPECT_EQ(nlohmann::json::parse(flashed.out)["counts"]["equations"], 2 + 8 + 3 * 2);
+  EXPECT_EQ(nlohmann::json::parse(flashed.out)["counts"]["equations"], 8 + 3 * 2 + kOutletFlash + 22);
 }
 
 }  // namespace kalorside_test

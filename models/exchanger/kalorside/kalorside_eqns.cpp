@@ -1,8 +1,8 @@
 // The side's equations: the ties of its inlet property model to its inlet variables (statements
-// 1 to 83) and of its outlet property model to its outlet variables (84 to 120), each a row of a
-// tie table; statement g lies in group base + g.
-#include "kalorside.h"
+// 1 to 83) and of its outlet property model to its outlet variables (84 to 165), each a row of a
+// tie table, then the side's own relations (166 to 177); statement g lies in group base + g.
 #include "kalorside_assign.h"
+#include "kalorside_eqns.h"
 #include "ties.h"
 
 namespace kalorside {
@@ -15,7 +15,7 @@ using vq_frame::Tie;
 // The inlet condition as a pass reads it, its tests in the order the assignments make them.
 bool Inlet(EquationSink& s, K& m) {
   if (!s.Is(m.PRESOPT, "Calculated")) return false;
-  if (s.Decide("GLOBALRFLOW", s.Value(*m.GLOBALRFLOW)) && s.Decide("PDRIVEN", s.Value(m.PDRIVEN))) return true;
+  if (kalorside_eqns::Reverse(s, m)) return true;
   if (s.Linked(m.FEEDFLASH) && s.Is(*m.FEEDFLASH, "Yes")) return true;
   return s.Decide("BLOCKVERSION below 20", StringToInt(s.Value(m.BLOCKVERSION)) < 20);
 }
@@ -31,7 +31,8 @@ bool Chosen(EquationSink& s, K& m) {
 constexpr auto SolidIn = Chosen<0>, VapourIn = Chosen<1>, LiquidIn = Chosen<2>, TrueLiquidIn = Chosen<3>,
                WaterIn = Chosen<4>, FlashIn = Chosen<5>, TrueFlashIn = Chosen<6>, FlashWaterIn = Chosen<7>,
                ThreePhaseIn = Chosen<8>, Solid = Chosen<9>, Vapour = Chosen<10>, Liquid = Chosen<11>,
-               TrueLiquid = Chosen<12>, Water = Chosen<13>, Flash = Chosen<14>;
+               TrueLiquid = Chosen<12>, Water = Chosen<13>, Flash = Chosen<14>, TrueFlash = Chosen<15>,
+               FlashWater = Chosen<16>, ThreePhase = Chosen<17>;
 
 // The property models' members by the names the host registers them under.
 using SOL = VQ_PROPS_SOLID;
@@ -152,8 +153,8 @@ constexpr Row kInletTies[] = {
     Tie<&K::PFLASH3_IN, &FL3::MWV, &K::MWV_IN>(83, ThreePhaseIn),
 };
 
-// The electrolyte liquid ties the side's composition and enthalpy to its liquid's, and carries
-// the generation rates.
+// The electrolyte liquid ties the side's composition and enthalpy to its liquid's, the electrolyte
+// flash to its mixture pair; both carry the generation rates.
 constexpr Row kOutletTies[] = {
     Tie<&K::PSOL, &SOL::T, &K::T>(84, Solid),
     Tie<&K::PSOL, &SOL::P, &K::P>(85, Solid),
@@ -192,9 +193,54 @@ constexpr Row kOutletTies[] = {
     Tie<&K::PLIQW, &LWE::MWL2, &K::MWL2>(118, Water),
     Tie<&K::PFLASH2, &FL2::T, &K::T>(119, Flash),
     Tie<&K::PFLASH2, &FL2::P, &K::P>(120, Flash),
+    Tie<&K::PFLASH2, &FL2::Z, &K::Z>(121, Flash),
+    Tie<&K::PFLASH2, &FL2::H, &K::H>(122, Flash),
+    Tie<&K::PFLASH2, &FL2::VF, &K::VF>(123, Flash),
+    Tie<&K::PFLASH2, &FL2::LF, &K::LF>(124, Flash),
+    Tie<&K::PFLASH2, &FL2::RHOV, &K::RHOV>(125, Flash),
+    Tie<&K::PFLASH2, &FL2::RHOL, &K::RHOL>(126, Flash),
+    Tie<&K::PFLASH2, &FL2::MWV, &K::MWV>(127, Flash),
+    Tie<&K::PFLASH2, &FL2::MWL, &K::MWL>(128, Flash),
+    Tie<&K::PEFLASH2, ef::T, &K::T>(129, TrueFlash),
+    Tie<&K::PEFLASH2, ef::P, &K::P>(130, TrueFlash),
+    Tie<&K::PEFLASH2, ef::ZVL, &K::Z>(131, TrueFlash),
+    Tie<&K::PEFLASH2, ef::HVL, &K::H>(132, TrueFlash),
+    Tie<&K::PEFLASH2, ef::VF, &K::VF>(133, TrueFlash),
+    Tie<&K::PEFLASH2, ef::LF, &K::LF>(134, TrueFlash),
+    Tie<&K::PEFLASH2, ef::RHOV, &K::RHOV>(135, TrueFlash),
+    Tie<&K::PEFLASH2, ef::RHOL, &K::RHOL>(136, TrueFlash),
+    Tie<&K::PEFLASH2, ef::MWV, &K::MWV>(137, TrueFlash),
+    Tie<&K::PEFLASH2, ef::MWL, &K::MWL>(138, TrueFlash),
+    Tie<&K::PEFLASH2, ef::GEN, &K::GEN>(139, TrueFlash),
+    Tie<&K::PFLASH2W, &F2W::T, &K::T>(140, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::P, &K::P>(141, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::Z, &K::Z>(142, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::H, &K::H>(143, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::VF, &K::VF>(144, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::LF1, &K::LF1>(145, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::LF2, &K::LF2>(146, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::RHOV, &K::RHOV>(147, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::RHOL1, &K::RHOL1>(148, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::RHOL2, &K::RHOL2>(149, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::MWV, &K::MWV>(150, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::MWL1, &K::MWL1>(151, FlashWater),
+    Tie<&K::PFLASH2W, &F2W::MWL2, &K::MWL2>(152, FlashWater),
+    Tie<&K::PFLASH3, &FL3::T, &K::T>(153, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::P, &K::P>(154, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::Z, &K::Z>(155, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::H, &K::H>(156, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::VF, &K::VF>(157, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::LF1, &K::LF1>(158, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::LF2, &K::LF2>(159, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::RHOV, &K::RHOV>(160, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::RHOL1, &K::RHOL1>(161, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::RHOL2, &K::RHOL2>(162, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::MWV, &K::MWV>(163, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::MWL1, &K::MWL1>(164, ThreePhase),
+    Tie<&K::PFLASH3, &FL3::MWL2, &K::MWL2>(165, ThreePhase),
 };
 static_assert(vq_frame::NumberedFrom(1, kInletTies) && vq_frame::NumberedFrom(84, kOutletTies),
-              "statements 1 to 120, one row each");
+              "statements 1 to 165, one row each");
 
 // Each tie statement has a group of its own, numbered as the statement.
 int TieGroup(int number) { return number; }
@@ -205,4 +251,13 @@ int TieGroup(int number) { return number; }
 void VQ_KALORSIDE::Eqns(EquationSink& s) {
   vq_frame::WalkTies(s, *this, kalorside::kInletTies, kalorside::TieGroup);
   vq_frame::WalkTies(s, *this, kalorside::kOutletTies, kalorside::TieGroup);
+  namespace ke = kalorside_eqns;
+  ke::DecanterPhases(s, *this);
+  ke::Connections(s, *this);
+  ke::FlowsAndSplit(s, *this);
+  ke::EnergyBalance(s, *this);
+  ke::PortFractions(s, *this);
+  ke::PressureDrop(s, *this);
+  ke::MixtureProperties(s, *this);
+  ke::PolymerTies(s, *this);
 }
