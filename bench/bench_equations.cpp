@@ -26,6 +26,7 @@
 #include "models/mixer/teesplitter.h"
 #include "models/pipe/pipe_cdp/pipe_cdp.h"
 #include "models/pipe/pipe_cdp2/pipe_cdp2.h"
+#include "models/pipe/pipe_cdp3/pipe_cdp3.h"
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
 #include "models/pressure/quadelcooler/quadelcooler.h"
 #include "models/reactor/reactorbase2/reactorbase2.h"
@@ -81,6 +82,11 @@ const Model kModels[] = {
     {"PUMPPERFCURVE_curves", vq_frame::Create<VQ_PUMPPERFCURVE>, {}, {1, 4, 16, 64}, PumpCurves},
     {"PIPE_CDP2", vq_frame::Create<VQ_PIPE_CDP2>,
      {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"PFREFFECT", "Yes"}}},
+    {"PIPE_CDP3_true_components", vq_frame::Create<VQ_PIPE_CDP3>,
+     {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"PFREFFECT", "Yes"}},
+     {},
+     nullptr,
+     {{"CHEMISTRY", "C1"}, {"TRUE-COMP", "Yes"}}},
     {"KALORSIDE", vq_frame::Create<VQ_KALORSIDE>,
      {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECANT", "true"}, {"PRESOPT", "Calculated"}, {"BLOCKVERSION", "20"},
       {"FEEDFLASH", "No"}}},

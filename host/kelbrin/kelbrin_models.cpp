@@ -28,3 +28,6 @@ VQ_Set& VQ_QXPORT::Elements(const char* name) {
   auto* elements = dynamic_cast<VQ_STRINGSET*>(vq_runtime::FindGlobal(name));
   return elements ? *static_cast<VQ_Set*>(elements) : m_noElements;
 }
+// Handles the third lumped pipe holds over a port and an untyped variable of the host.
+template class VQ_External<VQ_MATERIALPORTTBXREV>;
+template class VQ_External<VQ_NOTYPE>;

@@ -16,16 +16,22 @@ constexpr char kVapourOnly[] = "Vapor-Only", kLiquidOnly[] = "Liquid-Only", kVap
                kThreePhase[] = "Vapor-Liquid-Liquid", kLiquidFreeWater[] = "Liquid-FreeWater",
                kVapourLiquidFreeWater[] = "Vapor-Liquid-FreeWater";
 
-// An index-set statement: the set holds 1 when the phases name its property model.
+// An index-set statement: the set holds 1 when the phases name its property model and, for a
+// pipe whose flashes may work on true components, when its TRUECOMPS text is the row's.
 template <class Pipe>
 struct Selection {
   int number;
   VQ_INTEGERSET Pipe::*set;
   const char* phases;
+  const char* trueComps = nullptr;
 };
 template <class Pipe, std::size_t N>
-void SelectModels(Assigner& A, Pipe& m, const char* phases, const Selection<Pipe> (&rows)[N]) {
-  for (const Selection<Pipe>& r : rows) A.set(r.number, m.*r.set, VQ_IntSetValue(1, SameText(phases, r.phases) ? 1 : 0));
+void SelectModels(Assigner& A, Pipe& m, const char* phases, const Selection<Pipe> (&rows)[N],
+                  const char* trueComps = nullptr) {
+  for (const Selection<Pipe>& r : rows) {
+    const bool holds = SameText(phases, r.phases) && (!r.trueComps || SameText(trueComps, r.trueComps));
+    A.set(r.number, m.*r.set, VQ_IntSetValue(1, holds ? 1 : 0));
+  }
 }
 
 // The mixture formulas of the pipes' phase statements, as the models write them: a mixture's
@@ -76,6 +82,149 @@ void LinkElements(EquationSink& s, Pipe& m, const ElementLink<Pipe> (&rows)[N], 
       s.eq(l.statement + k * kSecondStatement, EquationName(l.number + k * kSecondName), l.element(*e) - l.pipe[k](m));
     }
   }
+}
+
+// The element rows of a pipe whose element 1 statements start at `S` and names at `N`: element 1
+// at the inlet state, element 2 at the outlet state, with the absolute velocities and Reynolds
+// numbers. A single phase gives both phase weights the inlet's total weight.
+template <class Pipe, int S, int N>
+constexpr ElementLink<Pipe> kElementLinks[] = {
+    {S, N, Phases::Any, &Of<&VQ_PIPEPRESCALC::P_OUT>, {&At<&Pipe::P_IN>, &At<&Pipe::P_OUT>}},
+    {S + 1, N + 1, Phases::Any, &Of<&VQ_PIPEPRESCALC::VEL>, {&At<&Pipe::VEL_IN_ABS>, &At<&Pipe::VEL_ABS>}},
+    {S + 2, N + 2, Phases::Single, &Of<&VQ_PIPEPRESCALC::MWL>, {&At<&Pipe::MW>, &At<&Pipe::MW>}},
+    {S + 2, N + 3, Phases::Single, &Of<&VQ_PIPEPRESCALC::RHOL>, {&At<&Pipe::RHO_IN>, &At<&Pipe::RHO_OUT>}},
+    {S + 2, N + 4, Phases::Other, &Of<&VQ_PIPEPRESCALC::MWL>, {&At<&Pipe::MWL>, &At<&Pipe::MWL_OUT>}},
+    {S + 2, N + 5, Phases::Other, &Of<&VQ_PIPEPRESCALC::RHOL>, {&At<&Pipe::RHOL_IN>, &At<&Pipe::RHOL_OUT>}},
+    {S + 3, N + 6, Phases::Any, &Of<&VQ_PIPEPRESCALC::VISL>, {&At<&Pipe::VISL_IN>, &At<&Pipe::VISL>}},
+    {S + 4, N + 7, Phases::Single, &Of<&VQ_PIPEPRESCALC::MWV>, {&At<&Pipe::MW>, &At<&Pipe::MW>}},
+    {S + 4, N + 8, Phases::Single, &Of<&VQ_PIPEPRESCALC::RHOV>, {&At<&Pipe::RHO_IN>, &At<&Pipe::RHO_OUT>}},
+    {S + 4, N + 9, Phases::Other, &Of<&VQ_PIPEPRESCALC::MWV>, {&At<&Pipe::MWV>, &At<&Pipe::MWV_OUT>}},
+    {S + 4, N + 10, Phases::Other, &Of<&VQ_PIPEPRESCALC::RHOV>, {&At<&Pipe::RHOV_IN>, &At<&Pipe::RHOV_OUT>}},
+    {S + 5, N + 11, Phases::Any, &Of<&VQ_PIPEPRESCALC::VISG>, {&At<&Pipe::VISG_IN>, &At<&Pipe::VISG>}},
+    {S + 6, N + 12, Phases::Any, &Of<&VQ_PIPEPRESCALC::SIGMA1>, {&At<&Pipe::SIGMA1_IN>, &At<&Pipe::SIGMA1>}},
+    {S + 7, N + 13, Phases::Any, &Of<&VQ_PIPEPRESCALC::REYNO>, {&At<&Pipe::REYNO_IN_ABS>, &At<&Pipe::REYNO_ABS>}},
+    {S + 8, N + 14, Phases::Any, &Of<&VQ_PIPEPRESCALC::FTP>, {&At<&Pipe::FTP_IN>, &At<&Pipe::FTP>}},
+    {S + 9, N + 15, Phases::Any, &Of<&VQ_PIPEPRESCALC::LFVOL>, {&At<&Pipe::LFVOL_IN>, &At<&Pipe::LFVOL>}},
+    {S + 10, N + 16, Phases::Any, &Of<&VQ_PIPEPRESCALC::DP_FR>, {&At<&Pipe::DP_FR_IN>, &At<&Pipe::DP_FR_OUT>}},
+    {S + 11, N + 17, Phases::Any, &Of<&VQ_PIPEPRESCALC::DP_ELV>, {&At<&Pipe::DP_ELV_IN>, &At<&Pipe::DP_ELV_OUT>}},
+    {S + 12, N + 18, Phases::Any, &Of<&VQ_PIPEPRESCALC::DP_ACC>, {&At<&Pipe::DP_ACC_IN>, &At<&Pipe::DP_ACC_OUT>}},
+};
+
+// Where a pipe's plug-flow delay, pressure-drop and polymer statements stand: the group, the
+// number of the first name and the labels of the run-time blocks.
+struct BlockNumbers {
+  int group;
+  int name;
+  const char* labels[5];
+};
+
+// Hours in model time units, and the elapsed model time in hours (the constant is the double
+// nearest 1/3600).
+template <class Pipe>
+Expr Hourly(Pipe& m) {
+  return I(3600) / m.TIMESCALER;
+}
+template <class Pipe>
+Expr Hours(Pipe& m) {
+  return TIME() * (0.0002777777777777778 * m.TIMESCALER);
+}
+
+// The plug-flow delay, after the run-mode call: VCUM integrates the absolute flow (never below
+// EPS), VCUM_OLD is VCUM as it was TAU hours ago, so TAU is the plug-flow residence time; before
+// TAU hours have passed the volume that passed before the start counts at the start flow FVOL0.
+// Names run from n.name + 1, the call's being n.name.
+template <class Pipe>
+void PlugFlowDelay(EquationSink& s, Pipe& m, const BlockNumbers& n) {
+  const int g = n.group;
+  auto eq = [&](int k, const Expr& residual) { s.eq(g, EquationName(n.name + k), residual); };
+  s.If(n.labels[0], Cmp(9, abs(m.FVOL), *m.EPS));
+  eq(1, m.FVOL_ABS - abs(m.FVOL));
+  s.Else();
+  eq(2, m.FVOL_ABS - *m.EPS);
+  s.EndIf();
+  s.If(n.labels[1], Cmp(10, abs(R(-1.0) + m.SOLMODE), R(1e-05)));
+  eq(3, der(m.VCUM) + m.VCUM);
+  s.Else();
+  eq(4, der(m.VCUM) * Hourly(m) - m.FVOL_ABS);
+  s.EndIf();
+  eq(5, m.VCUM_OLD - DELAY(m.VCUM, m.TAU * Hourly(m)));
+  s.If(n.labels[2], Cmp(10, Hours(m), *m.EPS));
+  eq(6, m.FVOL0 - m.FVOL_ABS);
+  s.Else();
+  eq(7, m.FVOL0 - DELAY(m.FVOL_ABS, TIME()));
+  s.EndIf();
+  s.If(n.labels[3], Cmp(9, Hours(m), m.TAU));
+  eq(8, m.V + (m.VCUM_OLD - m.VCUM));
+  s.Else();
+  s.If(n.labels[4], Cmp(9, m.FVOL0, *m.EPS));
+  eq(9, m.V - ((m.VCUM - m.VCUM_OLD) + m.FVOL0 * (m.TAU - Hours(m))));
+  s.Else();
+  eq(10, m.TAU - m.V / *m.EPS);
+  s.EndIf();
+  s.EndIf();
+  for (VQ_StringSetIter c(s.Value(m.ComponentList().Components())); c.Next();) {
+    const char* i = s.Value(c);
+    eq(11, m.ZDELAY(i) - DELAY(m.Z_IN(i), m.TAU * Hourly(m)));
+  }
+  eq(12, m.HDELAY - DELAY(m.H_IN, m.TAU * Hourly(m)));
+}
+
+// The port pressures and the pressure drop, from group n.group and name n.name: each element's
+// drop (in reverse flow friction and acceleration change sign, elevation keeps it), the pipe's
+// averages, the closure by the flow mode, the outlet mass density and the erosion velocity. The
+// ports' pressures and the inlet flow are the pipe's own members or its ports'.
+template <class Pipe>
+void PressureDrop(EquationSink& s, Pipe& m, const BlockNumbers& n, bool reverse, VQ_VarParam& inletP,
+                  VQ_VarParam& outletP, VQ_VarParam& inletF) {
+  auto eq = [&](int dg, int k, const Expr& residual) { s.eq(n.group + dg, EquationName(n.name + k), residual); };
+  eq(0, 0, outletP + (m.P_DROPR - inletP));
+  auto forward = [&](int k) {
+    eq(1, k, m.PDROP1 - ((m.DP_FR_IN + m.DP_ELV_IN) + m.DP_ACC_IN));
+    eq(1, k + 1, m.PDROP2 - ((m.DP_FR_OUT + m.DP_ELV_OUT) + m.DP_ACC_OUT));
+  };
+  if (reverse) {
+    s.If(n.labels[0], Cmp(11, inletF, I(0)));
+    forward(1);
+    s.Else();
+    eq(1, 3, -(m.PDROP1 + ((m.DP_FR_IN - m.DP_ELV_IN) + m.DP_ACC_IN)));
+    eq(1, 4, -(m.PDROP2 + ((m.DP_FR_OUT - m.DP_ELV_OUT) + m.DP_ACC_OUT)));
+    s.EndIf();
+  } else {
+    forward(5);
+  }
+  eq(2, 7, m.P_DROP - 0.5 * (m.PDROP1 + m.PDROP2));
+  auto mean = [&](VQ_VarParam& in, VQ_VarParam& out) { return 0.5 * (in + out); };
+  auto averages = [&](int k) {
+    eq(3, k, m.DP_FR - mean(m.DP_FR_IN, m.DP_FR_OUT));
+    eq(3, k + 1, m.DP_ACC - mean(m.DP_ACC_IN, m.DP_ACC_OUT));
+    eq(3, k + 2, m.DP_ELV - mean(m.DP_ELV_IN, m.DP_ELV_OUT));
+  };
+  if (reverse) {
+    s.If(n.labels[1], Cmp(11, inletF, I(0)));
+    averages(8);
+    s.Else();
+    eq(3, 11, m.DP_FR + mean(m.DP_FR_IN, m.DP_FR_OUT));
+    eq(3, 12, m.DP_ACC + mean(m.DP_ACC_IN, m.DP_ACC_OUT));
+    eq(3, 13, m.DP_ELV - mean(m.DP_ELV_IN, m.DP_ELV_OUT));
+    s.EndIf();
+  } else {
+    averages(14);
+  }
+  // A pressure-driven pipe without reverse flow holds its drop at the elevation drop while the
+  // pressure difference is no greater.
+  if (reverse) {
+    eq(4, 17, m.P_DROP - m.P_DROPR);
+  } else if (s.Decide("PDRIVEN", s.Value(*m.PDRIVEN))) {
+    s.If(n.labels[2], Cmp(9, m.P_DROPR, m.DP_ELV));
+    eq(4, 18, m.P_DROP - m.P_DROPR);
+    s.Else();
+    eq(4, 19, m.P_DROP - m.DP_ELV);
+    s.EndIf();
+  } else {
+    eq(4, 20, m.P_DROP - m.P_DROPR);
+  }
+  eq(5, 21, m.RHOM_OUT - m.RHO_OUT * m.MW);
+  eq(6, 22, m.ERO_VEL * sqrt(m.RHOM_OUT) - *m.CERO_VEL);
 }
 
 }  // namespace vq_pipe

@@ -12,7 +12,6 @@ namespace {
 
 using namespace vq_pipe;
 using Pipe2 = VQ_PIPE_CDP2;
-using Calc = VQ_PIPEPRESCALC;
 using relief::Composition;
 
 void Eq(EquationSink& s, int g, int number, const Expr& residual) { s.eq(g, EquationName(number), residual); }
@@ -25,42 +24,8 @@ void EachComponent(EquationSink& s, const WVValue& list, int g, int number, Comp
   }
 }
 
-// The arguments of a call whose inputs and output are single members, the output last.
-struct Scalars {
-  std::initializer_list<VQ_VarParam*> members;
-  void operator()(ProcedureArgs& a) const {
-    for (VQ_VarParam* v : members) a.Argument(*v);
-  }
-};
-
-// Hours in model time units, and the elapsed model time in hours (the constant is the double
-// nearest 1/3600).
-Expr Hourly(Pipe2& m) { return I(3600) / m.TIMESCALER; }
-Expr Hours(Pipe2& m) { return TIME() * (0.0002777777777777778 * m.TIMESCALER); }
-
-// Statements 176 to 201: element 1 at the inlet state, element 2 at the outlet state, with the
-// absolute velocities and Reynolds numbers.
-constexpr ElementLink<Pipe2> kLinks[] = {
-    {176, 296, Phases::Any, &Of<&Calc::P_OUT>, {&At<&Pipe2::P_IN>, &At<&Pipe2::P_OUT>}},
-    {177, 297, Phases::Any, &Of<&Calc::VEL>, {&At<&Pipe2::VEL_IN_ABS>, &At<&Pipe2::VEL_ABS>}},
-    {178, 298, Phases::Single, &Of<&Calc::MWL>, {&At<&Pipe2::MW>, &At<&Pipe2::MW>}},
-    {178, 299, Phases::Single, &Of<&Calc::RHOL>, {&At<&Pipe2::RHO_IN>, &At<&Pipe2::RHO_OUT>}},
-    {178, 300, Phases::Other, &Of<&Calc::MWL>, {&At<&Pipe2::MWL>, &At<&Pipe2::MWL_OUT>}},
-    {178, 301, Phases::Other, &Of<&Calc::RHOL>, {&At<&Pipe2::RHOL_IN>, &At<&Pipe2::RHOL_OUT>}},
-    {179, 302, Phases::Any, &Of<&Calc::VISL>, {&At<&Pipe2::VISL_IN>, &At<&Pipe2::VISL>}},
-    {180, 303, Phases::Single, &Of<&Calc::MWV>, {&At<&Pipe2::MW>, &At<&Pipe2::MW>}},
-    {180, 304, Phases::Single, &Of<&Calc::RHOV>, {&At<&Pipe2::RHO_IN>, &At<&Pipe2::RHO_OUT>}},
-    {180, 305, Phases::Other, &Of<&Calc::MWV>, {&At<&Pipe2::MWV>, &At<&Pipe2::MWV_OUT>}},
-    {180, 306, Phases::Other, &Of<&Calc::RHOV>, {&At<&Pipe2::RHOV_IN>, &At<&Pipe2::RHOV_OUT>}},
-    {181, 307, Phases::Any, &Of<&Calc::VISG>, {&At<&Pipe2::VISG_IN>, &At<&Pipe2::VISG>}},
-    {182, 308, Phases::Any, &Of<&Calc::SIGMA1>, {&At<&Pipe2::SIGMA1_IN>, &At<&Pipe2::SIGMA1>}},
-    {183, 309, Phases::Any, &Of<&Calc::REYNO>, {&At<&Pipe2::REYNO_IN_ABS>, &At<&Pipe2::REYNO_ABS>}},
-    {184, 310, Phases::Any, &Of<&Calc::FTP>, {&At<&Pipe2::FTP_IN>, &At<&Pipe2::FTP>}},
-    {185, 311, Phases::Any, &Of<&Calc::LFVOL>, {&At<&Pipe2::LFVOL_IN>, &At<&Pipe2::LFVOL>}},
-    {186, 312, Phases::Any, &Of<&Calc::DP_FR>, {&At<&Pipe2::DP_FR_IN>, &At<&Pipe2::DP_FR_OUT>}},
-    {187, 313, Phases::Any, &Of<&Calc::DP_ELV>, {&At<&Pipe2::DP_ELV_IN>, &At<&Pipe2::DP_ELV_OUT>}},
-    {188, 314, Phases::Any, &Of<&Calc::DP_ACC>, {&At<&Pipe2::DP_ACC_IN>, &At<&Pipe2::DP_ACC_OUT>}},
-};
+// Statements 176 to 201: element 1 at the inlet state, element 2 at the outlet state.
+constexpr const auto& kLinks = kElementLinks<Pipe2, 176, 296>;
 static_assert(std::size(kLinks) == kSecondName && kLinks[std::size(kLinks) - 1].statement + 1 == 176 + kSecondStatement);
 
 }  // namespace
@@ -138,44 +103,12 @@ void VQ_PIPE_CDP2::Streams(EquationSink& s) {
   Eq(s, 158, 188, 1.0 - OUT_P_V * RHO_OUT);
 }
 
-// Statement 159: VCUM integrates the absolute flow (never below EPS), VCUM_OLD is VCUM as it was
-// TAU hours ago, so TAU is the plug-flow residence time; before TAU hours have passed the volume
-// that passed before the start counts at the start flow FVOL0.
+// Statement 159: the run mode and the plug-flow delay.
 void VQ_PIPE_CDP2::PlugFlowDelay(EquationSink& s) {
   using namespace vq_pipe_cdp2;
   if (!s.Is(PFREFFECT, "Yes")) return;
-  constexpr int g = 159;
   Call<189>(s, *this, Scalars{{&SOLMODE}});
-  s.If("VQ_If7", Cmp(9, abs(FVOL), *EPS));
-  Eq(s, g, 190, FVOL_ABS - abs(FVOL));
-  s.Else();
-  Eq(s, g, 191, FVOL_ABS - *EPS);
-  s.EndIf();
-  s.If("VQ_If8", Cmp(10, abs(R(-1.0) + SOLMODE), R(1e-05)));
-  Eq(s, g, 192, der(VCUM) + VCUM);
-  s.Else();
-  Eq(s, g, 193, der(VCUM) * Hourly(*this) - FVOL_ABS);
-  s.EndIf();
-  Eq(s, g, 194, VCUM_OLD - DELAY(VCUM, TAU * Hourly(*this)));
-  s.If("VQ_If9", Cmp(10, Hours(*this), *EPS));
-  Eq(s, g, 195, FVOL0 - FVOL_ABS);
-  s.Else();
-  Eq(s, g, 196, FVOL0 - DELAY(FVOL_ABS, TIME()));
-  s.EndIf();
-  s.If("VQ_If10", Cmp(9, Hours(*this), TAU));
-  Eq(s, g, 197, V + (VCUM_OLD - VCUM));
-  s.Else();
-  s.If("VQ_If11", Cmp(9, FVOL0, *EPS));
-  Eq(s, g, 198, V - ((VCUM - VCUM_OLD) + FVOL0 * (TAU - Hours(*this))));
-  s.Else();
-  Eq(s, g, 199, TAU - V / *EPS);
-  s.EndIf();
-  s.EndIf();
-  for (VQ_StringSetIter c(s.Value(ComponentList().Components())); c.Next();) {
-    const char* i = s.Value(c);
-    Eq(s, g, 200, ZDELAY(i) - DELAY(Z_IN(i), TAU * Hourly(*this)));
-  }
-  Eq(s, g, 201, HDELAY - DELAY(H_IN, TAU * Hourly(*this)));
+  vq_pipe::PlugFlowDelay(s, *this, {159, 189, {"VQ_If7", "VQ_If8", "VQ_If9", "VQ_If10", "VQ_If11"}});
 }
 
 // Statements 160 to 163: the flow from the volumetric flow and each end's velocity; the signed
@@ -353,58 +286,7 @@ void VQ_PIPE_CDP2::ElementLinks(EquationSink& s) {
   LinkElements(s, *this, kLinks, single);
 }
 
-// Statements 202 to 208: the pressure balance of the two streams, each element's drop (in
-// reverse flow friction and acceleration change sign, elevation keeps it), the pipe's averages,
-// the closure by the flow mode, the outlet mass density and the erosion velocity.
+// Statements 202 to 208: the pressure balance of the two streams and the pressure drop.
 void VQ_PIPE_CDP2::PressureDrop(EquationSink& s) {
-  using namespace vq_pipe_cdp2;
-  Eq(s, 202, 334, OUT_P_P + (P_DROPR - IN_F_P));
-  const bool reverse = ReverseFlow(s);
-  auto forward = [&](int n) {
-    Eq(s, 203, n, PDROP1 - ((DP_FR_IN + DP_ELV_IN) + DP_ACC_IN));
-    Eq(s, 203, n + 1, PDROP2 - ((DP_FR_OUT + DP_ELV_OUT) + DP_ACC_OUT));
-  };
-  if (reverse) {
-    s.If("VQ_If40", Cmp(11, IN_F_F, I(0)));
-    forward(335);
-    s.Else();
-    Eq(s, 203, 337, -(PDROP1 + ((DP_FR_IN - DP_ELV_IN) + DP_ACC_IN)));
-    Eq(s, 203, 338, -(PDROP2 + ((DP_FR_OUT - DP_ELV_OUT) + DP_ACC_OUT)));
-    s.EndIf();
-  } else {
-    forward(339);
-  }
-  Eq(s, 204, 341, P_DROP - 0.5 * (PDROP1 + PDROP2));
-  auto mean = [&](VQ_VarParam& in, VQ_VarParam& out) { return 0.5 * (in + out); };
-  auto averages = [&](int n) {
-    Eq(s, 205, n, DP_FR - mean(DP_FR_IN, DP_FR_OUT));
-    Eq(s, 205, n + 1, DP_ACC - mean(DP_ACC_IN, DP_ACC_OUT));
-    Eq(s, 205, n + 2, DP_ELV - mean(DP_ELV_IN, DP_ELV_OUT));
-  };
-  if (reverse) {
-    s.If("VQ_If42", Cmp(11, IN_F_F, I(0)));
-    averages(342);
-    s.Else();
-    Eq(s, 205, 345, DP_FR + mean(DP_FR_IN, DP_FR_OUT));
-    Eq(s, 205, 346, DP_ACC + mean(DP_ACC_IN, DP_ACC_OUT));
-    Eq(s, 205, 347, DP_ELV - mean(DP_ELV_IN, DP_ELV_OUT));
-    s.EndIf();
-  } else {
-    averages(348);
-  }
-  // A pressure-driven pipe without reverse flow holds its drop at the elevation drop while the
-  // pressure difference is no greater.
-  if (reverse) {
-    Eq(s, 206, 351, P_DROP - P_DROPR);
-  } else if (s.Decide("PDRIVEN", s.Value(*PDRIVEN))) {
-    s.If("VQ_If45", Cmp(9, P_DROPR, DP_ELV));
-    Eq(s, 206, 352, P_DROP - P_DROPR);
-    s.Else();
-    Eq(s, 206, 353, P_DROP - DP_ELV);
-    s.EndIf();
-  } else {
-    Eq(s, 206, 354, P_DROP - P_DROPR);
-  }
-  Eq(s, 207, 355, RHOM_OUT - RHO_OUT * MW);
-  Eq(s, 208, 356, ERO_VEL * sqrt(RHOM_OUT) - *CERO_VEL);
+  vq_pipe::PressureDrop(s, *this, {202, 334, {"VQ_If40", "VQ_If42", "VQ_If45"}}, ReverseFlow(s), IN_F_P, OUT_P_P, IN_F_F);
 }

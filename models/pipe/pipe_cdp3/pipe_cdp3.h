@@ -1,0 +1,282 @@
+// The third lumped pipe: it reaches its inlet and outlet reverse-flow ports, its geometry and its
+// options through handles. One property-model pair, chosen by the valid phases and by whether the
+// flashes work on true components (an electrolyte pair then), gives the fluid's properties; two
+// pressure-drop elements give the drops. It can hold a packed bed, delay its outlet as plug flow
+// and carry polymer attributes through.
+#pragma once
+#include "array_instances.h"
+#include "arrays.h"
+#include "kelbrin_models.h"
+#include "models/pipe/pipe_shared.h"
+#include "models/pipe/pipeprescalc.h"
+#include "registry.h"
+#include "sums.h"
+
+// The host compiles the handles over its port and its untyped variable; the library uses them.
+extern template class VQ_External<VQ_MATERIALPORTTBXREV>;
+extern template class VQ_External<VQ_NOTYPE>;
+
+#define VQ_PIPE_CDP3_COMPOSITION(ROW, NAME, DESCRIPTION) \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, NAME, DESCRIPTION, ComponentList())
+
+#define VQ_PIPE_CDP3_MEMBERS(ROW) \
+  ROW(GLOBAL, VQ_REALPARAMETER, DELTA_T, nullptr)                                                                   \
+  ROW(GLOBAL, VQ_REALPARAMETER, EPS, nullptr)                                                                       \
+  ROW(GLOBAL, VQ_LOGICALPARAMETER, GLOBALPDRIVEN, "Simulation is pressure driven")                                  \
+  ROW(GLOBAL, VQ_LOGICALPARAMETER, GLOBALRFLOW, "Simulation supports reverse flow")                                 \
+  ROW(GLOBAL, VQ_TIMESCALERPARAMETER, GLOBALTIMESCALER, "Seconds per model time unit")                              \
+  ROW(GLOBAL, VQ_REALPARAMETER, PI, nullptr)                                                                        \
+  ROW(GLOBAL, VQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")                                               \
+  ROW(GLOBAL, VQ_REALPARAMETER, T_MIN, "Temperature lower limit (C)")                                               \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF1, nullptr)                                                                      \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF12, nullptr)                                                                     \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF13, nullptr)                                                                     \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF15, nullptr)                                                                     \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF3, nullptr)                                                                      \
+  ROW(GLOBAL, VQ_REALPARAMETER, UCF6, nullptr)                                                                      \
+  ROW(EXTERNAL, VQ_ANGLE_RAD, ANGLE)                                                                                \
+  ROW(EXTERNAL, VQ_CONSTANT, CERO_VEL)                                                                              \
+  ROW(EXTERNAL, VQ_LENGTH, DIA_PART)                                                                                \
+  ROW(EXTERNAL, VQ_LENGTH, DIAM)                                                                                    \
+  ROW(EXTERNAL, VQ_FRACTION, EFF)                                                                                   \
+  ROW(EXTERNAL, VQ_FRICTIONTYPE, FRICTYP)                                                                           \
+  ROW(EXTERNAL, VQ_PIPHTOPTION, HEATOPT)                                                                            \
+  ROW(EXTERNAL, VQ_HOLDUPTYPE, HLDTYP)                                                                              \
+  ROW(EXTERNAL, VQ_YESNO, HTSPEC)                                                                                   \
+  ROW(EXTERNAL, VQ_MATERIALPORTTBXREV, IN_F)                                                                        \
+  ROW(EXTERNAL, VQ_LENGTH, L)                                                                                       \
+  ROW(EXTERNAL, VQ_LENGTH, L_EQV)                                                                                   \
+  ROW(EXTERNAL, VQ_MATERIALPORTTBXREV, OUT_P)                                                                       \
+  ROW(EXTERNAL, VQ_LOGICALPARAMETER, PDRIVEN)                                                                       \
+  ROW(EXTERNAL, VQ_HEAT_FLUX_LIN, Q_FLUX_L)                                                                         \
+  ROW(EXTERNAL, VQ_YESNO, QFLUXSPEC)                                                                                \
+  ROW(EXTERNAL, VQ_LENGTH, RUFF)                                                                                    \
+  ROW(EXTERNAL, VQ_NOTYPE, SPHERICITY)                                                                              \
+  ROW(EXTERNAL, VQ_TEMPERATURE, T_AMB_IN)                                                                           \
+  ROW(EXTERNAL, VQ_TEMPERATURE, T_AMB_OUT)                                                                          \
+  ROW(EXTERNAL, VQ_HEAT_TRANS_COEFF, U)                                                                             \
+  ROW(EXTERNAL, VQ_VALIDFWPHASETYPE, VALIDPHASES)                                                                   \
+  ROW(EXTERNAL, VQ_FRACTION, VOIDAGE)                                                                               \
+  ROW(MEMBER, VQ_TIMESCALERPARAMETER, TIMESCALER, nullptr)                                                          \
+  ROW(MEMBER, VQ_YESNO, POLYMERPROP, nullptr)                                                                       \
+  ROW(MEMBER, VQ_YESNO, PFREFFECT, "Model pipe time delay assuming plug flow")                                      \
+  ROW(MEMBER, VQ_AREA, AREA_PIPE, "Pipe area")                                                                      \
+  ROW(MEMBER, VQ_FRACTION, BETA_IN, "Inlet liquid molar ratio")                                                     \
+  ROW(MEMBER, VQ_FRACTION, BETA_OUT, "Outlet liquid molar ratio")                                                   \
+  ROW(MEMBER, VQ_PRESS_DIFF, DP_ACC, "Acceleration pressure drop")                                                  \
+  ROW(MEMBER, VQ_PRESS_DIFF, DP_ACC_IN, "Inlet acceleration pressure drop")                                         \
+  ROW(MEMBER, VQ_PRESS_DIFF, DP_ACC_OUT, "Outlet acceleration pressure drop")                                       \
+  ROW(MEMBER, VQ_PRESS_DIFF, DP_FR, "Frictional pressure drop")                                                     \
+  ROW(MEMBER, VQ_PRESS_DIFF, DP_FR_IN, "Inlet frictional pressure drop")                                            \
+  ROW(MEMBER, VQ_PRESS_DIFF, DP_FR_OUT, "Outlet frictional pressure drop")                                          \
+  ROW(MEMBER, VQ_PRESS_DIFF, DP_ELV, "Elevation pressure drop")                                                     \
+  ROW(MEMBER, VQ_PRESS_DIFF, DP_ELV_IN, "Inlet elevation pressure drop")                                            \
+  ROW(MEMBER, VQ_PRESS_DIFF, DP_ELV_OUT, "Outlet elevation pressure drop")                                          \
+  ROW(MEMBER, VQ_VELOCITY, ERO_VEL, "Erosion velocity")                                                             \
+  ROW(MEMBER, VQ_FRICFACTOR, FTP_IN, nullptr)                                                                       \
+  ROW(MEMBER, VQ_FRICFACTOR, FTP, "Two phase factor")                                                               \
+  ROW(MEMBER, VQ_FLOW_VOL_REV, FVOL, "Volumetric flow rate")                                                        \
+  ROW(MEMBER, VQ_FLOW_VOL, FVOL_ABS, nullptr)                                                                       \
+  ROW(MEMBER, VQ_FLOW_VOL, FVOL0, "Inlet volumetric flow rate")                                                     \
+  ROW(MEMBER, VQ_NOTYPE, HDELAY, nullptr)                                                                           \
+  ROW(MEMBER, VQ_ENTH_MOL, H_DIFF, nullptr)                                                                         \
+  ROW(MEMBER, VQ_ENTH_MOL, H_IN, "Inlet mixture enthalpy")                                                          \
+  ROW(MEMBER, VQ_ENTH_MOL, H_OUT, "Outlet mixture enthalpy")                                                        \
+  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL_IN, "Inlet liquid molar enthalpy")                                                \
+  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL1_IN, "Inlet liquid 1 molar enthalpy")                                             \
+  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL2_IN, "Inlet liquid 2 molar enthalpy")                                             \
+  ROW(MEMBER, VQ_ENTH_MOL_VAP, HV_IN, "Inlet vapor molar enthalpy")                                                 \
+  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL_OUT, "Outlet liquid molar enthalpy")                                              \
+  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL1_OUT, "Outlet liquid 1 molar enthalpy")                                           \
+  ROW(MEMBER, VQ_ENTH_MOL_LIQ, HL2_OUT, "Outlet liquid 2 molar enthalpy")                                           \
+  ROW(MEMBER, VQ_ENTH_MOL_VAP, HV_OUT, "Outlet vapor molar enthalpy")                                               \
+  ROW(MEMBER, VQ_FRACTION, LF_IN, "Inlet liqud phase molar faction")                                                \
+  ROW(MEMBER, VQ_FRACTION, LF1_IN, "Inlet liquid 1 phase molar fraction")                                           \
+  ROW(MEMBER, VQ_FRACTION, LF2_IN, "Inlet liquid 2 phase molar fraction")                                           \
+  ROW(MEMBER, VQ_FRACTION, LF_OUT, "Outlet liqud phase molar faction")                                              \
+  ROW(MEMBER, VQ_FRACTION, LF1_OUT, "Outlet liquid 1 phase molar fraction")                                         \
+  ROW(MEMBER, VQ_FRACTION, LF2_OUT, "Outlet liquid 2 phase molar fraction")                                         \
+  ROW(MEMBER, VQ_FRACTION, LFVOL_IN, nullptr)                                                                       \
+  ROW(MEMBER, VQ_FRACTION, LFVOL, nullptr)                                                                          \
+  ROW(MEMBER, VQ_MOLWEIGHT, MW, "Inlet total molweight")                                                            \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL, "Liquid molar weight")                                                             \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL1, "Liquid 1 molar weight")                                                          \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL2, "Liquid 2 molar weight")                                                          \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWV, "Vapor molar weight")                                                              \
+  ROW(MEMBER, VQ_MOLWEIGHT, MW_OUT, "Outlet total molweight")                                                       \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL_OUT, "Outlet liquid molar weight")                                                  \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL1_OUT, "Outlet liquid 1 molar weight")                                               \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWL2_OUT, "Outlet liquid 2 molar weight")                                               \
+  ROW(MEMBER, VQ_MOLWEIGHT, MWV_OUT, "Outlet vapor molar weight")                                                   \
+  ROW(MEMBER, VQ_PRESS_DIFF, P_DROP, "Pressure drop")                                                               \
+  ROW(MEMBER, VQ_PRESS_DIFF, P_DROPR, "Specified pressure drop")                                                    \
+  ROW(MEMBER, VQ_PRESS_DIFF, PDROP1, nullptr)                                                                       \
+  ROW(MEMBER, VQ_PRESS_DIFF, PDROP2, nullptr)                                                                       \
+  ROW(MEMBER, VQ_PRESSURE, P_IN, "Inlet pressure")                                                                  \
+  ROW(MEMBER, VQ_PRESSURE, P_OUT, "Outlet pressure")                                                                \
+  ROW(MEMBER, VQ_ENTHFLOW, Q, "Actual heat duty")                                                                   \
+  ROW(MEMBER, VQ_ENTHFLOW, QR, "Specified heat duty")                                                               \
+  ROW(MEMBER, VQ_CONSTANT, RELRUF, "Pipe relative roughness")                                                       \
+  ROW(MEMBER, VQ_NOTYPE, REYNO, "Outlet Reynolds number")                                                           \
+  ROW(MEMBER, VQ_NOTYPE, REYNO_IN, "Inlet Reynolds number")                                                         \
+  ROW(MEMBER, VQ_POSITIVE, REYNO_ABS, nullptr)                                                                      \
+  ROW(MEMBER, VQ_POSITIVE, REYNO_IN_ABS, nullptr)                                                                   \
+  ROW(MEMBER, VQ_DENS_MOL, RHO_IN, "Inlet mixture molar density")                                                   \
+  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL_IN, "Inlet liquid molar density")                                               \
+  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL1_IN, "Inlet liquid 1 molar density")                                            \
+  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL2_IN, "Inlet liquid 2 molar density")                                            \
+  ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV_IN, "Inlet vapor molar density")                                                \
+  ROW(MEMBER, VQ_DENS_MOL, RHO_OUT, "Outlet mixture molar density")                                                 \
+  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL_OUT, "Outlet liquid molar density")                                             \
+  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL1_OUT, "Outlet liquid 1 molar density")                                          \
+  ROW(MEMBER, VQ_DENS_MOL_LIQ, RHOL2_OUT, "Outlet liquid 2 molar density")                                          \
+  ROW(MEMBER, VQ_DENS_MASS, RHOM_OUT, "Mixture mass density")                                                       \
+  ROW(MEMBER, VQ_DENS_MOL_VAP, RHOV_OUT, "Outlet vapor molar density")                                              \
+  ROW(MEMBER, VQ_SURF_TENS, SIGMA1_IN, nullptr)                                                                     \
+  ROW(MEMBER, VQ_SURF_TENS, SIGMA1, nullptr)                                                                        \
+  ROW(MEMBER, VQ_NOTYPE, SOLMODE, nullptr)                                                                          \
+  ROW(MEMBER, VQ_TEMPERATURE, T_IN, "Inlet temperature")                                                            \
+  ROW(MEMBER, VQ_TEMPERATURE, T_OUT, "Outlet temperature")                                                          \
+  ROW(MEMBER, VQ_TIME_, TAU, "Time constant")                                                                       \
+  ROW(MEMBER, VQ_VOLUME, V_PIPE, "Pipe volume")                                                                     \
+  ROW(MEMBER, VQ_VOLUME, V, "Equivalent volume")                                                                    \
+  ROW(MEMBER, VQ_POS_LARGE, VCUM, nullptr)                                                                          \
+  ROW(MEMBER, VQ_POS_LARGE, VCUM_OLD, nullptr)                                                                      \
+  ROW(MEMBER, VQ_VELOCITY_REV, VEL, "Outlet superficial velocity")                                                  \
+  ROW(MEMBER, VQ_VELOCITY_REV, VEL_IN, "Inlet superficial velocity")                                                \
+  ROW(MEMBER, VQ_VELOCITY, VEL_ABS, nullptr)                                                                        \
+  ROW(MEMBER, VQ_VELOCITY, VEL_IN_ABS, nullptr)                                                                     \
+  ROW(MEMBER, VQ_FRACTION, VF_IN, "Inlet vapor phase molar fraction")                                               \
+  ROW(MEMBER, VQ_FRACTION, VF_OUT, "Outlet vapor phase molar fraction")                                             \
+  ROW(MEMBER, VQ_VISC_VAP, VISG, "Outlet vapor viscosity")                                                          \
+  ROW(MEMBER, VQ_VISC_VAP, VISG_IN, "Inlet vapor viscosity")                                                        \
+  ROW(MEMBER, VQ_VISC_LIQ, VISL, "Outlet liquid viscosity")                                                         \
+  ROW(MEMBER, VQ_VISC_LIQ, VISL_IN, "Inlet liquid viscosity")                                                       \
+  ROW(MEMBER, VQ_VISC_LIQ, VISMX, "Outlet mixture viscosity")                                                       \
+  ROW(MEMBER, VQ_VISC_LIQ, VISMX_IN, "Inlet mixture viscosity")                                                     \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, X_IN, "Inlet liquid mole fraction")                                                 \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, X1_IN, "Inlet liquid 1 mole fraction")                                              \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, X2_IN, "Inlet liquid 2 mole fraction")                                              \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, Y_IN, "Inlet vapor mole fraction")                                                  \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, X_OUT, "Outlet liquid mole fraction")                                               \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, X1_OUT, "Outlet liquid 1 mole fraction")                                            \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, X2_OUT, "Outlet liquid 2 mole fraction")                                            \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, Y_OUT, "Outlet vapor mole fraction")                                                \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, ZDELAY, nullptr)                                                                    \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, Z_IN, "Inlet mixture mole fraction")                                                \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, Z_OUT, "Outlet mixture mole fraction")                                              \
+  ROW(MEMBER, VQ_YESNO, TRUECOMPS, "Flash uses True Components?")                                                   \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_NOTYPE>, GEN, "Electrolyte chemistry component generation rate", ComponentList())        \
+  ROW(MEMBER, VQ_STRINGPARAMETER, CHEMID, nullptr)                                                                  \
+  ROW(MEMBER, VQ_STRINGSET, GLOBALCHEM, nullptr)                                                                    \
+  ROW(MEMBER, VQ_STRINGSET, SIMAPP, "Simulation approach")                                                          \
+  ROW(MEMBER, VQ_STRINGPARAMETER, SSIMAPP, nullptr)                                                                 \
+  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information")  \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_VAPOR>, PVAPI, nullptr, VQ_PVAPI_SET1)                                             \
+  ROW(ISET, VQ_INTEGERSET, VQ_PVAPI_SET1, PVAPI)                                                                    \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_VAPOR>, PVAPO, nullptr, VQ_PVAPO_SET1)                                             \
+  ROW(ISET, VQ_INTEGERSET, VQ_PVAPO_SET1, PVAPO)                                                                    \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_LIQUID>, PLIQI, nullptr, VQ_PLIQI_SET1)                                            \
+  ROW(ISET, VQ_INTEGERSET, VQ_PLIQI_SET1, PLIQI)                                                                    \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, PELIQI, nullptr, VQ_PELIQI_SET1)                                          \
+  ROW(ISET, VQ_INTEGERSET, VQ_PELIQI_SET1, PELIQI)                                                                  \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_LIQUID>, PLIQO, nullptr, VQ_PLIQO_SET1)                                            \
+  ROW(ISET, VQ_INTEGERSET, VQ_PLIQO_SET1, PLIQO)                                                                    \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, PELIQO, nullptr, VQ_PELIQO_SET1)                                          \
+  ROW(ISET, VQ_INTEGERSET, VQ_PELIQO_SET1, PELIQO)                                                                  \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_LWE>, PLIQWI, nullptr, VQ_PLIQWI_SET1)                                             \
+  ROW(ISET, VQ_INTEGERSET, VQ_PLIQWI_SET1, PLIQWI)                                                                  \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_LWE>, PLIQWO, nullptr, VQ_PLIQWO_SET1)                                             \
+  ROW(ISET, VQ_INTEGERSET, VQ_PLIQWO_SET1, PLIQWO)                                                                  \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2>, PFLASH2I, nullptr, VQ_PFLASH2I_SET1)                                      \
+  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2I_SET1, PFLASH2I)                                                              \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, PEFLASH2I, nullptr, VQ_PEFLASH2I_SET1)                                    \
+  ROW(ISET, VQ_INTEGERSET, VQ_PEFLASH2I_SET1, PEFLASH2I)                                                            \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2>, PFLASH2O, nullptr, VQ_PFLASH2O_SET1)                                      \
+  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2O_SET1, PFLASH2O)                                                              \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_EFLASH>, PEFLASH2O, nullptr, VQ_PEFLASH2O_SET1)                                    \
+  ROW(ISET, VQ_INTEGERSET, VQ_PEFLASH2O_SET1, PEFLASH2O)                                                            \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2W>, PFLASH2WI, nullptr, VQ_PFLASH2WI_SET1)                                   \
+  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2WI_SET1, PFLASH2WI)                                                            \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH2W>, PFLASH2WO, nullptr, VQ_PFLASH2WO_SET1)                                   \
+  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH2WO_SET1, PFLASH2WO)                                                            \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3>, PFLASH3I, nullptr, VQ_PFLASH3I_SET1)                                      \
+  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH3I_SET1, PFLASH3I)                                                              \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3>, PFLASH3O, nullptr, VQ_PFLASH3O_SET1)                                      \
+  ROW(ISET, VQ_INTEGERSET, VQ_PFLASH3O_SET1, PFLASH3O)                                                              \
+  ROW(MAPPEDARRAY, VQ_ARRAY_I<VQ_PIPEPRESCALC>, PCALC, nullptr, "DX\0L_EQV\0", VQ_PCALC_SET1)                       \
+  ROW(ISET, VQ_INTEGERSET, VQ_PCALC_SET1, PCALC)                                                                    \
+  ROW(MEMBER, VQ_STRINGSET, POLYMER, nullptr)                                                                       \
+  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                                                      \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_REALPARAMETER>, PS, "Polymer parachor", SEGMENTS)                                        \
+  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC_IN, nullptr)                                                                      \
+  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC_OUT, nullptr)                                                                     \
+  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMDELAY, nullptr)                                                                     \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC_IN, nullptr, SEGMENTS)                                                 \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC_OUT, nullptr, SEGMENTS)                                                \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWDELAY, nullptr, SEGMENTS)                                                \
+  ROW(MEMBER, VQ_SMOM_MASS, SMOMC_IN, nullptr)                                                                      \
+  ROW(MEMBER, VQ_SMOM_MASS, SMOMC_OUT, nullptr)                                                                     \
+  ROW(MEMBER, VQ_SMOM_MASS, SMOMDELAY, nullptr)                                                                     \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLWEIGHT>, MWC, nullptr, ComponentList())                                               \
+  ROW(MEMBER, VQ_SURF_TENS, SIGMA_NP_IN, nullptr)                                                                   \
+  ROW(MEMBER, VQ_SURF_TENS, SIGMA_NP_OUT, nullptr)                                                                  \
+  ROW(MEMBER, VQ_SURF_TENS, SIGMA_P_IN, nullptr)                                                                    \
+  ROW(MEMBER, VQ_SURF_TENS, SIGMA_P_OUT, nullptr)                                                                   \
+  ROW(MEMBER, VQ_DENS_MOL, RHOPOL_IN, nullptr)                                                                      \
+  ROW(MEMBER, VQ_DENS_MOL, RHOPOL_OUT, nullptr)                                                                     \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, X_NP_IN, nullptr)                                                                   \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, X_NP_OUT, nullptr)                                                                  \
+  VQ_PIPE_CDP3_COMPOSITION(ROW, X_P_, nullptr)                                                                      \
+  ROW(MEMBER, VQ_MASSFRACTION, WPIN, nullptr)                                                                       \
+  ROW(MEMBER, VQ_MASSFRACTION, WPOUT, nullptr)                                                                      \
+  ROW(MEMBER, VQ_ZMOM_MASS, IN_F_ZMOMC, nullptr)                                                                    \
+  ROW(MEMBER, VQ_SMOM_MASS, IN_F_SMOMC, nullptr)                                                                    \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, IN_F_SFLOWC, nullptr, SEGMENTS)                                               \
+  ROW(MEMBER, VQ_ZMOM_MASS, OUT_P_ZMOMC, nullptr)                                                                   \
+  ROW(MEMBER, VQ_SMOM_MASS, OUT_P_SMOMC, nullptr)                                                                   \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, OUT_P_SFLOWC, nullptr, SEGMENTS)
+
+class VQ_PIPE_CDP3 : public VQ_Frame<VQ_PIPE_CDP3, VQ_GENERICMODEL> {
+  VQ_CONTAINER(VQ_PIPE_CDP3, "Model", "PIPE_CDP3", VQ_PIPE_CDP3_MEMBERS)
+  void AssignValues(Assigner& A);
+  void Eqns(EquationSink& s);
+
+  // The sums of the polymer surface tensions over SEGMENTS and of the generation rates over the
+  // components, on current values.
+  double Sigma141441312(VQ_StringSetIter& it);
+  double Sigma141443672(VQ_StringSetIter& it);
+  double Sigma141444552(VQ_StringSetIter& it);
+  double Sigma141444712(VQ_StringSetIter& it);
+  double Sigma141445112(VQ_StringSetIter& it);
+  double Sigma141445392(VQ_StringSetIter& it);
+  double Sigma141446632(VQ_StringSetIter& it);
+  double Sigma141447352(VQ_StringSetIter& it);
+  double Sigma141876720();
+  using SegmentSum = vq_frame::Sum<VQ_PIPE_CDP3, const char*>;
+  // A segment flow, and the same weighted by each segment's parachor, at each end; the
+  // generation rates over the components.
+  static const SegmentSum kFlowIn, kParachorIn, kFlowOut, kParachorOut, kGeneration;
+
+  // Statements in blocks of about 50 statements, by group offset.
+  void PropertyTies(EquationSink& s);  // 1 to 187
+  void Ports(EquationSink& s);         // 188 to 194
+  void PlugFlowDelay(EquationSink& s);  // 195 and 196
+  void Flows(EquationSink& s);         // 197 to 200
+  void Mixture(EquationSink& s);       // 201
+  void Heat(EquationSink& s);          // 202 to 204
+  void Transport(EquationSink& s);     // 205 to 210
+  void PressureDrop(EquationSink& s);  // 211 to 245
+  void Polymer(EquationSink& s);       // 246
+
+  // Reverse-flow mode: the simulation allows reverse flow and the pipe is pressure driven; the
+  // pressure-driven flag is read only when the first holds.
+  bool ReverseFlow(EquationSink& s);
+
+ private:
+  // Assignments 32 to 113, between the two passes of the index sets.
+  void Settings(Assigner& A);
+  void Electrolyte(Assigner& A);
+  void PackedBed(Assigner& A);
+  void PolymerSwitches(Assigner& A);
+};
