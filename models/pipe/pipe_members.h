@@ -90,3 +90,44 @@
   ROW(MEMBER, VQ_VOLUME, V, "Equivalent volume")                                                                 \
   ROW(MEMBER, VQ_POS_LARGE, VCUM, nullptr)                                                                       \
   ROW(MEMBER, VQ_POS_LARGE, VCUM_OLD, nullptr)
+
+// A composition over the pipe's own component list.
+#define VQ_LUMPED_PIPE_COMPOSITION(ROW, NAME, DESCRIPTION) \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, NAME, DESCRIPTION, ComponentList())
+
+// The pressure-drop elements and the polymer state both pipes register after their property
+// models: segments, moments and segment flows at both ends and in the delay, and the polymer's and
+// the rest's surface tensions, densities and compositions.
+#define VQ_LUMPED_PIPE_POLYMER(ROW)                                                            \
+  ROW(MAPPEDARRAY, VQ_ARRAY_I<VQ_PIPEPRESCALC>, PCALC, nullptr, "DX\0L_EQV\0", VQ_PCALC_SET1)  \
+  ROW(ISET, VQ_INTEGERSET, VQ_PCALC_SET1, PCALC)                                               \
+  ROW(MEMBER, VQ_STRINGSET, POLYMER, nullptr)                                                  \
+  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                                 \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_REALPARAMETER>, PS, "Polymer parachor", SEGMENTS)                   \
+  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC_IN, nullptr)                                                 \
+  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC_OUT, nullptr)                                                \
+  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMDELAY, nullptr)                                                \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC_IN, nullptr, SEGMENTS)                            \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC_OUT, nullptr, SEGMENTS)                           \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWDELAY, nullptr, SEGMENTS)                           \
+  ROW(MEMBER, VQ_SMOM_MASS, SMOMC_IN, nullptr)                                                 \
+  ROW(MEMBER, VQ_SMOM_MASS, SMOMC_OUT, nullptr)                                                \
+  ROW(MEMBER, VQ_SMOM_MASS, SMOMDELAY, nullptr)                                                \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLWEIGHT>, MWC, nullptr, ComponentList())                          \
+  ROW(MEMBER, VQ_SURF_TENS, SIGMA_NP_IN, nullptr)                                              \
+  ROW(MEMBER, VQ_SURF_TENS, SIGMA_NP_OUT, nullptr)                                             \
+  ROW(MEMBER, VQ_SURF_TENS, SIGMA_P_IN, nullptr)                                               \
+  ROW(MEMBER, VQ_SURF_TENS, SIGMA_P_OUT, nullptr)                                              \
+  ROW(MEMBER, VQ_DENS_MOL, RHOPOL_IN, nullptr)                                                 \
+  ROW(MEMBER, VQ_DENS_MOL, RHOPOL_OUT, nullptr)                                                \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X_NP_IN, nullptr)                                            \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X_NP_OUT, nullptr)                                           \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X_P_, nullptr)                                               \
+  ROW(MEMBER, VQ_MASSFRACTION, WPIN, nullptr)                                                  \
+  ROW(MEMBER, VQ_MASSFRACTION, WPOUT, nullptr)                                                 \
+  ROW(MEMBER, VQ_ZMOM_MASS, IN_F_ZMOMC, nullptr)                                               \
+  ROW(MEMBER, VQ_SMOM_MASS, IN_F_SMOMC, nullptr)                                               \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, IN_F_SFLOWC, nullptr, SEGMENTS)                          \
+  ROW(MEMBER, VQ_ZMOM_MASS, OUT_P_ZMOMC, nullptr)                                              \
+  ROW(MEMBER, VQ_SMOM_MASS, OUT_P_SMOMC, nullptr)                                              \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, OUT_P_SFLOWC, nullptr, SEGMENTS)

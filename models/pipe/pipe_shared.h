@@ -3,6 +3,7 @@
 // elements, element 1 at the inlet conditions and element 2 at the outlet's.
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 
 #include "assign.h"
 #include "helpers.h"
@@ -32,6 +33,44 @@ void SelectModels(Assigner& A, Pipe& m, const char* phases, const Selection<Pipe
     const bool holds = SameText(phases, r.phases) && (!r.trueComps || SameText(trueComps, r.trueComps));
     A.set(r.number, m.*r.set, VQ_IntSetValue(1, holds ? 1 : 0));
   }
+}
+
+// Reverse flow through a pressure-driven pipe lets the flows, velocities and Reynolds numbers
+// change sign; otherwise their lower bounds are 0, statements from `first`. Then the polymer and
+// segments of the component list and the default parachors.
+template <class Pipe>
+void FlowSignsAndPolymer(Assigner& A, Pipe& m, int first, VQ_REALVARIABLE& outletF, VQ_REALVARIABLE& inletF) {
+  if (!((*m.GLOBALRFLOW).v() && (*m.PDRIVEN).v())) {
+    int n = first;
+    for (VQ_REALVARIABLE* v :
+         std::initializer_list<VQ_REALVARIABLE*>{&outletF, &inletF, &m.FVOL, &m.REYNO, &m.REYNO_IN, &m.VEL, &m.VEL_IN})
+      A.val(n++, v->LOWER(), 0.0);
+  }
+  A.val(first + 7, m.POLYMER, m.ComponentList().Option("POLYMER").v());
+  A.val(first + 8, m.SEGMENTS, m.ComponentList().Option("SEGMENTS").v());
+  m.PS.ForEachOver(m.SEGMENTS.v(), [&](VQ_REALPARAMETER& e) { A.val(first + 9, e, 181.8); });
+}
+
+// With polymer the inlet and outlet models of the pair the phases chose take the polymer switch
+// and the segments, four statements a pair from `first` (liquid, free-water liquid, vapour-liquid,
+// vapour-liquid with free water, three phases). Element 1 of the pair is the one pass 0 has just made.
+template <class Pipe>
+void PolymerSwitches(Assigner& A, Pipe& m, int first) {
+  if (!SameText(m.POLYMERPROP.v(), "Yes")) return;
+  const WVValue& segments = m.SEGMENTS.v();
+  auto both = [&](int k, auto& in, auto& out) {
+    const int n = first + 4 * k;
+    A.val(n, in.POLYATTR(), "yes");
+    A.val(n + 1, in.SEGSET(), segments);
+    A.val(n + 2, out.POLYATTR(), "yes");
+    A.val(n + 3, out.SEGSET(), segments);
+  };
+  const char* phases = (*m.VALIDPHASES).v();
+  if (SameText(phases, kLiquidOnly)) both(0, m.PLIQI(1), m.PLIQO(1));
+  else if (SameText(phases, kLiquidFreeWater)) both(1, m.PLIQWI(1), m.PLIQWO(1));
+  else if (SameText(phases, kVapourLiquid)) both(2, m.PFLASH2I(1), m.PFLASH2O(1));
+  else if (SameText(phases, kVapourLiquidFreeWater)) both(3, m.PFLASH2WI(1), m.PFLASH2WO(1));
+  else if (SameText(phases, kThreePhase)) both(4, m.PFLASH3I(1), m.PFLASH3O(1));
 }
 
 // The mixture formulas of the pipes' phase statements, as the models write them: a mixture's

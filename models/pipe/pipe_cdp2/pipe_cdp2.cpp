@@ -3,7 +3,6 @@
 // between the two passes, the polymer sets and the property models' polymer switches.
 #include "pipe_cdp2.h"
 
-#include <initializer_list>
 
 #include "helpers.h"
 #include "models/relief/relief_shared.h"
@@ -33,15 +32,6 @@ constexpr Selection<Pipe2> kSelections[] = {
     {26, &Pipe2::VQ_PFLASH3O_SET1, kThreePhase},
 };
 
-// Statements 72 to 91: the phases' inlet and outlet models take the polymer switch and the
-// segments, four statements a pair from `first`.
-template <class Model>
-void Switch(Assigner& A, int first, Model& in, Model& out, const WVValue& segments) {
-  A.val(first, in.POLYATTR(), "yes");
-  A.val(first + 1, in.SEGSET(), segments);
-  A.val(first + 2, out.POLYATTR(), "yes");
-  A.val(first + 3, out.SEGSET(), segments);
-}
 }  // namespace
 }  // namespace vq_pipe_cdp2
 
@@ -122,27 +112,8 @@ void Pipe2::Settings(Assigner& A) {
   A.val(59, OUT_P_SLIP, 1.0);
   relief::EvenComposition(A, 60, OUT_P_ZREV, components);
   A.val(61, OUT_P_AVREV, 1.0);
-  // Reverse flow through a pressure-driven pipe lets the flows, velocities and Reynolds numbers
-  // change sign.
-  if (!((*GLOBALRFLOW).v() && (*PDRIVEN).v())) {
-    n = 62;
-    for (VQ_REALVARIABLE* v : std::initializer_list<VQ_REALVARIABLE*>{&OUT_P_F, &IN_F_F, &FVOL, &REYNO, &REYNO_IN, &VEL, &VEL_IN})
-      A.val(n++, v->LOWER(), 0.0);
-  }
-  A.val(69, POLYMER, ComponentList().Option("POLYMER").v());
-  A.val(70, SEGMENTS, ComponentList().Option("SEGMENTS").v());
-  PS.ForEachOver(SEGMENTS.v(), [&](VQ_REALPARAMETER& e) { A.val(71, e, 181.8); });
+  vq_pipe::FlowSignsAndPolymer(A, *this, 62, OUT_P_F, IN_F_F);
 }
 
 // The switches go to element 1 of the pair the phases chose, which pass 0 has just made.
-void Pipe2::PolymerSwitches(Assigner& A) {
-  if (!SameText(POLYMERPROP.v(), "Yes")) return;
-  using vq_pipe_cdp2::Switch;
-  const char* phases = (*VALIDPHASES).v();
-  const WVValue& segments = SEGMENTS.v();
-  if (SameText(phases, vq_pipe::kLiquidOnly)) Switch(A, 72, PLIQI(1), PLIQO(1), segments);
-  else if (SameText(phases, vq_pipe::kLiquidFreeWater)) Switch(A, 76, PLIQWI(1), PLIQWO(1), segments);
-  else if (SameText(phases, vq_pipe::kVapourLiquid)) Switch(A, 80, PFLASH2I(1), PFLASH2O(1), segments);
-  else if (SameText(phases, vq_pipe::kVapourLiquidFreeWater)) Switch(A, 84, PFLASH2WI(1), PFLASH2WO(1), segments);
-  else if (SameText(phases, vq_pipe::kThreePhase)) Switch(A, 88, PFLASH3I(1), PFLASH3O(1), segments);
-}
+void Pipe2::PolymerSwitches(Assigner& A) { vq_pipe::PolymerSwitches(A, *this, 72); }

@@ -13,9 +13,6 @@
 #include "registry.h"
 #include "sums.h"
 
-#define VQ_PIPE_CDP2_COMPOSITION(ROW, NAME, DESCRIPTION) \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, NAME, DESCRIPTION, ComponentList())
-
 #define VQ_PIPE_CDP2_MEMBERS(ROW)                                                               \
   ROW(GLOBAL, VQ_REALPARAMETER, DELTA_T, nullptr)                                               \
   ROW(GLOBAL, VQ_REALPARAMETER, EPS, nullptr)                                                   \
@@ -62,39 +59,39 @@
   ROW(MEMBER, VQ_VISC_LIQ, VISL_IN, "Inlet liquid viscosity")                                   \
   ROW(MEMBER, VQ_VISC_LIQ, VISMX, "Outlet mixture viscosity")                                   \
   ROW(MEMBER, VQ_VISC_LIQ, VISMX_IN, "Inlet mixture viscosity")                                 \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, X_IN, "Inlet liquid mole fraction")                             \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, X1_IN, "Inlet liquid 1 mole fraction")                          \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, X2_IN, "Inlet liquid 2 mole fraction")                          \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, Y_IN, "Inlet vapor mole fraction")                              \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, X_OUT, "Outlet liquid mole fraction")                           \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, X1_OUT, "Outlet liquid 1 mole fraction")                        \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, X2_OUT, "Outlet liquid 2 mole fraction")                        \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, Y_OUT, "Outlet vapor mole fraction")                            \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, ZDELAY, nullptr)                                                \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, Z_IN, "Inlet mixture mole fraction")                            \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, Z_OUT, "Outlet mixture mole fraction")                          \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X_IN, "Inlet liquid mole fraction")                             \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X1_IN, "Inlet liquid 1 mole fraction")                          \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X2_IN, "Inlet liquid 2 mole fraction")                          \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, Y_IN, "Inlet vapor mole fraction")                              \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X_OUT, "Outlet liquid mole fraction")                           \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X1_OUT, "Outlet liquid 1 mole fraction")                        \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X2_OUT, "Outlet liquid 2 mole fraction")                        \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, Y_OUT, "Outlet vapor mole fraction")                            \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, ZDELAY, nullptr)                                                \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, Z_IN, "Inlet mixture mole fraction")                            \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, Z_OUT, "Outlet mixture mole fraction")                          \
   ROW(MEMBER, VQ_FLOW_MOL_REV, IN_F_F, nullptr)                                                 \
   ROW(MEMBER, VQ_PRESSURE, IN_F_P, nullptr)                                                     \
   ROW(MEMBER, VQ_TEMPERATURE, IN_F_T, nullptr)                                                  \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, IN_F_Z, nullptr)                                                \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, IN_F_Z, nullptr)                                                \
   ROW(MEMBER, VQ_ENTH_MOL, IN_F_H, nullptr)                                                     \
   ROW(MEMBER, VQ_FRACTION, IN_F_AV, nullptr)                                                    \
   ROW(MEMBER, VQ_NOTYPE, IN_F_SLIP, nullptr)                                                    \
   ROW(MEMBER, VQ_TEMPERATURE, IN_F_TREV, nullptr)                                               \
   ROW(MEMBER, VQ_ENTH_MOL, IN_F_HREV, nullptr)                                                  \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, IN_F_ZREV, nullptr)                                             \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, IN_F_ZREV, nullptr)                                             \
   ROW(MEMBER, VQ_FRACTION, IN_F_AVREV, nullptr)                                                 \
   ROW(MEMBER, VQ_FLOW_MOL_REV, OUT_P_F, nullptr)                                                \
   ROW(MEMBER, VQ_PRESSURE, OUT_P_P, nullptr)                                                    \
   ROW(MEMBER, VQ_TEMPERATURE, OUT_P_T, nullptr)                                                 \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, OUT_P_Z, nullptr)                                               \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, OUT_P_Z, nullptr)                                               \
   ROW(MEMBER, VQ_ENTH_MOL, OUT_P_H, nullptr)                                                    \
   ROW(MEMBER, VQ_FRACTION, OUT_P_AV, nullptr)                                                   \
   ROW(MEMBER, VQ_VOL_MOL, OUT_P_V, nullptr)                                                     \
   ROW(MEMBER, VQ_NOTYPE, OUT_P_SLIP, nullptr)                                                   \
   ROW(MEMBER, VQ_TEMPERATURE, OUT_P_TREV, nullptr)                                              \
   ROW(MEMBER, VQ_ENTH_MOL, OUT_P_HREV, nullptr)                                                 \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, OUT_P_ZREV, nullptr)                                            \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, OUT_P_ZREV, nullptr)                                            \
   ROW(MEMBER, VQ_FRACTION, OUT_P_AVREV, nullptr)                                                \
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_VAPOR>, PVAPI, nullptr, VQ_PVAPI_SET1)                         \
   ROW(ISET, VQ_INTEGERSET, VQ_PVAPI_SET1, PVAPI)                                                \
@@ -120,38 +117,7 @@
   ROW(ISET, VQ_INTEGERSET, VQ_PFLASH3I_SET1, PFLASH3I)                                          \
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3>, PFLASH3O, nullptr, VQ_PFLASH3O_SET1)                  \
   ROW(ISET, VQ_INTEGERSET, VQ_PFLASH3O_SET1, PFLASH3O)                                          \
-  ROW(MAPPEDARRAY, VQ_ARRAY_I<VQ_PIPEPRESCALC>, PCALC, nullptr, "DX\0L_EQV\0", VQ_PCALC_SET1)   \
-  ROW(ISET, VQ_INTEGERSET, VQ_PCALC_SET1, PCALC)                                                \
-  ROW(MEMBER, VQ_STRINGSET, POLYMER, nullptr)                                                   \
-  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                                  \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_REALPARAMETER>, PS, "Polymer parachor", SEGMENTS)                    \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC_IN, nullptr)                                                  \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC_OUT, nullptr)                                                 \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMDELAY, nullptr)                                                 \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC_IN, nullptr, SEGMENTS)                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC_OUT, nullptr, SEGMENTS)                            \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWDELAY, nullptr, SEGMENTS)                            \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMC_IN, nullptr)                                                  \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMC_OUT, nullptr)                                                 \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMDELAY, nullptr)                                                 \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLWEIGHT>, MWC, nullptr, ComponentList())                           \
-  ROW(MEMBER, VQ_SURF_TENS, SIGMA_NP_IN, nullptr)                                               \
-  ROW(MEMBER, VQ_SURF_TENS, SIGMA_NP_OUT, nullptr)                                              \
-  ROW(MEMBER, VQ_SURF_TENS, SIGMA_P_IN, nullptr)                                                \
-  ROW(MEMBER, VQ_SURF_TENS, SIGMA_P_OUT, nullptr)                                               \
-  ROW(MEMBER, VQ_DENS_MOL, RHOPOL_IN, nullptr)                                                  \
-  ROW(MEMBER, VQ_DENS_MOL, RHOPOL_OUT, nullptr)                                                 \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, X_NP_IN, nullptr)                                               \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, X_NP_OUT, nullptr)                                              \
-  VQ_PIPE_CDP2_COMPOSITION(ROW, X_P_, nullptr)                                                  \
-  ROW(MEMBER, VQ_MASSFRACTION, WPIN, nullptr)                                                   \
-  ROW(MEMBER, VQ_MASSFRACTION, WPOUT, nullptr)                                                  \
-  ROW(MEMBER, VQ_ZMOM_MASS, IN_F_ZMOMC, nullptr)                                                \
-  ROW(MEMBER, VQ_SMOM_MASS, IN_F_SMOMC, nullptr)                                                \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, IN_F_SFLOWC, nullptr, SEGMENTS)                           \
-  ROW(MEMBER, VQ_ZMOM_MASS, OUT_P_ZMOMC, nullptr)                                               \
-  ROW(MEMBER, VQ_SMOM_MASS, OUT_P_SMOMC, nullptr)                                               \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, OUT_P_SFLOWC, nullptr, SEGMENTS)
+  VQ_LUMPED_PIPE_POLYMER(ROW)
 
 class VQ_PIPE_CDP2 : public VQ_Frame<VQ_PIPE_CDP2, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_PIPE_CDP2, "Model", "PIPE_CDP2", VQ_PIPE_CDP2_MEMBERS)

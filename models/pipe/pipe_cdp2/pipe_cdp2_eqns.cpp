@@ -3,6 +3,7 @@
 // properties, the links to the two pressure-drop elements, the pressure drop and the erosion
 // velocity. Statements 1 to 149 are the ties (pipe_cdp2_ties.cpp), 209 the polymer block.
 #include "helpers.h"
+#include "models/pipe/pipe_transport.h"
 #include "models/relief/relief_shared.h"
 #include "pipe_cdp2.h"
 #include "pipe_cdp2_calls.h"
@@ -219,61 +220,7 @@ void VQ_PIPE_CDP2::Heat(EquationSink& s) {
 // tensions come from the polymer block.
 void VQ_PIPE_CDP2::Transport(EquationSink& s) {
   using namespace vq_pipe_cdp2;
-  VQ_VALIDFWPHASETYPE& phases = *VALIDPHASES;
-  const WVValue& own = s.Value(ComponentList().Components());
-  const bool vapour = s.Is(phases, kVapourOnly);
-  const bool liquid = !vapour && (s.Is(phases, kLiquidOnly) || s.Is(phases, kLiquidFreeWater));
-  const bool mixed = !vapour && !liquid &&
-                     (s.Is(phases, kVapourLiquid) || s.Is(phases, kThreePhase) || s.Is(phases, kVapourLiquidFreeWater));
-  if (vapour) {
-    Eq(s, 169, 264, Zero(LFVOL));
-    Eq(s, 169, 265, Zero(LFVOL_IN));
-  } else if (liquid) {
-    Eq(s, 169, 266, Fix(LFVOL, 1.0));
-    Eq(s, 169, 267, Fix(LFVOL_IN, 1.0));
-  } else if (mixed) {
-    Eq(s, 169, 268, LFVOL_IN * RHOL_IN - LF_IN * RHO_IN);
-    Eq(s, 169, 269, LFVOL * RHOL_OUT - LF_OUT * RHO_OUT);
-  }
-  if (vapour) {
-    Eq(s, 170, 270, VISMX_IN - VISG_IN);
-    Eq(s, 170, 271, VISL_IN - VISG_IN);
-    Eq(s, 170, 272, VISMX - VISG);
-    Eq(s, 170, 273, VISL - VISG);
-    Call<274>(s, *this, PropertyCall{T_IN, P_IN, Z_IN, own, VISG_IN});
-    Call<275>(s, *this, PropertyCall{T_OUT, P_OUT, Z_OUT, own, VISG});
-  } else if (liquid) {
-    Eq(s, 170, 276, VISMX_IN - VISL_IN);
-    Eq(s, 170, 277, VISG_IN - VISL_IN);
-    Eq(s, 170, 278, VISMX - VISL);
-    Eq(s, 170, 279, VISG - VISL);
-    if (s.Is(POLYMERPROP, "No")) {
-      Call<280>(s, *this, PropertyCall{T_IN, P_IN, Z_IN, own, VISL_IN});
-      Call<281>(s, *this, PropertyCall{T_OUT, P_OUT, Z_OUT, own, VISL});
-    }
-  } else if (mixed) {
-    Eq(s, 170, 282, VISMX_IN - (LFVOL_IN * VISL_IN + (1.0 - LFVOL_IN) * VISG_IN));
-    Eq(s, 170, 283, VISMX - (LFVOL * VISL + (1.0 - LFVOL) * VISG));
-    Call<284>(s, *this, PropertyCall{T_IN, P_IN, Y_IN, own, VISG_IN});
-    Call<285>(s, *this, PropertyCall{T_OUT, P_OUT, Y_OUT, own, VISG});
-    if (s.Is(POLYMERPROP, "No")) {
-      Call<286>(s, *this, PropertyCall{T_IN, P_IN, X_IN, own, VISL_IN});
-      Call<287>(s, *this, PropertyCall{T_OUT, P_OUT, X_OUT, own, VISL});
-    }
-  }
-  // Any text but the single phases takes the liquid's composition.
-  if (vapour || liquid) {
-    if (s.Is(POLYMERPROP, "No")) {
-      Call<288>(s, *this, PropertyCall{T_IN, P_IN, Z_IN, own, SIGMA1_IN});
-      Call<289>(s, *this, PropertyCall{T_OUT, P_OUT, Z_OUT, own, SIGMA1});
-    }
-  } else if (s.Is(POLYMERPROP, "No")) {
-    Call<290>(s, *this, PropertyCall{T_IN, P_IN, X_IN, own, SIGMA1_IN});
-    Call<291>(s, *this, PropertyCall{T_OUT, P_OUT, X_OUT, own, SIGMA1});
-  }
-  // The constant is the double nearest 1/999.89.
-  Eq(s, 172, 292, 0.0010001100121013312 * (REYNO_IN * VISMX_IN) - (RHO_IN * MW) * (VEL_IN * *DIAM));
-  Eq(s, 173, 293, 0.0010001100121013312 * (REYNO * VISMX) - (RHO_OUT * MW_OUT) * (VEL * *DIAM));
+  vq_pipe::PhaseTransport<VQ_PIPE_CDP2, vq_pipe_cdp2::Calls, 169, 264>(s, *this);
   Call<294>(s, *this, Scalars{{&REYNO_IN_ABS, &RELRUF, &FTP_IN}});
   Call<295>(s, *this, Scalars{{&REYNO_ABS, &RELRUF, &FTP}});
 }

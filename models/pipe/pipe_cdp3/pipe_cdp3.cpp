@@ -4,7 +4,6 @@
 // of both elements, the polymer sets and the property models' polymer switches.
 #include "pipe_cdp3.h"
 
-#include <initializer_list>
 
 #include "electrolyte.h"
 #include "helpers.h"
@@ -54,15 +53,6 @@ struct ElectrolytePair {
 constexpr ElectrolytePair kElectrolytePairs[] = {{69, kLiquidOnly, &Pipe3::PELIQI, &Pipe3::PELIQO},
                                                  {74, kVapourLiquid, &Pipe3::PEFLASH2I, &Pipe3::PEFLASH2O}};
 
-// Statements 94 to 113: the phases' inlet and outlet models take the polymer switch and the
-// segments, four statements a pair from `first`.
-template <class Model>
-void Switch(Assigner& A, int first, Model& in, Model& out, const WVValue& segments) {
-  A.val(first, in.POLYATTR(), "yes");
-  A.val(first + 1, in.SEGSET(), segments);
-  A.val(first + 2, out.POLYATTR(), "yes");
-  A.val(first + 3, out.SEGSET(), segments);
-}
 }  // namespace
 }  // namespace vq_pipe_cdp3
 
@@ -170,29 +160,9 @@ void Pipe3::PackedBed(Assigner& A) {
     A.val(82, PCALC(1).RHOV.UPPER(), 1000.0);
     A.val(83, PCALC(2).RHOV.UPPER(), 1000.0);
   }
-  // Reverse flow through a pressure-driven pipe lets the flows, velocities and Reynolds numbers
-  // change sign.
-  if (!((*GLOBALRFLOW).v() && (*PDRIVEN).v())) {
-    int n = 84;
-    for (VQ_REALVARIABLE* v :
-         std::initializer_list<VQ_REALVARIABLE*>{&(*OUT_P).F, &(*IN_F).F, &FVOL, &REYNO, &REYNO_IN, &VEL, &VEL_IN})
-      A.val(n++, v->LOWER(), 0.0);
-  }
-  A.val(91, POLYMER, ComponentList().Option("POLYMER").v());
-  A.val(92, SEGMENTS, ComponentList().Option("SEGMENTS").v());
-  PS.ForEachOver(SEGMENTS.v(), [&](VQ_REALPARAMETER& e) { A.val(93, e, 181.8); });
+  vq_pipe::FlowSignsAndPolymer(A, *this, 84, (*OUT_P).F, (*IN_F).F);
 }
 
 // The switches go to element 1 of the pair the phases chose; where the electrolyte twin holds
 // the element instead, the stand-in refuses the record.
-void Pipe3::PolymerSwitches(Assigner& A) {
-  if (!SameText(POLYMERPROP.v(), "Yes")) return;
-  using vq_pipe_cdp3::Switch;
-  const char* phases = (*VALIDPHASES).v();
-  const WVValue& segments = SEGMENTS.v();
-  if (SameText(phases, vq_pipe::kLiquidOnly)) Switch(A, 94, PLIQI(1), PLIQO(1), segments);
-  else if (SameText(phases, vq_pipe::kLiquidFreeWater)) Switch(A, 98, PLIQWI(1), PLIQWO(1), segments);
-  else if (SameText(phases, vq_pipe::kVapourLiquid)) Switch(A, 102, PFLASH2I(1), PFLASH2O(1), segments);
-  else if (SameText(phases, vq_pipe::kVapourLiquidFreeWater)) Switch(A, 106, PFLASH2WI(1), PFLASH2WO(1), segments);
-  else if (SameText(phases, vq_pipe::kThreePhase)) Switch(A, 110, PFLASH3I(1), PFLASH3O(1), segments);
-}
+void Pipe3::PolymerSwitches(Assigner& A) { vq_pipe::PolymerSwitches(A, *this, 94); }

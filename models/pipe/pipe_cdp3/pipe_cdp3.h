@@ -17,9 +17,6 @@
 extern template class VQ_External<VQ_MATERIALPORTTBXREV>;
 extern template class VQ_External<VQ_NOTYPE>;
 
-#define VQ_PIPE_CDP3_COMPOSITION(ROW, NAME, DESCRIPTION) \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, NAME, DESCRIPTION, ComponentList())
-
 #define VQ_PIPE_CDP3_MEMBERS(ROW) \
   ROW(GLOBAL, VQ_REALPARAMETER, DELTA_T, nullptr)                                                                   \
   ROW(GLOBAL, VQ_REALPARAMETER, EPS, nullptr)                                                                       \
@@ -71,17 +68,17 @@ extern template class VQ_External<VQ_NOTYPE>;
   ROW(MEMBER, VQ_VISC_LIQ, VISL_IN, "Inlet liquid viscosity")                                                       \
   ROW(MEMBER, VQ_VISC_LIQ, VISMX, "Outlet mixture viscosity")                                                       \
   ROW(MEMBER, VQ_VISC_LIQ, VISMX_IN, "Inlet mixture viscosity")                                                     \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, X_IN, "Inlet liquid mole fraction")                                                 \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, X1_IN, "Inlet liquid 1 mole fraction")                                              \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, X2_IN, "Inlet liquid 2 mole fraction")                                              \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, Y_IN, "Inlet vapor mole fraction")                                                  \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, X_OUT, "Outlet liquid mole fraction")                                               \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, X1_OUT, "Outlet liquid 1 mole fraction")                                            \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, X2_OUT, "Outlet liquid 2 mole fraction")                                            \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, Y_OUT, "Outlet vapor mole fraction")                                                \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, ZDELAY, nullptr)                                                                    \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, Z_IN, "Inlet mixture mole fraction")                                                \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, Z_OUT, "Outlet mixture mole fraction")                                              \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X_IN, "Inlet liquid mole fraction")                                                 \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X1_IN, "Inlet liquid 1 mole fraction")                                              \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X2_IN, "Inlet liquid 2 mole fraction")                                              \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, Y_IN, "Inlet vapor mole fraction")                                                  \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X_OUT, "Outlet liquid mole fraction")                                               \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X1_OUT, "Outlet liquid 1 mole fraction")                                            \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, X2_OUT, "Outlet liquid 2 mole fraction")                                            \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, Y_OUT, "Outlet vapor mole fraction")                                                \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, ZDELAY, nullptr)                                                                    \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, Z_IN, "Inlet mixture mole fraction")                                                \
+  VQ_LUMPED_PIPE_COMPOSITION(ROW, Z_OUT, "Outlet mixture mole fraction")                                              \
   ROW(MEMBER, VQ_YESNO, TRUECOMPS, "Flash uses True Components?")                                                   \
   ROW(ARRAY, VQ_ARRAY_S<VQ_NOTYPE>, GEN, "Electrolyte chemistry component generation rate", ComponentList())        \
   ROW(MEMBER, VQ_STRINGPARAMETER, CHEMID, nullptr)                                                                  \
@@ -121,38 +118,7 @@ extern template class VQ_External<VQ_NOTYPE>;
   ROW(ISET, VQ_INTEGERSET, VQ_PFLASH3I_SET1, PFLASH3I)                                                              \
   ROW(ARRAY, VQ_ARRAY_I<VQ_PROPS_FLASH3>, PFLASH3O, nullptr, VQ_PFLASH3O_SET1)                                      \
   ROW(ISET, VQ_INTEGERSET, VQ_PFLASH3O_SET1, PFLASH3O)                                                              \
-  ROW(MAPPEDARRAY, VQ_ARRAY_I<VQ_PIPEPRESCALC>, PCALC, nullptr, "DX\0L_EQV\0", VQ_PCALC_SET1)                       \
-  ROW(ISET, VQ_INTEGERSET, VQ_PCALC_SET1, PCALC)                                                                    \
-  ROW(MEMBER, VQ_STRINGSET, POLYMER, nullptr)                                                                       \
-  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                                                      \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_REALPARAMETER>, PS, "Polymer parachor", SEGMENTS)                                        \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC_IN, nullptr)                                                                      \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMC_OUT, nullptr)                                                                     \
-  ROW(MEMBER, VQ_ZMOM_MASS, ZMOMDELAY, nullptr)                                                                     \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC_IN, nullptr, SEGMENTS)                                                 \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWC_OUT, nullptr, SEGMENTS)                                                \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, SFLOWDELAY, nullptr, SEGMENTS)                                                \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMC_IN, nullptr)                                                                      \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMC_OUT, nullptr)                                                                     \
-  ROW(MEMBER, VQ_SMOM_MASS, SMOMDELAY, nullptr)                                                                     \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLWEIGHT>, MWC, nullptr, ComponentList())                                               \
-  ROW(MEMBER, VQ_SURF_TENS, SIGMA_NP_IN, nullptr)                                                                   \
-  ROW(MEMBER, VQ_SURF_TENS, SIGMA_NP_OUT, nullptr)                                                                  \
-  ROW(MEMBER, VQ_SURF_TENS, SIGMA_P_IN, nullptr)                                                                    \
-  ROW(MEMBER, VQ_SURF_TENS, SIGMA_P_OUT, nullptr)                                                                   \
-  ROW(MEMBER, VQ_DENS_MOL, RHOPOL_IN, nullptr)                                                                      \
-  ROW(MEMBER, VQ_DENS_MOL, RHOPOL_OUT, nullptr)                                                                     \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, X_NP_IN, nullptr)                                                                   \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, X_NP_OUT, nullptr)                                                                  \
-  VQ_PIPE_CDP3_COMPOSITION(ROW, X_P_, nullptr)                                                                      \
-  ROW(MEMBER, VQ_MASSFRACTION, WPIN, nullptr)                                                                       \
-  ROW(MEMBER, VQ_MASSFRACTION, WPOUT, nullptr)                                                                      \
-  ROW(MEMBER, VQ_ZMOM_MASS, IN_F_ZMOMC, nullptr)                                                                    \
-  ROW(MEMBER, VQ_SMOM_MASS, IN_F_SMOMC, nullptr)                                                                    \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, IN_F_SFLOWC, nullptr, SEGMENTS)                                               \
-  ROW(MEMBER, VQ_ZMOM_MASS, OUT_P_ZMOMC, nullptr)                                                                   \
-  ROW(MEMBER, VQ_SMOM_MASS, OUT_P_SMOMC, nullptr)                                                                   \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_SEG_MASS>, OUT_P_SFLOWC, nullptr, SEGMENTS)
+  VQ_LUMPED_PIPE_POLYMER(ROW)
 
 class VQ_PIPE_CDP3 : public VQ_Frame<VQ_PIPE_CDP3, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_PIPE_CDP3, "Model", "PIPE_CDP3", VQ_PIPE_CDP3_MEMBERS)

@@ -3,6 +3,7 @@
 // drop and the erosion velocity, and the polymer block.
 #include "helpers.h"
 #include "models/pipe/pipe_polymer.h"
+#include "models/pipe/pipe_transport.h"
 #include "pipe_cdp3.h"
 #include "pipe_cdp3_calls.h"
 
@@ -38,61 +39,7 @@ void VQ_PIPE_CDP3::Transport(EquationSink& s) {
   using namespace vq_pipe_cdp3;
   using namespace vq_pipe;
   Eq(s, 205, 307, RELRUF - *RUFF / *DIAM);
-  VQ_VALIDFWPHASETYPE& phases = *VALIDPHASES;
-  const WVValue& own = s.Value(ComponentList().Components());
-  const bool vapour = s.Is(phases, kVapourOnly);
-  const bool liquid = !vapour && (s.Is(phases, kLiquidOnly) || s.Is(phases, kLiquidFreeWater));
-  const bool mixed = !vapour && !liquid &&
-                     (s.Is(phases, kVapourLiquid) || s.Is(phases, kThreePhase) || s.Is(phases, kVapourLiquidFreeWater));
-  if (vapour) {
-    Eq(s, 206, 308, Zero(LFVOL));
-    Eq(s, 206, 309, Zero(LFVOL_IN));
-  } else if (liquid) {
-    Eq(s, 206, 310, Fix(LFVOL, 1.0));
-    Eq(s, 206, 311, Fix(LFVOL_IN, 1.0));
-  } else if (mixed) {
-    Eq(s, 206, 312, LFVOL_IN * RHOL_IN - LF_IN * RHO_IN);
-    Eq(s, 206, 313, LFVOL * RHOL_OUT - LF_OUT * RHO_OUT);
-  }
-  if (vapour) {
-    Eq(s, 207, 314, VISMX_IN - VISG_IN);
-    Eq(s, 207, 315, VISL_IN - VISG_IN);
-    Eq(s, 207, 316, VISMX - VISG);
-    Eq(s, 207, 317, VISL - VISG);
-    Call<318>(s, *this, PropertyCall{T_IN, P_IN, Z_IN, own, VISG_IN});
-    Call<319>(s, *this, PropertyCall{T_OUT, P_OUT, Z_OUT, own, VISG});
-  } else if (liquid) {
-    Eq(s, 207, 320, VISMX_IN - VISL_IN);
-    Eq(s, 207, 321, VISG_IN - VISL_IN);
-    Eq(s, 207, 322, VISMX - VISL);
-    Eq(s, 207, 323, VISG - VISL);
-    if (s.Is(POLYMERPROP, "No")) {
-      Call<324>(s, *this, PropertyCall{T_IN, P_IN, Z_IN, own, VISL_IN});
-      Call<325>(s, *this, PropertyCall{T_OUT, P_OUT, Z_OUT, own, VISL});
-    }
-  } else if (mixed) {
-    Eq(s, 207, 326, VISMX_IN - (LFVOL_IN * VISL_IN + (1.0 - LFVOL_IN) * VISG_IN));
-    Eq(s, 207, 327, VISMX - (LFVOL * VISL + (1.0 - LFVOL) * VISG));
-    Call<328>(s, *this, PropertyCall{T_IN, P_IN, Y_IN, own, VISG_IN});
-    Call<329>(s, *this, PropertyCall{T_OUT, P_OUT, Y_OUT, own, VISG});
-    if (s.Is(POLYMERPROP, "No")) {
-      Call<330>(s, *this, PropertyCall{T_IN, P_IN, X_IN, own, VISL_IN});
-      Call<331>(s, *this, PropertyCall{T_OUT, P_OUT, X_OUT, own, VISL});
-    }
-  }
-  // Any text but the single phases takes the liquid's composition.
-  if (s.Is(POLYMERPROP, "No")) {
-    if (vapour || liquid) {
-      Call<332>(s, *this, PropertyCall{T_IN, P_IN, Z_IN, own, SIGMA1_IN});
-      Call<333>(s, *this, PropertyCall{T_OUT, P_OUT, Z_OUT, own, SIGMA1});
-    } else {
-      Call<334>(s, *this, PropertyCall{T_IN, P_IN, X_IN, own, SIGMA1_IN});
-      Call<335>(s, *this, PropertyCall{T_OUT, P_OUT, X_OUT, own, SIGMA1});
-    }
-  }
-  // The constant is the double nearest 1/999.89.
-  Eq(s, 209, 336, 0.0010001100121013312 * (REYNO_IN * VISMX_IN) - (RHO_IN * MW) * (VEL_IN * *DIAM));
-  Eq(s, 210, 337, 0.0010001100121013312 * (REYNO * VISMX) - (RHO_OUT * MW_OUT) * (VEL * *DIAM));
+  PhaseTransport<VQ_PIPE_CDP3, vq_pipe_cdp3::Calls, 206, 308>(s, *this);
 }
 
 // Statements 211 to 245: the friction factors, the two elements' links (the free-water liquid
