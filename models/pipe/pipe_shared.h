@@ -35,6 +35,25 @@ void SelectModels(Assigner& A, Pipe& m, const char* phases, const Selection<Pipe
   }
 }
 
+// Statements 1 to 14 of the lumped pipes with reverse flow: the globals' defaults.
+template <class Pipe>
+void ReversibleGlobals(Assigner& A, Pipe& m) {
+  A.val(1, *m.DELTA_T, 5.0);
+  A.val(2, *m.EPS, 1.0e-5);
+  A.val(3, *m.GLOBALPDRIVEN, false);
+  A.val(4, *m.GLOBALRFLOW, false);
+  A.val(5, *m.GLOBALTIMESCALER, 3600.0);
+  A.val(6, *m.PI, 3.141593);
+  A.val(7, *m.T_MAX, 9726.85);
+  A.val(8, *m.T_MIN, -253.15);
+  A.val(9, *m.UCF1, 3600.0);
+  A.val(10, *m.UCF12, 273.15);
+  A.val(11, *m.UCF13, 1.0e-4);
+  A.val(12, *m.UCF15, 1000.0);
+  A.val(13, *m.UCF3, 100000.0);
+  A.val(14, *m.UCF6, 0.0036);
+}
+
 // Reverse flow through a pressure-driven pipe lets the flows, velocities and Reynolds numbers
 // change sign; otherwise their lower bounds are 0, statements from `first`. Then the polymer and
 // segments of the component list and the default parachors.

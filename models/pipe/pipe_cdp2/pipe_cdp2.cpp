@@ -59,20 +59,7 @@ double Pipe2::Sigma141410312(VQ_StringSetIter&) { return kParachorOut.Value(*thi
 double Pipe2::Sigma141411552(VQ_StringSetIter&) { return kFlowOut.Value(*this); }
 
 void Pipe2::AssignValues(Assigner& A) {
-  A.val(1, *DELTA_T, 5.0);
-  A.val(2, *EPS, 1.0e-5);
-  A.val(3, *GLOBALPDRIVEN, false);
-  A.val(4, *GLOBALRFLOW, false);
-  A.val(5, *GLOBALTIMESCALER, 3600.0);
-  A.val(6, *PI, 3.141593);
-  A.val(7, *T_MAX, 9726.85);
-  A.val(8, *T_MIN, -253.15);
-  A.val(9, *UCF1, 3600.0);
-  A.val(10, *UCF12, 273.15);
-  A.val(11, *UCF13, 1.0e-4);
-  A.val(12, *UCF15, 1000.0);
-  A.val(13, *UCF3, 100000.0);
-  A.val(14, *UCF6, 0.0036);
+  vq_pipe::ReversibleGlobals(A, *this);
   A.TwoPass(
       [&] {
         vq_pipe::SelectModels(A, *this, (*VALIDPHASES).v(), vq_pipe_cdp2::kSelections);

@@ -49,27 +49,7 @@
   VQ_LUMPED_PIPE_STATE(ROW)                                                                     \
   ROW(MEMBER, VQ_VELOCITY_REV, VEL, "Outlet velocity")                                          \
   ROW(MEMBER, VQ_VELOCITY_REV, VEL_IN, "Inlet velocity")                                        \
-  ROW(MEMBER, VQ_VELOCITY, VEL_ABS, nullptr)                                                    \
-  ROW(MEMBER, VQ_VELOCITY, VEL_IN_ABS, nullptr)                                                 \
-  ROW(MEMBER, VQ_FRACTION, VF_IN, "Inlet vapor phase molar fraction")                           \
-  ROW(MEMBER, VQ_FRACTION, VF_OUT, "Outlet vapor phase molar fraction")                         \
-  ROW(MEMBER, VQ_VISC_VAP, VISG, "Outlet vapor viscosity")                                      \
-  ROW(MEMBER, VQ_VISC_VAP, VISG_IN, "Inlet vapor viscosity")                                    \
-  ROW(MEMBER, VQ_VISC_LIQ, VISL, "Outlet liquid viscosity")                                     \
-  ROW(MEMBER, VQ_VISC_LIQ, VISL_IN, "Inlet liquid viscosity")                                   \
-  ROW(MEMBER, VQ_VISC_LIQ, VISMX, "Outlet mixture viscosity")                                   \
-  ROW(MEMBER, VQ_VISC_LIQ, VISMX_IN, "Inlet mixture viscosity")                                 \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X_IN, "Inlet liquid mole fraction")                             \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X1_IN, "Inlet liquid 1 mole fraction")                          \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X2_IN, "Inlet liquid 2 mole fraction")                          \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, Y_IN, "Inlet vapor mole fraction")                              \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X_OUT, "Outlet liquid mole fraction")                           \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X1_OUT, "Outlet liquid 1 mole fraction")                        \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X2_OUT, "Outlet liquid 2 mole fraction")                        \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, Y_OUT, "Outlet vapor mole fraction")                            \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, ZDELAY, nullptr)                                                \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, Z_IN, "Inlet mixture mole fraction")                            \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, Z_OUT, "Outlet mixture mole fraction")                          \
+  VQ_LUMPED_PIPE_PHASES(ROW)                                                                    \
   ROW(MEMBER, VQ_FLOW_MOL_REV, IN_F_F, nullptr)                                                 \
   ROW(MEMBER, VQ_PRESSURE, IN_F_P, nullptr)                                                     \
   ROW(MEMBER, VQ_TEMPERATURE, IN_F_T, nullptr)                                                  \

@@ -58,27 +58,7 @@ extern template class VQ_External<VQ_NOTYPE>;
   VQ_LUMPED_PIPE_STATE(ROW)                                                                                         \
   ROW(MEMBER, VQ_VELOCITY_REV, VEL, "Outlet superficial velocity")                                                  \
   ROW(MEMBER, VQ_VELOCITY_REV, VEL_IN, "Inlet superficial velocity")                                                \
-  ROW(MEMBER, VQ_VELOCITY, VEL_ABS, nullptr)                                                                        \
-  ROW(MEMBER, VQ_VELOCITY, VEL_IN_ABS, nullptr)                                                                     \
-  ROW(MEMBER, VQ_FRACTION, VF_IN, "Inlet vapor phase molar fraction")                                               \
-  ROW(MEMBER, VQ_FRACTION, VF_OUT, "Outlet vapor phase molar fraction")                                             \
-  ROW(MEMBER, VQ_VISC_VAP, VISG, "Outlet vapor viscosity")                                                          \
-  ROW(MEMBER, VQ_VISC_VAP, VISG_IN, "Inlet vapor viscosity")                                                        \
-  ROW(MEMBER, VQ_VISC_LIQ, VISL, "Outlet liquid viscosity")                                                         \
-  ROW(MEMBER, VQ_VISC_LIQ, VISL_IN, "Inlet liquid viscosity")                                                       \
-  ROW(MEMBER, VQ_VISC_LIQ, VISMX, "Outlet mixture viscosity")                                                       \
-  ROW(MEMBER, VQ_VISC_LIQ, VISMX_IN, "Inlet mixture viscosity")                                                     \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X_IN, "Inlet liquid mole fraction")                                                 \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X1_IN, "Inlet liquid 1 mole fraction")                                              \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X2_IN, "Inlet liquid 2 mole fraction")                                              \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, Y_IN, "Inlet vapor mole fraction")                                                  \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X_OUT, "Outlet liquid mole fraction")                                               \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X1_OUT, "Outlet liquid 1 mole fraction")                                            \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, X2_OUT, "Outlet liquid 2 mole fraction")                                            \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, Y_OUT, "Outlet vapor mole fraction")                                                \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, ZDELAY, nullptr)                                                                    \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, Z_IN, "Inlet mixture mole fraction")                                                \
-  VQ_LUMPED_PIPE_COMPOSITION(ROW, Z_OUT, "Outlet mixture mole fraction")                                              \
+  VQ_LUMPED_PIPE_PHASES(ROW)                                                                                        \
   ROW(MEMBER, VQ_YESNO, TRUECOMPS, "Flash uses True Components?")                                                   \
   ROW(ARRAY, VQ_ARRAY_S<VQ_NOTYPE>, GEN, "Electrolyte chemistry component generation rate", ComponentList())        \
   ROW(MEMBER, VQ_STRINGPARAMETER, CHEMID, nullptr)                                                                  \
