@@ -24,11 +24,6 @@ using Pipe2 = VQ_PIPE_CDP2;
 using PipeRun = Hosted<Pipe2>;
 using Block = FactoryMade<Pipe2, PIPE_CDP2Factory>;
 
-Texts Components(int n) {
-  Texts out;
-  for (int k = 0; k < n; ++k) out.push_back(std::string(1, static_cast<char>('A' + k)));
-  return out;
-}
 const Sets kReverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
 
 // The pipe alone, run by the host with the user's settings, its components and its list's options.
@@ -38,38 +33,7 @@ PipeRun RunPipe(const Sets& sets, const Texts& components = {"A", "B"}, const Se
   return PipeRun(PIPE_CDP2Factory(), std::move(o));
 }
 
-// The names built in groups base + first to base + last, in order (both blocks of a conditional).
-Texts BuiltIn(const Pipe2& m, int first, int last) {
-  Texts out;
-  for (const auto& e : m.Equations()) {
-    const int g = e.equation->Group() - m.GroupBase();
-    if (g >= first && g <= last) out.push_back(e.equation->Name() + e.equation->Suffix());
-  }
-  return out;
-}
-int NonZerosIn(const Pipe2& m, int first, int last) {
-  int n = 0;
-  for (const auto& [g, k] : OwnNonZerosByGroup(m, m.GroupBase())) n += g >= first && g <= last ? k : 0;
-  return n;
-}
-// The labels and levels of the run-time conditionals, in order.
-Texts Conditionals(const Pipe2& m) {
-  Texts out;
-  for (const auto& c : m.Conditionals()) out.push_back(c.label + "/" + std::to_string(c.level));
-  return out;
-}
 
-// An option of the pipe's own, or the text of a handle's target, as the user sets it.
-void SetText(VQ_STRINGPARAMETER& option, const char* text) {
-  vq_runtime::VQ_UserAssignment user;
-  VQ_Value value(text, 0u);
-  option.VALUE().Assign(&value);
-}
-void SetFlag(VQ_LOGICALPARAMETER& flag, bool on) {
-  vq_runtime::VQ_UserAssignment user;
-  VQ_Value value(on, 0u);
-  flag.VALUE().Assign(&value);
-}
 
 TEST_F(PipeCdp2, RegistersItsMembersWithIndexSetsBeforeTheirArrays) {
   Block block;
@@ -165,7 +129,7 @@ TEST_F(PipeCdp2, AssignmentRecords) {
     out.push_back("27 VQ_PCALC_SET1.SET/" + std::to_string(pass) + "=1,2");
     return out;
   };
-  PipeRun h = RunPipe({{"VALIDPHASES", "liquid-freewater"}}, Components(4), {{"SEGMENTS", "S1,S2"}});
+  PipeRun h = RunPipe({{"VALIDPHASES", "liquid-freewater"}}, Letters(4), {{"SEGMENTS", "S1,S2"}});
   ASSERT_EQ(h.Problems(), Texts{});
   Pipe2& m = *h;
   const Texts all = OwnRound(m, 1, 91);
@@ -218,12 +182,12 @@ TEST_F(PipeCdp2, PropertyTiesFollowThePhaseText) {
   for (const auto& c : cases)
     for (int n : {1, 3}) {
       SCOPED_TRACE(std::string(c.phases) + " with " + std::to_string(n));
-      PipeRun h = RunPipe({{"VALIDPHASES", c.phases}}, Components(n));
+      PipeRun h = RunPipe({{"VALIDPHASES", c.phases}}, Letters(n));
       ASSERT_EQ(h.Problems(), Texts{});
       Pipe2& m = *h;
-      const Texts ties = BuiltIn(m, 1, 148);
+      const Texts ties = BuiltInNames(m, 1, 148);
       EXPECT_EQ(static_cast<int>(ties.size()), c.fixed + c.perComponent * n);
-      EXPECT_EQ(NonZerosIn(m, 1, 148), 2 * static_cast<int>(ties.size()));
+      EXPECT_EQ(NonZerosInGroups(m, 1, 148), 2 * static_cast<int>(ties.size()));
       std::set<int> groups;
       for (const auto& e : m.Equations()) {
         const int g = e.equation->Group() - m.GroupBase();
@@ -237,7 +201,7 @@ TEST_F(PipeCdp2, PropertyTiesFollowThePhaseText) {
                    {"VQ_Eqn149", 149,
                     {Op(20), Var(m.AREA_PIPE), Op(21), Real(0.25), Op(21), Op(21), Var(*m.PI), Var(*m.DIAM),
                      Var(*m.DIAM)}});
-      EXPECT_EQ(NonZerosIn(m, 149, 149), 4);
+      EXPECT_EQ(NonZerosInGroups(m, 149, 149), 4);
     }
   PipeRun flash = RunPipe({{"VALIDPHASES", "Vapor-Liquid-FreeWater"}});
   EXPECT_EQ(VariableTerms(*flash, "VQ_Eqn102"), (Texts{"PFLASH2WO(1).H", "H_OUT"}));
@@ -263,16 +227,16 @@ TEST_F(PipeCdp2, StreamTiesAndDelayByMode) {
   for (const auto& c : cases)
     for (int nc : {1, 3}) {
       SCOPED_TRACE(std::string(c.label) + " with " + std::to_string(nc));
-      PipeRun h = RunPipe(c.sets, Components(nc));
+      PipeRun h = RunPipe(c.sets, Letters(nc));
       ASSERT_EQ(h.Problems(), Texts{});
       const Pipe2& m = *h;
       // A conditional's two blocks are both built; the counter counts one.
-      EXPECT_EQ(BuiltIn(m, 152, 152).size(), static_cast<std::size_t>(c.reverse ? 2 * (8 + 3 * nc) : 6 + 2 * nc));
-      EXPECT_EQ(NonZerosIn(m, 152, 152), c.reverse ? 32 + 12 * nc : 12 + 4 * nc);
-      EXPECT_EQ(BuiltIn(m, 154, 154), c.reverse ? Texts{"VQ_Eqn183"} : Texts{});
-      EXPECT_EQ(BuiltIn(m, 163, 163).size(), c.reverse ? 8u : 4u);
-      EXPECT_EQ(NonZerosIn(m, 163, 163), c.reverse ? 16 : 8);
-      EXPECT_EQ(BuiltIn(m, 157, 157), Texts(static_cast<std::size_t>(nc), c.plug ? "VQ_Eqn186" : "VQ_Eqn187"));
+      EXPECT_EQ(BuiltInNames(m, 152, 152).size(), static_cast<std::size_t>(c.reverse ? 2 * (8 + 3 * nc) : 6 + 2 * nc));
+      EXPECT_EQ(NonZerosInGroups(m, 152, 152), c.reverse ? 32 + 12 * nc : 12 + 4 * nc);
+      EXPECT_EQ(BuiltInNames(m, 154, 154), c.reverse ? Texts{"VQ_Eqn183"} : Texts{});
+      EXPECT_EQ(BuiltInNames(m, 163, 163).size(), c.reverse ? 8u : 4u);
+      EXPECT_EQ(NonZerosInGroups(m, 163, 163), c.reverse ? 16 : 8);
+      EXPECT_EQ(BuiltInNames(m, 157, 157), Texts(static_cast<std::size_t>(nc), c.plug ? "VQ_Eqn186" : "VQ_Eqn187"));
       Texts delay;
       if (c.plug) {
         delay = {"VQ_Eqn189[1]", "VQ_Eqn190", "VQ_Eqn191", "VQ_Eqn192", "VQ_Eqn193", "VQ_Eqn194", "VQ_Eqn195",
@@ -280,12 +244,12 @@ TEST_F(PipeCdp2, StreamTiesAndDelayByMode) {
         for (int k = 0; k < nc; ++k) delay.push_back("VQ_Eqn200");
         delay.push_back("VQ_Eqn201");
       }
-      EXPECT_EQ(BuiltIn(m, 159, 159), delay);
+      EXPECT_EQ(BuiltInNames(m, 159, 159), delay);
       Texts labels;
       if (c.reverse) labels.push_back("VQ_If3/1");
       if (c.plug) labels.insert(labels.end(), {"VQ_If7/1", "VQ_If8/1", "VQ_If9/1", "VQ_If10/1", "VQ_If11/2"});
       if (c.reverse) labels.insert(labels.end(), {"VQ_If13/1", "VQ_If40/1", "VQ_If42/1"});
-      EXPECT_EQ(Conditionals(m), labels);
+      EXPECT_EQ(ConditionalLabels(m), labels);
       // The counter: the delay adds 7 + nc; reverse flow the blocks' 8 + 3nc for 6 + 2nc, and a tie.
       EXPECT_EQ(m.LocalEqnCount(), 121 + 9 * (nc - 2) + (c.plug ? 7 + nc : 0) + (c.reverse ? 3 + nc : 0));
     }
@@ -339,8 +303,8 @@ TEST_F(PipeCdp2, MixtureHeatAndTransportStatements) {
     SCOPED_TRACE(std::string(c.phases) + " " + c.polymer);
     PipeRun h = RunPipe({{"VALIDPHASES", c.phases}, {"POLYMERPROP", c.polymer}}, {"A"});
     ASSERT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(Join({BuiltIn(*h, 164, 164), BuiltIn(*h, 169, 171)}), c.built);
-    EXPECT_EQ(BuiltIn(*h, 165, 168), (Texts{"VQ_Eqn256", "VQ_Eqn257[1]", "VQ_Eqn258[1]", "VQ_Eqn263"}));
+    EXPECT_EQ(Join({BuiltInNames(*h, 164, 164), BuiltInNames(*h, 169, 171)}), c.built);
+    EXPECT_EQ(BuiltInNames(*h, 165, 168), (Texts{"VQ_Eqn256", "VQ_Eqn257[1]", "VQ_Eqn258[1]", "VQ_Eqn263"}));
   }
   // A single liquid's outlet density is the inlet liquid's, as the model states it.
   PipeRun liquid = RunPipe({{"VALIDPHASES", "Liquid-Only"}});
@@ -357,7 +321,7 @@ TEST_F(PipeCdp2, MixtureHeatAndTransportStatements) {
     SCOPED_TRACE(std::string(c.option) + " " + c.exchange + " " + c.flux);
     PipeRun h = RunPipe({{"HTOPT", c.option}, {"HTSPEC", c.exchange}, {"HFLUX", c.flux}});
     ASSERT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(BuiltIn(*h, 167, 167), Texts{c.duty});
+    EXPECT_EQ(BuiltInNames(*h, 167, 167), Texts{c.duty});
   }
   PipeRun both = RunPipe({{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}, {"VALIDPHASES", "Liquid-Only"}});
   ExpectFormulas(*both, {{"VQ_Eqn259", "Q = UCF6*U*(PI*DIAM*(L*(0.5*(TAMB_OUT + TAMB_IN) - T_OUT))) + UCF6*QAD/UCF15*L"}});
@@ -381,8 +345,8 @@ TEST_F(PipeCdp2, ElementLinks) {
     PipeRun h = RunPipe(sets);
     ASSERT_EQ(h.Problems(), Texts{});
     const Pipe2& m = *h;
-    EXPECT_EQ(BuiltIn(m, 176, 201).size(), 30u);
-    EXPECT_EQ(NonZerosIn(m, 176, 201), 60);
+    EXPECT_EQ(BuiltInNames(m, 176, 201).size(), 30u);
+    EXPECT_EQ(NonZerosInGroups(m, 176, 201), 60);
     const std::map<std::string, Texts> links =
         c.single ? std::map<std::string, Texts>{{"VQ_Eqn298", {"PCALC(1).MWL", "MW"}},
                                                 {"VQ_Eqn304", {"PCALC(1).RHOV", "RHO_IN"}},
@@ -423,8 +387,8 @@ TEST_F(PipeCdp2, PressureDropByMode) {
     SCOPED_TRACE(c.label);
     PipeRun h = RunPipe(c.sets);
     ASSERT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(BuiltIn(*h, 203, 206), c.drops);
-    EXPECT_EQ(NonZerosIn(*h, 203, 206), c.nonZeros);
+    EXPECT_EQ(BuiltInNames(*h, 203, 206), c.drops);
+    EXPECT_EQ(NonZerosInGroups(*h, 203, 206), c.nonZeros);
   }
   {
     // The globals are the simulation's: this run's flow mode ends with it.
@@ -472,12 +436,12 @@ TEST_F(PipeCdp2, PolymerBlock) {
     sets.push_back({"POLYMERPROP", "Yes"});
     PipeRun h = RunPipe(sets, {"A", "B", "C"}, listOptions);
     ASSERT_EQ(h.Problems(), Texts{});
-    const Texts built = BuiltIn(*h, 209, 209);
+    const Texts built = BuiltInNames(*h, 209, 209);
     int procedures = 0;
     for (const std::string& name : built) procedures += name.find('[') != std::string::npos;
     EXPECT_EQ(static_cast<int>(built.size()) - procedures, c.equations);
     EXPECT_EQ(procedures, c.procedureEquations);
-    EXPECT_EQ(NonZerosIn(*h, 209, 209), c.nonZeros);
+    EXPECT_EQ(NonZerosInGroups(*h, 209, 209), c.nonZeros);
   }
   // Vapour with polymer: VISL has its tie to the vapour's and the polymer viscosity both, as the
   // model states them.
@@ -492,7 +456,7 @@ TEST_F(PipeCdp2, PolymerBlock) {
   }
   // Off, the statement builds nothing.
   PipeRun off = RunPipe({{"VALIDPHASES", "Liquid-Only"}}, {"A", "B", "C"}, {{"POLYMER", "B"}, {"SEGMENTS", "S1"}});
-  EXPECT_EQ(BuiltIn(*off, 209, 209), Texts{});
+  EXPECT_EQ(BuiltInNames(*off, 209, 209), Texts{});
   // The parachor equation's stream, and the liquid basis's names where the phases are not a liquid.
   PipeRun h = RunPipe({{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "yes"}}, {"A", "B"},
                   {{"POLYMER", "B"}, {"SEGMENTS", "S1,S2"}});
@@ -506,11 +470,11 @@ TEST_F(PipeCdp2, PolymerBlock) {
                  Var(m.RHOPOL_IN), Op(21), Var(m.MWC("B")), Var(m.ZMOMC_IN), Int(4)}});
   ExpectFormulas(m, {{"VQ_Eqn398", "WPIN = X_IN(\"B\")*MWC(\"B\")/MWL"}, {"VQ_Eqn374", "-1.0 + X_P_(\"B\") = 0"}});
   EXPECT_EQ(VariableTerms(m, "VQ_Eqn420"), (Texts{"PFLASH2I(1).SFLOW(S1)", "SFLOWC_IN(S1)"}));
-  EXPECT_EQ(BuiltIn(m, 209, 209).back(), "VQ_Eqn424");
+  EXPECT_EQ(BuiltInNames(m, 209, 209).back(), "VQ_Eqn424");
   const VQ_RecordedEquation* density = FindEquation(m, "VQ_Eqn394");
   ASSERT_NE(density, nullptr);
   EXPECT_EQ(dynamic_cast<const VQ_ProcedureEquationType*>(density->equation)->Id(), 140412160);
-  const Texts polymer = BuiltIn(m, 209, 209);
+  const Texts polymer = BuiltInNames(m, 209, 209);
   EXPECT_EQ(std::find(polymer.begin(), polymer.end(), "VQ_Eqn375[1]"), polymer.end());
 }
 
@@ -522,7 +486,7 @@ TEST_F(PipeCdp2, ElementsThatAreNotThereFailBothPasses) {
     std::function<void(Pipe2&)> change;
     const char* named;
   } cases[] = {
-      {"the phases changed", [](Pipe2& m) { SetText(*m.VALIDPHASES, "Vapor-Liquid-Liquid"); }, "PFLASH3I(1)"},
+      {"the phases changed", [](Pipe2& m) { UserSets(*m.VALIDPHASES, "Vapor-Liquid-Liquid"); }, "PFLASH3I(1)"},
       {"the second element dropped", [](Pipe2& m) { m.VQ_PCALC_SET1.SetMembers(VQ_IntSetValue(1, 1)); }, "PCALC(2)"},
       {"the polymer ties' model dropped", [](Pipe2& m) { m.VQ_PLIQO_SET1.SetMembers(VQ_IntSetValue(1, 0)); },
        "PLIQO(1)"},
@@ -531,8 +495,8 @@ TEST_F(PipeCdp2, ElementsThatAreNotThereFailBothPasses) {
     SCOPED_TRACE(c.label);
     Pipe2 m;
     m.ComponentList().SetComponents({"A"});
-    SetText(*m.VALIDPHASES, "Liquid-Only");
-    SetText(m.POLYMERPROP, "Yes");
+    UserSets(*m.VALIDPHASES, "Liquid-Only");
+    UserSets(m.POLYMERPROP, "Yes");
     ASSERT_GT(CountOnly(m).equations, 0);
     c.change(m);
     EXPECT_LT(m.SetUpEquations(), 0);
@@ -567,7 +531,7 @@ TEST_F(PipeCdp2, HandlesWithoutATargetFailClearly) {
   EXPECT_LT(BuildOnly(m), 0);
   EXPECT_TRUE(m.Equations().empty());
 
-  SetFlag(*m.GLOBALRFLOW, true);
+  UserSets(*m.GLOBALRFLOW, true);
   vq_runtime::BeginRound();
   try {
     m.ExecuteAssignments(1, 0);
@@ -595,10 +559,10 @@ TEST_F(PipeCdp2, CallsWithoutMemoryFailNamed) {
     SCOPED_TRACE(c.phases);
     Pipe2 m;
     m.ComponentList().SetComponents({"A"});
-    SetText(*m.VALIDPHASES, c.phases);
+    UserSets(*m.VALIDPHASES, c.phases);
     if (c.plugPolymer) {
-      SetText(m.PFREFFECT, "Yes");
-      SetText(m.POLYMERPROP, "Yes");
+      UserSets(m.PFREFFECT, "Yes");
+      UserSets(m.POLYMERPROP, "Yes");
     }
     ASSERT_GE(CountOnly(m).equations, 0);
     bool complete = false;

@@ -22,11 +22,6 @@ using Pipe3 = VQ_PIPE_CDP3;
 using PipeRun = Hosted<Pipe3>;
 using Block = FactoryMade<Pipe3, PIPE_CDP3Factory>;
 
-Texts Components(int n) {
-  Texts out;
-  for (int k = 0; k < n; ++k) out.push_back(std::string(1, static_cast<char>('A' + k)));
-  return out;
-}
 const Sets kReverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
 const Sets kChemistry = {{"CHEMISTRY", "C1"}, {"TRUE-COMP", "Yes"}};
 
@@ -37,30 +32,6 @@ PipeRun RunPipe(const Sets& sets, const Texts& components = {"A", "B"}, const Se
   return PipeRun(PIPE_CDP3Factory(), std::move(o));
 }
 
-// The names built in groups base + first to base + last, in order (both blocks of a conditional).
-Texts BuiltIn(const Pipe3& m, int first, int last) {
-  Texts out;
-  for (const auto& e : m.Equations()) {
-    const int g = e.equation->Group() - m.GroupBase();
-    if (g >= first && g <= last) out.push_back(e.equation->Name() + e.equation->Suffix());
-  }
-  return out;
-}
-int NonZerosIn(const Pipe3& m, int first, int last) {
-  int n = 0;
-  for (const auto& [g, k] : OwnNonZerosByGroup(m, m.GroupBase())) n += g >= first && g <= last ? k : 0;
-  return n;
-}
-Texts Conditionals(const Pipe3& m) {
-  Texts out;
-  for (const auto& c : m.Conditionals()) out.push_back(c.label + "/" + std::to_string(c.level));
-  return out;
-}
-void SetText(VQ_STRINGPARAMETER& option, const char* text) {
-  vq_runtime::VQ_UserAssignment user;
-  VQ_Value value(text, 0u);
-  option.VALUE().Assign(&value);
-}
 Texts Named(int first, int last, const char* suffix = "") {
   Texts out;
   for (int k = first; k <= last; ++k) out.push_back("VQ_Eqn" + std::to_string(k) + suffix);
@@ -152,7 +123,7 @@ TEST_F(PipeCdp3, SummationMethods) {
 // The globals, the sizing in both passes, the compositions at 1/N, the lower bounds unless the flow
 // may reverse, the parachors and the switches of the three-phase pair.
 TEST_F(PipeCdp3, AssignmentRecords) {
-  PipeRun h = RunPipe({{"VALIDPHASES", "Vapor-Only"}}, Components(3));
+  PipeRun h = RunPipe({{"VALIDPHASES", "Vapor-Only"}}, Letters(3));
   ASSERT_EQ(h.Problems(), Texts{});
   Pipe3& m = *h;
   const Texts all = OwnRound(m, 1, 113);
@@ -251,7 +222,7 @@ TEST_F(PipeCdp3, TheElectrolytePairTakesItsSettingsTheRoundAfterTheDecision) {
   Block made;
   Pipe3& m = *made;
   m.ComponentList().SetComponents({"A"});
-  SetText(*m.VALIDPHASES, "Liquid-Only");
+  UserSets(*m.VALIDPHASES, "Liquid-Only");
   m.SetDims();
   EXPECT_EQ(OwnRound(m, 69, 71), Texts{});
   ASSERT_STREQ(m.TRUECOMPS.v(), "No");
@@ -283,12 +254,12 @@ TEST_F(PipeCdp3, PropertyTiesFollowThePhasesAndTheTrueComponents) {
   for (const auto& c : cases)
     for (int n : {1, 3}) {
       SCOPED_TRACE(std::string(c.phases) + (c.electrolyte ? " electrolyte" : "") + " with " + std::to_string(n));
-      PipeRun h = RunPipe({{"VALIDPHASES", c.phases}}, Components(n), c.electrolyte ? kChemistry : Sets{});
+      PipeRun h = RunPipe({{"VALIDPHASES", c.phases}}, Letters(n), c.electrolyte ? kChemistry : Sets{});
       ASSERT_EQ(h.Problems(), Texts{});
       Pipe3& m = *h;
-      const Texts ties = BuiltIn(m, 1, 187);
+      const Texts ties = BuiltInNames(m, 1, 187);
       EXPECT_EQ(static_cast<int>(ties.size()), c.fixed + c.perComponent * n);
-      EXPECT_EQ(NonZerosIn(m, 1, 187), 2 * static_cast<int>(ties.size()));
+      EXPECT_EQ(NonZerosInGroups(m, 1, 187), 2 * static_cast<int>(ties.size()));
       for (const auto& e : m.Equations()) {
         const int g = e.equation->Group() - m.GroupBase();
         if (g <= 187) {
@@ -317,14 +288,14 @@ TEST_F(PipeCdp3, GeometryPortsAndBalances) {
   ExpectGolden(m, m.GroupBase(),
                {"VQ_Eqn188", 188,
                 {Op(20), Var(m.AREA_PIPE), Op(21), Real(0.25), Op(21), Op(21), Var(*m.PI), Var(*m.DIAM), Var(*m.DIAM)}});
-  EXPECT_EQ(NonZerosIn(m, 188, 188), 4);
+  EXPECT_EQ(NonZerosInGroups(m, 188, 188), 4);
   ExpectGolden(m, m.GroupBase(),
                {"VQ_Eqn190", 190, {Op(20), Var(m.V), Op(21), Op(21), Var(m.AREA_PIPE), Var(*m.L), Var(*m.VOIDAGE)}});
   ExpectGolden(m, m.GroupBase(),
                {"VQ_Eqn224", 194,
                 {Op(20), Var((*m.IN_F).F), Op(21), Var((*m.OUT_P).F), Op(20), Real(1.0), Op(44), Var(m.GEN("A")),
                  Var(m.GEN("B")), Op(0)}});
-  EXPECT_EQ(BuiltIn(m, 194, 194), (Texts{"VQ_Eqn224", "VQ_Eqn225", "VQ_Eqn225"}));
+  EXPECT_EQ(BuiltInNames(m, 194, 194), (Texts{"VQ_Eqn224", "VQ_Eqn225", "VQ_Eqn225"}));
   EXPECT_EQ(VariableTerms(m, "VQ_Eqn225"), (Texts{"IN_F.F", "ZDELAY(A)", "OUT_P.F", "Z_OUT(A)", "GEN(A)"}));
 
   const struct {
@@ -347,13 +318,13 @@ TEST_F(PipeCdp3, GeometryPortsAndBalances) {
     // forward 6 + nI + nO, over the ports' lists as they meet the pipe's.
     const int nI = SizeOfSet((*p.IN_F).ComponentList().Components().v());
     const int nO = SizeOfSet((*p.OUT_P).ComponentList().Components().v());
-    const Texts ports = BuiltIn(p, 191, 191);
+    const Texts ports = BuiltInNames(p, 191, 191);
     EXPECT_EQ(static_cast<int>(ports.size()), c.reverse ? 17 + 3 * nI + 3 * nO : 6 + nI + nO);
     EXPECT_EQ(ports.front(), c.reverse ? "VQ_Eqn191" : "VQ_Eqn214");
     EXPECT_EQ(ports.back(), c.reverse ? "VQ_Eqn213" : "VQ_Eqn221");
-    EXPECT_EQ(Conditionals(p).empty() ? "" : Conditionals(p).front(), c.reverse ? "VQ_If5/1" : "");
-    EXPECT_EQ(BuiltIn(p, 192, 193), (Texts{"VQ_Eqn222", "VQ_Eqn223"}));
-    EXPECT_EQ(BuiltIn(p, 194, 194), c.balances);
+    EXPECT_EQ(ConditionalLabels(p).empty() ? "" : ConditionalLabels(p).front(), c.reverse ? "VQ_If5/1" : "");
+    EXPECT_EQ(BuiltInNames(p, 192, 193), (Texts{"VQ_Eqn222", "VQ_Eqn223"}));
+    EXPECT_EQ(BuiltInNames(p, 194, 194), c.balances);
   }
 }
 
@@ -362,18 +333,18 @@ TEST_F(PipeCdp3, GeometryPortsAndBalances) {
 TEST_F(PipeCdp3, PlugFlowDelay) {
   for (int n : {1, 3}) {
     SCOPED_TRACE(n);
-    PipeRun off = RunPipe({}, Components(n));
+    PipeRun off = RunPipe({}, Letters(n));
     ASSERT_EQ(off.Problems(), Texts{});
-    EXPECT_EQ(BuiltIn(*off, 195, 196), Texts{"VQ_Eqn230"});
-    PipeRun on = RunPipe({{"PFREFFECT", "yes"}}, Components(n));
+    EXPECT_EQ(BuiltInNames(*off, 195, 196), Texts{"VQ_Eqn230"});
+    PipeRun on = RunPipe({{"PFREFFECT", "yes"}}, Letters(n));
     ASSERT_EQ(on.Problems(), Texts{});
     const Pipe3& m = *on;
     Texts delay = {"VQ_Eqn231[1]"};
     for (const std::string& e : Named(232, 241)) delay.push_back(e);
     for (int k = 0; k < n; ++k) delay.push_back("VQ_Eqn242");
     delay.push_back("VQ_Eqn243");
-    EXPECT_EQ(BuiltIn(m, 196, 196), delay);
-    EXPECT_EQ(Conditionals(m), (Texts{"VQ_If10/1", "VQ_If11/1", "VQ_If12/1", "VQ_If13/1", "VQ_If14/2"}));
+    EXPECT_EQ(BuiltInNames(m, 196, 196), delay);
+    EXPECT_EQ(ConditionalLabels(m), (Texts{"VQ_If10/1", "VQ_If11/1", "VQ_If12/1", "VQ_If13/1", "VQ_If14/2"}));
     EXPECT_EQ(m.LocalEqnCount() - (*off).LocalEqnCount(), n + 7);
   }
   PipeRun plug = RunPipe({{"PFREFFECT", "Yes"}});
@@ -390,10 +361,10 @@ TEST_F(PipeCdp3, PlugFlowDelay) {
 TEST_F(PipeCdp3, FlowsAndMixture) {
   PipeRun reverse = RunPipe(kReverse);
   ASSERT_EQ(reverse.Problems(), Texts{});
-  EXPECT_EQ(BuiltIn(*reverse, 200, 200), Named(247, 254));
+  EXPECT_EQ(BuiltInNames(*reverse, 200, 200), Named(247, 254));
   ExpectGolden(*reverse, (*reverse).GroupBase(), {"VQ_Eqn251", 200, {Op(19), Var((*reverse).VEL), Var((*reverse).VEL_ABS)}});
   PipeRun forward = RunPipe({});
-  EXPECT_EQ(BuiltIn(*forward, 200, 200), Named(255, 258));
+  EXPECT_EQ(BuiltInNames(*forward, 200, 200), Named(255, 258));
 
   const struct {
     const char* phases;
@@ -410,7 +381,7 @@ TEST_F(PipeCdp3, FlowsAndMixture) {
     SCOPED_TRACE(c.phases);
     PipeRun h = RunPipe({{"VALIDPHASES", c.phases}});
     ASSERT_EQ(h.Problems(), Texts{});
-    Texts built = BuiltIn(*h, 201, 201);
+    Texts built = BuiltInNames(*h, 201, 201);
     std::sort(built.begin(), built.end());
     Texts expected = c.built;
     std::sort(expected.begin(), expected.end());
@@ -443,7 +414,7 @@ TEST_F(PipeCdp3, EnergyBalanceAndDuty) {
     SCOPED_TRACE(::testing::PrintToString(c.built));
     PipeRun h = RunPipe(c.sets, {"A", "B"}, c.list);
     ASSERT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(BuiltIn(*h, 202, 204), c.built);
+    EXPECT_EQ(BuiltInNames(*h, 202, 204), c.built);
   }
   PipeRun both = RunPipe({{"HEATOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"QFLUXSPEC", "Yes"}});
   ExpectFormulas(*both, {{"VQ_Eqn303", "Q = UCF6*U*(PI*DIAM*(L*(0.5*(T_AMB_OUT + T_AMB_IN) - T_OUT))) + UCF6*Q_FLUX_L/UCF15*L"}});
@@ -459,7 +430,7 @@ TEST_F(PipeCdp3, TransportAndPressureDrop) {
                {"VQ_Eqn336", 209,
                 {Op(20), Op(21), Real(0.0010001100121013312), Op(21), Var(m.REYNO_IN), Var(m.VISMX_IN), Op(21), Op(21),
                  Var(m.RHO_IN), Var(m.MW), Op(21), Var(m.VEL_IN), Var(*m.DIAM)}});
-  EXPECT_EQ(BuiltIn(m, 213, 238).size(), 30u);
+  EXPECT_EQ(BuiltInNames(m, 213, 238).size(), 30u);
   EXPECT_EQ(VariableTerms(m, "VQ_Eqn341"), (Texts{"PCALC(1).VEL", "VEL_IN_ABS"}));
   EXPECT_EQ(VariableTerms(m, "VQ_Eqn375"), (Texts{"PCALC(2).DP_FR", "DP_FR_OUT"}));
   const struct {
@@ -476,9 +447,9 @@ TEST_F(PipeCdp3, TransportAndPressureDrop) {
     SCOPED_TRACE(c.label);
     PipeRun r = RunPipe(c.sets);
     ASSERT_EQ(r.Problems(), Texts{});
-    EXPECT_EQ(BuiltIn(*r, 240, 243), c.drops);
+    EXPECT_EQ(BuiltInNames(*r, 240, 243), c.drops);
     Texts labels;
-    for (const std::string& l : Conditionals(*r))
+    for (const std::string& l : ConditionalLabels(*r))
       if (l.rfind("VQ_If4", 0) == 0 || l.rfind("VQ_If50", 0) == 0) labels.push_back(l);
     EXPECT_EQ(labels, c.labels);
   }
@@ -495,13 +466,13 @@ TEST_F(PipeCdp3, PolymerBlock) {
     for (const char* segments : {"S1", "S1,S2"}) {
       const int m = std::string(segments).size() > 2 ? 2 : 1;
       SCOPED_TRACE(std::to_string(n) + " components, " + segments);
-      PipeRun h = RunPipe({{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "Yes"}}, Components(n),
+      PipeRun h = RunPipe({{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "Yes"}}, Letters(n),
                           {{"POLYMER", "B"}, {"SEGMENTS", segments}});
       ASSERT_EQ(h.Problems(), Texts{});
-      EXPECT_EQ(BuiltIn(*h, 246, 246).size(), static_cast<std::size_t>(4 * n + 5 * m + 22));
+      EXPECT_EQ(BuiltInNames(*h, 246, 246).size(), static_cast<std::size_t>(4 * n + 5 * m + 22));
     }
   PipeRun off = RunPipe({{"POLYMERPROP", "no"}}, {"A", "B"}, {{"POLYMER", "B"}, {"SEGMENTS", "S1"}});
-  EXPECT_EQ(BuiltIn(*off, 246, 246), Texts{});
+  EXPECT_EQ(BuiltInNames(*off, 246, 246), Texts{});
   PipeRun h = RunPipe({{"VALIDPHASES", "Liquid-Only"}, {"POLYMERPROP", "Yes"}}, {"A", "B"},
                       {{"POLYMER", "B"}, {"SEGMENTS", "S1,S2"}});
   ASSERT_EQ(h.Problems(), Texts{});
@@ -529,7 +500,7 @@ TEST_F(PipeCdp3, PolymerBlock) {
 TEST_F(PipeCdp3, PortsWithUnequalListsUnbalanceTheReverseFlowBlock) {
   Pipe3 m;
   m.ComponentList().SetComponents({"A", "B"});
-  SetText(*m.VALIDPHASES, "Vapor-Only");
+  UserSets(*m.VALIDPHASES, "Vapor-Only");
   {
     vq_runtime::VQ_UserAssignment user;
     VQ_Value on(true, 0u);
@@ -554,15 +525,15 @@ TEST_F(PipeCdp3, ElementsThatAreNotThereFailBothPasses) {
     std::function<void(Pipe3&)> change;
     const char* named;
   } cases[] = {
-      {"the phases changed", [](Pipe3& m) { SetText(*m.VALIDPHASES, "Vapor-Liquid-Liquid"); }, "PFLASH3I(1)"},
+      {"the phases changed", [](Pipe3& m) { UserSets(*m.VALIDPHASES, "Vapor-Liquid-Liquid"); }, "PFLASH3I(1)"},
       {"the second element dropped", [](Pipe3& m) { m.VQ_PCALC_SET1.SetMembers(VQ_IntSetValue(1, 1)); }, "PCALC(2)"},
-      {"the true components turned", [](Pipe3& m) { SetText(m.TRUECOMPS, "Yes"); }, "PELIQI(1)"},
+      {"the true components turned", [](Pipe3& m) { UserSets(m.TRUECOMPS, "Yes"); }, "PELIQI(1)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     Pipe3 m;
     m.ComponentList().SetComponents({"A"});
-    SetText(*m.VALIDPHASES, "Liquid-Only");
+    UserSets(*m.VALIDPHASES, "Liquid-Only");
     ASSERT_GT(CountOnly(m).equations, 0);
     c.change(m);
     EXPECT_LT(m.SetUpEquations(), 0);

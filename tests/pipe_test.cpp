@@ -323,22 +323,8 @@ using Pipe = VQ_PIPE_CDP;
 using PipeRun = Hosted<Pipe>;
 using Block = FactoryMade<Pipe, PIPE_CDPFactory>;
 
-Texts Components(int n) {
-  Texts out;
-  for (int k = 0; k < n; ++k) out.push_back(std::string(1, static_cast<char>('A' + k)));
-  return out;
-}
 PipeRun RunPipe(const Sets& sets, const Texts& components = {"A", "B"}) {
   return PipeRun(PIPE_CDPFactory(), Options(sets, components));
-}
-// The names of the equations built in groups base + first to base + last, in order.
-Texts BuiltIn(const Pipe& m, int first, int last) {
-  Texts out;
-  for (const auto& e : m.Equations()) {
-    const int g = e.equation->Group() - m.GroupBase();
-    if (g >= first && g <= last) out.push_back(e.equation->Name() + e.equation->Suffix());
-  }
-  return out;
 }
 
 TEST_F(PipeCdp, RegistersItsMembersWithIndexSetsBeforeTheirArrays) {
@@ -401,7 +387,7 @@ TEST_F(PipeCdp, EachElementsLengthIsThePipesEquivalentLength) {
 // The index sets in both passes with the same numbers, the settings once between them; every
 // composition starts at 1/n; Q, QR and the two lower bounds take integer zeros.
 TEST_F(PipeCdp, AssignmentsRunTheIndexSetsTwice) {
-  PipeRun h = RunPipe({{"VALIDPHASES", "vapor-only"}}, Components(4));
+  PipeRun h = RunPipe({{"VALIDPHASES", "vapor-only"}}, Letters(4));
   ASSERT_EQ(h.Problems(), Texts{});
   Pipe& m = *h;
   auto sets = [](int pass) {
@@ -447,10 +433,10 @@ TEST_F(PipeCdp, PropertyTiesFollowThePhaseText) {
   for (const auto& c : cases)
     for (int n : {1, 3}) {
       SCOPED_TRACE(std::string(c.phases) + " with " + std::to_string(n));
-      PipeRun h = RunPipe({{"VALIDPHASES", c.phases}}, Components(n));
+      PipeRun h = RunPipe({{"VALIDPHASES", c.phases}}, Letters(n));
       ASSERT_EQ(h.Problems(), Texts{});
       const Pipe& m = *h;
-      const Texts ties = BuiltIn(m, 1, 84);
+      const Texts ties = BuiltInNames(m, 1, 84);
       EXPECT_EQ(static_cast<int>(ties.size()), c.fixed + c.perComponent * n);
       std::set<int> groups;
       for (const auto& e : m.Equations()) {
@@ -543,7 +529,7 @@ TEST_F(PipeCdp, PhaseStatementsOfTheTransportProperties) {
     SCOPED_TRACE(c.phases);
     PipeRun h = RunPipe({{"VALIDPHASES", c.phases}});
     ASSERT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(Join({BuiltIn(*h, 101, 101), BuiltIn(*h, 108, 110)}), c.built);
+    EXPECT_EQ(Join({BuiltInNames(*h, 101, 101), BuiltInNames(*h, 108, 110)}), c.built);
   }
   // A single phase's viscosity and surface tension at either end take the inlet's composition
   // over the inlet's list; the others the pipe's liquid and vapour over the pipe's.
@@ -571,7 +557,7 @@ TEST_F(PipeCdp, ElementLinks) {
     PipeRun h = RunPipe({{"VALIDPHASES", c.phases}});
     ASSERT_EQ(h.Problems(), Texts{});
     const Pipe& m = *h;
-    EXPECT_EQ(BuiltIn(m, 115, 140).size(), 30u);
+    EXPECT_EQ(BuiltInNames(m, 115, 140).size(), 30u);
     const std::map<std::string, Texts> links =
         c.single ? std::map<std::string, Texts>{{"VQ_Eqn169", {"PCALC(1).MWL", "MW"}},
                                                 {"VQ_Eqn170", {"PCALC(1).RHOL", "RHO_IN"}},
@@ -616,7 +602,7 @@ TEST_F(PipeCdp, HeatOptionsChooseTheDuty) {
     SCOPED_TRACE(std::string(c.option) + " " + c.exchange + " " + c.flux);
     PipeRun h = RunPipe({{"HTOPT", c.option}, {"HTSPEC", c.exchange}, {"HFLUX", c.flux}});
     ASSERT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(BuiltIn(*h, 104, 105), c.duty);
+    EXPECT_EQ(BuiltInNames(*h, 104, 105), c.duty);
   }
   for (const char* option : {"Adiabatic", "Constant temperature", "linear temperature profile"})
     for (const char* exchange : {"Yes", "No"})
@@ -624,7 +610,7 @@ TEST_F(PipeCdp, HeatOptionsChooseTheDuty) {
         SCOPED_TRACE(std::string(option) + " " + exchange + " " + flux);
         PipeRun h = RunPipe({{"HTOPT", option}, {"HTSPEC", exchange}, {"HFLUX", flux}});
         ASSERT_EQ(h.Problems(), Texts{});
-        EXPECT_EQ(BuiltIn(*h, 104, 105), Texts{"VQ_Eqn129[1]"});
+        EXPECT_EQ(BuiltInNames(*h, 104, 105), Texts{"VQ_Eqn129[1]"});
       }
   PipeRun both = RunPipe({{"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}});
   ExpectFormulas(*both, {{"VQ_Eqn130", "Q = UCF6*U*(PI*DIAM*(L*(0.5*(TAMB_OUT + TAMB_IN) - OUT_P.T))) + UCF6*QAD/UCF15*L"}});

@@ -23,11 +23,6 @@ RunOptions With(const Sets& sets, const Texts& components, const Texts& connecti
   o.componentOptions = listOptions;
   return o;
 }
-Texts Components(int n) {
-  Texts out;
-  for (int k = 0; k < n; ++k) out.push_back(std::string(1, static_cast<char>('A' + k)));
-  return out;
-}
 int NonZeros(const Pump& m) {
   int n = 0;
   for (const auto& e : m.CountEvents()) n += e.kind == VQ_CountEvent::NonZero;
@@ -52,7 +47,7 @@ TEST_F(Pumparound, CountsFollowThePhaseTextTrueComponentsAndComponents) {
     for (const char* truth : {"No", "Yes"})
       for (int n : {1, 3}) {
         SCOPED_TRACE(std::string(c.phases) + " / " + truth + " / " + std::to_string(n));
-        Hosted<Pump> h(With({{"VALIDPHASES", c.phases}, {"TRUECOMPS", truth}}, Components(n)));
+        Hosted<Pump> h(With({{"VALIDPHASES", c.phases}, {"TRUECOMPS", truth}}, Letters(n)));
         EXPECT_EQ(h.Problems(), Texts{});
         const bool yes = std::string(truth) == "Yes";
         const int expected = yes ? c.truth + c.truthPerComponent * n : c.plain + c.plainPerComponent * n;
@@ -110,7 +105,7 @@ TEST_F(Pumparound, EachPhaseTextBuildsItsOwnStatementsInFixedGroups) {
 // The default case with three components, then the heat ports: which closure statement 89 builds
 // and which specification QR ends with.
 TEST_F(Pumparound, HeatPortsDecideTheClosureAndTheDutySpecification) {
-  Hosted<Pump> defaults(With({}, Components(3)));
+  Hosted<Pump> defaults(With({}, Letters(3)));
   ASSERT_EQ(defaults.Problems(), Texts{});
   EXPECT_EQ(defaults->LocalEqnCount(), 42);
   EXPECT_EQ(NonZeros(*defaults), 83);
@@ -125,7 +120,7 @@ TEST_F(Pumparound, HeatPortsDecideTheClosureAndTheDutySpecification) {
                         {{"IN_HS", "OUT_HS"}, nullptr, VQ_SPEC_FIXED}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.connections.size());
-    Hosted<Pump> h(With({}, Components(3), c.connections));
+    Hosted<Pump> h(With({}, Letters(3), c.connections));
     ASSERT_EQ(h.Problems(), Texts{});
     EXPECT_EQ(Built(*h, "VQ_Eqn149"), c.closure && std::string(c.closure) == "VQ_Eqn149");
     EXPECT_EQ(Built(*h, "VQ_Eqn150"), c.closure && std::string(c.closure) == "VQ_Eqn150");

@@ -24,11 +24,6 @@ RunOptions With(const Sets& sets, const Texts& components, const Texts& connecti
   o.componentOptions = listOptions;
   return o;
 }
-Texts Components(int n) {
-  Texts out;
-  for (int k = 0; k < n; ++k) out.push_back(std::string(1, static_cast<char>('A' + k)));
-  return out;
-}
 Texts Feeds(int n) {
   Texts out;
   for (int k = 1; k <= n; ++k) out.push_back("IN_F(F" + std::to_string(k) + ")");
@@ -256,7 +251,7 @@ TEST_F(QuadelCooler, CountsFollowComponentsFeedsAndTheKnockout) {
                      std::to_string(knockout));
         Texts connections = Feeds(f);
         if (knockout) connections.push_back("OUT_LK");
-        Hosted<Cooler> h(With({}, Components(n), connections));
+        Hosted<Cooler> h(With({}, Letters(n), connections));
         ASSERT_EQ(h.Problems(), Texts{});
         EXPECT_EQ(h->LocalEqnCount(), knockout ? 5 * n + 29 : 4 * n + 23);
         EXPECT_EQ(OwnNonZeros(*h), knockout ? 10 * n + f + 55 : 8 * n + f + 47);

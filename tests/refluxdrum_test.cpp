@@ -22,11 +22,6 @@ RunOptions With(const Pairs& sets, const Texts& components, const Texts& connect
   o.connections = connections;
   return o;
 }
-Texts Components(int n) {
-  Texts out;
-  for (int k = 0; k < n; ++k) out.push_back(std::string(1, static_cast<char>('A' + k)));
-  return out;
-}
 // The statement names built, each once, in order of first appearance.
 Texts Statements(const Drum& m) {
   Texts out;
@@ -46,10 +41,10 @@ const Pairs kEverything = {{"TOTALREFLUX", "No"}, {"VALIDPHASES", "Vapor-Liquid-
 
 TEST_F(RefluxDrum, CountsFollowTheComponentsInBothWorkedConfigurations) {
   for (int n : {1, 2, 3, 5}) {
-    Hosted<Drum> defaults(With({}, Components(n)));
+    Hosted<Drum> defaults(With({}, Letters(n)));
     EXPECT_EQ(defaults.Problems(), Texts{}) << n;
     EXPECT_EQ(defaults->Equations().size(), static_cast<std::size_t>(4 * n + 20)) << n;
-    Hosted<Drum> full(With(kEverything, Components(n), {"IN_HS(H1)"}));
+    Hosted<Drum> full(With(kEverything, Letters(n), {"IN_HS(H1)"}));
     EXPECT_EQ(full.Problems(), Texts{}) << n;
     EXPECT_EQ(full->Equations().size(), static_cast<std::size_t>(8 * n + 48)) << n;
   }
@@ -117,7 +112,7 @@ TEST_F(RefluxDrum, NonZerosPerEquationAreItsVariableTerms) {
   const Case cases[] = {{"VQ_Eqn5", 0, 2, 8},  {"VQ_Eqn9", 0, 1, 2},  {"VQ_Eqn9", 0, 4, 5},  {"VQ_Eqn10", 1, 3, 3},
                         {"VQ_Eqn6", 0, 2, 9},  {"VQ_Eqn11", 0, 2, 6}, {"VQ_Eqn75", 0, 2, 3}, {"VQ_Eqn45", 0, 2, 2}};
   for (const Case& c : cases) {
-    Hosted<Drum> h(With({}, Components(c.components)));
+    Hosted<Drum> h(With({}, Letters(c.components)));
     ASSERT_EQ(h.Problems(), Texts{});
     const VQ_RecordedEquation* e = FindEquation(*h, c.name, c.nth);
     ASSERT_NE(e, nullptr) << c.name;

@@ -50,6 +50,39 @@ inline int ProcedureEquationsOf(const VQ_ModelType& m) {
   return n;
 }
 
+// The names built in groups base + first to base + last, in order (both blocks of a conditional).
+template <class M>
+std::vector<std::string> BuiltInNames(const M& m, int first, int last) {
+  std::vector<std::string> out;
+  for (const auto& e : m.Equations()) {
+    const int g = e.equation->Group() - m.GroupBase();
+    if (g >= first && g <= last) out.push_back(e.equation->Name() + e.equation->Suffix());
+  }
+  return out;
+}
+// The model's own non-zeros in groups base + first to base + last.
+template <class M>
+int NonZerosInGroups(const M& m, int first, int last) {
+  int n = 0;
+  for (const auto& [g, k] : OwnNonZerosByGroup(m, m.GroupBase())) n += g >= first && g <= last ? k : 0;
+  return n;
+}
+// The labels and levels of the run-time conditionals, in order.
+template <class M>
+std::vector<std::string> ConditionalLabels(const M& m) {
+  std::vector<std::string> out;
+  for (const auto& c : m.Conditionals()) out.push_back(c.label + "/" + std::to_string(c.level));
+  return out;
+}
+
+// A parameter of the model's own, or a handle's target, as the user sets it.
+template <class P, class V>
+void UserSets(P& parameter, V value) {
+  vq_runtime::VQ_UserAssignment user;
+  VQ_Value v(value, 0u);
+  parameter.VALUE().Assign(&v);
+}
+
 // One option case: what it must build, counted by the statement tables.
 struct OptionCase {
   const char* label;

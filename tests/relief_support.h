@@ -13,6 +13,13 @@
 #include "registry.h"
 #include "support.h"
 
+// Component names "A", "B", ... for n components.
+inline std::vector<std::string> Letters(int n) {
+  std::vector<std::string> out;
+  for (int k = 0; k < n; ++k) out.push_back(std::string(1, static_cast<char>('A' + k)));
+  return out;
+}
+
 // A container taken through dims and one round of assignments.
 inline void AssignOnly(VQ_ModelType& m) {
   m.SetDims();

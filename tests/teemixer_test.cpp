@@ -508,11 +508,6 @@ TEST_F(TeeMixer, ACopyTakesEveryMember) {
 
 // Equations -------------------------------------------------------------------------------------
 
-Texts Components(int n) {
-  Texts out;
-  for (int k = 0; k < n; ++k) out.push_back(std::string(1, static_cast<char>('A' + k)));
-  return out;
-}
 const Sets kReverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
 Sets And(Sets a, const Sets& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -548,7 +543,7 @@ TEST_F(TeeMixer, EquationAndNonZeroCountsFollowThePhasesAndTheFlowForm) {
   for (const auto& c : cases)
     for (int n : {0, 1, 3}) {
       SCOPED_TRACE(std::string(c.label) + " / " + std::to_string(n));
-      Tee h(TEEMIXERFactory(), With(c.sets, {}, Components(n)));
+      Tee h(TEEMIXERFactory(), With(c.sets, {}, Letters(n)));
       ASSERT_EQ(h.Problems(), Texts{});
       EXPECT_EQ(h->LocalEqnCount(), c.equations + c.perComponent * n);
       EXPECT_EQ(Registered(*h), c.nonZeros + c.nonZerosPerComponent * n);
@@ -570,7 +565,7 @@ TEST_F(TeeMixer, PropertyTiesFollowThePhaseText) {
   for (const auto& c : cases)
     for (int n : {1, 3}) {
       SCOPED_TRACE(std::string(c.phases) + " / " + std::to_string(n));
-      Tee h(TEEMIXERFactory(), With({{"VALIDPHASES", c.phases}}, {}, Components(n)));
+      Tee h(TEEMIXERFactory(), With({{"VALIDPHASES", c.phases}}, {}, Letters(n)));
       ASSERT_EQ(h.Problems(), Texts{});
       EXPECT_EQ(InGroups(*h, 1, 45), c.mixed + c.mixedPerComponent * n);
       EXPECT_EQ(InGroups(*h, 46, 76), c.leg + c.legPerComponent * n);
@@ -589,7 +584,7 @@ TEST_F(TeeMixer, BalancesInTheirTwoForms) {
   for (bool reverse : {false, true})
     for (int n : {0, 1, 4}) {
       SCOPED_TRACE(std::string(reverse ? "reverse" : "forward") + " / " + std::to_string(n));
-      Tee h(TEEMIXERFactory(), With(reverse ? kReverse : Sets{}, {}, Components(n)));
+      Tee h(TEEMIXERFactory(), With(reverse ? kReverse : Sets{}, {}, Letters(n)));
       ASSERT_EQ(h.Problems(), Texts{});
       const int base = h->GroupBase();
       // Each conditional equation is two recorded equations in one slot.
@@ -606,7 +601,7 @@ TEST_F(TeeMixer, BalancesInTheirTwoForms) {
 TEST_F(TeeMixer, TheInletCompositionIsOneConditionalEquationPerComponent) {
   for (int n : {1, 3}) {
     SCOPED_TRACE(n);
-    Tee h(TEEMIXERFactory(), With({}, {}, Components(n)));
+    Tee h(TEEMIXERFactory(), With({}, {}, Letters(n)));
     ASSERT_EQ(h.Problems(), Texts{});
     const VQ_TEEMIXER& m = *h;
     const int first = FindEquation(m, "VQ_Eqn82")->equation->Index() + 1;

@@ -29,11 +29,6 @@ Sets And(Sets a, const Sets& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
-Texts Components(int n) {
-  Texts out;
-  for (int k = 0; k < n; ++k) out.push_back(std::string(1, static_cast<char>('A' + k)));
-  return out;
-}
 RunOptions With(const Sets& sets, const Sets& listOptions = {}, const Texts& components = {"A", "B"}) {
   RunOptions o = Options(sets, components);
   o.componentOptions = listOptions;
@@ -356,7 +351,7 @@ TEST_F(TeeSplitter, CountsByPhasesAndFlowForm) {
         SCOPED_TRACE(std::string(c.phases) + " / " + std::to_string(n) + " / " +
                      (reverse ? "reverse" : driven ? "driven" : "forward"));
         const Sets flow = reverse ? kReverse : driven ? kDrivenAlone : Sets{};
-        Tee h(TEESPLITTERFactory(), With(And({{"VALIDPHASES", c.phases}}, flow), {}, Components(n)));
+        Tee h(TEESPLITTERFactory(), With(And({{"VALIDPHASES", c.phases}}, flow), {}, Letters(n)));
         ASSERT_EQ(h.Problems(), Texts{});
         EXPECT_EQ(h.top().built, h.top().counted);
         const VQ_TEESPLITTER& m = *h;
@@ -488,7 +483,7 @@ TEST_F(TeeSplitter, GoldenStreams) {
 TEST_F(TeeSplitter, TheLegBlockHasBothBranchesOnSharedIndices) {
   for (int n : {1, 3}) {
     SCOPED_TRACE(n);
-    Tee h(TEESPLITTERFactory(), With(kReverse, {}, Components(n)));
+    Tee h(TEESPLITTERFactory(), With(kReverse, {}, Letters(n)));
     ASSERT_EQ(h.Problems(), Texts{});
     const VQ_TEESPLITTER& m = *h;
     const std::pair<const char*, const char*> pairs[] = {{"Khforw", "Khrev"}, {"VQ_Eqn151", "VQ_Eqn154"}};
