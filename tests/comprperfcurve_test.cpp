@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "models/pressure/comprperfcurve/comprperfcurve.h"
+#include "registration_cases.h"
 #include "relief_support.h"
 
 extern "C" VQ_Container* COMPRPERFCURVEFactory();
@@ -22,12 +23,7 @@ using CpcRun = RecordedRun<Cpc, COMPRPERFCURVEFactory>;
 class ComprPerfCurve : public LeakGuarded {};
 
 // The members in the order Construct registers them: each table's index sets just ahead of it.
-struct Registration {
-  const char* name;
-  const char* description;
-  std::vector<std::string> sets = {};  // an array's index sets, first index first
-};
-const Registration kRegistrations[] = {
+const RegisteredMember kRegistrations[] = {
     {"VTVERSION", nullptr},
     {"PI", nullptr},
     {"P", nullptr},
@@ -183,27 +179,8 @@ TEST_F(ComprPerfCurve, RegistersItsMembersInOrderWithTheirDescriptionsAndIndexSe
   Made made;
   Cpc& m = *made;
   m.SetDims();
-  const auto& p = m.Properties();
   ASSERT_EQ(std::size(kRegistrations), 149u);
-  ASSERT_GE(p.size(), 149u);
-  const std::size_t base = p.size() - 149;
-  EXPECT_EQ(base, VQ_GENERICMODEL(true).Properties().size());
-  for (std::size_t k = 0; k < 149; ++k) {
-    const Registration& r = kRegistrations[k];
-    const VQ_Type& t = *p[base + k];
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(t.Name(), r.name);
-    EXPECT_STREQ(t.Description() ? t.Description() : "(null)", r.description ? r.description : "(null)");
-    EXPECT_EQ(t.Direction(), VQ_DIR_NONE);
-    const VQ_RegistrationForm form = k < 2 ? VQ_RegistrationForm::Global
-                                   : k < 4 ? VQ_RegistrationForm::External
-                                           : VQ_RegistrationForm::Type;
-    EXPECT_EQ(t.RegisteredBy(), form);
-    Texts sets;
-    if (auto* a = dynamic_cast<const VQ_Matrix*>(&t))
-      for (int d = 0; d < a->Rank(); ++d) sets.push_back(a->IndexSet(d) ? a->IndexSet(d)->Name().c_str() : "(unbound)");
-    EXPECT_EQ(sets, r.sets);
-  }
+  ExpectRegisteredInOrder(m, VQ_GENERICMODEL(true).Properties().size(), kRegistrations, 2, 2);
 }
 
 // The identity, and a model built without registering: all its members, none registered.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
+#include "registration_cases.h"
 #include "relief_support.h"
 
 extern "C" VQ_Container* PUMPPERFCURVEFactory();
@@ -25,12 +26,7 @@ using PpcRun = RecordedRun<Ppc, PUMPPERFCURVEFactory>;
 class PumpPerfCurve : public LeakGuarded {};
 
 // The members in the order Construct registers them: each table's index sets just ahead of it.
-struct Registration {
-  const char* name;
-  const char* description;
-  std::vector<std::string> sets = {};  // an array's index sets, first index first
-};
-const Registration kRegistrations[] = {
+const RegisteredMember kRegistrations[] = {
     {"ADVERSION", nullptr},
     {"GLOBALPDRIVEN", "Simulation is pressure driven"},
     {"PI", nullptr},
@@ -184,27 +180,8 @@ TEST_F(PumpPerfCurve, RegistersItsMembersInOrderWithTheirDescriptionsAndIndexSet
   Made made;
   Ppc& m = *made;
   m.SetDims();
-  const auto& p = m.Properties();
   ASSERT_EQ(std::size(kRegistrations), 147u);
-  ASSERT_GE(p.size(), 147u);
-  const std::size_t base = p.size() - 147;
-  EXPECT_EQ(base, VQ_GENERICMODEL(true).Properties().size());
-  for (std::size_t k = 0; k < 147; ++k) {
-    const Registration& r = kRegistrations[k];
-    const VQ_Type& t = *p[base + k];
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(t.Name(), r.name);
-    EXPECT_STREQ(t.Description() ? t.Description() : "(null)", r.description ? r.description : "(null)");
-    EXPECT_EQ(t.Direction(), VQ_DIR_NONE);
-    const VQ_RegistrationForm form = k < 4    ? VQ_RegistrationForm::Global
-                                     : k < 10 ? VQ_RegistrationForm::External
-                                              : VQ_RegistrationForm::Type;
-    EXPECT_EQ(t.RegisteredBy(), form);
-    Texts sets;
-    if (auto* a = dynamic_cast<const VQ_Matrix*>(&t))
-      for (int d = 0; d < a->Rank(); ++d) sets.push_back(a->IndexSet(d) ? a->IndexSet(d)->Name().c_str() : "(unbound)");
-    EXPECT_EQ(sets, r.sets);
-  }
+  ExpectRegisteredInOrder(m, VQ_GENERICMODEL(true).Properties().size(), kRegistrations, 4, 6);
 }
 
 // The identity, and a model built without registering: all its members, none registered.
