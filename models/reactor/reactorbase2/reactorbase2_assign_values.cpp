@@ -1,17 +1,11 @@
 // The vessel's local parameters and options (63 to 73), its compositions, bounds, holdup states
 // and heating medium (74 to 116).
+#include "models/reactor/reactor_vessel_assign.h"
 #include "reactorbase2_assign.h"
 
 namespace reactorbase2_assign {
 
-namespace {
-// Every element over the component list starts at 1/n, n read for each element; an empty list
-// assigns nothing and divides by nothing.
-void EvenOverComponents(Assigner& A, int n, VQ_ARRAY_S<VQ_MOLEFRACTION>& x, S& m) {
-  const WVValue& components = m.ComponentList().Components().v();
-  x.ForEachOver(components, [&](VQ_REALVARIABLE& e) { A.val(n, e, 1.0 / SizeOfSet(components)); });
-}
-}  // namespace
+using vq_reactor::EvenOverComponents;
 
 void Locals(Assigner& A, S& m) {
   A.val(63, m.TIMESCALER, (*m.GLOBALTIMESCALER).v());

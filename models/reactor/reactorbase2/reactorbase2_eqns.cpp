@@ -19,10 +19,6 @@ bool PhasesIn(EquationSink& s, Vessel& m, const char* a, const char* b, const ch
 
 bool TypeIs(EquationSink& s, Vessel& m, const char* type) { return s.Is(m.RTYPE, type); }
 
-Expr Accumulation(Vessel& m, VQ_Variable& holdup) { return der(holdup) * (I(3600) / m.TIMESCALER); }
-
-Expr Delayed(Vessel& m, Expr x) { return DELAY(std::move(x), m.TAU * (I(3600) / m.TIMESCALER)); }
-
 // The tie tables name the vessel R; the blocks of other sources that share a unit with this one
 // write R(x) for a real constant.
 namespace reactorbase2_eqns_ties {

@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
+#include "models/reactor/reactor_vessel_eqns.h"
 #include "reactorbase2.h"
 
 namespace reactorbase2_eqns {
@@ -40,10 +41,8 @@ template <class F>
 void ForComponents(EquationSink& s, Vessel& m, F&& f) {
   for (VQ_StringSetIter i(Names(s, m.ComponentList())); i.Next();) f(static_cast<const char*>(s.Value(i)));
 }
-// An accumulation term: the time derivative times 3600 / TIMESCALER.
-Expr Accumulation(Vessel& m, VQ_Variable& holdup);
-// A delay by the residence time, in model time units.
-Expr Delayed(Vessel& m, Expr x);
+using vq_reactor::Accumulation;
+using vq_reactor::Delayed;
 
 void OutletEnthalpyAndMixing(Vessel& m, EquationSink& s);  // 184 to 199, groups 175 to 177
 void StirredBalances(Vessel& m, EquationSink& s);          // 200 to 225, group 178
@@ -132,6 +131,16 @@ void Call(EquationSink& s, Vessel& m, ArgList args) {
   std::string room;
   s.call(c->group, EquationName(N, room), c->id, c->flag, c->make(m), args);
 }
+
+// The vessel as the blocks it shares with the other reactor vessel see it.
+struct Shared {
+  using Vessel = reactorbase2_eqns::Vessel;
+  static void Eq(EquationSink& s, int number, const Expr& residual) { reactorbase2_eqns::Eq(s, number, residual); }
+  template <int N>
+  static void Call(EquationSink& s, Vessel& m, ArgList args) {
+    reactorbase2_eqns::Call<N>(s, m, args);
+  }
+};
 
 // Scalar arguments in order, each a variable or parameter term (a text parameter included).
 template <class... V>

@@ -47,9 +47,8 @@ void TwoPhaseBalance(Vessel& m, EquationSink& s, int first) {
   TwoPhaseHoldups(m, s, first + 1);
 }
 
-// A phase's holdup from its density and volume, and from its fraction of the total holdup.
-Expr Holdup(VQ_VarParam& moles, VQ_VarParam& density, VQ_VarParam& volume) { return moles - density * volume; }
-Expr Share(VQ_VarParam& moles, VQ_VarParam& fraction, Vessel& m) { return moles - fraction * m.M; }
+using vq_reactor::Holdup;
+using vq_reactor::Share;
 
 }  // namespace reactorbase2_eqns_balances
 

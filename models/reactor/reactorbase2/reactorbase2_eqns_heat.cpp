@@ -53,16 +53,6 @@ void InternalEnergy(Vessel& m, EquationSink& s) {
   }
 }
 
-// The duty a medium transfers at UA: to the medium's temperature T_MED (or TMED_OUT).
-Expr Transfer(Vessel& m, VQ_VarParam& medium) { return m.UA * *m.UCF6 * (medium - m.T); }
-// The duty limited by a condensing or evaporating medium: through UA, and by the latent heat.
-void PhaseChange(Vessel& m, EquationSink& s, int first, bool condensing) {
-  Eq(s, first, m.QHT - Transfer(m, m.T_MED));
-  const Expr latent = m.FL_MED * m.LAMBDA_HEAT * m.MJ_TO_GJ;
-  Eq(s, first + 1, condensing ? m.QL - latent : m.QL + latent);
-  Eq(s, first + 2, m.Q - (condensing ? Min(m.QHT, m.QL) : Max(m.QHT, m.QL)));
-}
-
 // The arguments of a level call: level, L, DIAM, VSTYPE, HTYPE, then the volume.
 template <int N>
 void Level(Vessel& m, EquationSink& s, VQ_VarParam& level, VQ_VarParam& volume) {
@@ -89,31 +79,7 @@ void EnergyBalance(Vessel& m, EquationSink& s) {
   }
 }
 
-void HeatTransfer(Vessel& m, EquationSink& s) {
-  if (s.Is(m.HEATOPT, "Constant duty")) {
-    Call<296>(s, m, [&](ProcedureArgs& a) { Arguments(a, m.QR, m.T, *m.T_MIN, *m.T_MAX, *m.DELTA_T, m.Q); });
-    // Heat streams in and no stream out: nothing leaves through OUT_HS.
-    if (s.Decide("IN_HS has connections", SizeOfSet(s.Value(m.IN_HS.ConnectionSet())) != 0) &&
-        s.Decide("OUT_HS not connected", Not(s.Value(m.OUT_HS.CONNECTED)) != 0))
-      Eq(s, 297, Zero(m.OUT_HS.Q));
-  } else if (s.Is(m.HEATOPT, "Constant temperature")) {
-    Eq(s, 298, m.Q - Transfer(m, m.T_MED));
-  } else if (s.Is(m.HEATOPT, "LMTD")) {
-    Eq(s, 299, m.Q - m.UA * *m.UCF6 * m.LMTD);
-    // The medium's sensible heat, its flow kept off zero.
-    Eq(s, 300, m.Q + Max(m.FL_MED, *m.EPS) * m.HEATCP * (m.TMED_OUT - m.TMED_IN) / *m.UCF18);
-    Eq(s, 301, m.TNORM - m.T);
-    Call<302>(s, m, [&](ProcedureArgs& a) { Arguments(a, m.TNORM, m.TMED_IN, m.T, m.TMED_OUT, m.LMTDSPEC, m.LMTD); });
-  } else if (s.Is(m.HEATOPT, "Condensing")) {
-    PhaseChange(m, s, 303, true);
-  } else if (s.Is(m.HEATOPT, "Evaporating")) {
-    PhaseChange(m, s, 306, false);
-  } else if (s.Is(m.HEATOPT, "Dynamic")) {
-    Eq(s, 309, m.Q - Transfer(m, m.TMED_OUT));
-    Eq(s, 310, m.MASS_MED * m.HEATCP * Accumulation(m, m.TMED_OUT) / *m.UCF18 +
-                   (m.Q - m.FL_MED * m.HEATCP * (m.TMED_IN - m.TMED_OUT) / *m.UCF18));
-  }
-}
+void HeatTransfer(Vessel& m, EquationSink& s) { vq_reactor::HeatOptions<Shared, 296>(s, m); }
 
 void PressureVolumeAndLevels(Vessel& m, EquationSink& s) {
   Eq(s, 311, m.OUT_HS.Q + (m.Q - Vessel::kHeatIn.List(s, m)));

@@ -3,6 +3,8 @@
 // element a row reads that does not exist is an error naming it, never a stand-in's value.
 #include "reactorbase2.h"
 
+#include "models/reactor/reactor_vessel_sums.h"
+
 using S = VQ_REACTORBASE2;
 
 namespace {
@@ -14,8 +16,6 @@ VQ_Set& CiCons(S& m) { return m.CICONS; }
 VQ_Set& NcSolid(S& m) { return m.NCSOLID; }
 VQ_Set& CiSolid(S& m) { return m.CISOLID; }
 VQ_Set& ProductCiSolid(S& m) { return m.OUT_P.CISOLID; }
-VQ_Set& HeatIn(S& m) { return m.IN_HS.ConnectionSet(); }
-VQ_Set& Feeds(S& m) { return m.IN_F.ConnectionSet(); }
 VQ_Set& SulfurForms(S& m) { return *m.SULFANALATTS; }
 VQ_Set& NcComponents(S& m) { return m.NCSOLIDS; }
 VQ_Set& CiComponents(S& m) { return m.CISOLIDS; }
@@ -85,7 +85,7 @@ const S::PlainSum S::kNcFeedFlow{NcCons, NcFlow};
 const S::PlainSum S::kProductFractions{Components, [](S& m, const char* c) -> Var { return m.Z_OUT(c); }};
 const S::PlainSum S::kHoldups{Components, [](S& m, const char* c) -> Var { return m.MC(c); }};
 const S::PlainSum S::kGeneration{Components, [](S& m, const char* c) -> Var { return m.GEN(c); }};
-const S::PlainSum S::kHeatIn{HeatIn, [](S& m, const char* c) -> Var { return m.IN_HS.CONNECTION(c).Q; }};
+const S::PlainSum S::kHeatIn = vq_reactor::HeatIn<S>();
 const S::PlainSum S::kNcHoldups{NcComponents, [](S& m, const char* c) -> Var { return m.M_NC(c); }};
 const S::PlainSum S::kCiFeedFlow{CiCons, CiFlow};
 const S::PlainSum S::kCiHoldups{CiComponents, [](S& m, const char* c) -> Var { return m.M_CI(c); }};
@@ -138,10 +138,8 @@ const S::FeedSubstreamSum S::kCiFeedHeat{CiCons, FeedCiSolid, CiSubstreamFlow, C
 const S::FeedSubstreamSum S::kNcFeedHeatScaled{NcCons, FeedNcSolid, NcSubstreamFlow, NcSubstreamEnthalpy, 0.001};
 const S::FeedSubstreamSum S::kNcFeedHeat{NcCons, FeedNcSolid, NcSubstreamFlow, NcSubstreamEnthalpy};
 
-const S::FeedMaximum S::kFeedAvailability{Feeds, [](S& m, const char* c) -> Var { return Feed(m, c).AV; }};
-// Over the two fluid phases of the vessel's availabilities, liquid first.
-const S::FeedMaximum S::kPhaseAvailability{nullptr, [](S& m, const char* p) -> Var { return m.AV(p); }, nullptr,
-                                           "Liquid\"Vapor\""};
+const S::FeedMaximum S::kFeedAvailability = vq_reactor::FeedAvailability<S>();
+const S::FeedMaximum S::kPhaseAvailability = vq_reactor::PhaseAvailability<S>();
 
 #define VQ_REACTORBASE2_DEFINE_PLAIN(N, ROW) \
   double S::Sigma##N() { return ROW.Value(*this); }
