@@ -27,6 +27,7 @@
 #include "models/pipe/pipe_cdp/pipe_cdp.h"
 #include "models/pipe/pipe_cdp2/pipe_cdp2.h"
 #include "models/pipe/pipe_cdp3/pipe_cdp3.h"
+#include "models/pressure/comprintegration/comprintegration.h"
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
 #include "models/pressure/quadelcooler/quadelcooler.h"
 #include "models/reactor/reactorbase2/reactorbase2.h"
@@ -104,6 +105,8 @@ const Model kModels[] = {
      {{"NC1", {"COAL"}}, {"CI1", {"SAND"}}}},
     // The stage cooler on its two-phase flash with the calculated drop.
     {"QUADELCOOLER", vq_frame::Create<VQ_QUADELCOOLER>, {{"VALIDPHASES", "Vapor-Liquid"}, {"PRESOPT", "Calculated"}}},
+    // The compression path in five intervals on its two-phase flash at the interior points.
+    {"COMPRINTEGRATION", vq_frame::Create<VQ_COMPRINTEGRATION>, {{"VALIDPHASES", "Vapor-Liquid"}}},
 };
 
 // What one life took, and what it made.
