@@ -25,7 +25,27 @@
   X(VQ_ARRAY_S<VQ_FLOW_MASS_REV>)      \
   X(VQ_ARRAY_S<VQ_FLOW_MOL_REV>)       \
   X(VQ_ARRAY_S<VQ_FLOW_VOL_REV>)       \
-  X(VQ_ARRAY_S<VQ_DENS_MASS_LIQ>)
+  X(VQ_ARRAY_S<VQ_DENS_MASS_LIQ>)      \
+  X(VQ_ARRAY_I<VQ_COMPONENTS>)         \
+  X(VQ_ARRAY_S<VQ_COMPONENTS>)         \
+  X(VQ_ARRAY_S<VQ_YESNOHIDE>)          \
+  X(VQ_ARRAY_SI<VQ_POS_LARGE>)         \
+  X(VQ_ARRAY_SI<VQ_ENERGY_ACT>)        \
+  X(VQ_ARRAY_SI<VQ_REFTEMP>)           \
+  X(VQ_ARRAY_SIS<VQ_POS_LARGE>)        \
+  X(VQ_ARRAY_SIS<VQ_ENERGY_ACT>)       \
+  X(VQ_ARRAY_SIS<VQ_REFTEMP>)          \
+  X(VQ_ARRAY_SISS<VQ_POS_LARGE>)       \
+  X(VQ_ARRAY_SISS<VQ_ENERGY_ACT>)      \
+  X(VQ_ARRAY_SISS<VQ_REFTEMP>)         \
+  X(VQ_ARRAY_SSS<VQ_POS_LARGE>)        \
+  X(VQ_ARRAY_SSS<VQ_ENERGY_ACT>)       \
+  X(VQ_ARRAY_SSS<VQ_REFTEMP>)         \
+  X(VQ_ARRAY_I<VQ_ENTHFLOW>)           \
+  X(VQ_ARRAY_I<VQ_ENTH_MOL_LIQ>)       \
+  X(VQ_ARRAY_I<VQ_ENTH_MOL_VAP>)       \
+  X(VQ_ARRAY_I<VQ_DENS_MOL_LIQ>)       \
+  X(VQ_ARRAY_I<VQ_DENS_MOL_VAP>)
 
 #define VQ_HOST_ARRAYS(X)              \
   X(VQ_ARRAY_S<VQ_MOLEFRACTION>)       \

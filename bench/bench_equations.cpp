@@ -22,6 +22,7 @@
 #include "host.h"
 #include "models/column/pumparound/pumparound.h"
 #include "models/exchanger/kalorside/kalorside.h"
+#include "models/exchanger/mkalorstream/mkalorstream.h"
 #include "models/mixer/teemixer.h"
 #include "models/mixer/teesplitter.h"
 #include "models/pipe/pipe_cdp/pipe_cdp.h"
@@ -31,6 +32,7 @@
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
 #include "models/pressure/quadelcooler/quadelcooler.h"
 #include "models/reactor/reactorbase2/reactorbase2.h"
+#include "models/reactor/tubular/coolant1/tubrx_coolant1.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
 #include "registry.h"
@@ -105,6 +107,11 @@ const Model kModels[] = {
      {{"NC1", {"COAL"}}, {"CI1", {"SAND"}}}},
     // The stage cooler on its two-phase flash with the calculated drop.
     {"QUADELCOOLER", vq_frame::Create<VQ_QUADELCOOLER>, {{"VALIDPHASES", "Vapor-Liquid"}, {"PRESOPT", "Calculated"}}},
+    // The coolant on its two-phase flash at 11 nodes, co-current.
+    {"TUBRX_COOLANT1", vq_frame::Create<VQ_TUBRX_COOLANT1>, {{"CTYPE", "Co-Cool"}, {"CVALIDPHASES", "Vapor-Liquid"}}},
+    // A stream through three zones on its three-phase inlet flash with the calculated drop.
+    {"MKALORSTREAM_three_zones", vq_frame::Create<VQ_MKALORSTREAM>,
+     {{"NZ", "3"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PRESOPT", "Calculated"}, {"FEEDFLASH", "Yes"}}},
     // The compression path in five intervals on its two-phase flash at the interior points.
     {"COMPRINTEGRATION", vq_frame::Create<VQ_COMPRINTEGRATION>, {{"VALIDPHASES", "Vapor-Liquid"}}},
 };

@@ -18,6 +18,11 @@ void Assigner::val(int n, Target t, const WVValue& s) { Send<const WVValue&>(t.p
 
 void Assigner::name(int n, VQ_StructureType& target, const char* text) { Send(&target, text, m_a, m_b, n); }
 
+void Assigner::list(int n, VQ_COMPONENTLISTNAME& target, VQ_COMPONENTLISTNAME& holder) {
+  VQ_Value record(holder.v().v(), static_cast<unsigned int>(m_b), static_cast<unsigned int>(m_a), n);
+  target.AssignShared(&record, holder);
+}
+
 void Assigner::set(int n, VQ_Set& set, const WVValue& value) {
   VQ_Value record(value, static_cast<unsigned int>(m_b), static_cast<unsigned int>(m_a), n);
   m_self.InitialiseInternalIndexSet(set, &record, m_pass);

@@ -27,6 +27,10 @@ class Assigner {
   // its own structure on to a sub-model: A.name(n, *SUB.ZN, (*ZN).v().v()).
   void name(int n, VQ_StructureType& target, const char* text);
 
+  // A component-list statement: hands a sub-model the holder's list by the list's name, which the
+  // sub-model then shares where the simulation has no list of that name.
+  void list(int n, VQ_COMPONENTLISTNAME& target, VQ_COMPONENTLISTNAME& holder);
+
   // An index-set statement: gives an internal index set its members for the current pass.
   void set(int n, VQ_Set& set, const WVValue& value);
 

@@ -225,12 +225,15 @@ struct PowerProduct {
 };
 
 // The union of the one-element sets {value(i)} for i from 1 to n, into result: emptied first, so
-// every call rebuilds it, and an empty range leaves it empty.
+// every call rebuilds it, and an empty range leaves it empty. value(i) is an integer or a text.
 template <class F>
 VQ_SetValue& UniteRange(VQ_SetValue& result, int n, F&& value) {
   result.Clear(0);
   for (int i = 1; i <= n; ++i) {
-    VQ_SetValue one(static_cast<int>(value(i)));
+    VQ_SetValue one = [&] {
+      if constexpr (std::is_convertible_v<decltype(value(i)), const char*>) return VQ_SetValue(static_cast<const char*>(value(i)));
+      else return VQ_SetValue(static_cast<int>(value(i)));
+    }();
     if (i == 1) result = one;
     else result += one;
   }

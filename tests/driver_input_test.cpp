@@ -312,7 +312,8 @@ std::string Attempted(const Attempt& a) {
 
 TEST_F(HostRunLeaks, ErrorsGiveBackTheContainerAndEveryBlock) {
   const Attempt attempts[] = {
-      {kFixture, "FIXORDER", {}, {"A"}, "VQ_FIXORDER has no component list"},
+      // A structure holds a component list too: its error here is the unknown member.
+      {kFixture, "FIXORDER", {{"NOSUCH", "1"}}, {"A"}, "unknown member NOSUCH"},
       {kFixture, "FIXHOLDER", {{"METHOD", "Beta"}, {"SUBB(1).MW", "abc"}}, {}, "SUBB(1).MW takes a real number"},
       {kFixture, "FIXHOLDER", {{"VQ_T_SET1", "5"}}, {}, "VQ_T_SET1 is an internal index set"},
       {kFixture, "FIXHOLDER", {{"METHOD", "Beta"}, {"SUBB(1).X(A)", "1"}, {"SUBB(1).COMPS", "B"}}, {},

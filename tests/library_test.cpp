@@ -221,10 +221,11 @@ TEST_F(Counting, TakesNothingFromTheAllocator) {
   ModelLibrary lib(TARVOS_LIBRARY);
   for (const std::string& name : RegistryNames()) {
     SCOPED_TRACE(name);
-    std::unique_ptr<VQ_Container, void (*)(VQ_Container*)> made(lib.Create(name), [](VQ_Container* c) { c->Release(); });
-    auto* m = dynamic_cast<VQ_ModelType*>(made.get());
-    ASSERT_NE(m, nullptr);
-    AssignOnly(*m);
+    // Assigned as the host assigns, over the whole tree: a held domain or distribution sizes its
+    // own node values, which its holder's equations reach.
+    HostRun host(lib.Create(name), RunOptions{});
+    host.Assign();
+    VQ_ModelType* m = &host.Top();
     EXPECT_GE(m->SetUpEquations(), 0);  // the host makes the default objects of unbound externals here
     const long before = vq_alloc::Allocations();
     const int counted = m->SetUpEquations();

@@ -40,11 +40,23 @@ const std::map<std::string, Settings> kOpening = {
 constexpr auto kDeadline = std::chrono::seconds(120);
 constexpr rlim_t kChildMemory = rlim_t{4} << 30;
 
-RunOptions Options(const Settings& settings) {
+// Whether the container has a component list to give: a domain or a distribution has none, and
+// the driver refuses components for it.
+bool TakesComponents(const ModelLibrary& lib, const std::string& name) {
+  static std::map<std::string, bool> known;
+  const auto found = known.find(name);
+  if (found != known.end()) return found->second;
+  VQ_Container* made = lib.Create(name);
+  const TopReference reference(made);
+  auto* model = dynamic_cast<VQ_ModelType*>(made);
+  return known[name] = model && model->ComponentListOf();
+}
+
+RunOptions Options(const ModelLibrary& lib, const std::string& name, const Settings& settings) {
   RunOptions o;
   for (const auto& [path, value] : settings) o.settings.push_back({path, value});
-  o.components = {"A", "B"};
-  o.haveComponents = true;
+  o.haveComponents = TakesComponents(lib, name);
+  if (o.haveComponents) o.components = {"A", "B"};
   return o;
 }
 
@@ -60,7 +72,7 @@ struct Outcome {
 Outcome Drive(const ModelLibrary& lib, const std::string& name, const Settings& settings) {
   Outcome out;
   try {
-    HostRun host(lib.Create(name), Options(settings));
+    HostRun host(lib.Create(name), Options(lib, name, settings));
     try {
       host.Drive();
     } catch (const SizeRefused& e) {
@@ -161,7 +173,7 @@ void IntegerParameters(VQ_Type& t, std::vector<std::string>& out) {
 }
 
 std::vector<std::string> IntegerParameters(const ModelLibrary& lib, const std::string& name, const Settings& settings) {
-  HostRun host(lib.Create(name), Options(settings));
+  HostRun host(lib.Create(name), Options(lib, name, settings));
   host.Run();
   std::vector<std::string> paths;
   IntegerParameters(host.Top(), paths);

@@ -278,7 +278,14 @@ VQ_ModelType* VQ_GlobalStructureRefBase::Dereference() {
         throw std::logic_error("structure reference " + Path() + " made a dummy that is no structure");
       }
       structure->AddRef();
-      if (Owner()) structure->Place(Owner(), Name(), nullptr, VQ_DIR_NONE);
+      if (Owner()) {
+        structure->Place(Owner(), Name(), nullptr, VQ_DIR_NONE);
+        // A dummy takes its holder's components, as a sub-model with no list of its own does.
+        VQ_ModelType* holder = Owner()->AsModel();
+        VQ_COMPONENTLISTNAME* from = holder ? holder->ComponentListOf() : nullptr;
+        VQ_COMPONENTLISTNAME* to = structure->ComponentListOf();
+        if (from && to) to->Components().SetMembers(from->Components().v());
+      }
       m_dummy = structure;
     }
     s = m_dummy;

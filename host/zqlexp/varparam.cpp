@@ -552,13 +552,21 @@ void VQ_COMPONENTLISTNAME::SetOption(const std::string& name, const WVValue& val
   m_options[Upper(name.c_str())] = VQ_SetValue(value);
 }
 
-VQ_AssignStatus VQ_COMPONENTLISTNAME::Assign(VQ_Value* value) {
+VQ_AssignStatus VQ_COMPONENTLISTNAME::Assign(VQ_Value* value) { return Take(value, nullptr); }
+
+VQ_AssignStatus VQ_COMPONENTLISTNAME::AssignShared(VQ_Value* value, const VQ_COMPONENTLISTNAME& holder) {
+  return Take(value, &holder);
+}
+
+VQ_AssignStatus VQ_COMPONENTLISTNAME::Take(VQ_Value* value, const VQ_COMPONENTLISTNAME* holder) {
   std::string name = m_name.v();
   VQ_AssignStatus status = VQ_TextVarParamProp(*this, "VALUE", name, m_nameStamp).Assign(value);
   if (status != VQ_ASSIGN_OK) return status;
   m_name.SetCurrentValue(name.c_str());
   const std::vector<std::string>* named = vq_runtime::FindComponentList(name.c_str());
-  SetComponents(named ? *named : std::vector<std::string>{});
+  if (named) SetComponents(*named);
+  else if (holder) m_components.SetMembers(holder->m_components.v());
+  else SetComponents({});
   return status;
 }
 

@@ -632,6 +632,9 @@ class VQ_COMPONENTLISTNAME : public VQ_Type {
   // A text record names one of the simulation's component lists: the list takes its components
   // (none for a name the simulation does not know), under the precedence of every value.
   VQ_AssignStatus Assign(VQ_Value* value) override;
+  // A holder's record that hands a sub-model the holder's own list by its name: a name the
+  // simulation does not know gives the holder's components, so that the two lists share them.
+  VQ_AssignStatus AssignShared(VQ_Value* value, const VQ_COMPONENTLISTNAME& holder);
   const char* KindName() const override { return "componentlist"; }
   std::string TypeName() const override { return "VQ_COMPONENTLISTNAME"; }
 
@@ -645,6 +648,8 @@ class VQ_COMPONENTLISTNAME : public VQ_Type {
   int OpenPropertiesCalls() const { return m_openCalls; }
 
  private:
+  VQ_AssignStatus Take(VQ_Value* value, const VQ_COMPONENTLISTNAME* holder);
+
   int m_openCalls = 0, m_calls = 0;
   VQ_STRINGPARAMETER m_name;
   VQ_Stamp m_nameStamp;

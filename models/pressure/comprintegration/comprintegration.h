@@ -19,11 +19,7 @@ VQ_EXTERN_HANDLES(VQ_COMPRINTEGRATIONMETHOD_COMPRINTEGRATION)
 // The array types this model is the first of the library to hold; the others come with their
 // first holders.
 #define VQ_COMPRINTEGRATION_ARRAYS(X) \
-  X(VQ_ARRAY_I<VQ_DENS_MOL_LIQ>)      \
-  X(VQ_ARRAY_I<VQ_DENS_MOL_VAP>)      \
   X(VQ_ARRAY_I<VQ_HEAD>)              \
-  X(VQ_ARRAY_I<VQ_ENTH_MOL_LIQ>)      \
-  X(VQ_ARRAY_I<VQ_ENTH_MOL_VAP>)      \
   X(VQ_ARRAY_II<VQ_PROPS_VAPOR>)      \
   X(VQ_ARRAY_II<VQ_PROPS_FLASH2>)     \
   X(VQ_ARRAY_II<VQ_PROPS_FLASH2W>)    \

@@ -1,0 +1,117 @@
+// The assignments both free-radical structures make alike: statements 1 to 160 and the gel block by
+// category, over the members they share, each structure with its own unions.
+#pragma once
+#include <iterator>
+
+#include "frglobal.h"
+
+namespace vq_polymer {
+
+template <class S>
+struct FreeRadicalUnions {
+  VQ_SetValue& (S::*roles[7])();
+  VQ_SetValue& (S::*special)();
+  VQ_SetValue& (S::*reactions)();
+  VQ_SetValue& (S::*gel)();
+};
+
+#define VQ_FR_ROLE(X, COUNT, COUNT_DESC, DEFAULT, NAMES, NAMES_DESC, SET, UNION) \
+  Role{m.COUNT, m.VQ_##NAMES##_SET1, m.NAMES, m.SET, DEFAULT},
+#define VQ_FR_CODE(CODE, KEYWORD) Reaction{KEYWORD, #CODE},
+#define VQ_FR_SUBSET(X, CODE) Subset{#CODE, m.CODE##SET},
+
+// The reaction keywords in text order and the gel categories and parameters, each followed by a
+// double quote; "a10" stands second, as text order has it.
+inline constexpr const char* kFrKeywords =
+    "B-SCISSION\"CHAIN-INI\"CHAT-AGENT\"CHAT-MON\"CHAT-POL\"CHAT-SOL\"INHIBITION\"INIT-CAT\"INIT-DEC\"INIT-SP\""
+    "PROPAGATION\"SC-BRANCH\"TERM-COMB\"TERM-DIS\"";
+inline constexpr const char* kGelCategories =
+    "CHAT-AGENT\"CHAT-MON\"CHAT-POL\"CHAT-SOL\"INIT-EFF\"INITIATION\"PROPAGATION\"TERMINATION\"";
+inline constexpr const char* kGelParameters = "a1\"a10\"a2\"a3\"a4\"a5\"a6\"a7\"a8\"a9\"";
+
+// Statements 1 to 8: the seven roles' internal sets, then that of special initiation.
+template <class S>
+void FreeRadicalIndexSets(Assigner& A, S& m) {
+  Role roles[] = {VQ_FR_ROLES(VQ_FR_ROLE, ) VQ_FR_SPECIAL(VQ_FR_ROLE, )};
+  IndexSets(A, 1, roles, static_cast<int>(std::size(roles)));
+}
+
+// Statements 9 to 65: roles, segments and the reaction table.
+template <class S>
+void FreeRadicalRolesAndReactions(Assigner& A, S& m, const FreeRadicalUnions<S>& u) {
+  Role roles[] = {VQ_FR_ROLES(VQ_FR_ROLE, )};
+  for (std::size_t k = 0; k < std::size(roles); ++k)
+    RoleStatements(A, 9 + 3 * static_cast<int>(k), roles[k], m.ComponentList().Components().v(),
+                   [&]() -> VQ_SetValue& { return (m.*u.roles[k])(); });
+  A.val(30, m.SEGMENTS, m.ComponentList().Option("SEGMENTS").v());
+  for (VQ_StringSetIter s(m.MONSET.v()); s.Next();) A.val(31, m.SEGMON(s.v()).VALID(), m.SEGMENTS.v());
+  // One record a monomer: the last one stays.
+  for (VQ_StringSetIter s(m.MONSET.v()); s.Next();) A.val(32, m.AMON, s.v());
+  static constexpr Reaction kCodes[] = {VQ_FR_CODES(VQ_FR_CODE)};
+  const Subset subsets[] = {VQ_FR_SUBSETS(VQ_FR_SUBSET, )};
+  A.val(33, m.ALLREACTIONS, VQ_StrSetValue(kFrKeywords));
+  CodeStatements(A, 34, m.RXNCODE, kCodes, static_cast<int>(std::size(kCodes)));
+  Switches switches{m.ALLREACTIONS, m.REACTION, m.RXNARRAY, m.RXNSET, &m.RXNCODE};
+  SwitchStatements(A, 48, switches);
+  SelectedSet(A, 51, switches, [&]() -> VQ_SetValue& { return (m.*u.reactions)(); });
+  SubsetStatements(A, 52, m.RXNSET.v(), subsets, static_cast<int>(std::size(subsets)));
+}
+
+// Statements 66 to 160: initiators, the rate parameters, special initiation and its exponents.
+template <class S>
+void FreeRadicalRates(Assigner& A, S& m, const FreeRadicalUnions<S>& u) {
+  for (VQ_StringSetIter i(m.INISET.v()); i.Next();) A.val(66, m.NRAD(i.v()), 2);
+  for (VQ_StringSetIter i(m.INISET.v()); i.Next();) A.spec(67, m.EFF(i.v()), VQ_SPEC_FIXED);
+  for (VQ_StringSetIter i(m.INISET.v()); i.Next();) A.val(68, m.EFF(i.v()), 1);
+  m.IdRates(A, 69);
+  Role special[] = {VQ_FR_SPECIAL(VQ_FR_ROLE, )};
+  // The monomers of special initiation are named among the monomers.
+  RoleStatements(A, 75, special[0], m.MONSET.v(), [&]() -> VQ_SetValue& { return (m.*u.special)(); });
+  m.SiRates(A, 78);
+  for (VQ_StringSetIter s(m.MONSISET.v()); s.Next();) A.val(84, m.A_SI(s.v()), 0.0);
+  for (VQ_StringSetIter s(m.MONSISET.v()); s.Next();) A.val(85, m.B_SI(s.v()), 1.0);
+  for (VQ_StringSetIter s(m.MONSISET.v()); s.Next();) A.val(86, m.C_SI(s.v()), 0.0);
+  A.val(87, m.HNU_SI, 0);
+  A.spec(88, m.HNU_SI, VQ_SPEC_FIXED);
+  m.MainRates(A, 89);
+}
+
+// The gel block by category from `first`; its parameter names are assigned elsewhere.
+template <class S>
+void GelCategories(Assigner& A, int first, S& m, const FreeRadicalUnions<S>& u) {
+  Switches switches{m.ALLGELSET, m.GELEFFECT, m.GELARRAY, m.GELSET, nullptr};
+  SwitchStatements(A, first, switches);
+  SelectedSet(A, first + 3, switches, [&]() -> VQ_SetValue& { return (m.*u.gel)(); });
+  RateStatements(A, first + 4, true, m.GELPARAMS, m.GELSET, m.GELPARAMSET);
+}
+
+#undef VQ_FR_ROLE
+#undef VQ_FR_CODE
+#undef VQ_FR_SUBSET
+
+}  // namespace vq_polymer
+
+// The rate statements of a free-radical structure, as members over its own names.
+#define VQ_FR_RATE_STATEMENT(KIND, TYPE, NAME, DESC, ...) \
+  n = vq_polymer::RateStatements(A, n, vq_polymer::TakesValue(#NAME), NAME, __VA_ARGS__);
+#define VQ_FR_RATE_FUNCTIONS(CLASS)                                                 \
+  int CLASS::IdRates(Assigner& A, int n) {                                          \
+    VQ_FR_ID_RATES(VQ_FR_RATES, VQ_FR_RATE_STATEMENT)                               \
+    return n;                                                                       \
+  }                                                                                 \
+  int CLASS::SiRates(Assigner& A, int n) {                                          \
+    VQ_FR_SI_RATES(VQ_FR_RATES, VQ_FR_RATE_STATEMENT)                               \
+    return n;                                                                       \
+  }                                                                                 \
+  int CLASS::MainRates(Assigner& A, int n) {                                        \
+    VQ_FR_MAIN_RATES(VQ_FR_RATES, VQ_FR_RATE_STATEMENT)                             \
+    return n;                                                                       \
+  }
+
+// A union of a role's names, as a member with its own kept value.
+#define VQ_FR_UNION_DEF(CLASS, COUNT, DEFAULT, NAMES, SET, UNION)           \
+  VQ_SetValue& CLASS::UNION() {                                             \
+    static VQ_SetValue result(WVValue::kSet);                               \
+    vq_polymer::Role role{COUNT, VQ_##NAMES##_SET1, NAMES, SET, DEFAULT};   \
+    return vq_polymer::UniteNames(result, role);                            \
+  }
