@@ -271,4 +271,4 @@ class VQ_Frame : public Base {
   void SetOwnDims() { MEMBERS(VQ_DIMS_ROW) }                      \
   /* The type of every member, handles' targets included, for those who walk the classes. */ \
   template <class F>                                              \
-  static void VQ_ForEachMemberType(F&& visit) { MEMBERS(VQ_TYPE_ROW) }
+  static void VQ_ForEachMemberType([[maybe_unused]] F&& visit) { MEMBERS(VQ_TYPE_ROW) }

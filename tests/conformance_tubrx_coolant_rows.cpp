@@ -1,0 +1,31 @@
+// The lumped coolant's conformance rows: every flow arrangement over both driving forces and
+// every phase type, on one, two and five cells; with its defaults it is refused.
+#include <string>
+
+#include "conformance_rows.h"
+
+namespace conformance {
+
+namespace {
+namespace conformance_tubrx_coolant_rows {
+
+std::vector<Setting> LumpedCoolants() {
+  std::vector<Setting> rows;
+  for (const char* arrangement : {"Adiabatic", "Co-Cool", "Counter-Cool", "TCool-Spec"})
+    for (const char* force : {"LMTD", "Point"})
+      for (const char* phases : {"Vapor-Only", "Liquid-Only", "Vapor-Liquid", "Vapor-Liquid-Liquid", "Solid-Only"})
+        for (const char* cells : {"1", "2", "5"})
+          rows.push_back({"TUBRX_COOLANT",
+                          {{"NPTS", cells}, {"CTYPE", arrangement}, {"TEMPDIFFMODEL", force}, {"CVALIDPHASES", phases}},
+                          {"A", "B", "C"}});
+  return rows;
+}
+
+const Rows kRows{LumpedCoolants};
+// NPTS is 0 unless the user gives it: a reactor of no cells.
+const Refusals kRefusals{{"TUBRX_COOLANT", "NPTS is 0"}};
+
+}  // namespace conformance_tubrx_coolant_rows
+}  // namespace
+
+}  // namespace conformance
