@@ -4,9 +4,11 @@
 // P_STD in its phase plus its own term QH, which is 0 unless the user gives the heat; otherwise
 // QH is the given heat. A model names the statements.
 #pragma once
+#include <stdexcept>
 #include <string>
 
 #include "array_instances.h"
+#include "call_sites.h"
 #include "catalogue.h"
 #include "helpers.h"
 #include "kelbrin.h"
@@ -240,6 +242,26 @@ void HeatSpecifications(Assigner& A, M& m, int n) {
       A.spec(computed ? n : n + 1, m.QHR(r.v()), computed ? VQ_SPEC_FREE : VQ_SPEC_FIXED);
     }
   for (VQ_IntegerSetIter r(m.REACTIONS.v()); r.Next();) A.spec(n + 2, m.QH(r.v()), VQ_SPEC_FREE);
+}
+
+// The routine a user-rate site names, made over the list, from the routines P... the container
+// calls; a site naming another is a fault of the call-site tables.
+template <class... P>
+ProcedureMaker UserRoutine(vq_sites::Make make, VQ_COMPONENTLISTNAME& list) {
+  ProcedureMaker made{};
+  const bool found = ((make == vq_sites::MakeProcedure<P> && (made = Proc<P>(vq_sites::kUserRateMode, list), true)) || ...);
+  if (!found) throw std::logic_error("a user-rate site names a routine its container does not call");
+  return made;
+}
+
+// The row that the options chose, made a run of decisions (one per row up to it) that the
+// building pass must meet, so that a change of option between the passes is caught.
+template <std::size_t N>
+const vq_sites::UserRateSite* ChosenRate(EquationSink& s, const vq_sites::UserRateSite (&rows)[N],
+                                         const vq_sites::UserRateSite* chosen, const char* what) {
+  for (const vq_sites::UserRateSite& row : rows)
+    if (s.Decide(what, &row == chosen)) return chosen;
+  return nullptr;
 }
 
 }  // namespace kinetics

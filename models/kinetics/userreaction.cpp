@@ -20,32 +20,8 @@ constexpr const char* kTubeHead[] = {"BLOCKID", "RXID",    "NCTYPE",   "NTUBE", 
                                      "DIAM",    "VOIDAGE", "RHOM_CAT", "TCOOL", "T", "P"};
 constexpr const char* kStageHead[] = {"STAGENUMBER", "BLOCKID", "RXID", "V", "T", "P"};
 
-// The stirred tank's routines, made for the sink as its call statements make them.
-template <class P>
-ProcedureMaker UserProc(VQ_COMPONENTLISTNAME& list) {
-  return Proc<P>(vq_sites::kUserRateMode, list);
-}
-struct TankMaker {
-  vq_sites::Make make;
-  ProcedureMaker (*maker)(VQ_COMPONENTLISTNAME& list);
-};
-const TankMaker kTankMakers[] = {{vq_sites::MakeProcedure<VQProc_PRKUSR>, UserProc<VQProc_PRKUSR>},
-                                 {vq_sites::MakeProcedure<VQProc_PRKUSR1>, UserProc<VQProc_PRKUSR1>},
-                                 {vq_sites::MakeProcedure<VQProc_PRKUSR2>, UserProc<VQProc_PRKUSR2>},
-                                 {vq_sites::MakeProcedure<VQProc_PRKUSR3>, UserProc<VQProc_PRKUSR3>}};
-ProcedureMaker TankRoutine(vq_sites::Make make, VQ_COMPONENTLISTNAME& list) {
-  for (const TankMaker& t : kTankMakers)
-    if (t.make == make) return t.maker(list);
-  throw std::logic_error("a stirred-tank rate site names a routine the user kinetics does not call");
-}
-
-// The row that the options chose, made a run of decisions (one per row up to it) that the
-// building pass must meet, so that a change of option between the passes is caught.
-const vq_sites::UserRateSite* Chosen(EquationSink& s, const vq_sites::UserRateSite* chosen) {
-  for (const vq_sites::UserRateSite& row : vq_sites::kStirredTankRates)
-    if (s.Decide("the stirred tank's rate routine", &row == chosen)) return chosen;
-  return nullptr;
-}
+// The stirred tank's four rate routines a site may name.
+constexpr auto TankRoutine = kinetics::UserRoutine<VQProc_PRKUSR, VQProc_PRKUSR1, VQProc_PRKUSR2, VQProc_PRKUSR3>;
 
 VQ_VarParam& Scalar(UR& m, const char* name) {
   auto* v = dynamic_cast<VQ_VarParam*>(m.Child(name));
@@ -189,7 +165,8 @@ void UR::UserRoutine(EquationSink& s, const char* name, int id, const ProcedureM
 void UR::ReactorKind(EquationSink& s) {
   if (s.Is(MODTYPE, "TNKRX")) {
     const bool flash = s.Decide("DOFLASH", s.Value(DOFLASH));
-    const auto* site = Chosen(s, vq_sites::FindUserRate(vq_sites::kStirredTankRates, flash, s.Value(VALIDPHASES)));
+    const auto* row = vq_sites::FindUserRate(vq_sites::kStirredTankRates, flash, s.Value(VALIDPHASES));
+    const auto* site = kinetics::ChosenRate(s, vq_sites::kStirredTankRates, row, "the stirred tank's rate routine");
     if (site)
       UserRoutine(s, site->name, site->id, TankRoutine(site->make, ComponentList()),
                   flash ? std::span<const char* const>(kTankHead) : std::span<const char* const>(kTankPhasesHead),
@@ -197,9 +174,9 @@ void UR::ReactorKind(EquationSink& s) {
   } else if (s.Is(MODTYPE, "TUBRX")) {
     s.eq(1, "VQ_Eqn7", EL - L);
     s.eq(1, "VQ_Eqn8", Zero(XCURR));
-    UserRoutine(s, "VQ_Eqn9", kTubeId, UserProc<VQProc_PTBXUSR>(ComponentList()), kTubeHead, {}, false);
+    UserRoutine(s, "VQ_Eqn9", kTubeId, Proc<VQProc_PTBXUSR>(vq_sites::kUserRateMode, ComponentList()), kTubeHead, {}, false);
   } else if (s.Is(MODTYPE, "TOWRIG")) {
-    UserRoutine(s, "VQ_Eqn10", kStageId, UserProc<VQProc_PTWGKUSER>(ComponentList()), kStageHead, {}, true);
+    UserRoutine(s, "VQ_Eqn10", kStageId, Proc<VQProc_PTWGKUSER>(vq_sites::kUserRateMode, ComponentList()), kStageHead, {}, true);
     static const char* const kLiquid[] = {"VQ_Eqn11", "VQ_Eqn12", "VQ_Eqn13"};
     static const char* const kVapour[] = {"VQ_Eqn14", "VQ_Eqn15", "VQ_Eqn16"};
     Holdup(s, DISTI_IHLBAS, DISTR_HLDLIQ, ML, RHOL, MWL, LIQHOLDRAT, kLiquid);

@@ -10,30 +10,8 @@ VQ_INSTANTIATE_HANDLES(VQ_ARRAY_S<VQ_REACTION>)
 using UR = VQ_TUBRX_USERREACTION;
 
 namespace {
-template <class P>
-ProcedureMaker Routine(VQ_COMPONENTLISTNAME& list) {
-  return Proc<P>(vq_sites::kUserRateMode, list);
-}
-struct TubeMaker {
-  vq_sites::Make make;
-  ProcedureMaker (*maker)(VQ_COMPONENTLISTNAME& list);
-};
-const TubeMaker kTubeMakers[] = {{vq_sites::MakeProcedure<VQProc_PTBXUSR>, Routine<VQProc_PTBXUSR>},
-                                 {vq_sites::MakeProcedure<VQProc_PTBXUSR1>, Routine<VQProc_PTBXUSR1>},
-                                 {vq_sites::MakeProcedure<VQProc_PTBXUSR2>, Routine<VQProc_PTBXUSR2>},
-                                 {vq_sites::MakeProcedure<VQProc_PTBXUSR3>, Routine<VQProc_PTBXUSR3>}};
-ProcedureMaker TubeRoutine(vq_sites::Make make, VQ_COMPONENTLISTNAME& list) {
-  for (const TubeMaker& t : kTubeMakers)
-    if (t.make == make) return t.maker(list);
-  throw std::logic_error("a tubular rate site names a routine the tubular user reaction does not call");
-}
-
-// The row the options chose, as one decision per row up to it, so that building meets counting.
-const vq_sites::UserRateSite* Chosen(EquationSink& s, const vq_sites::UserRateSite* chosen) {
-  for (const vq_sites::UserRateSite& row : vq_sites::kTubularRates)
-    if (s.Decide("the tubular rate routine", &row == chosen)) return chosen;
-  return nullptr;
-}
+// The four tubular rate routines a site may name.
+constexpr auto Routine = kinetics::UserRoutine<VQProc_PTBXUSR, VQProc_PTBXUSR1, VQProc_PTBXUSR2, VQProc_PTBXUSR3>;
 
 // The scalars that open the flash routine's arguments; the others take IVALIDPHASES and
 // PROPCALC after RXID.
@@ -107,7 +85,7 @@ void UR::UserRoutine(EquationSink& s, const vq_sites::UserRateSite& site) {
   const WVValue& components = s.Value(static_cast<VQ_STRINGSET&>(ComponentList()));
   if (!kinetics::HasComponents(s, components)) return;
   const bool flash = site.phaseCode == 0;
-  s.call(1, site.name, site.id, 0, TubeRoutine(site.make, ComponentList()), [&](ProcedureArgs& a) {
+  s.call(1, site.name, site.id, 0, Routine(site.make, ComponentList()), [&](ProcedureArgs& a) {
     for (const char* h : kHead) {
       a.Argument(Scalar(*this, h));
       if (!flash && std::string(h) == "RXID") {
@@ -137,7 +115,8 @@ void UR::UserRoutine(EquationSink& s, const vq_sites::UserRateSite& site) {
 void UR::Eqns(EquationSink& s) {
   // Outside the phase texts that have a routine no rate is called for: RATE_L is left to the holder.
   const bool flash = s.Decide("DOFLASH", s.Value(DOFLASH));
-  if (const auto* site = Chosen(s, vq_sites::FindUserRate(vq_sites::kTubularRates, flash, s.Value(VALIDPHASES))))
+  const auto* row = vq_sites::FindUserRate(vq_sites::kTubularRates, flash, s.Value(VALIDPHASES));
+  if (const auto* site = kinetics::ChosenRate(s, vq_sites::kTubularRates, row, "the tubular rate routine"))
     UserRoutine(s, *site);
   for (VQ_StringSetIter c(s.Value(static_cast<VQ_STRINGSET&>(ComponentList()))); c.Next();) {
     const char* i = s.Value(c);
