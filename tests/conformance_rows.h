@@ -34,20 +34,4 @@ struct Rows {
   }
 };
 
-// A container whose defaults leave a size its equations cannot take (a reactor of no cells): its
-// run with the defaults must fail with an error that holds `error`, and leak nothing.
-struct RefusedDefault {
-  const char* container;
-  const char* error;
-};
-inline std::vector<RefusedDefault>& RefusedDefaults() {
-  static std::vector<RefusedDefault> all;
-  return all;
-}
-struct Refusals {
-  Refusals(std::initializer_list<RefusedDefault> rows) {
-    RefusedDefaults().insert(RefusedDefaults().end(), rows.begin(), rows.end());
-  }
-};
-
 }  // namespace conformance

@@ -2,7 +2,6 @@
 // counting and building agree, every pattern entry is counted, and nothing leaks.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iterator>
 #include <set>
 #include <string>
@@ -42,13 +41,6 @@ std::vector<Setting> Runs(const ModelLibrary& lib) {
   return runs;
 }
 
-// The error a container's run with its defaults must fail with, or null.
-const char* RefusalOf(const std::string& name) {
-  for (const RefusedDefault& r : RefusedDefaults())
-    if (name == r.container) return r.error;
-  return nullptr;
-}
-
 void Conform(const char* library) {
   ModelLibrary lib(library);
   VQ_ModelType::m_trace = true;
@@ -86,18 +78,11 @@ void Conform(const char* library) {
       }
       HostRun host(top, std::move(options));
       host.Run();
-      if (const char* refusal = run.sets.size() == 1 ? RefusalOf(name) : nullptr) {
-        const std::vector<std::string> errors = host.Errors();
-        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-                                [&](const std::string& e) { return e.find(refusal) != std::string::npos; }))
-            << label << ": " << ::testing::PrintToString(errors);
-      } else {
-        EXPECT_EQ(host.Errors(), std::vector<std::string>{}) << label;
-        for (const auto& d : host.Containers()) {
-          EXPECT_EQ(d.counted, d.built) << label << " " << d.model->Path();
-          EXPECT_EQ(Disagreements(*d.model, static_cast<std::size_t>(d.patternEntries)), std::vector<std::string>{})
-              << label << " " << d.model->Path();
-        }
+      EXPECT_EQ(host.Errors(), std::vector<std::string>{}) << label;
+      for (const auto& d : host.Containers()) {
+        EXPECT_EQ(d.counted, d.built) << label << " " << d.model->Path();
+        EXPECT_EQ(Disagreements(*d.model, static_cast<std::size_t>(d.patternEntries)), std::vector<std::string>{})
+            << label << " " << d.model->Path();
       }
     }
     EXPECT_EQ(vq_alloc::LiveBlocks(), live) << label << ": a block leaked";

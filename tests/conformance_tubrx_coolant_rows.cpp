@@ -1,5 +1,5 @@
 // The lumped coolant's conformance rows: every flow arrangement over both driving forces and
-// every phase type, on one, two and five cells; with its defaults it is refused.
+// every phase type, on one, two and five cells.
 #include <string>
 
 #include "conformance_rows.h"
@@ -22,8 +22,6 @@ std::vector<Setting> LumpedCoolants() {
 }
 
 const Rows kRows{LumpedCoolants};
-// NPTS is 0 unless the user gives it: a reactor of no cells.
-const Refusals kRefusals{{"TUBRX_COOLANT", "NPTS is 0"}};
 
 }  // namespace conformance_tubrx_coolant_rows
 }  // namespace

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "conformance_rows.h"
 #include "host.h"
 #include "library_rows.h"
 #include "relief_support.h"
@@ -218,11 +217,6 @@ TEST_F(LibrarySymbols, PerContainerExportsAndTheirLayout) {
 // allocator, so an allocator that fails cannot fail it.
 class Counting : public LeakGuarded {};
 
-bool RefusedByDefault(const std::string& name) {
-  const auto& all = conformance::RefusedDefaults();
-  return std::any_of(all.begin(), all.end(), [&](const conformance::RefusedDefault& r) { return name == r.container; });
-}
-
 TEST_F(Counting, TakesNothingFromTheAllocator) {
   ModelLibrary lib(TARVOS_LIBRARY);
   for (const std::string& name : RegistryNames()) {
@@ -232,15 +226,13 @@ TEST_F(Counting, TakesNothingFromTheAllocator) {
     HostRun host(lib.Create(name), RunOptions{});
     host.Assign();
     VQ_ModelType* m = &host.Top();
-    // A container whose defaults it refuses (no cells) refuses them again without allocating.
-    const bool refused = RefusedByDefault(name);
-    EXPECT_EQ(m->SetUpEquations() >= 0, !refused);  // the host makes the default objects of unbound externals here
+    EXPECT_GE(m->SetUpEquations(), 0);  // the host makes the default objects of unbound externals here
     const long before = vq_alloc::Allocations();
     const int counted = m->SetUpEquations();
-    EXPECT_EQ(counted >= 0, !refused);
+    EXPECT_GE(counted, 0);
     EXPECT_EQ(vq_alloc::Allocations(), before);
     EXPECT_EQ(WithAllocationFailing(1, [&] { return m->SetUpEquations(); }), counted);
-    EXPECT_EQ(m->Errors().empty(), !refused) << ::testing::PrintToString(m->Errors());
+    EXPECT_TRUE(m->Errors().empty()) << ::testing::PrintToString(m->Errors());
   }
   // Building allocates each procedure object and fails, naming the call, when it cannot.
   VQ_PSV_SIMPLE s;

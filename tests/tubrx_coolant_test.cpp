@@ -116,8 +116,16 @@ TEST_F(TubularCoolant, SizesTheCellsNodesAndTheChosenPropertyArray) {
 }
 
 // With NPTS 0 the assignments leave one node in every property set, no cell, NEND 1; both passes
-// then refuse the model, naming NPTS, and the driver exits 3 with that error.
+// then refuse the model, naming NPTS, and the driver exits 3 with that error. Unset, NPTS is one
+// cell, so the container runs with its defaults.
 TEST_F(TubularCoolant, RefusesFewerThanOneCellInBothPasses) {
+  {
+    Hosted<C> h(TUBRX_COOLANTFactory(), Options({}, {"A", "B"}));
+    EXPECT_EQ(h->NPTS.v(), 1);
+    EXPECT_EQ(h->NEND.v(), 2);
+    EXPECT_GT(h.top().counted, 0);
+    EXPECT_EQ(h.top().counted, h.top().built);
+  }
   for (const char* npts : {"0", "-3"}) {
     SCOPED_TRACE(npts);
     Hosted<C> h(TUBRX_COOLANTFactory(), Options({{"NPTS", npts}}, {"A", "B"}));
@@ -133,7 +141,7 @@ TEST_F(TubularCoolant, RefusesFewerThanOneCellInBothPasses) {
     EXPECT_LT(BuildOnly(m), 0);
     EXPECT_EQ(m.Equations().size(), 0u);
   }
-  DriverRun r = Driver("TUBRX_COOLANT");
+  DriverRun r = Driver("TUBRX_COOLANT --set NPTS=0");
   EXPECT_EQ(r.status, 3);
   EXPECT_NE(r.err.find("NPTS is 0"), std::string::npos) << r.err;
 }

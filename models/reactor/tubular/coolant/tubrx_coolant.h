@@ -6,6 +6,7 @@
 #include "arrays.h"
 #include "kelbrin_models.h"
 #include "registry.h"
+#include "models/reactor/tubular/tubular_cells.h"
 #include "types.h"
 
 VQ_TEXT_OPTION_TYPE(VQ_COOLTYPEOPT_TUBRX_COOLANT, "Adiabatic", "Adiabatic\"Co-Cool\"Counter-Cool\"TCool-Spec\"");
@@ -30,7 +31,7 @@ VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_TEMP_DIFF>)
   ROW(GLOBAL, VQ_REALPARAMETER, UCF3, nullptr)                                                        \
   ROW(GLOBAL, VQ_REALPARAMETER, UCF6, nullptr)                                                        \
   ROW(MEMBER, VQ_VALIDPHASETYPE, CVALIDPHASES, "Coolant phase type")                                  \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, NPTS, nullptr)                                                     \
+  ROW(MEMBER, VQ_TUBRX_CELLCOUNT, NPTS, nullptr)                                                      \
   ROW(MEMBER, VQ_INTEGERPARAMETER, NEND, nullptr)                                                     \
   ROW(MEMBER, VQ_INTEGERSET, NPOINTS, nullptr)                                                        \
   ROW(MEMBER, VQ_INTEGERSET, NRANGE, nullptr)                                                         \

@@ -5,19 +5,13 @@
 #include "arrays.h"
 #include "kelbrin.h"
 #include "registry.h"
+#include "models/reactor/tubular/tubular_cells.h"
 #include "types.h"
-
-// The cell count: the host's integer parameter, 1 until set, since the duty model needs a cell.
-class VQ_CELLCOUNT_TUBRX_TCOOL : public VQ_INTEGERPARAMETER {
- public:
-  explicit VQ_CELLCOUNT_TUBRX_TCOOL(bool flag = true) : VQ_INTEGERPARAMETER(flag, 1) {}
-  VQ_CELLCOUNT_TUBRX_TCOOL& operator*() { return *this; }
-};
 
 #define VQ_TUBRX_TCOOL_MEMBERS(ROW)                                                               \
   ROW(GLOBAL, VQ_REALPARAMETER, PI, nullptr)                                                      \
   ROW(GLOBAL, VQ_REALPARAMETER, UCF6, nullptr)                                                    \
-  ROW(MEMBER, VQ_CELLCOUNT_TUBRX_TCOOL, NPTS, "Number of cells")                                       \
+  ROW(MEMBER, VQ_TUBRX_CELLCOUNT, NPTS, "Number of cells")                                              \
   ROW(MEMBER, VQ_INTEGERSET, NPOINTS, nullptr)                                                    \
   ROW(MEMBER, VQ_TEMPERATURE, T_CELL0, "Process side inlet tempeature")                           \
   ROW(ARRAY, VQ_ARRAY_I<VQ_TEMPERATURE>, T_CELL, "Process side tempeature", NPOINTS)              \
