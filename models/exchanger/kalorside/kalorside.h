@@ -7,6 +7,7 @@
 #include "array_instances.h"
 #include "arrays.h"
 #include "kelbrin_models.h"
+#include "models/exchanger/exchanger_stream_members.h"
 #include "registry.h"
 #include "sums.h"
 #include "types.h"
@@ -117,22 +118,7 @@ VQ_KALORSIDE_HOST_ARRAYS(VQ_EXTERN_HANDLES)
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X2, "Outlet liquid 2 mole fraction", ComponentList())            \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Y, "Outlet vapor mole fraction", ComponentList())                \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z, "Outlet mixture mole fraction", ComponentList())              \
-  ROW(MEMBER, VQ_FLOW_MOL_REV, IN_F_F, nullptr)                                                            \
-  ROW(MEMBER, VQ_PRESSURE, IN_F_P, nullptr)                                                                \
-  ROW(MEMBER, VQ_TEMPERATURE, IN_F_T, nullptr)                                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, IN_F_Z, nullptr, ComponentList())                                \
-  ROW(MEMBER, VQ_ENTH_MOL, IN_F_H, nullptr)                                                                \
-  ROW(MEMBER, VQ_FRACTION, IN_F_AV, nullptr)                                                               \
-  ROW(MEMBER, VQ_TEMPERATURE, IN_F_TREV, nullptr)                                                          \
-  ROW(MEMBER, VQ_ENTH_MOL, IN_F_HREV, nullptr)                                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, IN_F_ZREV, nullptr, ComponentList())                             \
-  ROW(MEMBER, VQ_FRACTION, IN_F_AVREV, nullptr)                                                            \
-  ROW(MEMBER, VQ_VOL_MOL, IN_F_V, nullptr)                                                                 \
-  ROW(MEMBER, VQ_FLOW_MOL_REV, OUT_P_F, nullptr)                                                           \
-  ROW(MEMBER, VQ_PRESSURE, OUT_P_P, nullptr)                                                               \
-  ROW(MEMBER, VQ_TEMPERATURE, OUT_P_T, nullptr)                                                            \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, OUT_P_Z, nullptr, ComponentList())                               \
-  ROW(MEMBER, VQ_ENTH_MOL, OUT_P_H, nullptr)                                                               \
+  VQ_EXCHANGER_CONNECTION_STATE(ROW)                                                                       \
   ROW(MEMBER, VQ_VOL_MOL, OUT_P_V, nullptr)                                                                \
   ROW(MEMBER, VQ_FRACTION, OUT_P_AV, nullptr)                                                              \
   ROW(MEMBER, VQ_TEMPERATURE, OUT_P_TREV, nullptr)                                                         \
@@ -158,16 +144,7 @@ VQ_KALORSIDE_HOST_ARRAYS(VQ_EXTERN_HANDLES)
   ROW(ARRAY, VQ_ARRAY_I<VQ_ENTH_MASS>, OUT_F_HM_NC, nullptr, NCSOLID)                                      \
   ROW(ARRAY, VQ_ARRAY_I<VQ_FLOW_MOL>, OUT_F_F_CI, nullptr, CISOLID)                                        \
   ROW(ARRAY, VQ_ARRAY_I<VQ_ENTH_MOL>, OUT_F_H_CI, nullptr, CISOLID)                                        \
-  ROW(MEMBER, VQ_STRINGPARAMETER, CHEMID, nullptr)                                                         \
-  ROW(MEMBER, VQ_FLOW_MOL_REV, F_T, "True total mole flow")                                                \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_NOTYPE>, GEN, "Electrolyte chemistry component generation rate", ComponentList()) \
-  ROW(MEMBER, VQ_STRINGSET, GLOBALCHEM, nullptr)                                                           \
-  ROW(MEMBER, VQ_ENTH_MOL, H_T, "True stream molar enthalpy")                                              \
-  ROW(MEMBER, VQ_STRINGSET, SIMAPP, "Simulation approach")                                                 \
-  ROW(MEMBER, VQ_STRINGPARAMETER, SSIMAPP, nullptr)                                                        \
-  ROW(MEMBER, VQ_YESNO, TRUECOMPS, "Flash uses True Components")                                           \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION_WIDE>, Z_T, "True components molefraction", ComponentList())       \
-  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information") \
+  VQ_EXCHANGER_CHEMISTRY(ROW)                                                                              \
   VQ_KALORSIDE_PROPS(ROW, VQ_PROPS_SOLID, PSOL_IN)                                                         \
   VQ_KALORSIDE_PROPS(ROW, VQ_PROPS_VAPOR, PVAP_IN)                                                         \
   VQ_KALORSIDE_PROPS(ROW, VQ_PROPS_LIQUID, PLIQ_IN)                                                        \

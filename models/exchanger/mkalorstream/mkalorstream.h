@@ -3,6 +3,7 @@
 // options, ties its own inlet and outlet variables to the two end zones, chains the zones and
 // sums their duties; the host drives every zone as a model of its own.
 #pragma once
+#include "models/exchanger/exchanger_stream_members.h"
 #include "models/exchanger/kalorside/kalorside.h"
 
 // The zones are the stream's own array instance; the duties come with the library's arrays and
@@ -69,22 +70,7 @@ VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_FRACTION>)
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X2_IN, "Inlet liquid 2 mole fraction", ComponentList())          \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Y_IN, "Inlet vapor mole fraction", ComponentList())              \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z_IN, "Inlet mixture mole fraction", ComponentList())            \
-  ROW(MEMBER, VQ_FLOW_MOL_REV, IN_F_F, nullptr)                                                            \
-  ROW(MEMBER, VQ_PRESSURE, IN_F_P, nullptr)                                                                \
-  ROW(MEMBER, VQ_TEMPERATURE, IN_F_T, nullptr)                                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, IN_F_Z, nullptr, ComponentList())                                \
-  ROW(MEMBER, VQ_ENTH_MOL, IN_F_H, nullptr)                                                                \
-  ROW(MEMBER, VQ_FRACTION, IN_F_AV, nullptr)                                                               \
-  ROW(MEMBER, VQ_TEMPERATURE, IN_F_TREV, nullptr)                                                          \
-  ROW(MEMBER, VQ_ENTH_MOL, IN_F_HREV, nullptr)                                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, IN_F_ZREV, nullptr, ComponentList())                             \
-  ROW(MEMBER, VQ_FRACTION, IN_F_AVREV, nullptr)                                                            \
-  ROW(MEMBER, VQ_VOL_MOL, IN_F_V, nullptr)                                                                 \
-  ROW(MEMBER, VQ_FLOW_MOL_REV, OUT_P_F, nullptr)                                                           \
-  ROW(MEMBER, VQ_PRESSURE, OUT_P_P, nullptr)                                                               \
-  ROW(MEMBER, VQ_TEMPERATURE, OUT_P_T, nullptr)                                                            \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, OUT_P_Z, nullptr, ComponentList())                               \
-  ROW(MEMBER, VQ_ENTH_MOL, OUT_P_H, nullptr)                                                               \
+  VQ_EXCHANGER_CONNECTION_STATE(ROW)                                                                       \
   ROW(MEMBER, VQ_FRACTION, OUT_P_AV, nullptr)                                                              \
   ROW(MEMBER, VQ_VOL_MOL, OUT_P_V, nullptr)                                                                \
   ROW(MEMBER, VQ_TEMPERATURE, OUT_P_TREV, nullptr)                                                         \
@@ -98,16 +84,7 @@ VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_FRACTION>)
   ROW(MEMBER, VQ_ENTH_MOL, OUT_WD_H, nullptr)                                                              \
   ROW(MEMBER, VQ_FRACTION, OUT_WD_AV, nullptr)                                                             \
   ROW(MEMBER, VQ_VOL_MOL, OUT_WD_V, nullptr)                                                               \
-  ROW(MEMBER, VQ_STRINGPARAMETER, CHEMID, nullptr)                                                         \
-  ROW(MEMBER, VQ_FLOW_MOL_REV, F_T, "True total mole flow")                                                \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_NOTYPE>, GEN, "Electrolyte chemistry component generation rate", ComponentList()) \
-  ROW(MEMBER, VQ_STRINGSET, GLOBALCHEM, nullptr)                                                           \
-  ROW(MEMBER, VQ_ENTH_MOL, H_T, "True stream molar enthalpy")                                              \
-  ROW(MEMBER, VQ_STRINGSET, SIMAPP, "Simulation approach")                                                 \
-  ROW(MEMBER, VQ_STRINGPARAMETER, SSIMAPP, nullptr)                                                        \
-  ROW(MEMBER, VQ_YESNO, TRUECOMPS, "Flash uses True Components")                                           \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION_WIDE>, Z_T, "True components molefraction", ComponentList())       \
-  ROW(STRUCTREF, VQ_CHEMISTRY, CHEMISTRYNAME, "Name of the Global Structure of Electrolyte Chemistry Information") \
+  VQ_EXCHANGER_CHEMISTRY(ROW)                                                                              \
   ROW(ARRAY, VQ_ARRAY_I<VQ_KALORSIDE>, ZONE, nullptr, ZONES)                                               \
   VQ_KALORSIDE_PROPS(ROW, VQ_PROPS_SOLID, PSOL_IN)                                                         \
   VQ_KALORSIDE_PROPS(ROW, VQ_PROPS_VAPOR, PVAP_IN)                                                         \

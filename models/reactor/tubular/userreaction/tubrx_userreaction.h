@@ -6,6 +6,7 @@
 
 #include "call_sites.h"
 #include "models/kinetics/kinetics_shared.h"
+#include "models/kinetics/user_reaction_members.h"
 #include "types.h"
 
 VQ_INTEGER_VALID_TYPE(VQ_RPHASETYP_TUBRX_USERREACTION, "1\":3\"");
@@ -25,46 +26,14 @@ VQ_EXTERN_HANDLES(VQ_ARRAY_S<VQ_REACTION>)
   ROW(MEMBER, VQ_STRINGPARAMETER, RXID, "Plessor block reaction ID")                                               \
   ROW(MEMBER, VQ_RPHASETYP_TUBRX_USERREACTION, NRTY, "Reactor phase type")                                         \
   ROW(ARRAY, VQ_ARRAY_I<VQ_RPHASEVAL>, RPHASE, "Reaction phase", REACTIONS)                                        \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, INTWRK, "Size of reaction integer work space")                                  \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, RELWRK, "Size of reaction real work space")                                     \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, USERV, "Size of user value work space")                                         \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, INTWORK, "Size of block reaction integer work space")                           \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, RELWORK, "Size of block reaction real work space")                              \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, NINT, "Vector size of reaction integer value")                                  \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, NREL, "Vector size of reaction real values")                                    \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, NBINT, "Vector size of block reaction integer value")                           \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, NBREL, "Vector size of block reaction real value")                              \
-  ROW(MEMBER, VQ_VALIDFWPHASETYPE, VALIDPHASES, "Process Phase type")                                              \
-  ROW(MEMBER, VQ_INTEGERPARAMETER, IVALIDPHASES, "Integer flag for process phase type")                            \
+  VQ_USER_REACTION_WORK_SPACES(ROW)                                                                                \
   ROW(MEMBER, VQ_LOGICALPARAMETER, DOFLASH,                                                                        \
     "True to get additional flash(closed flash), False to skip the flash(open flash)")                           \
   ROW(MEMBER, VQ_COOLTYPEOPT, CTYPE, "TubRx Cooling type")                                                         \
   ROW(MEMBER, VQ_INTEGERPARAMETER, NCTYPE, "TubRx cooling type value")                                             \
   ROW(ARRAY, VQ_ARRAY_S<VQ_REACTION>, RATE, "Component reaction rates", ComponentList())                           \
   ROW(ARRAY, VQ_ARRAY_S<VQ_NOTYPE>, RATE_L, "Component reaction rates per unit length", ComponentList())           \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_NOTYPE>, DBLKREAL, "Block real values", VQ_DBLKREAL_SET1)                               \
-  ROW(ISET, VQ_INTEGERSET, VQ_DBLKREAL_SET1, DBLKREAL)                                                             \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_NOTYPE>, DBLKINT, "Block integer values", VQ_DBLKINT_SET1)                              \
-  ROW(ISET, VQ_INTEGERSET, VQ_DBLKINT_SET1, DBLKINT)                                                               \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_NOTYPE>, DRINT, "Reactions integer values", VQ_DRINT_SET1)                              \
-  ROW(ISET, VQ_INTEGERSET, VQ_DRINT_SET1, DRINT)                                                                   \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_NOTYPE>, DRREAL, "Reactions real values", VQ_DRREAL_SET1)                               \
-  ROW(ISET, VQ_INTEGERSET, VQ_DRREAL_SET1, DRREAL)                                                                 \
-  ROW(MEMBER, VQ_FLOW_MOL, F, nullptr)                                                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z, nullptr, ComponentList())                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Y, nullptr, ComponentList())                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X, nullptr, ComponentList())                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X1, nullptr, ComponentList())                                            \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X2, nullptr, ComponentList())                                            \
-  ROW(MEMBER, VQ_PRESSURE, P, nullptr)                                                                             \
-  ROW(MEMBER, VQ_TEMPERATURE, T, nullptr)                                                                          \
-  ROW(MEMBER, VQ_VOLUME, V, nullptr)                                                                               \
-  ROW(MEMBER, VQ_VOLUME, VL, nullptr)                                                                              \
-  ROW(MEMBER, VQ_VOLUME, VV, nullptr)                                                                              \
-  ROW(MEMBER, VQ_FRACTION, BETA, nullptr)                                                                          \
-  ROW(MEMBER, VQ_FRACTION, LF, nullptr)                                                                            \
-  ROW(MEMBER, VQ_FRACTION, VF, nullptr)                                                                            \
-  ROW(ARRAY, VQ_ARRAY_SI<VQ_NOTYPE>, COEF, "Component stoichiometric coefficient", ComponentList(), REACTIONS)     \
+  VQ_USER_REACTION_STATE(ROW)                                                                                      \
   ROW(MEMBER, VQ_NOTYPE, PROPCALC, nullptr)                                                                        \
   ROW(MEMBER, VQ_LENGTH, TL, "Reactor length")                                                                     \
   ROW(MEMBER, VQ_LENGTH, EL, "Reactor element length")                                                             \
