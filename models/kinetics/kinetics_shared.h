@@ -173,6 +173,26 @@ void CoefficientMatrix(ProcedureArgs& a, const WVValue& components, const WVValu
 void WorkVector(EquationSink& s, ProcedureArgs& a, VQ_INTEGERPARAMETER& size, VQ_INTEGERSET& set,
                 VQ_ARRAY_I<VQ_NOTYPE>& vector);
 
+// The index sets of the four work vectors of a user rate routine, statements n to n + 3, from
+// their counts: below 1 an empty set; the host refuses an absurd count and says why.
+template <class M>
+void SizeWorkVectors(Assigner& A, M& m, int n) {
+  A.set(n, m.VQ_DBLKREAL_SET1, VQ_IntSetValue(1, m.NBREL.v()));
+  A.set(n + 1, m.VQ_DBLKINT_SET1, VQ_IntSetValue(1, m.NBINT.v()));
+  A.set(n + 2, m.VQ_DRINT_SET1, VQ_IntSetValue(1, m.NINT.v()));
+  A.set(n + 3, m.VQ_DRREAL_SET1, VQ_IntSetValue(1, m.NREL.v()));
+}
+
+// The elements of the four work vectors, statements n to n + 3: the block vectors specified as
+// `block`, the reaction vectors as `reaction`.
+template <class M>
+void SpecifyWorkVectors(Assigner& A, M& m, int n, VQ_SpecType block, VQ_SpecType reaction) {
+  for (VQ_IntegerSetIter i(m.VQ_DBLKREAL_SET1.v()); i.Next();) A.spec(n, m.DBLKREAL(i.v()), block);
+  for (VQ_IntegerSetIter i(m.VQ_DBLKINT_SET1.v()); i.Next();) A.spec(n + 1, m.DBLKINT(i.v()), block);
+  for (VQ_IntegerSetIter i(m.VQ_DRINT_SET1.v()); i.Next();) A.spec(n + 2, m.DRINT(i.v()), reaction);
+  for (VQ_IntegerSetIter i(m.VQ_DRREAL_SET1.v()); i.Next();) A.spec(n + 3, m.DRREAL(i.v()), reaction);
+}
+
 // The stoichiometric coefficients fixed (statement n) at 0 (n + 1) until the user gives them.
 template <class M>
 void FixedCoefficients(Assigner& A, M& m, int n) {

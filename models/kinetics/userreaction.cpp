@@ -64,14 +64,7 @@ void UR::AssignValues(Assigner& A) {
   A.val(3, *T_MIN, -253.15);
   A.val(4, *T_STD, 15.55561);
   A.val(5, *UCF1, 3600.0);
-  // Sizes below 1 give empty sets; the host refuses an absurd one and says why.
-  A.TwoPass(
-      [&] {
-        A.set(6, VQ_DBLKREAL_SET1, VQ_IntSetValue(1, NBREL.v()));
-        A.set(7, VQ_DBLKINT_SET1, VQ_IntSetValue(1, NBINT.v()));
-        A.set(8, VQ_DRINT_SET1, VQ_IntSetValue(1, NINT.v()));
-        A.set(9, VQ_DRREAL_SET1, VQ_IntSetValue(1, NREL.v()));
-      },
+  A.TwoPass([&] { kinetics::SizeWorkVectors(A, *this, 6); },
       [&] {
         WorkAndReactorData(A);
         PhaseAndHeats(A);
@@ -85,10 +78,7 @@ void UR::WorkAndReactorData(Assigner& A) {
   for (VQ_IntegerSetIter r(REACTIONS.v()); r.Next();) A.val(13, USERHOR(r.v()).VALUE(), "No");
   A.val(14, STAGENUMBER, 1);
   // The work vectors over what their index sets hold.
-  for (VQ_IntegerSetIter i(VQ_DBLKREAL_SET1.v()); i.Next();) A.spec(15, DBLKREAL(i.v()), VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter i(VQ_DBLKINT_SET1.v()); i.Next();) A.spec(16, DBLKINT(i.v()), VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter i(VQ_DRINT_SET1.v()); i.Next();) A.spec(17, DRINT(i.v()), VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter i(VQ_DRREAL_SET1.v()); i.Next();) A.spec(18, DRREAL(i.v()), VQ_SPEC_FIXED);
+  kinetics::SpecifyWorkVectors(A, *this, 15, VQ_SPEC_FIXED, VQ_SPEC_FIXED);
   A.val(19, T.UPPER(), (*T_MAX).v());
   A.val(20, T.LOWER(), (*T_MIN).v());
   const WVValue& components = static_cast<VQ_STRINGSET&>(ComponentList()).v();

@@ -37,14 +37,7 @@ void UR::AssignValues(Assigner& A) {
   A.val(2, *T_MAX, 9726.85);
   A.val(3, *T_MIN, -253.15);
   A.val(4, *UCF1, 3600.0);
-  // Sizes below 1 give empty sets; the host refuses an absurd one and says why.
-  A.TwoPass(
-      [&] {
-        A.set(5, VQ_DBLKREAL_SET1, VQ_IntSetValue(1, NBREL.v()));
-        A.set(6, VQ_DBLKINT_SET1, VQ_IntSetValue(1, NBINT.v()));
-        A.set(7, VQ_DRINT_SET1, VQ_IntSetValue(1, NINT.v()));
-        A.set(8, VQ_DRREAL_SET1, VQ_IntSetValue(1, NREL.v()));
-      },
+  A.TwoPass([&] { kinetics::SizeWorkVectors(A, *this, 5); },
       [&] {
         ElementData(A);
         Codes(A);
@@ -55,10 +48,7 @@ void UR::ElementData(Assigner& A) {
   A.val(9, UOM, 1);
   A.val(10, REACTIONS, VQ_IntSetValue(1, NR.v()));
   A.val(11, VALIDPHASES.VALUE(), "Vapor-Only");
-  for (VQ_IntegerSetIter i(VQ_DBLKREAL_SET1.v()); i.Next();) A.spec(12, DBLKREAL(i.v()), VQ_SPEC_FREE);
-  for (VQ_IntegerSetIter i(VQ_DBLKINT_SET1.v()); i.Next();) A.spec(13, DBLKINT(i.v()), VQ_SPEC_FREE);
-  for (VQ_IntegerSetIter i(VQ_DRINT_SET1.v()); i.Next();) A.spec(14, DRINT(i.v()), VQ_SPEC_FIXED);
-  for (VQ_IntegerSetIter i(VQ_DRREAL_SET1.v()); i.Next();) A.spec(15, DRREAL(i.v()), VQ_SPEC_FIXED);
+  kinetics::SpecifyWorkVectors(A, *this, 12, VQ_SPEC_FREE, VQ_SPEC_FIXED);
   A.val(16, T.UPPER(), (*T_MAX).v());
   A.val(17, T.LOWER(), (*T_MIN).v());
   kinetics::FixedCoefficients(A, *this, 18);
