@@ -494,6 +494,117 @@ TEST_F(Arrays, HolderBeatsTheSubModelsDefaultAndTheUserBeatsBoth) {
   EXPECT_EQ(sub.MW.v(), 40.0);
 }
 
+// A run that no longer sends a record withdraws it once the run is complete: the value goes back to
+// what it was before any container claimed it, its type's default, and counts as unassigned again.
+TEST_F(Arrays, ARecordALaterRunNoLongerSendsIsWithdrawn) {
+  VQ_FIXBASE base;
+  base.SetDims();
+  struct Case {
+    const char* label;
+    std::function<std::string()> read;
+    const char* sent;
+  } cases[] = {
+      {"real parameter", [&] { return VQ_RealText(base.EPS.v()); }, "1e-05"},
+      {"text parameter", [&] { return std::string(base.MODE.v()); }, "Local-Flow"},
+      {"set", [&] { return base.POINTS.v().Display(); }, "1,2,3"},
+      {"variable bound", [&] { return VQ_RealText(base.MW.Lower()); }, "0"},
+      {"variable value", [&] { return VQ_RealText(base.AREA_RATIO.v()); }, "0.25"},
+      {"specification", [&] { return std::to_string(base.AREA_RATIO.IsSolverVariable()); }, "0"},
+  };
+  std::vector<std::string> before;
+  for (const Case& c : cases) before.push_back(c.read());
+  const std::size_t ledger = vq_runtime::LedgerSize();
+  for (int round = 0; round < 2; ++round) {  // the second run renews every claim
+    vq_runtime::BeginRound();
+    base.ExecuteAssignments(1, 0);
+    EXPECT_EQ(vq_runtime::WithdrawLapsed(base), 0u);
+  }
+  for (const Case& c : cases) EXPECT_EQ(c.read(), c.sent) << c.label;
+  vq_runtime::BeginRound();
+  vq_runtime::SetAssigner(&base);  // a run that sends none of them
+  EXPECT_EQ(vq_runtime::WithdrawLapsed(base), 7u);
+  for (std::size_t k = 0; k < std::size(cases); ++k) EXPECT_EQ(cases[k].read(), before[k]) << cases[k].label;
+  EXPECT_TRUE(base.EPS.IsDefaultAssignment());
+  EXPECT_EQ(vq_runtime::LedgerSize(), ledger);
+  EXPECT_EQ(vq_runtime::WithdrawLapsed(base), 0u);  // nothing is withdrawn twice
+  vq_runtime::SetAssigner(nullptr);
+}
+
+// A set that goes back drops the elements of the arrays over it, with the claims made on them: the
+// claimant's next withdrawal must not reach them.
+TEST_F(Arrays, ASetWithdrawnDropsItsElementsAndTheirClaims) {
+  const std::size_t ledger = vq_runtime::LedgerSize();
+  {
+    VQ_FIXHOLDER h;
+    h.SetDims();
+    AssignAll(h);
+    AssignAll(h);
+    VQ_FIXSUB& sub = (*h.SUBA)(1);
+    ASSERT_EQ((*sub.X).Size(), 2);
+    ASSERT_EQ((*sub.X)("B").v(), 0.5);  // the sub-model's claim
+    ASSERT_EQ((*h.XT).Size(), 6);
+    vq_runtime::BeginRound();
+    vq_runtime::SetAssigner(&h);  // the holder no longer sends COMPS
+    EXPECT_GE(vq_runtime::WithdrawLapsed(h), 1u);
+    EXPECT_EQ(h.COMPS.v().SetSize(), 0);
+    EXPECT_EQ((*h.XT).Size(), 0);
+    EXPECT_EQ((*sub.X).Size(), 0);
+    sub.ExecuteAssignments(1, 0);
+    EXPECT_EQ(vq_runtime::WithdrawLapsed(sub), 0u);  // its claims on X died with the elements
+    AssignAll(h);  // sent again: the elements come back, claimed afresh
+    AssignAll(h);  // and the points, which the first pass sized from the withdrawn count
+    EXPECT_EQ((*h.XT).Size(), 6);
+    EXPECT_EQ((*sub.X)("A").v(), 0.5);
+  }
+  vq_runtime::ResetSimulation();
+  EXPECT_EQ(vq_runtime::LedgerSize(), ledger);
+}
+
+// A holder's record that lapses gives the sub-model's own record the value, whichever of the two
+// runs first in the round; the user's value is never withdrawn.
+TEST_F(Arrays, AHoldersLapsedRecordLeavesTheSubModelsOwnAndTheUsersStays) {
+  struct Case {
+    const char* label;
+    bool subFirst;
+  } cases[] = {{"holder first", false}, {"sub-model first", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    VQ_FIXHOLDER h;
+    h.SetDims();
+    AssignAll(h);
+    VQ_FIXSUB& sub = (*h.SUBA)(1);
+    ASSERT_EQ(sub.MW.v(), 44.0);
+    vq_runtime::BeginRound();
+    auto holder = [&] {
+      vq_runtime::SetAssigner(&h);  // a run that sends nothing
+      vq_runtime::WithdrawLapsed(h);
+    };
+    if (!c.subFirst) holder();
+    sub.ExecuteAssignments(1, 0);
+    vq_runtime::WithdrawLapsed(sub);
+    if (c.subFirst) holder();
+    EXPECT_EQ(sub.MW.v(), 18.0);
+    EXPECT_FALSE(sub.MW.IsDefaultAssignment());
+  }
+  VQ_FIXHOLDER h;
+  h.SetDims();
+  AssignAll(h);
+  {
+    vq_runtime::VQ_UserAssignment user;
+    VQ_Value v(5, 0u);
+    ASSERT_EQ(h.N.Assign(&v), VQ_ASSIGN_OK);  // over the holder's own 3
+  }
+  vq_runtime::BeginRound();
+  vq_runtime::SetAssigner(&h);
+  vq_runtime::WithdrawLapsed(h);
+  EXPECT_EQ(h.N.v(), 5);
+  AssignAll(h);
+  AssignAll(h);
+  EXPECT_EQ(h.N.v(), 5);
+  EXPECT_EQ((*h.T).Size(), 5);
+  vq_runtime::SetAssigner(nullptr);
+}
+
 // An array's index kinds, a bit each: every pattern up to the most indices an array may have
 // reads back as given, and one index more is refused rather than wrapped.
 TEST(IndexKinds, EachIndexKeepsItsKindUpToTheLimit) {

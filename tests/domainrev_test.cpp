@@ -178,8 +178,8 @@ TEST_F(DomainRev, TwoSectionsShareAJoinThatTheOrderKeepsInOrOutOfTheInterior) {
 }
 
 // The first round already takes each section's length from the starts of the same call, and a
-// first-order difference after a collocation method places its nodes one spacing apart although
-// NUMPOLYPOINTS keeps the earlier method's count.
+// first-order difference after a collocation method places its nodes one spacing apart; it does not
+// assign NUMPOLYPOINTS, whose earlier count is withdrawn back to the default 0.
 TEST_F(DomainRev, OneRoundGivesTheLengthsOfThisCallAndFirstOrderIgnoresEarlierInnerPoints) {
   D d;
   UserOptions(d, {{"DISCRETIZATIONMETHOD", "OCFE3"}});
@@ -195,7 +195,7 @@ TEST_F(DomainRev, OneRoundGivesTheLengthsOfThisCallAndFirstOrderIgnoresEarlierIn
   UserOptions(d, {{"DISCRETIZATIONMETHOD", "FFD1"}});
   AssignOnly(d);
   AssignOnly(d);
-  EXPECT_EQ(d.NUMPOLYPOINTS.v(), 2);
+  EXPECT_EQ(d.NUMPOLYPOINTS.v(), 0);
   VQ_SECTIONDATAMODEL& s = (*d.SECTION)(2);
   EXPECT_EQ(s.INTERVALCOUNT.v(), 8);
   EXPECT_EQ(s.ELEMENTCOUNT.v(), 8);

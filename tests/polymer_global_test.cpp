@@ -125,6 +125,59 @@ TEST_F(ZnGlobal, AnySwitchButNoSelectsItsType) {
   }
 }
 
+// A switch turned from "Yes" back to "No" in a later driver run: that run no longer sends the
+// type's code, which is withdrawn once the run is complete, and the driver's next round finds the
+// type unselected, its subset and what was indexed by it gone.
+TEST_F(ZnGlobal, ASwitchTurnedBackToNoIsWithdrawnOverTwoDriverRuns) {
+  struct Case {
+    const char* label;
+    VQ_Container* (*make)();
+    const char* switches;
+    const char* type;
+    const char* codes;
+    const char* code;  // what the type's element of `codes` holds while it is on
+    const char* selected;
+    const char* subset;  // a set or an array over the selected set
+    const char* on;
+    const char* off;
+  } cases[] = {
+      {"reaction", [] { return vq_frame::Create<VQ_ZNGLOBAL>(); }, "REACTION", "ACT-SPON", "RXNARRAY", "SSA", "RXNSET",
+       "SSASET", "SSA", ""},
+      {"gel effect", [] { return vq_frame::Create<VQ_FRGLOBAL>(); }, "GELEFFECT", "TERMINATION", "GELARRAY",
+       "TERMINATION", "GELSET", "GELPARAMS", "10 elements", "0 elements"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    HostRun host(c.make(), Given({}));
+    VQ_Container& top = host.Top();
+    auto text = [&](const char* array) {
+      return std::string(static_cast<VQ_STRINGPARAMETER*>(top.Child(array)->FindElement({c.type}))->v());
+    };
+    auto turn = [&](const char* value) {
+      vq_runtime::VQ_UserAssignment user;
+      VQ_Value v(value, 0u);
+      auto* on = static_cast<VQ_STRINGPARAMETER*>(top.Child(c.switches)->FindElement({c.type}));
+      ASSERT_EQ(on->VALUE().Assign(&v), VQ_ASSIGN_OK);
+    };
+    auto subset = [&] {
+      VQ_Type* t = top.Child(c.subset);
+      if (auto* set = dynamic_cast<VQ_Set*>(t)) return set->v().Display();
+      return std::to_string(static_cast<VQ_Matrix*>(t)->Size()) + " elements";
+    };
+    host.Assign();
+    turn("Yes");
+    host.Assign();
+    EXPECT_EQ(text(c.codes), c.code);
+    EXPECT_EQ(Members(top.Child(c.selected)), c.code);
+    EXPECT_EQ(subset(), c.on);
+    turn("No");
+    host.Assign();
+    EXPECT_EQ(text(c.codes), "");
+    EXPECT_EQ(Members(top.Child(c.selected)), "");
+    EXPECT_EQ(subset(), c.off);
+  }
+}
+
 TEST_F(ZnGlobal, TwoSwitchesSelectTheirCodesAndNoOtherSubset) {
   Hosted<ZN> h(Given({{"REACTION(ACT-SPON)", "Yes"}, {"REACTION(PROPAGATION)", "hide"}}));
   EXPECT_EQ(h.Problems(), Texts{});

@@ -25,6 +25,7 @@ inline void AssignOnly(VQ_ModelType& m) {
   m.SetDims();
   vq_runtime::BeginRound();
   m.ExecuteAssignments(1, 0);
+  vq_runtime::WithdrawLapsed(m);
 }
 
 // The same, then the counting pass.
@@ -388,6 +389,7 @@ std::vector<std::string> LoggedRecords(F&& run, int first = 0, int last = 1 << 3
 inline void AssignmentRound(VQ_Container& m) {
   vq_runtime::BeginRound();
   m.ExecuteAssignments(1, 0);
+  vq_runtime::WithdrawLapsed(m);
 }
 
 // The numbers of the model's own statements first to last in one round.

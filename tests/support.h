@@ -25,7 +25,8 @@ class LeakGuarded : public ::testing::Test {
   long m_live = 0;
 };
 
-// Runs a container's assignments the way the host does: one round, then the sub-models it holds.
+// Runs a container's assignments the way the host does: one round, then the sub-models it holds;
+// what each run no longer sends is withdrawn once that run is complete.
 inline void AssignAll(VQ_Container& top) {
   vq_runtime::BeginRound();
   std::vector<VQ_Type*> stack{&top};
@@ -35,6 +36,7 @@ inline void AssignAll(VQ_Container& top) {
     if (auto* c = dynamic_cast<VQ_Container*>(t)) {
       c->SetDims();
       c->ExecuteAssignments(1, 0);
+      vq_runtime::WithdrawLapsed(*c);
     }
     std::vector<VQ_Type*> children;
     t->Children(children);
@@ -54,6 +56,7 @@ inline DriveResult Drive(VQ_ModelType& m, int a = 1, int b = 0) {
   m.SetDims();
   vq_runtime::BeginRound();
   m.ExecuteAssignments(a, b);
+  vq_runtime::WithdrawLapsed(m);
   d.counted = m.SetUpEquations();
   std::size_t n = static_cast<std::size_t>(std::max(m.m_nonZeroTotal, 0));
   d.rows.assign(n + 1, -7);  // one sentinel past the end

@@ -56,9 +56,11 @@ VQ_ProcedureEquationType::~VQ_ProcedureEquationType() {
   if (m_procedure) m_procedure->Release();
 }
 
-// A container that dies as the sender of the records is no longer named by the records that follow.
+// A container that dies as the sender of the records is no longer named by the records that follow,
+// and the values it claimed keep them: nobody runs its assignments again to renew them.
 VQ_Container::~VQ_Container() {
   if (vq_runtime::Assigner() == this) vq_runtime::SetAssigner(nullptr);
+  vq_runtime::ForgetClaimant(*this);
 }
 
 long VQ_Container::ExecuteAssignments(int, int) {

@@ -1,6 +1,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <memory_resource>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -129,6 +131,29 @@ VQ_AssignStatus VQ_Holdable(const VQ_Value& value, std::string& reason) {
   return VQ_ASSIGN_OK;
 }
 
+namespace {
+// Never destroyed: a value may die after the program's statics.
+std::pmr::memory_resource& WithdrawalPool() {
+  static auto* pool = new std::pmr::unsynchronized_pool_resource;
+  return *pool;
+}
+
+// What a withdrawn claim gives back: the value as it was before the first container claimed it.
+// One is made for each value a container claims, so they come from a pool, not one malloc each.
+template <class V>
+class RestoredValue final : public vq_runtime::VQ_Withdrawal {
+ public:
+  explicit RestoredValue(V& value) : m_value(value), m_before(value) {}
+  void Restore() override { m_value = std::move(m_before); }
+  static void* operator new(std::size_t n) { return WithdrawalPool().allocate(n, alignof(RestoredValue)); }
+  static void operator delete(void* p, std::size_t n) { WithdrawalPool().deallocate(p, n, alignof(RestoredValue)); }
+
+ private:
+  V& m_value;
+  V m_before;
+};
+}  // namespace
+
 // A value no member can hold is refused before precedence is asked: it is the statement's fault,
 // whoever holds the member.
 template <class V>
@@ -138,10 +163,15 @@ VQ_AssignStatus VQ_AttrProp<V>::Assign(VQ_Value* value) {
   std::string reason;
   VQ_AssignStatus status = m_owner.IsAbsent() ? VQ_ASSIGN_NOELEMENT : VQ_Holdable(*value, reason);
   if (status == VQ_ASSIGN_OK) {
-    if (!Convert(*value, converted) || !Valid(converted, m_checker ? m_checker->ValidList() : nullptr))
+    if (!Convert(*value, converted) || !Valid(converted, m_checker ? m_checker->ValidList() : nullptr)) {
       status = VQ_ASSIGN_BADVALUE;
-    else if (!vq_runtime::Claim(m_stamp)) status = VQ_ASSIGN_OVERRIDDEN;
-    else m_value = std::move(converted);
+    } else if (!vq_runtime::Claim(m_stamp)) {
+      status = VQ_ASSIGN_OVERRIDDEN;
+    } else {
+      auto* undo = m_withdrawable ? vq_runtime::Claimed(m_stamp, m_owner) : nullptr;
+      if (undo && !*undo) *undo = std::make_unique<RestoredValue<V>>(m_value);
+      m_value = std::move(converted);
+    }
   }
   vq_runtime::Record(m_owner, m_attribute, *value, -1, status, reason);
   return status;
@@ -491,9 +521,23 @@ VQ_AssignStatus VQ_Set::Assign(VQ_Value* value) {
   else if (value->set().SetSize() > 0 && value->set().IsText() != m_text) status = VQ_ASSIGN_BADVALUE;
   else if (IsAbsent()) status = VQ_ASSIGN_NOELEMENT;
   else status = VQ_Holdable(*value, reason);
-  if (status == VQ_ASSIGN_OK) status = vq_runtime::Claim(m_stamp) ? TakeMembers(value->set(), reason) : VQ_ASSIGN_OVERRIDDEN;
+  if (status == VQ_ASSIGN_OK && !vq_runtime::Claim(m_stamp)) status = VQ_ASSIGN_OVERRIDDEN;
+  if (status == VQ_ASSIGN_OK) {
+    auto* undo = vq_runtime::Claimed(m_stamp, *this);
+    if (undo && !*undo) *undo = std::make_unique<Restored>(*this, m_value);
+    status = TakeMembers(value->set(), reason);
+  }
   vq_runtime::Record(*this, "VALUE", *value, -1, status, reason);
   return status;
+}
+
+// A set's members go back with its arrays' elements; a set that could no longer take them (its
+// arrays have grown past their room meanwhile) keeps what it has.
+void VQ_Set::Restored::Restore() {
+  try {
+    m_set.SetMembers(*m_before);
+  } catch (const std::length_error&) {
+  }
 }
 
 VQ_AssignStatus VQ_Set::TakeMembers(const WVValue& value, std::string& reason) {
@@ -560,7 +604,8 @@ VQ_AssignStatus VQ_COMPONENTLISTNAME::AssignShared(VQ_Value* value, const VQ_COM
 
 VQ_AssignStatus VQ_COMPONENTLISTNAME::Take(VQ_Value* value, const VQ_COMPONENTLISTNAME* holder) {
   std::string name = m_name.v();
-  VQ_AssignStatus status = VQ_TextVarParamProp(*this, "VALUE", name, m_nameStamp).Assign(value);
+  // The name is taken in a copy and its components follow it below: a claim on it is never withdrawn.
+  VQ_AssignStatus status = VQ_TextVarParamProp(*this, "VALUE", name, m_nameStamp, nullptr, false).Assign(value);
   if (status != VQ_ASSIGN_OK) return status;
   m_name.SetCurrentValue(name.c_str());
   const std::vector<std::string>* named = vq_runtime::FindComponentList(name.c_str());

@@ -34,6 +34,9 @@ class VQ_Containable : public VQ_Unknown {
   VQ_Containable() = default;
   VQ_Containable(const VQ_Containable&) : VQ_Unknown() {}
   VQ_Containable& operator=(const VQ_Containable&) { return *this; }
+  ~VQ_Containable() override {
+    if (m_claimed) vq_runtime::ForgetClaims(*this);
+  }
 
   const VQ_Name& Name() const { return m_name; }
   const char* Description() const { return m_description; }
@@ -59,6 +62,9 @@ class VQ_Containable : public VQ_Unknown {
   bool IsDetached() const { return m_detached; }  // this object itself, not its owners
   // How many objects have been detached so far: what was found present stays so until it grows.
   static unsigned long Detachments() { return s_detachments; }
+  // A container has claimed a value this object holds: the runtime's ledger has it, and forgets it
+  // when the object dies. The one flag spares every other object a look-up as it dies.
+  void MarkClaimed() { m_claimed = true; }
 
   // Whether the solver moves this object's value: a variable that is not fixed.
   virtual bool IsSolverVariable() const { return false; }
@@ -75,8 +81,9 @@ class VQ_Containable : public VQ_Unknown {
   // what the equation builder reads of every term (its kind, the detached flag and the owner)
   // lies in the object's first 24 bytes, one cache line.
   unsigned char m_direction = VQ_DIR_NONE;  // a VQ_Direction
-  bool m_registered = false;
-  bool m_detached = false;
+  bool m_registered : 1 = false;
+  bool m_detached : 1 = false;
+  bool m_claimed : 1 = false;
   unsigned char m_tag = 0;  // a derived class's own small value
   VQ_Container* m_owner = nullptr;
   VQ_Name m_name;
@@ -142,8 +149,12 @@ class VQ_VarParam;
 template <class V>
 class VQ_AttrProp final : public VQ_VarParamProp {
  public:
-  VQ_AttrProp(VQ_Type& owner, const char* attribute, V& value, VQ_Stamp& stamp, const VQ_VarParam* checker = nullptr)
-      : m_owner(owner), m_attribute(attribute), m_value(value), m_stamp(stamp), m_checker(checker) {}
+  // `withdrawable` false: a container's claim stands until another record replaces it, for a value
+  // held outside the owner that the owner takes over afterwards.
+  VQ_AttrProp(VQ_Type& owner, const char* attribute, V& value, VQ_Stamp& stamp, const VQ_VarParam* checker = nullptr,
+              bool withdrawable = true)
+      : m_owner(owner), m_attribute(attribute), m_value(value), m_stamp(stamp), m_checker(checker),
+        m_withdrawable(withdrawable) {}
   VQ_AssignStatus Assign(VQ_Value* value) override;
   const V& v() const { return m_value; }
   const V& fv() const { return m_value; }
@@ -154,6 +165,7 @@ class VQ_AttrProp final : public VQ_VarParamProp {
   V& m_value;
   VQ_Stamp& m_stamp;
   const VQ_VarParam* m_checker;
+  bool m_withdrawable;
 };
 
 using VQ_RealVarParamProp = VQ_AttrProp<double>;
@@ -492,7 +504,9 @@ class VQ_STRINGPARAMETER : public VQ_ParameterOf<std::string> {
  public:
   explicit VQ_STRINGPARAMETER(bool flag = true, const char* initial = "");
   static const char* VQ_ContainerId() { return "StringParameter"; }
-  VQ_SetVarParamProp VALID() { return {*this, "VALID", OwnValid(), m_validStamp}; }
+  // The list's own copy may be replaced when the parameter is assigned a whole: a claim on it is
+  // never withdrawn.
+  VQ_SetVarParamProp VALID() { return {*this, "VALID", OwnValid(), m_validStamp, nullptr, false}; }
   const char* v() const {
     vq_runtime::NoteRead(false);
     return m_value.c_str();
@@ -583,6 +597,16 @@ class VQ_Set : public VQ_Type {
   // Whether this set and the arrays over it can take `members` members within the runtime's rules,
   // asked before anything is made: std::length_error otherwise.
   void CheckGrowth(long long members) const;
+  // The members from before a container's first claim, for its withdrawal.
+  class Restored final : public vq_runtime::VQ_Withdrawal {
+   public:
+    Restored(VQ_Set& set, std::shared_ptr<const VQ_SetValue> before) : m_set(set), m_before(std::move(before)) {}
+    void Restore() override;
+
+   private:
+    VQ_Set& m_set;
+    std::shared_ptr<const VQ_SetValue> m_before;
+  };
 
  protected:
   explicit VQ_Set(bool text) : m_value(NoMembers(text)), m_text(text) {}

@@ -2,10 +2,13 @@
 // assignment log that tests and the driver read.
 #pragma once
 #include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+class VQ_Containable;
 class VQ_Container;
 class VQ_Type;
 class VQ_Value;
@@ -54,6 +57,28 @@ std::uint64_t Round();
 void SetAssigner(VQ_Container* c);    // the container whose own statements arrive from now on
 VQ_Container* Assigner();
 bool Claim(VQ_Stamp& stamp);          // may the current sender set a value stamped so? updates the stamp
+
+// What puts a value back as it was before any container claimed it, kept while a container's
+// claim stands so that the claim can be withdrawn.
+class VQ_Withdrawal {
+ public:
+  virtual ~VQ_Withdrawal() = default;
+  virtual void Restore() = 0;
+};
+// Called once Claim has granted a container's record, before the value changes: the slot for what
+// withdraws the claim, empty on the first claim of the value (fill it with what restores the value
+// as it is now), kept on later ones; null for the user's values and records sent outside any
+// container's run, which are never withdrawn. `owner` holds the stamp and dies with it.
+std::unique_ptr<VQ_Withdrawal>* Claimed(VQ_Stamp& stamp, VQ_Containable& owner);
+// The container's assignment run of this round has completed: each value whose claim is still its
+// own from an earlier round (a record this run no longer sent) returns to what it was before any
+// container claimed it. How many values it gave back.
+std::size_t WithdrawLapsed(const VQ_Container& c);
+// The ledger forgets an object that dies holding claimed values, and a container that dies as a
+// claimant (the values it set keep them, never withdrawn).
+void ForgetClaims(const VQ_Containable& owner);
+void ForgetClaimant(const VQ_Container& c);
+std::size_t LedgerSize();  // values whose container claim can still be withdrawn
 
 // Values set while a VQ_UserAssignment lives are the user's and survive every record.
 class VQ_UserAssignment {

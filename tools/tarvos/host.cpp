@@ -513,6 +513,7 @@ void HostRun::Assign() {
     // addressed it before it was there takes effect in the next round.
     const std::size_t walked = m_walked;
     const unsigned long detached = VQ_Containable::Detachments();
+    std::size_t withdrawn = 0;
     // A holder's assignments may drop a sub-model that comes later in the walk: hold every one
     // that lives on its own (array elements; a member held by value lives with its holder) for
     // the round, and skip those that are gone.
@@ -535,7 +536,12 @@ void HostRun::Assign() {
         }
       }
       for (VQ_ModelType* m : seen)
-        if (!m->IsAbsent()) Sized(*m, "assignments", [&] { m->ExecuteAssignments(1, 0); });
+        if (!m->IsAbsent())
+          Sized(*m, "assignments", [&] {
+            m->ExecuteAssignments(1, 0);
+            // Its run is complete: the records it no longer sends are withdrawn, never between its passes.
+            withdrawn += vq_runtime::WithdrawLapsed(*m);
+          });
       StopAtRefusedSize();
       Collect();
       same = m_driven.size() == seen.size();
@@ -547,7 +553,8 @@ void HostRun::Assign() {
       for (auto& d : m_driven) Sized(*d.model, "dimensions", [&] { d.model->SetDims(); });
       Collect();
     }
-    if (same && !pending && m_walked == walked && VQ_Containable::Detachments() == detached) break;
+    // A withdrawn value may be one that statements read, as an element made or dropped may be.
+    if (same && !pending && !withdrawn && m_walked == walked && VQ_Containable::Detachments() == detached) break;
   }
   ApplySettings();
   RecheckSettings();
