@@ -35,6 +35,8 @@ inline double Present(VQ_REALPARAMETER& element) {
 // share left of it, (1 - 0.01 * fourth); a constant `scale` (0 for none) multiplies the item last,
 // written before it in the list (0.001 * (flow * enthalpy)), as the equations state it.
 // A parameter element (`weight`, such as a segment's parachor) may stand before it all, weight * item.
+// A sum whose element names a fixed member of another set (an attribute, the enclosing loop's
+// member) may say whether that member is there (`holds`): when it is not, the list has no item.
 template <class M, class Member, class... Outer>
 struct Sum {
   using Iter = std::conditional_t<std::is_same_v<Member, int>, VQ_IntegerSetIter, VQ_StringSetIter>;
@@ -51,10 +53,12 @@ struct Sum {
   bool share = false;
   double scale = 0.0;
   Parameter weight = nullptr;
+  bool (*holds)(M& m, Outer... outer) = nullptr;
 
   // Each item added as weight * (((first + added) * factor) * (third * fourth) * scale) + sum.
   double Value(M& m, Outer... outer) const {
     double sum = 0.0;
+    if (holds && !holds(m, outer...)) return sum;
     for (Iter i = Members(m, [](VQ_Set& set) -> const WVValue& { return set.v(); }); i.Next();) {
       double x = Present(term(m, outer..., i.v()));
       if (added) x = x + added(m).v();
@@ -75,6 +79,7 @@ struct Sum {
   }
   // The list as a pass of the equations reads the set and its members.
   Expr List(EquationSink& s, M& m, Outer... outer) const {
+    if (holds && !s.Decide("a list's fixed member is in its set", holds(m, outer...))) return ExprList(EOP_SIGMA).end();
     return ListOver(EOP_SIGMA, Members(m, [&](VQ_Set& set) -> const WVValue& { return s.Value(set); }), [&](Iter& i) {
       Member member = s.Value(i);
       Expr item = added ? Expr(term(m, outer..., member)) + Expr(added(m)) : Expr(term(m, outer..., member));
