@@ -21,6 +21,7 @@
 #include "warm_heap.h"
 #include "host.h"
 #include "models/column/pumparound/pumparound.h"
+#include "models/domain/distribution1drev/distribution1drev.h"
 #include "models/exchanger/kalorside/kalorside.h"
 #include "models/exchanger/mkalorstream/mkalorstream.h"
 #include "models/mixer/teemixer.h"
@@ -28,6 +29,7 @@
 #include "models/pipe/pipe_cdp/pipe_cdp.h"
 #include "models/pipe/pipe_cdp2/pipe_cdp2.h"
 #include "models/pipe/pipe_cdp3/pipe_cdp3.h"
+#include "models/pipe/pipe_int/pipe_int.h"
 #include "models/pressure/comprintegration/comprintegration.h"
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
 #include "models/pressure/quadelcooler/quadelcooler.h"
@@ -57,6 +59,8 @@ struct Model {
   // Ports and multiport connections to make, and the simulation's named component lists.
   std::vector<std::string> connections = {};
   std::vector<std::pair<std::string, std::vector<std::string>>> componentLists = {};
+  // The components a sized model's list holds.
+  int sizedList = 2;
 };
 
 // A pump curve of n curves of ten points, the tables of its default blocks free (curve data
@@ -68,6 +72,14 @@ std::vector<std::pair<std::string, std::string>> PumpCurves(int n) {
       for (int j = 1; j <= 10; ++j)
         out.push_back({std::string(table) + "(" + std::to_string(i) + "," + std::to_string(j) + ").SPEC", "Free"});
   return out;
+}
+
+// A discretised pipe of n elements.
+std::vector<std::pair<std::string, std::string>> Elements(int n) { return {{"NPTS", std::to_string(n)}}; }
+
+// A domain of n intervals over its unit length.
+std::vector<std::pair<std::string, std::string>> Intervals(int n) {
+  return {{"XDOMAIN.SPACINGPREFERENCE", std::to_string(1.0 / n)}};
 }
 
 const Model kModels[] = {
@@ -114,6 +126,17 @@ const Model kModels[] = {
      {{"NZ", "3"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"PRESOPT", "Calculated"}, {"FEEDFLASH", "Yes"}}},
     // The compression path in five intervals on its two-phase flash at the interior points.
     {"COMPRINTEGRATION", vq_frame::Create<VQ_COMPRINTEGRATION>, {{"VALIDPHASES", "Vapor-Liquid"}}},
+    // A distribution on its own domain of 8 to 800 intervals, upwind fourth-order differences
+    // with both derivatives and the integrals.
+    {"DISTRIBUTION1DREV_UBFD4", vq_frame::Create<VQ_DISTRIBUTION1DREV>,
+     {{"XDOMAIN.DISCRETIZATIONMETHOD", "UBFD4"}, {"HIGHESTORDERXDERIVATIVEUSED", "2"}, {"INTEGRALS", "idx"}},
+     {8, 40, 160, 800},
+     Intervals},
+    // The discretised pipe on its two-phase flashes, at 10 elements over the component series, and
+    // at 10 components over 10 to 200 elements.
+    {"PIPE_INT", vq_frame::Create<VQ_PIPE_INT>, {{"VALIDPHASES", "Vapor-Liquid"}, {"NPTS", "10"}}},
+    {"PIPE_INT_elements", vq_frame::Create<VQ_PIPE_INT>, {{"VALIDPHASES", "Vapor-Liquid"}}, {10, 40, 200}, Elements,
+     {}, {}, {}, 10},
 };
 
 // What one life took, and what it made.
@@ -146,7 +169,7 @@ RunOptions Options(const Model& model, int components) {
   for (const auto& [path, value] : model.settings) o.settings.push_back({path, value});
   if (model.sized)
     for (const auto& [path, value] : model.sized(components)) o.settings.push_back({path, value});
-  const int listed = model.sized ? 2 : components;
+  const int listed = model.sized ? model.sizedList : components;
   for (int i = 1; i <= listed; ++i) o.components.push_back("C" + std::to_string(i));
   o.haveComponents = true;
   o.componentOptions = model.listOptions;

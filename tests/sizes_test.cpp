@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -174,7 +175,12 @@ void IntegerParameters(VQ_Type& t, std::vector<std::string>& out) {
 
 std::vector<std::string> IntegerParameters(const ModelLibrary& lib, const std::string& name, const Settings& settings) {
   HostRun host(lib.Create(name), Options(lib, name, settings));
-  host.Run();
+  // A container may refuse a count of 1 as below what its equations need; what it registered
+  // before the refusal still counts.
+  try {
+    host.Run();
+  } catch (const std::invalid_argument&) {
+  }
   std::vector<std::string> paths;
   IntegerParameters(host.Top(), paths);
   return paths;

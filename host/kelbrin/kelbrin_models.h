@@ -69,7 +69,12 @@ class VQ_CHEMISTRY : public VQ_GENERICSTRUCTURE {
   KELBRIN_ALIAS(SEGSET, SEGMENTS)           \
   KELBRIN_ALIAS(ZMoment, ZMOM)              \
   KELBRIN_ALIAS(SegmentFlow, SFLOW)         \
-  KELBRIN_ALIAS(SMoment, SMOM)
+  KELBRIN_ALIAS(SMoment, SMOM)              \
+  KELBRIN_ALIAS(POLYMERCALC, POLYMERPROP)   \
+  KELBRIN_ALIAS(SEGMENTSET, SEGMENTS)       \
+  KELBRIN_ALIAS(ZMOM_P, ZMOM)               \
+  KELBRIN_ALIAS(SFLOW_P, SFLOW)             \
+  KELBRIN_ALIAS(SMOM_P, SMOM)
 
 // What every flash at given pressure and molar entropy offers under its role names.
 #define KELBRIN_FLASH_ALIASES              \

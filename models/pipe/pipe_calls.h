@@ -27,6 +27,11 @@ template <class Pipe, class P>
 ProcedureMaker Listed(Pipe& m) {
   return Proc<P>(0, m.ComponentList());
 }
+// The same for a procedure that the pipe hands another mode.
+template <class Pipe, class P, int Mode>
+ProcedureMaker ListedIn(Pipe& m) {
+  return Proc<P>(Mode, m.ComponentList());
+}
 
 // The call named N of a pipe whose table is Sites; a name the table does not hold does not compile.
 template <class Pipe, const auto& Sites>

@@ -107,6 +107,13 @@ inline Expr LiquidSplit(VQ_VarParam& x, VQ_VarParam& beta, VQ_VarParam& x1, VQ_V
 inline Expr LiquidDensity(VQ_VarParam& rhol, VQ_VarParam& beta, VQ_VarParam& rhol1, VQ_VarParam& rhol2) {
   return 1.0 - rhol * (beta / rhol1 + (1 - beta) / rhol2);
 }
+// The same over terms a pipe has found already, such as the elements of a node.
+inline Expr MixtureWeight(Expr mw, Expr lf, Expr mwl, Expr vf, Expr mwv) { return mw - (lf * mwl + vf * mwv); }
+inline Expr MixtureDensity(Expr rho, Expr lf, Expr rhol, Expr vf, Expr rhov) { return 1.0 - rho * (lf / rhol + vf / rhov); }
+inline Expr LiquidSplit(Expr x, const Expr& beta, Expr x1, Expr x2) { return x - (beta * x1 + (1 - beta) * x2); }
+inline Expr LiquidDensity(Expr rhol, const Expr& beta, Expr rhol1, Expr rhol2) {
+  return 1.0 - rhol * (beta / rhol1 + (1 - beta) / rhol2);
+}
 
 // One tie of a pressure-drop element's member to the pipe's, as element 1 (statement, name) and
 // element 2 (statement + kSecondStatement, name + kSecondName) state it. Where the phases are a
