@@ -94,20 +94,8 @@ void PolymerSwitches(Assigner& A, Pipe& m, int first) {
 
 // The mixture formulas of the pipes' phase statements, as the models write them: a mixture's
 // weight from its phases, its molar density, a liquid's property from its two liquids in the
-// proportion beta, and a liquid's density from its two liquids'.
-inline Expr MixtureWeight(VQ_VarParam& mw, VQ_VarParam& lf, VQ_VarParam& mwl, VQ_VarParam& vf, VQ_VarParam& mwv) {
-  return mw - (lf * mwl + vf * mwv);
-}
-inline Expr MixtureDensity(VQ_VarParam& rho, VQ_VarParam& lf, VQ_VarParam& rhol, VQ_VarParam& vf, VQ_VarParam& rhov) {
-  return 1.0 - rho * (lf / rhol + vf / rhov);
-}
-inline Expr LiquidSplit(VQ_VarParam& x, VQ_VarParam& beta, VQ_VarParam& x1, VQ_VarParam& x2) {
-  return x - (beta * x1 + (1 - beta) * x2);
-}
-inline Expr LiquidDensity(VQ_VarParam& rhol, VQ_VarParam& beta, VQ_VarParam& rhol1, VQ_VarParam& rhol2) {
-  return 1.0 - rhol * (beta / rhol1 + (1 - beta) / rhol2);
-}
-// The same over terms a pipe has found already, such as the elements of a node.
+// proportion beta, and a liquid's density from its two liquids'; over members or over terms a
+// pipe has found already, such as the elements of a node.
 inline Expr MixtureWeight(Expr mw, Expr lf, Expr mwl, Expr vf, Expr mwv) { return mw - (lf * mwl + vf * mwv); }
 inline Expr MixtureDensity(Expr rho, Expr lf, Expr rhol, Expr vf, Expr rhov) { return 1.0 - rho * (lf / rhol + vf / rhov); }
 inline Expr LiquidSplit(Expr x, const Expr& beta, Expr x1, Expr x2) { return x - (beta * x1 + (1 - beta) * x2); }
