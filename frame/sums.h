@@ -229,6 +229,107 @@ struct PowerProduct {
   }
 };
 
+// A member of a loop of a nested list: a name, or a number of an integer set.
+struct Index {
+  const char* name = nullptr;
+  int number = 0;
+};
+
+// Finds the elements of a nested list's items. Through a pass, a missing element fails the pass
+// naming array and index and gives null; on current values (no pass), it is a clear error.
+class Finder {
+ public:
+  explicit Finder(EquationSink* sink) : m_sink(sink) {}
+  template <class... Ix>
+  VQ_VarParam* operator()(const VQ_IndexedBase<Ix...>& array, Ix... ix) {
+    if (m_sink) return static_cast<VQ_VarParam*>(m_sink->ElementAt(array, ix...));
+    VQ_Type* e = array.Find(ix...);
+    if (!e) throw std::out_of_range(array.Path() + ": no such element");
+    return static_cast<VQ_VarParam*>(e);
+  }
+
+ private:
+  EquationSink* m_sink;
+};
+
+// A loop of a nested list: its set, of names or of numbers.
+template <class M>
+struct Loop {
+  VQ_Set& (*set)(M& m);
+  bool numbers = false;
+};
+
+// f() for every combination of the loops' members, the first loop outermost, each member put in
+// at[k]; a pass reads the sets and members as it reads every value, no pass their current values.
+template <class M, class F>
+void EachMember(EquationSink* s, M& m, const Loop<M>* loops, int depth, Index* at, F&& f) {
+  if (depth == 0) {
+    f();
+    return;
+  }
+  VQ_Set& set = loops->set(m);
+  if (loops->numbers) {
+    for (VQ_IntegerSetIter i(s ? s->Value(set) : set.v()); i.Next();) {
+      at->number = s ? s->Value(i) : i.v();
+      EachMember(s, m, loops + 1, depth - 1, at + 1, f);
+    }
+  } else {
+    for (VQ_StringSetIter i(s ? s->Value(set) : set.v()); i.Next();) {
+      at->name = s ? s->Value(i) : i.v();
+      EachMember(s, m, loops + 1, depth - 1, at + 1, f);
+    }
+  }
+}
+
+// A SIGMA over nested loops of reaction-rate items, each a product of elements found at the
+// loops' members and the equation's own member: (K * F) * C^O, K * F^O or (K * C) * D.
+template <class M>
+struct RateList {
+  enum Form { KFCO, KFO, KCD };
+  using Element = VQ_VarParam* (*)(M& m, Index own, const Index* at, Finder& find);
+  static constexpr int kLoops = 4;
+  Loop<M> loops[kLoops];
+  int depth;
+  Form form;
+  Element terms[4];
+
+  int Terms() const { return form == KFCO ? 4 : 3; }
+  double Value(M& m, Index own) const {
+    double sum = 0.0;
+    Index at[kLoops];
+    Finder find(nullptr);
+    EachMember(nullptr, m, loops, depth, at, [&] {
+      double x[4];
+      for (int t = 0; t < Terms(); ++t) x[t] = Number(*terms[t](m, own, at, find));
+      const double item = form == KFCO ? (x[0] * x[1]) * std::pow(x[2], x[3])
+                          : form == KFO ? x[0] * std::pow(x[1], x[2])
+                                        : (x[0] * x[1]) * x[2];
+      sum = item + sum;
+    });
+    return sum;
+  }
+  Expr List(EquationSink& s, M& m, Index own) const {
+    ExprList list(EOP_SIGMA);
+    Index at[kLoops];
+    Finder find(&s);
+    EachMember(&s, m, loops, depth, at, [&] {
+      VQ_VarParam* e[4] = {};
+      for (int t = 0; t < Terms(); ++t)
+        if (!(e[t] = terms[t](m, own, at, find))) return;  // the pass has failed, naming it
+      if (form == KFCO) list.add(Expr(*e[0]) * Expr(*e[1]) * pow(Expr(*e[2]), Expr(*e[3])));
+      else if (form == KFO) list.add(Expr(*e[0]) * pow(Expr(*e[1]), Expr(*e[2])));
+      else list.add(Expr(*e[0]) * Expr(*e[1]) * Expr(*e[2]));
+    });
+    return list.end();
+  }
+
+ private:
+  static double Number(VQ_VarParam& e) {
+    if (auto* v = dynamic_cast<VQ_REALVARIABLE*>(&e)) return Present(*v);
+    return Present(dynamic_cast<VQ_REALPARAMETER&>(e));
+  }
+};
+
 // The union of the one-element sets {value(i)} for i from 1 to n, into result: emptied first, so
 // every call rebuilds it, and an empty range leaves it empty. value(i) is an integer or a text.
 template <class F>

@@ -83,7 +83,7 @@ void ExpectLinks(const LinkCase& c) {
   HostedBlock run(c.sets, c.components, c.feed);
   const VQ_PSV_BASE& m = *run;
   EXPECT_EQ(run.host().Errors(), std::vector<std::string>{});
-  const Driven& top = run.host().Containers().front();
+  const Driven& top = run.host().TopDriven();
   EXPECT_EQ(top.counted, top.built);
   EXPECT_EQ(Disagreements(m, static_cast<std::size_t>(top.patternEntries)), std::vector<std::string>{});
   Links l = LinksOf(m, m.GroupBase());

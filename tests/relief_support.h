@@ -181,7 +181,7 @@ class Hosted {
   Hosted(VQ_Container* made, RunOptions options) : m_host(Traced(made), std::move(options)) { m_host.Run(); }
   C& operator*() const { return static_cast<C&>(m_host.Top()); }
   C* operator->() const { return &**this; }
-  const Driven& top() const { return m_host.Containers().front(); }
+  const Driven& top() const { return m_host.TopDriven(); }
   const HostRun& host() const { return m_host; }
   std::vector<std::string> Problems() const { return HostProblems(m_host); }
 
@@ -242,7 +242,7 @@ class ElementsGivenRun {
   }
   C& operator*() const { return static_cast<C&>(m_host.Top()); }
   const C& m() const { return **this; }
-  const Driven& top() const { return m_host.Containers().front(); }
+  const Driven& top() const { return m_host.TopDriven(); }
   std::vector<std::string> Problems() const { return HostProblems(m_host); }
 
  private:

@@ -267,6 +267,16 @@ void HostRun::Collect() {
     t->Children(children);
     stack.insert(stack.end(), children.rbegin(), children.rend());
   }
+  // A structure that a reference reaches (the dummy a reference makes and holds) is driven just
+  // before the reference's holder, whose assignments read the structure's values of that round.
+  for (std::size_t k = 0; k < m_driven.size(); ++k) {
+    auto* structure = dynamic_cast<VQ_StructureType*>(m_driven[k].model);
+    VQ_Container* holder = structure ? structure->Owner() : nullptr;
+    if (!holder) continue;
+    const auto end = m_driven.begin() + static_cast<std::ptrdiff_t>(k);
+    const auto at = std::find_if(m_driven.begin(), end, [&](const Driven& d) { return d.model == holder; });
+    if (at != end) std::rotate(at, end, end + 1);
+  }
 }
 
 // A sub-model or port whose own list is empty takes the list of the nearest holder that has one.
@@ -445,6 +455,18 @@ bool HostRun::ApplySettings() {
   return pending;
 }
 
+// A structure reference of the top container that the user names is named before the dimensions
+// are bound: they read the sets of the structure it names.
+void HostRun::NameStructures() {
+  for (auto& s : m_options.settings) {
+    if (s.applied || s.path.find_first_of(".(") != std::string::npos) continue;
+    std::string attribute;
+    bool missing = false;
+    VQ_Type* target = Resolve(s.path, attribute, missing);
+    if (!missing && dynamic_cast<VQ_GlobalStructureRefBase*>(target)) Apply(s, *target, attribute);
+  }
+}
+
 void HostRun::Run() {
   Assign();
   Count();
@@ -501,10 +523,25 @@ void HostRun::Connect() {
 
 void HostRun::Assign() {
   Connect();
+  NameStructures();
   Collect();
   InheritComponentLists();
+  std::set<VQ_ModelType*> sized;
   for (auto& d : m_driven) Sized(*d.model, "dimensions", [&] { d.model->SetDims(); });
+  for (auto& d : m_driven) sized.insert(d.model);
   Collect();  // the tree as its dimensions made it, against which the first round is measured
+  // A structure that a reference made while its holder's dimensions were bound joins the walk
+  // only now: its own dimensions are bound before the first round.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t k = 0; k < m_driven.size(); ++k) {
+      VQ_ModelType* m = m_driven[k].model;
+      if (!sized.insert(m).second) continue;
+      Sized(*m, "dimensions", [&] { m->SetDims(); });
+      grew = true;
+    }
+    if (grew) Collect();
+  }
   bool pending = false;
   for (int round = 0; round < kMaxRounds; ++round) {
     vq_runtime::BeginRound();
@@ -583,6 +620,12 @@ void HostRun::Build() {
     d.built = Sized(*d.model, "building equations", [&] { return d.model->JacPattern(p, q, nullptr); });
     d.patternEntries = p - start;
   }
+}
+
+const Driven& HostRun::TopDriven() const {
+  for (const Driven& d : m_driven)
+    if (d.model == m_top) return d;
+  throw std::logic_error("the top container is not in the walk");
 }
 
 std::vector<std::string> HostRun::Errors() const {

@@ -111,6 +111,7 @@ class HostRun {
   void Build();
   VQ_ModelType& Top() const { return *m_top; }
   const std::vector<Driven>& Containers() const { return m_driven; }
+  const Driven& TopDriven() const;  // the top container's entry, wherever the walk put it
   std::vector<std::string> Errors() const;  // each once, in the order found
 
  private:
@@ -119,6 +120,7 @@ class HostRun {
   void Connect();
   void InheritComponentLists();
   bool ApplySettings();
+  void NameStructures();
   bool RecheckSettings();
   void VerifySettings();
   VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement) const;

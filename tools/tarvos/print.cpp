@@ -332,7 +332,7 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
   }
   w.Close();
   w.Key("counts").Object();
-  w.Key("equations").Value(run.Containers().front().counted);
+  w.Key("equations").Value(run.TopDriven().counted);
   w.Key("nonzeros").Value(top.m_nonZeroTotal);
   w.Close();
   w.Close();
@@ -363,5 +363,5 @@ void PrintRun(std::ostream& out, const std::string& container, const HostRun& ru
       out << "  " << (m.Path().empty() ? "" : m.Path() + ": ") << "IF " << c.label << " (level " << c.level
           << ", from " << c.first << "): " << Infix(m, c.begin, c.end).All() << "\n";
   }
-  out << "\nCounts: " << run.Containers().front().counted << " equations, " << top.m_nonZeroTotal << " non-zeros\n";
+  out << "\nCounts: " << run.TopDriven().counted << " equations, " << top.m_nonZeroTotal << " non-zeros\n";
 }
