@@ -32,6 +32,7 @@ std::vector<Setting> Runs(const ModelLibrary& lib) {
   for (const auto& name : lib.ContainerNames()) {
     runs.push_back({nullptr, {}});
     runs.back().sets.push_back({"", name});  // the container with its defaults
+    for (auto& s : RunAloneSettings(name)) runs.back().sets.push_back(s);
     for (const auto& s : settings)
       if (name == s.container) {
         runs.push_back(s);

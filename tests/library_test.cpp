@@ -223,7 +223,9 @@ TEST_F(Counting, TakesNothingFromTheAllocator) {
     SCOPED_TRACE(name);
     // Assigned as the host assigns, over the whole tree: a held domain or distribution sizes its
     // own node values, which its holder's equations reach.
-    HostRun host(lib.Create(name), RunOptions{});
+    RunOptions alone;
+    for (const auto& [path, value] : RunAloneSettings(name)) alone.settings.push_back({path, value});
+    HostRun host(lib.Create(name), std::move(alone));
     host.Assign();
     VQ_ModelType* m = &host.Top();
     EXPECT_GE(m->SetUpEquations(), 0);  // the host makes the default objects of unbound externals here

@@ -37,16 +37,6 @@ std::map<std::string, int> NamesIn(const Pipe& m, int first, int last) {
   return out;
 }
 
-// The non-zeros counted in group base + g, the loop iterators' among them.
-int TermsCounted(const Pipe& m, int g) {
-  int n = 0, group = 0;
-  for (const auto& e : m.CountEvents()) {
-    if (e.kind == VQ_CountEvent::Group) group = e.group - m.GroupBase();
-    if (e.kind == VQ_CountEvent::NonZero || e.kind == VQ_CountEvent::NonZeroIter) n += group == g;
-  }
-  return n;
-}
-
 struct Described {
   const char* name;
   const char* description;

@@ -67,6 +67,16 @@ int NonZerosInGroups(const M& m, int first, int last) {
   for (const auto& [g, k] : OwnNonZerosByGroup(m, m.GroupBase())) n += g >= first && g <= last ? k : 0;
   return n;
 }
+// The non-zeros counted in group base + g, the loop iterators' among them.
+template <class M>
+int TermsCounted(const M& m, int g) {
+  int n = 0, group = 0;
+  for (const auto& e : m.CountEvents()) {
+    if (e.kind == VQ_CountEvent::Group) group = e.group - m.GroupBase();
+    if (e.kind == VQ_CountEvent::NonZero || e.kind == VQ_CountEvent::NonZeroIter) n += group == g;
+  }
+  return n;
+}
 // The labels and levels of the run-time conditionals, in order.
 template <class M>
 std::vector<std::string> ConditionalLabels(const M& m) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -142,4 +143,15 @@ inline const VQ_RecordedEquation* FindEquation(const VQ_ModelType& m, const std:
   for (const auto& e : m.Equations())
     if (e.equation->Name() == name && nth-- == 0) return &e;
   return nullptr;
+}
+
+// What a container run alone cannot do without: values its holder gives it through externals whose
+// default objects hold what is refused (a pipe of no elements). The harness runs it with these.
+inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const std::string& container) {
+  static const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> kNeeds[] = {
+      {"PIPE_INT2", {{"NPTS", "4"}}},
+  };
+  for (const auto& [name, sets] : kNeeds)
+    if (container == name) return sets;
+  return {};
 }

@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "models/pipe/pipe_calls.h"
+#include "models/pipe/pipe_node_terms.h"
 #include "models/pipe/pipe_shared.h"
 #include "models/relief/relief_shared.h"
 #include "pipe_int.h"
@@ -39,15 +40,10 @@ void Call(EquationSink& s, VQ_PIPE_INT& m, ArgList args) {
   Calls::Call<N>(s, m, args);
 }
 
-inline void Eq(EquationSink& s, int g, int number, const Expr& residual) { s.eq(g, EquationName(number), residual); }
+using vq_pipe_nodes::At;
+using vq_pipe_nodes::Eq;
 
-// Element i of an array; one that is missing fails the pass naming it and leaves 0.0 in its place.
-template <class A, class... Ix>
-Expr At(EquationSink& s, A& array, Ix... ix) {
-  auto* e = s.Element(array, ix...);
-  return e ? Expr(*e) : R(0.0);
-}
-// The same as a procedure argument, skipped (the pass failed) when it is missing.
+// A node's element as a procedure argument, skipped (the pass failed) when it is missing.
 template <class A, class... Ix>
 void Arg(ProcedureArgs& a, EquationSink& s, A& array, Ix... ix) {
   if (auto* e = s.Element(array, ix...)) a.Argument(static_cast<VQ_VarParam&>(*e));

@@ -1,0 +1,51 @@
+// The second discretised pipe's conformance rows: every phase text it knows and one it does not,
+// each start stage, flow driven or reversible, the momentum options, one and four elements; the
+// heat options of the wall; polymer properties; the fitted length or not; no components.
+#include "conformance_rows.h"
+
+namespace conformance {
+
+namespace {
+namespace conformance_pipe_int2_rows {
+
+const char* const kPhases[] = {"Vapor-Only",   "Liquid-Only",           "Liquid-FreeWater",   "Vapor-Liquid",
+                               "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid", "Liquid-Liquid"};
+const char* const kStages[] = {"No", "Stage1", "Stage2", "Stage3"};
+// MOMCALC, MOMTYPE.
+const char* const kMomentum[][2] = {{"Homogeneous", "Dynamic"}, {"Separated", "Steady"}};
+// HTOPT, HTSPEC, HFLUX, EQHEATCAP.
+const char* const kHeat[][4] = {{"Thermal", "Yes", "Yes", "Yes"},  {"Thermal", "Yes", "No", "No"},
+                                {"Thermal", "No", "Yes", "No"},    {"Thermal", "No", "No", "Yes"},
+                                {"Adiabatic", "Yes", "Yes", "Yes"}, {"Constant temperature", "No", "No", "No"},
+                                {"Linear temperature profile", "No", "Yes", "No"}};
+
+std::vector<Setting> PipeInt2Settings() {
+  std::vector<Setting> rows;
+  for (const char* phases : kPhases)
+    for (const char* stage : kStages)
+      for (const char* reversible : {"false", "true"})
+        for (const auto& momentum : kMomentum)
+          for (const char* npts : {"1", "4"})
+            rows.push_back({"PIPE_INT2",
+                            {{"VALIDPHASES", phases}, {"INITIALIZE", stage}, {"GLOBALRFLOW", reversible},
+                             {"PDRIVEN", reversible}, {"MOMCALC", momentum[0]}, {"MOMTYPE", momentum[1]},
+                             {"NPTS", npts}},
+                            {"A", "B"}});
+  for (const auto& heat : kHeat)
+    rows.push_back({"PIPE_INT2",
+                    {{"HTOPT", heat[0]}, {"HTSPEC", heat[1]}, {"HFLUX", heat[2]}, {"EQHEATCAP", heat[3]}, {"NPTS", "4"}},
+                    {"A", "B"}});
+  for (const char* phases : kPhases)
+    rows.push_back({"PIPE_INT2", {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}, {"NPTS", "4"}}, {"A", "B"}});
+  for (const char* fitted : {"No", "yes"})
+    rows.push_back({"PIPE_INT2", {{"FITCALC", fitted}, {"NPTS", "4"}}, {"A", "B"}});
+  rows.push_back({"PIPE_INT2", {{"NPTS", "3"}}, {}});
+  return rows;
+}
+
+const Rows kRows{PipeInt2Settings};
+
+}  // namespace conformance_pipe_int2_rows
+}  // namespace
+
+}  // namespace conformance
