@@ -19,8 +19,6 @@ void VQ_KALORDYNVOL::AssignValues(Assigner& A) {
             });
 }
 
-void VQ_KALORDYNVOL::Eqns(EquationSink&) {}
-
 namespace kalordynvol {
 
 void Globals(Assigner& A, K& m) {

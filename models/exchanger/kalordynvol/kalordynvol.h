@@ -304,7 +304,7 @@ VQ_KALORDYNVOL_ARRAYS(VQ_EXTERN_HANDLES)
 class VQ_KALORDYNVOL : public VQ_Frame<VQ_KALORDYNVOL, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_KALORDYNVOL, "Model", "KALORDYNVOL", VQ_KALORDYNVOL_MEMBERS)
   void AssignValues(Assigner& A);
-  // The holdup's equations come with their own statements; until then it states none.
+  // The holdup's equations, from the ties of its property sub-model on (kalordynvol_eqns.cpp).
   void Eqns(EquationSink& s);
 #include "kalordynvol_sums.h"
 };
