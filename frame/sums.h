@@ -282,28 +282,37 @@ void EachMember(EquationSink* s, M& m, const Loop<M>* loops, int depth, Index* a
 }
 
 // A SIGMA over nested loops of reaction-rate items, each a product of elements found at the
-// loops' members and the equation's own member: (K * F) * C^O, K * F^O or (K * C) * D.
+// loops' members and the equation's own member: (K * F) * C^O, K * F^O or (K * C) * D; and, for a
+// share W of a total, K * F, (K * F) * W or (K * F) * (C^O * W).
 template <class M>
 struct RateList {
-  enum Form { KFCO, KFO, KCD };
+  enum Form { KFCO, KFO, KCD, KF, KFW, KFCOW };
   using Element = VQ_VarParam* (*)(M& m, Index own, const Index* at, Finder& find);
   static constexpr int kLoops = 4;
   Loop<M> loops[kLoops];
   int depth;
   Form form;
-  Element terms[4];
+  Element terms[5];
 
-  int Terms() const { return form == KFCO ? 4 : 3; }
+  int Terms() const {
+    constexpr int terms[] = {4, 3, 3, 2, 3, 5};
+    return terms[form];
+  }
   double Value(M& m, Index own) const {
     double sum = 0.0;
     Index at[kLoops];
     Finder find(nullptr);
     EachMember(nullptr, m, loops, depth, at, [&] {
-      double x[4];
+      double x[5];
       for (int t = 0; t < Terms(); ++t) x[t] = Number(*terms[t](m, own, at, find));
-      const double item = form == KFCO ? (x[0] * x[1]) * std::pow(x[2], x[3])
-                          : form == KFO ? x[0] * std::pow(x[1], x[2])
-                                        : (x[0] * x[1]) * x[2];
+      double item = 0.0;
+      switch (form) {
+        case KFCO: item = (x[0] * x[1]) * std::pow(x[2], x[3]); break;
+        case KFO: item = x[0] * std::pow(x[1], x[2]); break;
+        case KCD: case KFW: item = (x[0] * x[1]) * x[2]; break;
+        case KF: item = x[0] * x[1]; break;
+        case KFCOW: item = (x[0] * x[1]) * (std::pow(x[2], x[3]) * x[4]); break;
+      }
       sum = item + sum;
     });
     return sum;
@@ -313,12 +322,16 @@ struct RateList {
     Index at[kLoops];
     Finder find(&s);
     EachMember(&s, m, loops, depth, at, [&] {
-      VQ_VarParam* e[4] = {};
+      VQ_VarParam* e[5] = {};
       for (int t = 0; t < Terms(); ++t)
         if (!(e[t] = terms[t](m, own, at, find))) return;  // the pass has failed, naming it
-      if (form == KFCO) list.add(Expr(*e[0]) * Expr(*e[1]) * pow(Expr(*e[2]), Expr(*e[3])));
-      else if (form == KFO) list.add(Expr(*e[0]) * pow(Expr(*e[1]), Expr(*e[2])));
-      else list.add(Expr(*e[0]) * Expr(*e[1]) * Expr(*e[2]));
+      switch (form) {
+        case KFCO: list.add(Expr(*e[0]) * Expr(*e[1]) * pow(Expr(*e[2]), Expr(*e[3]))); break;
+        case KFO: list.add(Expr(*e[0]) * pow(Expr(*e[1]), Expr(*e[2]))); break;
+        case KCD: case KFW: list.add(Expr(*e[0]) * Expr(*e[1]) * Expr(*e[2])); break;
+        case KF: list.add(Expr(*e[0]) * Expr(*e[1])); break;
+        case KFCOW: list.add(Expr(*e[0]) * Expr(*e[1]) * (pow(Expr(*e[2]), Expr(*e[3])) * Expr(*e[4]))); break;
+      }
     });
     return list.end();
   }

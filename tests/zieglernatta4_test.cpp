@@ -28,6 +28,8 @@ struct Config {
   Sets roles = {};  // further roles: {"H2", "H"} gives one hydrogen H, and so on
   Sets extra = {};
   Texts more = {};  // further components
+  // The catalyst attributes selected; the sites' equations need the first three for every catalyst.
+  const char* attributes = "CPSFLOW,CDSFLOW,CVSFLOW";
 };
 
 RunOptions Given(const Config& c) {
@@ -60,6 +62,7 @@ RunOptions Given(const Config& c) {
   components.insert(components.end(), c.more.begin(), c.more.end());
   RunOptions o = Options(sets, components);
   o.componentOptions = {{"SITES", std::to_string(c.sites)}};
+  if (*c.attributes) o.componentOptions.push_back({"CATA-ATT", c.attributes});
   return o;
 }
 
@@ -167,6 +170,7 @@ TEST_F(ZieglerNatta, AssignsDefaultsBoundsAndTheIndexSetsTwice) {
 
 TEST_F(ZieglerNatta, ScalesOnlyTheSelectedAttributesAndRecordsTheRest) {
   Config c;
+  c.attributes = "";
   RunOptions o = Given(c);
   o.componentOptions.push_back({"POLY-ATT", "SZMOM,SSFLOW"});
   o.componentOptions.push_back({"CATA-ATT", "CPSFLOW"});
@@ -406,6 +410,125 @@ TEST_F(ZieglerNatta, ReachesANamedStructureOrTheDummyAndRefusesAnotherType) {
     ADD_FAILURE() << "a structure of another type was taken";
   } catch (const std::logic_error& e) {
     EXPECT_NE(std::string(e.what()).find("names FR1, a VQ_FRGLOBAL"), std::string::npos) << e.what();
+  }
+}
+
+// The catalysts' site attributes: the counts of groups 47 and 48 over catalysts, sites, the
+// selection of "CISFLOW" and the deactivation lists in use.
+TEST_F(ZieglerNatta, CountsTheSiteAttributeGroups) {
+  struct Case {
+    const char* label;
+    int catalysts, sites;
+    const char* attributes;
+    Sets reactions, roles;
+    std::vector<int> g47, g48;
+  } cases[] = {
+      {"one catalyst and site, nothing in use", 1, 1, "CPSFLOW,CDSFLOW,CVSFLOW", {}, {}, {5, 4, 2, 5, 8}, {}},
+      {"no sites", 1, 0, "CPSFLOW,CDSFLOW,CVSFLOW", {}, {}, {5, 4, 2}, {}},
+      {"no catalyst", 0, 2, "", {}, {}, {}, {}},
+      {"inhibited sites selected", 1, 1, "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW", {}, {}, {5, 4, 2, 5, 8}, {2, 2, 5}},
+      {"no catalyst, inhibited sites selected", 0, 2, "CISFLOW", {}, {}, {}, {1, 1}},
+      {"two catalysts, two sites", 2, 2, "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW", {}, {},
+       {5, 4, 2, 5, 8, 5, 8, 5, 4, 2, 5, 8, 5, 8}, {3, 2, 5, 2, 5, 3, 2, 5, 2, 5}},
+      // F4 items of 5 non-zeros and the spontaneous one of 3 in the dead sites, 4 and 2 in the vacant.
+      {"deactivation in use", 1, 1, "CPSFLOW,CDSFLOW,CVSFLOW", {{"DEACT-H2", "Yes"}, {"DEACT-SPON", "Yes"}}, {{"H2", "H"}},
+       {5, 4, 10, 5, 14}, {}},
+      {"inhibition in use", 1, 1, "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW", {{"FSINH-POISON", "Yes"}, {"RSINH-POISON", "Yes"}},
+       {{"POI", "P"}}, {5, 4, 2, 5, 15}, {2, 9, 5}},
+  };
+  for (const Case& k : cases) {
+    Config c;
+    c.catalysts = k.catalysts;
+    c.sites = k.sites;
+    c.attributes = k.attributes;
+    c.reactions = k.reactions;
+    c.roles = k.roles;
+    Hosted<ZN4> h(Given(c));
+    ASSERT_EQ(h.Problems(), Texts{}) << k.label;
+    auto g = CountedByGroup(*h);
+    EXPECT_EQ(g[47], k.g47) << k.label;
+    EXPECT_EQ(g[48], k.g48) << k.label;
+    int built = 0;
+    for (int n = 76; n <= 83; ++n) built += Built(*h, "VQ_Eqn" + std::to_string(n));
+    EXPECT_EQ(built, static_cast<int>(k.g47.size() + k.g48.size())) << k.label;
+  }
+}
+
+TEST_F(ZieglerNatta, OrdersTheSiteEquationsByCatalystThenSite) {
+  Config c;
+  c.catalysts = 2;
+  c.sites = 2;
+  c.attributes = "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW";
+  Hosted<ZN4> h(Given(c));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Texts names;
+  for (const auto& e : h->Equations()) {
+    const std::string name = e.equation->Name();
+    if (name >= "VQ_Eqn76" && name <= "VQ_Eqn83" && name.size() == 8) names.push_back(name.substr(6));
+  }
+  const Texts catalyst{"76", "77", "78", "79", "80", "79", "80"}, site{"81", "82", "83", "82", "83"};
+  EXPECT_EQ(names, Join({catalyst, catalyst, site, site}));
+}
+
+TEST_F(ZieglerNatta, BuildsTheSiteAttributeStreams) {
+  Config c;
+  c.sites = 1;
+  c.attributes = "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW";
+  c.roles = {{"H2", "H"}, {"POI", "P"}};
+  c.reactions = {{"DEACT-H2", "Yes"}, {"DEACT-SPON", "Yes"}, {"RSINH-POISON", "Yes"}, {"CHAT-SPON", "Yes"}};
+  Hosted<ZN4> h(Given(c));
+  ASSERT_EQ(h.Problems(), Texts{});
+  const Texts empty{"op44", "op0"};
+  EXPECT_EQ(Stream(*h, "VQ_Eqn76"), (Texts{"op20", "op22", "CPS(C1)", "POLSCALES(CPSFLOW)", "op21", "op21",
+                                           "CATSCALAR(C1,CPSFLOW)", "CONC(C1)", "MWS(C1)"}));
+  EXPECT_EQ(Stream(*h, "VQ_Eqn83"), (Texts{"op20", "op22", "CIS(C1,1)", "POLSCALES(CISFLOW)", "op21", "op21",
+                                           "CATSITE(C1,1,CISFLOW)", "CONC(C1)", "MWS(C1)"}));
+  const Texts rate78{"op20", "op21", "r0.001", "RCATSCALAR(C1,CDSFLOW)", "op21", "op22", "r0.001", "POLSCALES(CDSFLOW)"};
+  const Texts sdh{"op44", "op21", "op21", "K_SDH(SDH,1,H)", "CAS(1)", "op21", "op24", "CONC(H)", "ZN.ORD_SDH(SDH,1,H)",
+                  "FRACCVS(C1,1)", "op0"};
+  const Texts ssd{"op44", "op21", "op21", "K_SSD(SSD,1)", "CAS(1)", "FRACCVS(C1,1)", "op0"};
+  EXPECT_EQ(Stream(*h, "VQ_Eqn78"), Join({rate78, {"op19", "op19"}, sdh, empty, {"op19", "op19"}, empty, empty, {"op19"},
+                                          empty, ssd}));
+  const Texts rate82{"op20", "op21", "r0.001", "RCATSITE(C1,1,CISFLOW)", "op21", "op22", "r0.001", "POLSCALES(CISFLOW)"};
+  const Texts srp{"op44", "op21", "K_SRP(SRP,1,P)", "op24", "CIS(C1,1)", "ZN.ORD_SRP(SRP,1,P)", "op0"};
+  EXPECT_EQ(Stream(*h, "VQ_Eqn82"), Join({rate82, {"op20", "op19", "op20"}, empty, empty, empty, srp}));
+  // The vacant sites' rate: the chain-transfer lists each times the catalyst's share, the spontaneous
+  // one with its monomer's live chains, the deactivation lists with the catalyst's own vacant sites.
+  const Texts rate80{"op20", "op21", "r0.001", "RCATSITE(C1,1,CVSFLOW)", "op21", "op22", "r0.001", "POLSCALES(CVSFLOW)",
+                     "op20", "op20", "op20", "op20", "op19", "op20", "op20", "op19", "op20", "op20", "op19", "op19", "op20",
+                     "op19", "op19"};
+  const Texts shared{"op21", "op44", "op0", "FRACCVS(C1,1)"};
+  const Texts sct{"op21", "op44", "op21", "K_SCT(SCT,1,M1)", "MU0(M1,1)", "op0", "FRACCVS(C1,1)"};
+  const Texts sdh80{"op44", "op21", "op21", "K_SDH(SDH,1,H)", "CVS(C1,1)", "op24", "CONC(H)", "ZN.ORD_SDH(SDH,1,H)", "op0"};
+  const Texts srp80{"op44", "op21", "K_SRP(SRP,1,P)", "op24", "CIS(C1,1)", "ZN.ORD_SRP(SRP,1,P)", "op0"};
+  const Texts ssd80{"op44", "op21", "K_SSD(SSD,1)", "CVS(C1,1)", "op0"};
+  EXPECT_EQ(Stream(*h, "VQ_Eqn80"),
+            Join({rate80, empty, empty, {"op19", "op19"}, empty, empty, empty, empty, shared, {"op19", "op19"}, shared,
+                  shared, {"op19", "op19"}, shared, shared, sct, sdh80, empty, empty, empty, empty, srp80, empty, empty,
+                  empty, ssd80}));
+}
+
+// The sites' equations read attribute elements whatever the selection: one it lacks is a clear
+// error naming array and index, in both passes alike.
+TEST_F(ZieglerNatta, RefusesASiteAttributeTheSelectionLacks) {
+  struct Case {
+    const char* attributes;
+    const char* array;
+    const char* index;
+  } cases[] = {
+      {"", "CATSCALAR", "C1,CPSFLOW"},
+      {"CPSFLOW,CVSFLOW", "RCATSCALAR", "C1,CDSFLOW"},
+      {"CPSFLOW,CDSFLOW", "CATSITE", "C1,1,CVSFLOW"},
+  };
+  for (const Case& k : cases) {
+    Config c;
+    c.sites = 1;
+    c.attributes = k.attributes;
+    Hosted<ZN4> h(Given(c));
+    const Texts errors = h.host().Errors();
+    ASSERT_FALSE(errors.empty()) << k.attributes;
+    EXPECT_NE(errors.front().find(k.array), std::string::npos) << errors.front();
+    EXPECT_NE(errors.front().find(k.index), std::string::npos) << errors.front();
   }
 }
 

@@ -141,4 +141,6 @@ class VQ_ZIEGLERNATTA4 : public VQ_Frame<VQ_ZIEGLERNATTA4, VQ_GENERICMODEL> {
   void Balances(EquationSink& s);
   void MonomerBalance(EquationSink& s);
   void Totals(EquationSink& s);
+  void CatalystSites(EquationSink& s);
+  void InhibitedSites(EquationSink& s);
 };

@@ -1,4 +1,4 @@
-// The kinetics' equations, groups 1 to 46: absolute temperature, concentrations, the components
+// The kinetics' equations, groups 1 to 46 (47 and 48 in zieglernatta4_sites.cpp): absolute temperature, concentrations, the components
 // without a role, the 28 rate constants, the component balances, site totals, mass rates and
 // the catalysts' shares of the vacant sites.
 #include <initializer_list>
@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "models/polymer/rate_constants.h"
-#include "zieglernatta4.h"
+#include "zieglernatta4_lists.h"
 
 namespace {
 namespace zieglernatta4_eqns {
@@ -17,31 +17,6 @@ using vq_frame::Index;
 using vq_frame::Loop;
 using List = vq_frame::RateList<M>;
 using Row = vq_polymer::RateRow<M>;
-
-// Sets as loops: the model's sites, a role or segment set of the structure, a reaction subset.
-#define ZN4_SITES Loop<M>{[](M& m) -> VQ_Set& { return m.SITES; }, true}
-#define ZN4_ROLE(SET) Loop<M>{[](M& m) -> VQ_Set& { return m.Z().SET; }}
-#define ZN4_SUBSET(CODE) Loop<M>{[](M& m) -> VQ_Set& { return (*m.ZN).CODE##SET; }}
-#define ZN4_LOOP_SITES ZN4_SITES
-#define ZN4_LOOP_CATSET ZN4_ROLE(CATSET)
-#define ZN4_LOOP_COCATSET ZN4_ROLE(COCATSET)
-#define ZN4_LOOP_MONSET ZN4_ROLE(MONSET)
-#define ZN4_LOOP_H2SET ZN4_ROLE(H2SET)
-#define ZN4_LOOP_POISET ZN4_ROLE(POISET)
-#define ZN4_LOOP_PRECATSET ZN4_ROLE(PRECATSET)
-#define ZN4_LOOP_SOLSET ZN4_ROLE(SOLSET)
-#define ZN4_LOOP_AGSET ZN4_ROLE(AGSET)
-#define ZN4_LOOP_DONSET ZN4_ROLE(DONSET)
-#define ZN4_LOOP_TDBSEG ZN4_ROLE(TDBSEG)
-#define ZN4_LOOP(SET) ZN4_LOOP_##SET,
-
-// An element at the reaction member and the loops' members (the list's own member last, where
-// it has one), of the model's array or of the structure's.
-#define ZN4_AT(ARRAY, ...) [](M& m, [[maybe_unused]] Index x, [[maybe_unused]] const Index* at, Finder& f) { return f(ARRAY, __VA_ARGS__); }
-#define ZN4_IX_SI at[0].name, at[1].number
-#define ZN4_IX_SIS at[0].name, at[1].number, at[2].name
-#define ZN4_IX_SISS at[0].name, at[1].number, at[2].name, at[3].name
-#define ZN4_IX_SSS at[0].name, at[1].name, at[2].name
 
 // The scale of a type's Arrhenius equation; 0 for the plain form.
 constexpr double Scale(const char* code) {
@@ -92,10 +67,6 @@ static_assert(std::size(kRates) == 28);
 // Reverse inhibition: K * SUMCIS(i)^ORD over sites.
 #define ZN4_REVERSE(CODE) \
   List{{ZN4_SUBSET(CODE), ZN4_SITES}, 2, List::KFO, {ZN4_K(CODE, SI), ZN4_AT(m.SUMCIS, at[1].number), ZN4_ORD(CODE, SI)}}
-// Catalyst activation: K_ACC(a, p, c) * CONC(p)^ORD_ACC(a, p, c); the pre-catalyst at[p], the catalyst at[c].
-#define ZN4_ACC(P, C)                                                                                                   \
-  ZN4_AT(m.K_ACC, at[0].name, P.name, C.name), ZN4_AT(m.CONC, P.name), ZN4_AT((*m.ZN).ORD_ACC, at[0].name, P.name, C.name)
-
 enum Lists { SAC, SAE, SAH, SAM, CI, CP, CTM, CTA, CTS, CTC, CTH, CTE, SDP, SDC, SDM, SDE, SDH, SIH, SIP, SRH, SRP,
              CCP_K, CCP_P, CCP_ALL, ACC_P, ACC_C, kListCount };
 const List kLists[] = {
@@ -150,6 +121,8 @@ void VQ_ZIEGLERNATTA4::Eqns(EquationSink& s) {
   Balances(s);
   MonomerBalance(s);
   Totals(s);
+  CatalystSites(s);
+  InhibitedSites(s);
 }
 
 void VQ_ZIEGLERNATTA4::Species(EquationSink& s) {
