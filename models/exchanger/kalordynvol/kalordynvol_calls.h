@@ -1,0 +1,83 @@
+// The holdup's procedure calls as one table, checked at compile time: each row its statement (the
+// number in the call's name), the procedure class with its constructor integer and the component
+// list it takes, its group, the call identifier and the equation flag the host is handed.
+#pragma once
+#include <string>
+
+#include "catalogue.h"
+#include "kalordynvol.h"
+#include "kelbrin_procedures.h"
+
+namespace kalordynvol_calls {
+
+using K = VQ_KALORDYNVOL;
+
+// The component list a procedure object takes: none, the holdup's, or a solid substream's.
+enum class ListOf { None, Holdup, NcSolids, CiSolids };
+
+struct CallSite {
+  int statement;
+  ProcedureMaker (*make)(K& m);
+  int mode;
+  ListOf list;
+  int group;
+  int id;
+  int flag;
+};
+
+template <class P, int N, ListOf List>
+ProcedureMaker MakeProcedure(K& m) {
+  if constexpr (List == ListOf::Holdup) return Proc<P>(N, m.ComponentList());
+  else if constexpr (List == ListOf::NcSolids) return Proc<P>(N, m.NCSOLIDS);
+  else if constexpr (List == ListOf::CiSolids) return Proc<P>(N, m.CISOLIDS);
+  else return Proc<P>(N);
+}
+template <class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite Site(int statement, int group, int id) {
+  return {statement, &MakeProcedure<P, N, List>, N, List, group, id, Flag};
+}
+
+inline constexpr ListOf kNoList = ListOf::None, kList = ListOf::Holdup, kNc = ListOf::NcSolids,
+                        kCi = ListOf::CiSolids;
+inline constexpr CallSite kCallSites[] = {
+    // The outlets' fractions ramp down with the phase that leaves through them.
+    Site<VQProc_PMINRAMP, 0, kNoList>(97, 83, 240908360),
+    Site<VQProc_PMINRAMP, 0, kNoList>(99, 83, 240907592),
+    Site<VQProc_PMINRAMP, 0, kNoList>(100, 83, 240908424),
+    // The outlet flows held between the global limits.
+    Site<VQProc_PLIMIT, 0, kNoList>(167, 89, 240913736),
+    Site<VQProc_PLIMIT, 0, kNoList>(168, 89, 240912712),
+    Site<VQProc_PLIMIT, 0, kNoList>(170, 89, 240914056),
+    Site<VQProc_PLIMIT, 0, kNoList>(171, 89, 240913544),
+    Site<VQProc_PLIMIT, 0, kNoList>(172, 89, 240914312),
+    Site<VQProc_PMOLWEIGHTS, 0, kList>(188, 94, 240918984),
+};
+
+// Rows in the order of their statements, each identifier once.
+constexpr bool CallTableHolds() {
+  int previous = 0;
+  for (const CallSite& c : kCallSites) {
+    if (c.statement <= previous) return false;
+    previous = c.statement;
+    for (const CallSite& d : kCallSites)
+      if (&d != &c && d.id == c.id) return false;
+  }
+  return true;
+}
+static_assert(CallTableHolds(), "call statements in order, each identifier once");
+
+// The row of a call statement; a statement the table does not hold does not compile.
+consteval const CallSite& SiteOf(int statement) {
+  for (const CallSite& c : kCallSites)
+    if (c.statement == statement) return c;
+  throw "not a call statement of the holdup";
+}
+// The call "VQ_Eqn<N>" with its arguments, as its row makes it.
+template <int N>
+void Call(EquationSink& s, K& m, ArgList args) {
+  constexpr const CallSite* c = &SiteOf(N);
+  std::string room;
+  s.call(c->group, EquationName(N, room), c->id, c->flag, c->make(m), args);
+}
+
+}  // namespace kalordynvol_calls
