@@ -1,6 +1,10 @@
 // The dynamic-volume exchanger's conformance rows: every phase setting under either
 // true-components answer, with the polymer switch and the distribution on or off, with solids
-// present or not, and with the NC and CI substreams empty or holding one component each.
+// present or not, and with the NC and CI substreams empty or holding one component each; and
+// every phase setting under either answer with the vessel's heat capacity, decanting and reverse
+// flow on or off, the polymer or the catalyst switch on (the catalyst over sites or none), and a
+// run without components.
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,9 +16,10 @@ namespace conformance {
 namespace {
 namespace conformance_kalordynvol_rows {
 
+const char* const kPhases[] = {"Vapor-Only",          "Liquid-Only",            "Solid-Only",      "Vapor-Liquid",
+                               "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater", "Liquid-FreeWater"};
+
 std::vector<Setting> Holdups() {
-  const char* const kPhases[] = {"Vapor-Only",          "Liquid-Only",            "Solid-Only",      "Vapor-Liquid",
-                                 "Vapor-Liquid-Liquid", "Vapor-Liquid-FreeWater", "Liquid-FreeWater"};
   std::vector<Setting> rows;
   for (const char* phases : kPhases)
     for (const char* trueComps : {"No", "Yes"})
@@ -41,7 +46,38 @@ std::vector<Setting> Holdups() {
   return rows;
 }
 
-const Rows kRows{Holdups};
+std::vector<Setting> Outlets() {
+  using Sets = std::vector<std::pair<std::string, std::string>>;
+  const Sets catalyst = {{"CATALYSTPROP", "true"}, {"CATALYST", "A"}, {"CATSITEATTS", "CPSFLOW"}, {"CATATTS", "CVSFLOW"}};
+  // Neither switch, the polymer's, the catalyst's over two sites, the catalyst's over none.
+  const Sets switches[] = {{}, {{"POLYMERPROP", "true"}}, catalyst, catalyst};
+  std::vector<Setting> rows;
+  for (const char* phases : kPhases)
+    for (const char* trueComps : {"No", "Yes"})
+      for (const char* heatCap : {"No", "Yes"})
+        for (const char* decant : {"false", "true"})
+          for (const char* reverse : {"false", "true"})
+            for (std::size_t k = 0; k < std::size(switches); ++k) {
+              Setting s{"KALORDYNVOL",
+                        {{"VALIDPHASES", phases},
+                         {"TRUECOMPS", trueComps},
+                         {"EQHEATCAP", heatCap},
+                         {"DECANT", decant},
+                         {"GLOBALRFLOW", reverse},
+                         {"GLOBALPDRIVEN", reverse}},
+                        {"A", "B"}};
+              s.sets.insert(s.sets.end(), switches[k].begin(), switches[k].end());
+              if (k == 2) s.sets.push_back({"SITES", "1,2"});
+              rows.push_back(std::move(s));
+            }
+  // Without components, with every loop over them empty and the molecular weights not called for.
+  rows.push_back({"KALORDYNVOL",
+                  {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"DECANT", "true"}, {"POLYMERPROP", "true"},
+                   {"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}}});
+  return rows;
+}
+
+const Rows kRows{Holdups, Outlets};
 
 }  // namespace conformance_kalordynvol_rows
 }  // namespace
