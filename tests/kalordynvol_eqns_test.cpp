@@ -677,6 +677,19 @@ TEST_F(KalorDynVolEqns, TheCatalystAttributesBalancePerSiteAndCatalyst) {
                  Var(m.MC("B")), Var(m.MWS("B"))}});
 }
 
+// A catalyst that the component list does not hold has no elements in the component arrays:
+// both passes fail naming the first one, and build nothing for it.
+TEST_F(KalorDynVolEqns, ACatalystOutsideTheComponentsFailsBothPasses) {
+  Hosted<K> h(KALORDYNVOLFactory(), Options({{"CATALYSTPROP", "true"}, {"CATATTS", "CVSFLOW"}}, {"A", "B"}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  h->CATALYST.SetMembers(VQ_StrSetValue("Q\""));
+  EXPECT_LT(h->SetUpEquations(), 0);
+  EXPECT_TRUE(ErrorMentions(*h, "the equations need OUT_P_Z(Q)")) << ::testing::PrintToString(h->Errors());
+  EXPECT_LT(BuildOnly(*h), 0);
+  EXPECT_TRUE(ErrorMentions(*h, "the equations need OUT_P_Z(Q)")) << ::testing::PrintToString(h->Errors());
+  EXPECT_EQ(NamesIn(*h, {95}), Texts{});
+}
+
 // Each procedure object in turn cannot be had (ramps, limits, molecular weights): the building
 // pass fails naming its call and keeps nothing; counting makes its objects on the stack and
 // needs no memory for them.

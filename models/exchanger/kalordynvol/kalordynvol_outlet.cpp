@@ -70,19 +70,27 @@ void ProductAndDraw(EquationSink& s, K& m) {
   Eq(s, g, 182, m.OUT_WD_H - m.HL2);
 }
 
-// An attribute's holdup, per catalyst component k: its rate of change against what the inlet
-// brings and the product takes away (the catalyst's mass flow times the attribute), then the
-// holdup as the product's attribute times the catalyst's mass held.
+// A catalyst's elements of the component arrays. The catalysts come from the component list's
+// option, which may name what the list does not hold: then the pass fails naming the element.
+struct Catalyst {
+  VQ_VarParam *productZ, *inletZ, *weight, *held;
+};
+bool Find(EquationSink& s, K& m, const char* c, Catalyst& k) {
+  k = {s.Element(m.OUT_P_Z, c), s.Element(m.IN_F_Z, c), s.Element(m.MWS, c), s.Element(m.MC, c)};
+  return k.productZ && k.inletZ && k.weight && k.held;
+}
+
+// An attribute's holdup, per catalyst: its rate of change against what the inlet brings and the
+// product takes away (the catalyst's mass flow times the attribute), then the holdup as the
+// product's attribute times the catalyst's mass held.
 void AttributeHoldup(EquationSink& s, K& m, int number, VQ_Variable& held, VQ_VarParam& out, VQ_VarParam& in) {
-  for (VQ_StringSetIter k(s.Value(m.CATALYST)); k.Next();) {
-    const char* c = s.Value(k);
-    Eq(s, 95, number,
-       PerHour(m, held) + (m.OUT_P_F * m.OUT_P_Z(c) * (m.MWS(c) * out) - m.IN_F_F * m.IN_F_Z(c) * (m.MWS(c) * in)));
-  }
-  for (VQ_StringSetIter k(s.Value(m.CATALYST)); k.Next();) {
-    const char* c = s.Value(k);
-    Eq(s, 95, number + 1, held - out * m.MC(c) * m.MWS(c));
-  }
+  Catalyst k;
+  for (VQ_StringSetIter c(s.Value(m.CATALYST)); c.Next();)
+    if (Find(s, m, s.Value(c), k))
+      Eq(s, 95, number,
+         PerHour(m, held) + (m.OUT_P_F * *k.productZ * (*k.weight * out) - m.IN_F_F * *k.inletZ * (*k.weight * in)));
+  for (VQ_StringSetIter c(s.Value(m.CATALYST)); c.Next();)
+    if (Find(s, m, s.Value(c), k)) Eq(s, 95, number + 1, held - out * *k.held * *k.weight);
 }
 
 }  // namespace
