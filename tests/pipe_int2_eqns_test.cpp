@@ -724,6 +724,19 @@ TEST_F(PipeInt2Eqns, OneElementUnderAHeatedWallIsRefused) {
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
+// An element the loops need and its set no longer holds fails both passes, naming it: an inner node
+// 4 of a pipe of four elements takes its reverse inflow and composition from node 5.
+TEST_F(PipeInt2Eqns, AMissingElementFailsBothPassesNamingIt) {
+  PipeRun h = RunPipe(With(kReversible, {{"NPTS", "4"}, {"MOMCALC", "Homogeneous"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Pipe& m = *h;
+  m.NPOINTS.SetMembers(VQ_IntSetValue(1, 4));
+  EXPECT_LT(m.SetUpEquations(), 0);
+  EXPECT_TRUE(ErrorMentions(m, "Z_(5,A), which does not exist")) << ::testing::PrintToString(m.Errors());
+  EXPECT_LT(BuildOnly(m), 0);
+  EXPECT_TRUE(ErrorMentions(m, "Z_(5,A), which does not exist")) << ::testing::PrintToString(m.Errors());
+}
+
 // A procedure object the allocator cannot supply fails building naming its call; each allocation
 // of the pass fails in turn until one completes.
 TEST_F(PipeInt2Eqns, ACallWithoutMemoryFailsNamingIt) {
