@@ -430,6 +430,11 @@ TEST_F(PipeInt2Eqns, HeatOptions) {
     EXPECT_EQ(BuiltInNames(m, 19, 19), Repeat((c.duty ? Names({c.duty}) : Texts{}) + Names({"VQ_Eqn94[1]"}), 3));
   }
 
+  PipeRun bare = RunPipe({{"NPTS", "4"}, {"HTOPT", "Adiabatic"}});
+  ASSERT_EQ(bare.Problems(), Texts{});
+  ExpectGolden(*bare, (*bare).GroupBase(), {"VQ_Eqn87", 18, {Op(1), Var((*bare).QENV_(0))}});
+  ExpectGolden(*bare, (*bare).GroupBase(), {"VQ_Eqn88", 19, {Op(1), Var((*bare).QR_(0))}});
+
   PipeRun h = RunPipe({{"NPTS", "4"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}, {"EQHEATCAP", "Yes"}});
   ASSERT_EQ(h.Problems(), Texts{});
   Pipe& m = *h;
@@ -529,6 +534,27 @@ TEST_F(PipeInt2Eqns, MomentumForms) {
                                Var(m.TIMESCALER), Op(21), Real(0.001), Op(19), Op(22), Op(20)};
   ExpectGolden(m, m.GroupBase(), {"Mom_bal_hom_dyn_fwd", 20, join(join(join(held, flow(0)), flow(1)), forces)});
   ExpectGolden(m, m.GroupBase(), {"Mom_bal_hom_dyn_rev", 20, join(join(join(held, flow(1)), flow(2)), forces)});
+
+  // The steady separated form: the negated product, each phase's change over UCF1, every flow + EPS.
+  PipeRun sep = RunPipe(With(separated, {{"NPTS", "4"}, {"MOMTYPE", "Steady"}}));
+  ASSERT_EQ(sep.Problems(), Texts{});
+  Pipe& p = *sep;
+  auto shifted = [&](auto& f, auto& w, auto& v, int n) {
+    return std::vector<T>{Op(21), Op(21), Op(19), Var(f(n)), Var(*p.EPS), Var(w(n)), Var(v(n))};
+  };
+  const std::vector<T> pforces = {Op(21), Var(p.AREA_(1)), Op(20), Op(20), Op(21), Var(*p.UCF3), Var(p.P_DROP_(1)),
+                                  Op(21), Op(21), Var(p.RHOM_(1)), Var(*p.UEC1), Op(21), Var(p.DX), Op(26),
+                                  Var(*p.ANGLE), Op(21), Var(*p.UCF3), Var(p.DP_FR_(1))};
+  ExpectGolden(p, p.GroupBase(),
+               {"Mom_bal_sep_ss", 20,
+                join(join(join(join(join(join(join({Op(15), Op(21), Real(0.001), Op(19), Op(19), Op(22), Op(20)},
+                                                  shifted(p.FL_, p.MWL_, p.VELL_, 0)),
+                                             shifted(p.FL_, p.MWL_, p.VELL_, 1)),
+                                        {Var(*p.UCF1), Op(22), Op(20)}),
+                                   shifted(p.FV_, p.MWV_, p.VELV_, 0)),
+                              shifted(p.FV_, p.MWV_, p.VELV_, 1)),
+                         {Var(*p.UCF1)}),
+                     pforces)});
 }
 
 // Groups 21 to 24: the node pressure drops (a block with reverse flow), the momentum holdups, the
@@ -573,6 +599,15 @@ TEST_F(PipeInt2Eqns, FlowRelations) {
       {"VQ_Eqn120", 24, {Op(20), Var(m.RELRUF_(0)), Op(22), Var(*m.RUFF), Var(m.DIAM_(0))}},
   };
   for (const Golden& g : goldens) ExpectGolden(m, m.GroupBase(), g);
+  PipeRun mixed = RunPipe({{"NPTS", "4"}, {"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Homogeneous"}});
+  ASSERT_EQ(mixed.Problems(), Texts{});
+  Pipe& x = *mixed;
+  ExpectGolden(x, x.GroupBase(),
+               {"VQ_Eqn117", 23,
+                {Op(20), Var(x.LAMBDA(0)), Op(22), Op(21), Var(x.LF_(0)), Var(x.RHO_(0)), Var(x.RHOL_(0))}});
+  ExpectGolden(x, x.GroupBase(),
+               {"VQ_Eqn112", 22,
+                {Op(20), Var(x.MOM_(1)), Op(21), Real(0.001), Op(21), Op(21), Var(x.M_(1)), Var(x.MW_(1)), Var(x.VEL_(1))}});
   PipeRun one = RunPipe({{"NPTS", "4"}, {"VALIDPHASES", "Liquid-Only"}});
   ASSERT_EQ(one.Problems(), Texts{});
   ExpectGolden(*one, (*one).GroupBase(), {"VQ_Eqn116", 23, {Op(19), Real(-1.0), Var((*one).LAMBDA(0))}});
@@ -613,6 +648,11 @@ TEST_F(PipeInt2Eqns, ProcedureCalls) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(Tokens(m, first->begin + 1, first->begin + 2), std::vector<T>{Var(m.ML_FAC1_(0))});
     EXPECT_EQ(Tokens(m, second->begin + 1, second->begin + 2), std::vector<T>{Var(m.DP_CONST_(0))});
+    // Then the fifteen real inputs in their order; the two method texts are no solver variables.
+    EXPECT_EQ(Tokens(m, first->begin + 2, first->end),
+              (std::vector<T>{Var(m.DIAM_(0)), Var(m.DXL), Var(*m.EFF), Var(*m.ANGLE), Var(m.RELRUF_(0)), Var(m.VEL_(0)),
+                              Var(m.FM_(0)), Var(m.XDOT_(0)), Var(m.P_(0)), Var(m.LAMBDA(0)), Var(m.RHOML_(0)),
+                              Var(m.RHOMV_(0)), Var(m.SIGMA1_(0)), Var(m.VISL_(0)), Var(m.VISG_(0))}));
   }
   EXPECT_EQ(seen, sites);
 }
