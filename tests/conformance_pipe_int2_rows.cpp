@@ -15,9 +15,9 @@ namespace conformance_pipe_int2_rows {
 const char* const kPhases[] = {"Vapor-Only",   "Liquid-Only",           "Liquid-FreeWater",   "Vapor-Liquid",
                                "Vapor-Liquid-FreeWater", "Vapor-Liquid-Liquid", "Liquid-Liquid"};
 const char* const kStages[] = {"No", "Stage1", "Stage2", "Stage3"};
-// MOMCALC, MOMTYPE.
-const char* const kMomentum[][2] = {
-    {"Homogeneous", "Dynamic"}, {"Separated", "Steady"}, {"Homogeneous", "Steady"}, {"Separated", "Dynamic"}};
+// MOMCALC, MOMTYPE; the other two pairs matter only where the balances are built.
+const char* const kMomentum[][2] = {{"Homogeneous", "Dynamic"}, {"Separated", "Steady"}};
+const char* const kCrossedMomentum[][2] = {{"Homogeneous", "Steady"}, {"Separated", "Dynamic"}};
 // HTOPT, HTSPEC, HFLUX, EQHEATCAP: every duty statement, with and without a wall balance.
 const char* const kHeat[][4] = {{"Thermal", "Yes", "Yes", "Yes"},  {"Thermal", "Yes", "No", "No"},
                                 {"Thermal", "No", "Yes", "No"},    {"Thermal", "No", "No", "Yes"},
@@ -43,6 +43,13 @@ std::vector<Setting> PipeInt2Settings() {
                              {"PDRIVEN", reversible}, {"MOMCALC", momentum[0]}, {"MOMTYPE", momentum[1]},
                              {"NPTS", npts}},
                             {"A", "B"}});
+  for (const char* phases : kPhases)
+    for (const char* reversible : {"false", "true"})
+      for (const auto& momentum : kCrossedMomentum)
+        rows.push_back({"PIPE_INT2",
+                        {{"VALIDPHASES", phases}, {"INITIALIZE", "No"}, {"GLOBALRFLOW", reversible},
+                         {"PDRIVEN", reversible}, {"MOMCALC", momentum[0]}, {"MOMTYPE", momentum[1]}, {"NPTS", "4"}},
+                        {"A", "B"}});
   for (const auto& heat : kHeat)
     for (const char* npts : {"1", "4"})
       if (!Refused(heat, npts))
