@@ -43,11 +43,7 @@ void Call(EquationSink& s, VQ_PIPE_INT& m, ArgList args) {
 using vq_pipe_nodes::At;
 using vq_pipe_nodes::Eq;
 
-// A node's element as a procedure argument, skipped (the pass failed) when it is missing.
-template <class A, class... Ix>
-void Arg(ProcedureArgs& a, EquationSink& s, A& array, Ix... ix) {
-  if (auto* e = s.Element(array, ix...)) a.Argument(static_cast<VQ_VarParam&>(*e));
-}
+using vq_pipe::Arg;
 
 inline bool Phases(EquationSink& s, VQ_PIPE_INT& m, const char* text) { return s.Is(m.VALIDPHASES, text); }
 // The two branches most statements choose between: one phase, or a vapour and liquid(s).
@@ -57,8 +53,6 @@ inline bool OnePhase(EquationSink& s, VQ_PIPE_INT& m) {
 inline bool TwoPhases(EquationSink& s, VQ_PIPE_INT& m) {
   return Phases(s, m, vq_pipe::kVapourLiquid) || Phases(s, m, vq_pipe::kThreePhase);
 }
-
-// The integers first to last as a loop takes them, the range made anew for each statement.
-inline VQ_IntegerSetIter Range(int first, int last) { return VQ_IntegerSetIter(VQ_IntSetValue(first, last)); }
+using vq_pipe_nodes::Range;
 
 }  // namespace vq_pipe_int
