@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "kalordynvol_assign.h"
+#include "kalordynvol_polymer_solids.h"
 #include "ties.h"
 
 // The file's names sit apart from the assignments' (the folder compiles as one unit).
@@ -146,4 +147,6 @@ int TieGroup(int number) { return number; }
 
 void VQ_KALORDYNVOL::Eqns(EquationSink& s) {
   vq_frame::WalkTies(s, *this, kalordynvol_eqns::kTies, kalordynvol_eqns::TieGroup);
+  kalordynvol_eqns::PolymerAttributes(s, *this);
+  kalordynvol_eqns::Solids(s, *this);
 }
