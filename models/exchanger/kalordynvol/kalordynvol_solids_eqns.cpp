@@ -3,6 +3,7 @@
 // host's procedure, its outlet flow is its share of the holdup's mass in the outlet's, and its
 // components, size intervals and attributes are held up and mixed (232 to 287). The analyses and
 // user attributes are percentages and per-mass values of the components that carry them.
+#include "kalordynvol_assign.h"
 #include "kalordynvol_calls.h"
 #include "kalordynvol_polymer_solids.h"
 #include "models/reactor/reactor_vessel_eqns.h"
@@ -177,22 +178,8 @@ void NcHoldup(EquationSink& s, K& m, const WVValue& nc) {
 
 // The CI substream ---------------------------------------------------------------------------
 
-// One of the ten user attributes: the components that carry it, their holdups, the outlet's
-// values and the inflows; its balance and its definition follow from its position.
-struct UserAttribute {
-  VQ_Global<VQ_STRINGSET> K::*components;
-  VQ_ARRAY_SS<VQ_HOLDUP_MOL> K::*held;
-  VQ_ARRAY_SS<VQ_COMPONENTATTRIBUTE> K::*out;
-  VQ_ARRAY_SS<VQ_FLOW_MOL> K::*in;
-};
-#define VQ_KALORDYNVOL_USER_ATTRIBUTE(X) {&K::CAUSR##X##COMPS, &K::MCAUSR##X, &K::OUT_P_CAUSR##X, &K::SIGMAFZ_CI_CAUSR##X}
-constexpr UserAttribute kUserAttributes[] = {
-    VQ_KALORDYNVOL_USER_ATTRIBUTE(1), VQ_KALORDYNVOL_USER_ATTRIBUTE(2), VQ_KALORDYNVOL_USER_ATTRIBUTE(3),
-    VQ_KALORDYNVOL_USER_ATTRIBUTE(4), VQ_KALORDYNVOL_USER_ATTRIBUTE(5), VQ_KALORDYNVOL_USER_ATTRIBUTE(A),
-    VQ_KALORDYNVOL_USER_ATTRIBUTE(B), VQ_KALORDYNVOL_USER_ATTRIBUTE(C), VQ_KALORDYNVOL_USER_ATTRIBUTE(D),
-    VQ_KALORDYNVOL_USER_ATTRIBUTE(E),
-};
-#undef VQ_KALORDYNVOL_USER_ATTRIBUTE
+using kalordynvol::kUserAttributes;
+using kalordynvol::UserAttribute;
 constexpr int kBalanced = 264, kDefined = 277;
 
 // f(k, component, attribute) for the attributes of each row k whose components are CI ones: a
