@@ -239,7 +239,7 @@ TEST_F(KalorDynVolPolymer, AMissingElementFailsBothPassesNamingIt) {
       {"no site moment attribute", Join(kPolymer, {{"SITES", "1"}, {"SITEATTS", "SSMOM"}}), "OUT_P_POLSITE at SZMOM"},
       {"no site segment-flow attribute", Join(kPolymer, {{"SITES", "1"}, {"SITESEGATTS", "X"}}),
        "OUT_P_POLSITESEG at SSFLOW"},
-      {"polymer not a component", kPolymer, "MC at P"},
+      {"polymer not a component", kPolymer, "OUT_P_Z(P), which does not exist"},
       {"no moisture", Join(kNc, {{"PROXANALATTS", "ASH,FC"}}), "OUT_P_PROXANAL at MOISTURE"},
       {"no ultimate ash", Join(kNc, {{"ULTANALATTS", "CARBON,SULFUR"}}), "OUT_P_ULTANAL at ASH"},
       {"no sulfur", Join(kNc, {{"ULTANALATTS", "ASH,CARBON"}}), "OUT_P_ULTANAL at SULFUR"},
@@ -278,6 +278,31 @@ TEST_F(KalorDynVolPolymer, ADensityCallWithoutMemoryFailsNamingIt) {
   EXPECT_TRUE(complete);
   EXPECT_TRUE(named.count("VQ_Eqn234")) << ::testing::PrintToString(named);
   EXPECT_TRUE(named.count("VQ_Eqn258")) << ::testing::PrintToString(named);
+}
+
+// At its defaults (a vapour-liquid flash, no electrolyte, no decanting or reverse flow, neither
+// polymer nor solids) the whole model has 30 + 3n + m equations over n components, m of them in
+// the flash's own list; counting and building agree.
+TEST_F(KalorDynVolPolymer, TheWholeModelCountsThirtyAndThreePerComponentAndOnePerShared) {
+  struct Case {
+    Texts components, flash;
+    int shared;
+  };
+  const Case kCases[] = {
+      {{"A"}, {"A"}, 1},
+      {{"A", "B", "C"}, {"C", "B", "A"}, 3},
+      {{"A", "B", "C", "D", "E"}, {"B", "Q"}, 1},
+      {{"A", "B"}, {"Q"}, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.components.size());
+    Hosted<K> h(KALORDYNVOLFactory(), Options({}, c.components));
+    ASSERT_EQ(h.Problems(), Texts{});
+    h->PFLASH2(1).ComponentList().SetComponents(c.flash);
+    const int counted = h->SetUpEquations();
+    EXPECT_EQ(counted, 30 + 3 * static_cast<int>(c.components.size()) + c.shared);
+    EXPECT_EQ(BuildOnly(*h), counted);
+  }
 }
 
 }  // namespace kalordynvol_polymer_test

@@ -620,16 +620,16 @@ TEST_F(KalorDynVol, ThePolymerHandOverIsNeverAssignedToAnAbsentElement) {
                             "218 PFLASH2(1).ZMOM=3 refused", "220 PFLASH2(1).SMOM=5 refused"}));
 }
 
-// The driver runs the holdup alone: its members, its assignments and the ties of its default
-// vapour-liquid flash (nine scalars, one composition per component) and the three zeros of the
-// absent solids as its equations; an absurd
+// The driver runs the holdup alone: its members, its assignments and its equations (the ties of
+// its default vapour-liquid flash, its plain balances and outlets, and the three zeros of the
+// absent solids: 30 + 3n + m, 38 over two components both in the flash's list); an absurd
 // interval count is refused naming the statement and the set, never clamped; and the sets the
 // holdup never assigns take the user's members.
 TEST_F(KalorDynVol, TheDriverRunsTheHoldupAlone) {
   DriverRun plain = Driver("KALORDYNVOL --components A,B --json");
   ASSERT_EQ(plain.status, 0) << plain.err;
   const auto j = nlohmann::json::parse(plain.out);
-  EXPECT_EQ(j["counts"]["equations"], 9 + 2 + 3);
+  EXPECT_EQ(j["counts"]["equations"], 38);
   ASSERT_EQ(j["members"].size(), 272u);
   EXPECT_EQ(j["members"][0]["name"], "CAUSR1COMPS");
   EXPECT_EQ(j["members"][271]["name"], "MCAUSRE");

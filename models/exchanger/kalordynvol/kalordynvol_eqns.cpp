@@ -1,8 +1,10 @@
 // The holdup's equations: the ties of the property sub-model that the phase option chose to the
-// holdup's state (statements 1 to 78), each a row of a tie table in the group of its number.
+// holdup's state (statements 1 to 78), each a row of a tie table in the group of its number, then
+// the holdup's own blocks in the order of their statements.
 #include <iterator>
 
 #include "kalordynvol_assign.h"
+#include "kalordynvol_eqns.h"
 #include "kalordynvol_polymer_solids.h"
 #include "ties.h"
 
@@ -11,7 +13,6 @@ namespace kalordynvol_eqns {
 
 namespace {
 
-using kalordynvol::K;
 using kalordynvol::Selection;
 using kalordynvol::Sub;
 using Row = vq_frame::TieRow<K>;
@@ -146,7 +147,18 @@ int TieGroup(int number) { return number; }
 }  // namespace kalordynvol_eqns
 
 void VQ_KALORDYNVOL::Eqns(EquationSink& s) {
-  vq_frame::WalkTies(s, *this, kalordynvol_eqns::kTies, kalordynvol_eqns::TieGroup);
-  kalordynvol_eqns::PolymerAttributes(s, *this);
-  kalordynvol_eqns::Solids(s, *this);
+  namespace ke = kalordynvol_eqns;
+  vq_frame::WalkTies(s, *this, ke::kTies, ke::TieGroup);
+  ke::DecanterCompositions(s, *this);
+  ke::TotalHoldup(s, *this);
+  ke::ComponentBalances(s, *this);
+  ke::EnergyBalance(s, *this);
+  ke::OutletFractions(s, *this);
+  ke::PhaseHoldups(s, *this);
+  ke::HoldupsAndPressure(s, *this);
+  ke::OutletFlows(s, *this);
+  ke::OutletStates(s, *this);
+  ke::CatalystHoldups(s, *this);
+  ke::PolymerAttributes(s, *this);
+  ke::Solids(s, *this);
 }

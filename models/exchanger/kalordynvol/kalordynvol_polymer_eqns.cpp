@@ -8,7 +8,7 @@
 namespace kalordynvol_eqns {
 namespace kalordynvol_polymer_eqns {
 
-constexpr auto Eq = kalordynvol_eqns::Eq<96>;
+void Eq(EquationSink& s, int number, const Expr& residual) { kalordynvol_eqns::Eq(s, 96, number, residual); }
 
 // The three ties from k of the sub-model that the phases chose: element 1, which the choice of the
 // assignments made; one that is missing (the true-components answer gave the electrolyte model
@@ -36,42 +36,24 @@ void Moments(EquationSink& s, K& m) {
   else if (s.Is(phases, "Liquid-FreeWater")) HandOver(s, m, m.PLIQW, 208);
 }
 
-// Each polymer component must be one of the holdup's: its holdup, weight and fractions are read.
-bool PolymerIsHeld(EquationSink& s, K& m) {
-  const WVValue& components = s.Value(static_cast<VQ_STRINGSET&>(m.ComponentList()));
-  bool held = true;
-  for (VQ_StringSetIter p(s.Value(m.POLYMER)); p.Next() && held;) held = Holds(s, m.MC, components, s.Value(p));
-  return held;
-}
-
 // 211: the distribution's moles balanced over each chain length and polymer component.
 void Distribution(EquationSink& s, K& m) {
   for (VQ_IntegerSetIter i(s.Value(m.RSET)); i.Next();) {
     const int r = s.Value(i);
+    Carrier k;
     for (VQ_StringSetIter p(s.Value(m.POLYMER)); p.Next();) {
       const char* c = s.Value(p);
-      Eq(s, 211,
-         I(1000) * (der(m.OUT_P_W(r)) * m.MC(c) + m.OUT_P_W(r) * der(m.MC(c))) -
-             I(1000) * (m.IN_F_F * m.IN_F_Z(c) * m.IN_F_W(r) - m.OUT_P_F * m.OUT_P_Z(c) * m.OUT_P_W(r)));
+      if (Find(s, m, c, k))
+        Eq(s, 211,
+           I(1000) * (der(m.OUT_P_W(r)) * *k.held + m.OUT_P_W(r) * der(m.MC(c))) -
+               I(1000) * (m.IN_F_F * *k.inletZ * m.IN_F_W(r) - m.OUT_P_F * *k.productZ * m.OUT_P_W(r)));
     }
   }
 }
 
-// Equation n for each polymer component, the holdup's attribute against what the outlet takes
-// and the inlet brings of it; then n + 1 for each, the outlet's attribute as the holdup's per mass
-// of the component held, the holdup being mixed.
+// Equation n for each polymer component, then n + 1 for each.
 void Balanced(EquationSink& s, K& m, int n, VQ_Variable& held, VQ_VarParam& out, VQ_VarParam& in) {
-  const WVValue& polymer = s.Value(m.POLYMER);
-  for (VQ_StringSetIter p(polymer); p.Next();) {
-    const char* c = s.Value(p);
-    Eq(s, n,
-       der(held) * (I(3600) / m.TIMESCALER) +
-           (m.OUT_P_F * m.OUT_P_Z(c) * (m.MWS(c) * out) - m.IN_F_F * m.IN_F_Z(c) * (m.MWS(c) * in)));
-  }
-  for (VQ_StringSetIter p(polymer); p.Next();) {
-    const char* c = s.Value(p);
-    Eq(s, n + 1, held - out * m.MC(c) * m.MWS(c));
-  }
+  AttributeHoldup(s, m, 96, n, s.Value(m.POLYMER), held, out, in);
 }
 
 // The scale of a moment's attribute, and the attribute's own set, must both name it.
@@ -137,7 +119,6 @@ void PolymerAttributes(EquationSink& s, K& m) {
   namespace here = kalordynvol_polymer_eqns;
   if (!s.Decide("POLYMERPROP", s.Value(m.POLYMERPROP))) return;
   here::Moments(s, m);
-  if (!here::PolymerIsHeld(s, m)) return;
   if (s.Is(*m.DISTRIBUTION, "On")) here::Distribution(s, m);
   if (s.Decide("SITES empty", s.Value(m.SITES) == VQ_SetValue())) here::ByAttribute(s, m);
   else here::BySite(s, m);

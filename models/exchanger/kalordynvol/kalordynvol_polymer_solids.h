@@ -3,23 +3,15 @@
 // two share: the statement's equations under their numbers, and the test that an index an
 // equation reads an array at is one the array's set holds.
 #pragma once
-#include "kalordynvol.h"
+#include "kalordynvol_eqns.h"
 
 namespace kalordynvol_eqns {
-
-using K = VQ_KALORDYNVOL;
 
 void PolymerAttributes(EquationSink& s, K& m);  // 193 to 227, group 96
 void Solids(EquationSink& s, K& m);             // 228 to 287, group 97
 // The solids statement's substreams, in the order Solids calls them.
 void NcSolids(EquationSink& s, K& m);  // 232 to 255
 void CiSolids(EquationSink& s, K& m);  // 256 to 287
-
-// Equation "VQ_Eqn<number>" in group base + Group.
-template <int Group>
-void Eq(EquationSink& s, int number, const Expr& residual) {
-  s.eq(Group, EquationName(number), residual);
-}
 
 // Whether the set that indexes `array` holds the name (or number) that an equation reads it at, a
 // fixed attribute or a member of another set: one it does not hold fails the pass naming the

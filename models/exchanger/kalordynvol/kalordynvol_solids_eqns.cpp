@@ -6,23 +6,21 @@
 #include "kalordynvol_assign.h"
 #include "kalordynvol_calls.h"
 #include "kalordynvol_polymer_solids.h"
-#include "models/reactor/reactor_vessel_eqns.h"
 #include "models/solid_substreams.h"
 
 namespace kalordynvol_eqns {
 namespace kalordynvol_solids_eqns {
 
-constexpr auto Eq = kalordynvol_eqns::Eq<97>;
-using vq_reactor::Accumulation;
+void Eq(EquationSink& s, int number, const Expr& residual) { kalordynvol_eqns::Eq(s, 97, number, residual); }
 using kalordynvol_calls::Call;
 
 // The liquid that carries the solids out, the holdup and the weight their share is taken at: the
 // first row the phases match (235 and 259 on), or none for a vapour or a solid.
-struct Carrier {
+struct Outflow {
   int row;
   VQ_VarParam *flow, *holdup, *weight;
 };
-Carrier CarrierOf(EquationSink& s, K& m) {
+Outflow OutflowOf(EquationSink& s, K& m) {
   VQ_VALIDFWPHASETYPE& phases = m.VALIDPHASES;
   if (s.Is(phases, "Liquid-Only")) return {0, &m.OUT_P_F, &m.M, &m.MWL};
   if (s.Is(phases, "Liquid-FreeWater") || s.Is(phases, "Vapor-Liquid-FreeWater")) return {1, &m.OUT_P_F, &m.ML1, &m.MWL1};
@@ -97,7 +95,7 @@ void AnalysisBalances(EquationSink& s, K& m) {
   const auto balance = [&](int n, VQ_Variable& held, VQ_VarParam& in, const char* c, const auto& taken) {
     for (VQ_IntegerSetIter j(substreams); j.Next();) {
       VQ_VarParam& out = m.OUT_P_FM_NC(s.Value(j));
-      Eq(s, n, Accumulation(m, held) - R(0.01) * (in - out * m.OUT_P_ZM_NC(c) * taken()));
+      Eq(s, n, PerHour(m, held) - R(0.01) * (in - out * m.OUT_P_ZM_NC(c) * taken()));
     }
   };
   for (VQ_StringSetIter i(s.Value(*m.PROXANALCOMPS)); i.Next();) {
@@ -146,7 +144,7 @@ void AnalysisHoldups(EquationSink& s, K& m) {
 void NcHoldup(EquationSink& s, K& m, const WVValue& nc) {
   const WVValue& substreams = s.Value(m.NCSOLID);
   Call<234>(s, m, [&](ProcedureArgs& a) { NcDensity(s, m, a, nc); });
-  if (const Carrier c = CarrierOf(s, m); c.row >= 0)
+  if (const Outflow c = OutflowOf(s, m); c.row >= 0)
     for (VQ_IntegerSetIter j(substreams); j.Next();) {
       VQ_VarParam& out = m.OUT_P_FM_NC(s.Value(j));
       Eq(s, 235 + c.row,
@@ -161,11 +159,11 @@ void NcHoldup(EquationSink& s, K& m, const WVValue& nc) {
   for (VQ_StringSetIter i(nc); i.Next();) {
     const char* c = s.Value(i);
     for (VQ_IntegerSetIter j(substreams); j.Next();)
-      Eq(s, 240, Accumulation(m, m.M_NC(c)) + (m.OUT_P_FM_NC(s.Value(j)) * m.OUT_P_ZM_NC(c) - m.SIGMAFMZM_NC(c)));
+      Eq(s, 240, PerHour(m, m.M_NC(c)) + (m.OUT_P_FM_NC(s.Value(j)) * m.OUT_P_ZM_NC(c) - m.SIGMAFMZM_NC(c)));
   }
   vq_solids::ForIntervals(s, "PSDNC = 1", m.PSDNC, *m.NINTERVALSNC, [&](int n) {
     for (VQ_IntegerSetIter j(substreams); j.Next();)
-      Eq(s, 241, Accumulation(m, m.WM_NC(n)) + (m.OUT_P_FM_NC(s.Value(j)) * m.OUT_P_PSD_NC(n) - m.SIGMAFMPSD_NC(n)));
+      Eq(s, 241, PerHour(m, m.WM_NC(n)) + (m.OUT_P_FM_NC(s.Value(j)) * m.OUT_P_PSD_NC(n) - m.SIGMAFMPSD_NC(n)));
   });
   AnalysisBalances(s, m);
   Eq(s, 247, m.SUM_NC - K::kNcHoldups.List(s, m));
@@ -204,7 +202,7 @@ void CiHoldup(EquationSink& s, K& m, const WVValue& ci) {
     vq_solids::ListArgument(s, a, ci, [&](const char* c) -> VQ_VarParam& { return m.OUT_P_Z_CI(c); });
     a.Argument(m.RHO_CI);
   });
-  if (const Carrier c = CarrierOf(s, m); c.row >= 0)
+  if (const Outflow c = OutflowOf(s, m); c.row >= 0)
     for (VQ_IntegerSetIter j(substreams); j.Next();) {
       const int i = s.Value(j);
       VQ_VarParam& out = m.OUT_P_F_CI(i);
@@ -214,21 +212,21 @@ void CiHoldup(EquationSink& s, K& m, const WVValue& ci) {
     }
   Each(ci, [&](const char* c) {
     for (VQ_IntegerSetIter j(substreams); j.Next();)
-      Eq(s, 262, Accumulation(m, m.M_CI(c)) + (m.OUT_P_F_CI(s.Value(j)) * m.OUT_P_Z_CI(c) - m.SIGMAFZ_CI(c)));
+      Eq(s, 262, PerHour(m, m.M_CI(c)) + (m.OUT_P_F_CI(s.Value(j)) * m.OUT_P_Z_CI(c) - m.SIGMAFZ_CI(c)));
   });
   // The size intervals weigh in at the first substream's molar weight, whichever substream flows.
   const auto firstWeight = [&] { return Holds(s, m.MW_CI, substreams, 1); };
   vq_solids::ForIntervals(s, "PSDCI = 1", m.PSDCI, *m.NINTERVALSCI, [&](int n) {
     if (!firstWeight()) return;
     for (VQ_IntegerSetIter j(substreams); j.Next();)
-      Eq(s, 263, Accumulation(m, m.WM_CI(n)) +
+      Eq(s, 263, PerHour(m, m.WM_CI(n)) +
                      (m.OUT_P_F_CI(s.Value(j)) * m.MW_CI(1) * m.OUT_P_PSD_CI(n) - m.SIGMAFPSD_CI(n)));
   });
   ForUserAttributes(s, m, ci, [&](int k, const char* c, const char* a) {
     const UserAttribute& u = kUserAttributes[k];
     for (VQ_IntegerSetIter j(substreams); j.Next();)
       Eq(s, kBalanced + k,
-         Accumulation(m, (m.*u.held)(c, a)) +
+         PerHour(m, (m.*u.held)(c, a)) +
              (m.OUT_P_F_CI(s.Value(j)) * m.OUT_P_Z_CI(c) * (m.MWS_CI(c) * (m.*u.out)(c, a)) - (m.*u.in)(c, a)));
   });
   Eq(s, 274, m.SUM_CI - K::kCiHoldups.List(s, m));
@@ -265,8 +263,8 @@ const WVValue* ListOf(EquationSink& s, const char* substream, VQ_COMPONENTLISTNA
 
 void NcSolids(EquationSink& s, K& m) {
   if (s.Decide("NCSOLID empty", s.Value(m.NCSOLID) == VQ_SetValue())) {
-    Eq<97>(s, 232, Zero(m.SUM_NC));
-    Eq<97>(s, 233, Zero(m.VNC));
+    Eq(s, 97, 232, Zero(m.SUM_NC));
+    Eq(s, 97, 233, Zero(m.VNC));
     return;
   }
   const WVValue* nc = ListOf(s, "NCSOLID", m.NCSOLIDS);
@@ -275,8 +273,8 @@ void NcSolids(EquationSink& s, K& m) {
 
 void CiSolids(EquationSink& s, K& m) {
   if (s.Decide("CISOLID empty", s.Value(m.CISOLID) == VQ_SetValue())) {
-    Eq<97>(s, 256, Zero(m.SUM_CI));
-    Eq<97>(s, 257, Zero(m.VCI));
+    Eq(s, 97, 256, Zero(m.SUM_CI));
+    Eq(s, 97, 257, Zero(m.VCI));
     return;
   }
   if (const WVValue* ci = ListOf(s, "CISOLID", m.CISOLIDS)) kalordynvol_solids_eqns::CiHoldup(s, m, *ci);
@@ -284,12 +282,12 @@ void CiSolids(EquationSink& s, K& m) {
 
 void Solids(EquationSink& s, K& m) {
   if (!s.Is(m.SOLIDSPRESENT, "Yes")) {
-    Eq<97>(s, 228, Zero(m.VSOLID));
-    Eq<97>(s, 229, Zero(m.SUM_NC));
-    Eq<97>(s, 230, Zero(m.SUM_CI));
+    Eq(s, 97, 228, Zero(m.VSOLID));
+    Eq(s, 97, 229, Zero(m.SUM_NC));
+    Eq(s, 97, 230, Zero(m.SUM_CI));
     return;
   }
-  Eq<97>(s, 231, m.VSOLID - (m.VCI + m.VNC));
+  Eq(s, 97, 231, m.VSOLID - (m.VCI + m.VNC));
   NcSolids(s, m);
   CiSolids(s, m);
 }
