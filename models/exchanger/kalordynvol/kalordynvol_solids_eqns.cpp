@@ -68,7 +68,8 @@ void NcDensity(EquationSink& s, K& m, ProcedureArgs& a, const WVValue& nc) {
   a.Argument(m.P);
   vq_solids::ListArgument(s, a, nc, [&](const char* c) -> VQ_VarParam& { return m.OUT_P_ZM_NC(c); });
   const auto analysis = [&](VQ_ARRAY_SS<VQ_COMPONENTATTRIBUTE>& x, VQ_STRINGSET& comps, VQ_STRINGSET& atts) {
-    AnalysisArgument(s, a, s.Value(comps), s.Value(atts), [&](const char* c, const char* e) -> VQ_VarParam& { return x(c, e); });
+    AnalysisArgument(s, a, s.Value(comps), s.Value(atts),
+                     [&](const char* c, const char* e) -> VQ_VarParam& { return x(c, e); });
   };
   analysis(m.OUT_P_PROXANAL, *m.PROXANALCOMPS, *m.PROXANALATTS);
   analysis(m.OUT_P_ULTANAL, *m.ULTANALCOMPS, *m.ULTANALATTS);
@@ -79,12 +80,12 @@ void NcDensity(EquationSink& s, K& m, ProcedureArgs& a, const WVValue& nc) {
 
 // f(a) for the members of a set less those of another.
 template <class F>
-void EachRemaining(const WVValue& set, const WVValue& less, F&& f) {
-  for (VQ_StringSetIter i = Remaining(set, less); i.Next();) f(static_cast<const char*>(i.v()));
+void EachRemaining(EquationSink& s, const WVValue& set, const WVValue& less, F&& f) {
+  for (VQ_StringSetIter i = Remaining(set, less); i.Next();) f(static_cast<const char*>(s.Value(i)));
 }
 template <class F>
-void Each(const WVValue& set, F&& f) {
-  for (VQ_StringSetIter i(set); i.Next();) f(static_cast<const char*>(i.v()));
+void Each(EquationSink& s, const WVValue& set, F&& f) {
+  for (VQ_StringSetIter i(set); i.Next();) f(static_cast<const char*>(s.Value(i)));
 }
 
 // 242 to 246: the analyses held up as the NC outflow takes them, each balance once per substream.
@@ -102,19 +103,19 @@ void AnalysisBalances(EquationSink& s, K& m) {
     const char* c = s.Value(i);
     VQ_VarParam& moisture = m.OUT_P_PROXANAL(c, "MOISTURE");
     balance(242, m.MPROX(c, "MOISTURE"), m.SIGMAFMZM_NC_PROX(c, "MOISTURE"), c, [&] { return Expr(moisture); });
-    EachRemaining(pa, kAshAndMoisture, [&](const char* a) {
+    EachRemaining(s, pa, kAshAndMoisture, [&](const char* a) {
       balance(243, m.MPROX(c, a), m.SIGMAFMZM_NC_PROX(c, a), c, [&] { return m.OUT_P_PROXANAL(c, a) * Dry(moisture); });
     });
-    EachRemaining(ua, kSulfur, [&](const char* a) {
+    EachRemaining(s, ua, kSulfur, [&](const char* a) {
       balance(244, m.MULT(c, a), m.SIGMAFMZM_NC_ULT(c, a), c, [&] { return m.OUT_P_ULTANAL(c, a) * Dry(moisture); });
     });
-    Each(sa, [&](const char* a) {
+    Each(s, sa, [&](const char* a) {
       balance(245, m.MSULF(c, a), m.SIGMAFMZM_NC_SULF(c, a), c, [&] { return m.OUT_P_SULFANAL(c, a) * Dry(moisture); });
     });
   }
   for (VQ_StringSetIter i(s.Value(*m.GENANALCOMPS)); i.Next();) {
     const char* c = s.Value(i);
-    Each(s.Value(*m.GENANALATTS), [&](const char* a) {
+    Each(s, s.Value(*m.GENANALATTS), [&](const char* a) {
       balance(246, m.MGEN(c, a), m.SIGMAFMZM_NC_GEN(c, a), c, [&] { return Expr(m.OUT_P_GENANAL(c, a)); });
     });
   }
@@ -130,13 +131,14 @@ void AnalysisHoldups(EquationSink& s, K& m) {
       Eq(s, n, held - R(0.01) * (analysed * m.M_NC(c) * Dry(moisture)));
     };
     Eq(s, 250, m.MPROX(c, "MOISTURE") - R(0.01) * (moisture * m.M_NC(c)));
-    EachRemaining(pa, kAshAndMoisture, [&](const char* a) { dry(251, m.MPROX(c, a), m.OUT_P_PROXANAL(c, a)); });
-    EachRemaining(ua, kSulfur, [&](const char* a) { dry(252, m.MULT(c, a), m.OUT_P_ULTANAL(c, a)); });
-    Each(sa, [&](const char* a) { dry(253, m.MSULF(c, a), m.OUT_P_SULFANAL(c, a)); });
+    EachRemaining(s, pa, kAshAndMoisture, [&](const char* a) { dry(251, m.MPROX(c, a), m.OUT_P_PROXANAL(c, a)); });
+    EachRemaining(s, ua, kSulfur, [&](const char* a) { dry(252, m.MULT(c, a), m.OUT_P_ULTANAL(c, a)); });
+    Each(s, sa, [&](const char* a) { dry(253, m.MSULF(c, a), m.OUT_P_SULFANAL(c, a)); });
   }
   for (VQ_StringSetIter i(s.Value(*m.GENANALCOMPS)); i.Next();) {
     const char* c = s.Value(i);
-    Each(s.Value(*m.GENANALATTS), [&](const char* a) { Eq(s, 254, m.MGEN(c, a) - R(0.01) * (m.OUT_P_GENANAL(c, a) * m.M_NC(c))); });
+    Each(s, s.Value(*m.GENANALATTS),
+         [&](const char* a) { Eq(s, 254, m.MGEN(c, a) - R(0.01) * (m.OUT_P_GENANAL(c, a) * m.M_NC(c))); });
   }
 }
 
@@ -167,7 +169,7 @@ void NcHoldup(EquationSink& s, K& m, const WVValue& nc) {
   });
   AnalysisBalances(s, m);
   Eq(s, 247, m.SUM_NC - K::kNcHoldups.List(s, m));
-  Each(nc, [&](const char* c) { Eq(s, 248, m.M_NC(c) - m.OUT_P_ZM_NC(c) * m.SUM_NC); });
+  Each(s, nc, [&](const char* c) { Eq(s, 248, m.M_NC(c) - m.OUT_P_ZM_NC(c) * m.SUM_NC); });
   vq_solids::ForIntervals(s, "PSDNC = 1", m.PSDNC, *m.NINTERVALSNC,
                           [&](int n) { Eq(s, 249, m.WM_NC(n) - m.OUT_P_PSD_NC(n) * m.SUM_NC); });
   AnalysisHoldups(s, m);
@@ -190,7 +192,7 @@ void ForUserAttributes(EquationSink& s, K& m, const WVValue& ci, F&& f) {
     for (VQ_StringSetIter i(s.Value(*(m.*kUserAttributes[k].components))); i.Next();) {
       const char* c = s.Value(i);
       if (!Holds(s, m.OUT_P_Z_CI, ci, c)) return;
-      Each(attributes, [&](const char* a) { f(k, c, a); });
+      Each(s, attributes, [&](const char* a) { f(k, c, a); });
     }
 }
 
@@ -210,7 +212,7 @@ void CiHoldup(EquationSink& s, K& m, const WVValue& ci) {
          out - (*c.flow * *c.weight + K::kNcOutFlow.List(s, m) + out * m.MW_CI(i)) * m.SUM_CI /
                    (*c.holdup * *c.weight + m.SUM_CI * m.MW_CI(i) + m.SUM_NC));
     }
-  Each(ci, [&](const char* c) {
+  Each(s, ci, [&](const char* c) {
     for (VQ_IntegerSetIter j(substreams); j.Next();)
       Eq(s, 262, PerHour(m, m.M_CI(c)) + (m.OUT_P_F_CI(s.Value(j)) * m.OUT_P_Z_CI(c) - m.SIGMAFZ_CI(c)));
   });
@@ -230,7 +232,7 @@ void CiHoldup(EquationSink& s, K& m, const WVValue& ci) {
              (m.OUT_P_F_CI(s.Value(j)) * m.OUT_P_Z_CI(c) * (m.MWS_CI(c) * (m.*u.out)(c, a)) - (m.*u.in)(c, a)));
   });
   Eq(s, 274, m.SUM_CI - K::kCiHoldups.List(s, m));
-  Each(ci, [&](const char* c) { Eq(s, 275, m.M_CI(c) - m.OUT_P_Z_CI(c) * m.SUM_CI); });
+  Each(s, ci, [&](const char* c) { Eq(s, 275, m.M_CI(c) - m.OUT_P_Z_CI(c) * m.SUM_CI); });
   vq_solids::ForIntervals(s, "PSDCI = 1", m.PSDCI, *m.NINTERVALSCI, [&](int n) {
     if (firstWeight()) Eq(s, 276, m.WM_CI(n) - m.OUT_P_PSD_CI(n) * m.SUM_CI * m.MW_CI(1));
   });
