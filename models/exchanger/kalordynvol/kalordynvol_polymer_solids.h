@@ -1,7 +1,7 @@
 // The holdup's last two statements: the polymer attributes with the hand-over of the moments to
 // the property sub-model (group 96), and the NC and CI solid substreams (group 97); and what the
-// two share: the statement's equations under their numbers, and the test that an index an
-// equation reads an array at is one the array's set holds.
+// two share: the test that an index an equation reads an array at is one the array's set holds,
+// and the substreams' component lists.
 #pragma once
 #include "kalordynvol_eqns.h"
 
