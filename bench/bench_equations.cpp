@@ -22,6 +22,7 @@
 #include "host.h"
 #include "models/column/pumparound/pumparound.h"
 #include "models/domain/distribution1drev/distribution1drev.h"
+#include "models/exchanger/kalordynvol/kalordynvol.h"
 #include "models/exchanger/kalorside/kalorside.h"
 #include "models/exchanger/mkalorstream/mkalorstream.h"
 #include "models/mixer/teemixer.h"
@@ -137,6 +138,20 @@ const Model kModels[] = {
     {"PIPE_INT", vq_frame::Create<VQ_PIPE_INT>, {{"VALIDPHASES", "Vapor-Liquid"}, {"NPTS", "10"}}},
     {"PIPE_INT_elements", vq_frame::Create<VQ_PIPE_INT>, {{"VALIDPHASES", "Vapor-Liquid"}}, {10, 40, 200}, Elements,
      {}, {}, {}, 10},
+    // The exchanger's holdup on its two-phase flash with a polymer of two sites (its distribution
+    // at three chain lengths) and one NC and one CI substream of five intervals each.
+    {"KALORDYNVOL", vq_frame::Create<VQ_KALORDYNVOL>,
+     {{"POLYMERPROP", "true"}, {"DISTRIBUTION", "On"}, {"RSET", "1,2,3"}, {"SITES", "1,2"}, {"ATTS", "SMOM,ZMOM"},
+      {"SEGATTS", "SFLOW"}, {"SITEATTS", "SSMOM,SZMOM"}, {"SITESEGATTS", "SSFLOW"},
+      {"POLSCALESET", "SFLOW,SMOM,SSFLOW,SSMOM,SZMOM,ZMOM"}, {"SOLIDSPRESENT", "Yes"}, {"NCSOLID", "1"},
+      {"CISOLID", "1"}, {"NCSOLIDS", "NC1"}, {"CISOLIDS", "CI1"}, {"PROXANALCOMPS", "COAL"}, {"ULTANALCOMPS", "COAL"},
+      {"SULFANALCOMPS", "COAL"}, {"PSDNC", "1"}, {"PSDCI", "1"}, {"NINTERVALSNC", "5"}, {"NINTERVALSCI", "5"},
+      {"CAUSR1COMPS", "SAND"}, {"CAUSRATTS", "U1,U2"}},
+     {},
+     nullptr,
+     {{"POLYMER", "C1"}, {"SEGMENTS", "S1,S2"}},
+     {},
+     {{"NC1", {"COAL"}}, {"CI1", {"SAND"}}}},
 };
 
 // What one life took, and what it made.

@@ -327,7 +327,8 @@ TEST_F(KalorDynVolEqns, TheTotalHoldupSumsTheComponentsAndThePlainBalanceIsAResi
 // Without components the sums are empty lists and the loops build nothing; the molecular weights
 // are not called for (a call of no output would count a group that building never fills).
 TEST_F(KalorDynVolEqns, AnEmptyComponentListKeepsTheScalarsAndCallsNothing) {
-  Hosted<K> h(KALORDYNVOLFactory(), Options(With(With(kReverse, {{"DECANT", "true"}, {"POLYMERPROP", "true"}}),
+  Hosted<K> h(KALORDYNVOLFactory(), Options(With(With(kReverse, {{"DECANT", "true"}, {"POLYMERPROP", "true"}, {"ATTS", "ZMOM"},
+                                                             {"POLSCALESET", "ZMOM"}}),
                                                  {{"VALIDPHASES", "Liquid-FreeWater"}}),
                                             {}));
   ASSERT_EQ(h.Problems(), Texts{});
@@ -623,7 +624,10 @@ TEST_F(KalorDynVolEqns, TheCatalystAttributesBalancePerSiteAndCatalyst) {
   const Pairs catalyst = {{"CATALYSTPROP", "true"}, {"CATSITEATTS", "CPSFLOW"}, {"CATATTS", "CVSFLOW"}};
   const Case cases[] = {
       {"neither switch", {{"SITES", "1"}, {"CATSITEATTS", "CPSFLOW"}, {"CATALYST", "A"}}, {}, {}},
-      {"polymer", {{"POLYMERPROP", "true"}, {"SITES", "1"}, {"CATALYST", "A"}}, weights, {}},
+      {"polymer",
+       {{"POLYMERPROP", "true"}, {"SITES", "1"}, {"CATALYST", "A"}, {"SITEATTS", "SZMOM"}, {"POLSCALESET", "SZMOM"}},
+       weights,
+       {}},
       {"catalyst over two sites", With(catalyst, {{"SITES", "1,2"}, {"CATALYST", "A"}}), weights,
        Eqns({189, 190, 189, 190, 191, 192})},
       {"catalyst without sites", With(catalyst, {{"CATALYST", "A"}}), weights, Eqns({191, 192})},
@@ -699,7 +703,8 @@ TEST_F(KalorDynVolEqns, ACallWithoutItsProcedureObjectFailsNamedAndKeepsNothing)
     std::set<std::string> calls;
   };
   const Case cases[] = {
-      {{{"DECANT", "true"}, {"VALIDPHASES", "Liquid-FreeWater"}, {"POLYMERPROP", "true"}},
+      {{{"DECANT", "true"}, {"VALIDPHASES", "Liquid-FreeWater"}, {"POLYMERPROP", "true"}, {"ATTS", "ZMOM"},
+        {"POLSCALESET", "ZMOM"}},
        {"VQ_Eqn97", "VQ_Eqn100", "VQ_Eqn167", "VQ_Eqn168", "VQ_Eqn188"}},
       {{{"DECANT", "true"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}},
        {"VQ_Eqn99", "VQ_Eqn100", "VQ_Eqn170", "VQ_Eqn171"}},

@@ -338,13 +338,13 @@ const AssignCase kAssignCases[] = {
     // The hand-over to the sub-model the phases name, its segments both lists hold.
     {"polymer hand-over, three phases",
      {{"POLYMERPROP", "true"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"ZMOMC", "4"}, {"SMOMC", "6"},
-      {"SFLOWC(S1)", "2"}},
+      {"SFLOWC(S1)", "2"}, {"ATTS", "ZMOM"}, {"SEGATTS", "SFLOW"}, {"POLSCALESET", "ZMOM,SFLOW"}},
      kAB, {{"SEGMENTS", "S1"}}, 216, 247,
      {"226 PFLASH3(1).POLYMERPROP=yes", "227 PFLASH3(1).SEGMENTS=S1", "228 PFLASH3(1).ZMOM=4",
       "229 PFLASH3(1).SFLOW(S1)=2", "230 PFLASH3(1).SMOM=6"},
      {"PFLASH3"}},
     {"polymer, solid only, distribution on", {{"POLYMERPROP", "true"}, {"VALIDPHASES", "Solid-Only"},
-      {"DISTRIBUTION", "on"}, {"RSET", "3"}}, kAB, {}, 216, 247,
+      {"DISTRIBUTION", "on"}, {"RSET", "3"}, {"ATTS", "ZMOM"}, {"POLSCALESET", "ZMOM"}}, kAB, {}, 216, 247,
      {"246 OUT_P_W(3).SPEC=Initial", "247 OUT_P_W(3)=1.1992802159568067e-07"}, {"PSOL"}},
     // The solids: none present ends after 254; NC solids alone run 255 to 260, without the ash of
     // the proximate analysis and the sulfur of the ultimate one.
@@ -509,7 +509,7 @@ TEST_F(KalorDynVol, ACompositionGoesToTheComponentsBothListsHold) {
 // depends on i and ITAU alone.
 TEST_F(KalorDynVol, TheDistributionIsTheMostProbableOneOfITAU) {
   Hosted<K> h(KALORDYNVOLFactory(), Options({{"POLYMERPROP", "true"}, {"DISTRIBUTION", "On"},
-                                             {"RSET", "1,2,5000,10000"}},
+                                             {"RSET", "1,2,5000,10000"}, {"ATTS", "ZMOM"}, {"POLSCALESET", "ZMOM"}},
                                             kAB));
   EXPECT_EQ(h.Problems(), Texts{});
   const std::pair<int, double> kW[] = {
@@ -530,7 +530,8 @@ TEST_F(KalorDynVol, TheSolidsBlocksRunWithTheirSubstreams) {
     Texts records;
   };
   const Pairs kNc = {{"SOLIDSPRESENT", "Yes"}, {"NCSOLIDS", "NC1"}, {"NCSOLID", "1"}, {"PROXANALCOMPS", "COAL"},
-                     {"ULTANALCOMPS", "COAL"}, {"NINTERVALSNC", "1"}, {"NINTERVALSCI", "1"}};
+                     {"ULTANALCOMPS", "COAL"}, {"SULFANALCOMPS", "COAL"}, {"NINTERVALSNC", "1"},
+                     {"NINTERVALSCI", "1"}};
   const SolidsCase kCases[] = {
       {"NC solids alone",
        kNc,
@@ -538,7 +539,8 @@ TEST_F(KalorDynVol, TheSolidsBlocksRunWithTheirSubstreams) {
         "257 MPROX(COAL,MOISTURE).SPEC=Initial", "257 MPROX(COAL,VM).SPEC=Initial", "258 MULT(COAL,ASH).SPEC=Initial",
         "258 MULT(COAL,CARBON).SPEC=Initial", "258 MULT(COAL,CHLORINE).SPEC=Initial",
         "258 MULT(COAL,HYDROGEN).SPEC=Initial", "258 MULT(COAL,NITROGEN).SPEC=Initial",
-        "258 MULT(COAL,OXYGEN).SPEC=Initial"}},
+        "258 MULT(COAL,OXYGEN).SPEC=Initial", "259 MSULF(COAL,ORGANIC).SPEC=Initial",
+        "259 MSULF(COAL,PYRITIC).SPEC=Initial", "259 MSULF(COAL,SULFATE).SPEC=Initial"}},
       {"CI solids alone",
        {{"SOLIDSPRESENT", "yes"}, {"CISOLIDS", "CI1"}, {"CISOLID", "1"}, {"CAUSRBCOMPS", "SAND"},
         {"CAUSRATTS", "ELEM1,ELEM2"}, {"NINTERVALSCI", "2"}},
@@ -597,7 +599,8 @@ TEST_F(KalorDynVol, ASubModelTheFirstPassDidNotMakeIsSeededNextRound) {
 }
 
 // The polymer hand-over addresses element 1 of the flash its phases name whatever TRUECOMPS
-// holds: with true components that element is not there, and it refuses every record.
+// holds: with true components that element is not there, and it refuses every record; the
+// equations, which hand it the moments too, fail naming it.
 TEST_F(KalorDynVol, ThePolymerHandOverIsNeverAssignedToAnAbsentElement) {
   Texts records;
   vq_runtime::SetLogging(true);
@@ -607,7 +610,9 @@ TEST_F(KalorDynVol, ThePolymerHandOverIsNeverAssignedToAnAbsentElement) {
     for (const auto& r : vq_runtime::Log())
       if (r.model.empty() && r.n >= 216 && r.n <= 247) records.push_back(RecordText(r));
     EXPECT_EQ(static_cast<const VQ_Matrix*>(h->Child("PFLASH2"))->Size(), 0);
-    EXPECT_EQ(h.Problems(), Texts{});
+    const Texts problems = h.Problems();
+    EXPECT_FALSE(problems.empty());
+    for (const std::string& p : problems) EXPECT_NE(p.find("PFLASH2(1), which does not exist"), std::string::npos) << p;
   }
   vq_runtime::SetLogging(false);
   vq_runtime::Log().clear();
@@ -616,14 +621,15 @@ TEST_F(KalorDynVol, ThePolymerHandOverIsNeverAssignedToAnAbsentElement) {
 }
 
 // The driver runs the holdup alone: its members, its assignments and its equations (the ties of
-// its default vapour-liquid flash, its plain balances and outlets: 35 over two components); an absurd
+// its default vapour-liquid flash, its plain balances and outlets, and the three zeros of the
+// absent solids: 30 + 3n + m, 38 over two components both in the flash's list); an absurd
 // interval count is refused naming the statement and the set, never clamped; and the sets the
 // holdup never assigns take the user's members.
 TEST_F(KalorDynVol, TheDriverRunsTheHoldupAlone) {
   DriverRun plain = Driver("KALORDYNVOL --components A,B --json");
   ASSERT_EQ(plain.status, 0) << plain.err;
   const auto j = nlohmann::json::parse(plain.out);
-  EXPECT_EQ(j["counts"]["equations"], 35);
+  EXPECT_EQ(j["counts"]["equations"], 38);
   ASSERT_EQ(j["members"].size(), 272u);
   EXPECT_EQ(j["members"][0]["name"], "CAUSR1COMPS");
   EXPECT_EQ(j["members"][271]["name"], "MCAUSRE");

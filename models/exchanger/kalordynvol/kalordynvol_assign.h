@@ -32,6 +32,23 @@ struct ElectrolyteView {
   VQ_ENTH_MOL& HMIX;
 };
 
+// One of the ten user attributes of the CI substream, in the order 1 to 5, A to E: the components
+// that carry it, their holdups, the outlet's values and the inflows.
+struct UserAttribute {
+  VQ_Global<VQ_STRINGSET> K::*components;
+  VQ_ARRAY_SS<VQ_HOLDUP_MOL> K::*held;
+  VQ_ARRAY_SS<VQ_COMPONENTATTRIBUTE> K::*out;
+  VQ_ARRAY_SS<VQ_FLOW_MOL> K::*in;
+};
+#define VQ_KALORDYNVOL_USER_ATTRIBUTE(X) {&K::CAUSR##X##COMPS, &K::MCAUSR##X, &K::OUT_P_CAUSR##X, &K::SIGMAFZ_CI_CAUSR##X}
+inline constexpr UserAttribute kUserAttributes[] = {
+    VQ_KALORDYNVOL_USER_ATTRIBUTE(1), VQ_KALORDYNVOL_USER_ATTRIBUTE(2), VQ_KALORDYNVOL_USER_ATTRIBUTE(3),
+    VQ_KALORDYNVOL_USER_ATTRIBUTE(4), VQ_KALORDYNVOL_USER_ATTRIBUTE(5), VQ_KALORDYNVOL_USER_ATTRIBUTE(A),
+    VQ_KALORDYNVOL_USER_ATTRIBUTE(B), VQ_KALORDYNVOL_USER_ATTRIBUTE(C), VQ_KALORDYNVOL_USER_ATTRIBUTE(D),
+    VQ_KALORDYNVOL_USER_ATTRIBUTE(E),
+};
+#undef VQ_KALORDYNVOL_USER_ATTRIBUTE
+
 void Globals(Assigner& A, K& m);        // 1 to 35
 void IndexSets(Assigner& A, K& m);      // 36 to 50, in the pass the assigner stands in
 void Defaults(Assigner& A, K& m);       // 51 to 90

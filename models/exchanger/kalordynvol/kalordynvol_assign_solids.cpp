@@ -46,12 +46,10 @@ void NcHoldups(Assigner& A, K& m) {
 void CiHoldups(Assigner& A, K& m) {
   m.M_CI.ForEachOver(m.CISOLIDS.Components().v(), [&](VQ_Variable& e) { A.spec(261, e, VQ_SPEC_INITIAL); });
   Intervals(A, 262, m.WM_CI, m.VQ_WM_CI_SET1);
-  VQ_ARRAY_SS<VQ_HOLDUP_MOL>* const holdups[] = {&m.MCAUSR1, &m.MCAUSR2, &m.MCAUSR3, &m.MCAUSR4, &m.MCAUSR5,
-                                                 &m.MCAUSRA, &m.MCAUSRB, &m.MCAUSRC, &m.MCAUSRD, &m.MCAUSRE};
-  VQ_Global<VQ_STRINGSET>* const components[] = {&m.CAUSR1COMPS, &m.CAUSR2COMPS, &m.CAUSR3COMPS, &m.CAUSR4COMPS,
-                                                 &m.CAUSR5COMPS, &m.CAUSRACOMPS, &m.CAUSRBCOMPS, &m.CAUSRCCOMPS,
-                                                 &m.CAUSRDCOMPS, &m.CAUSRECOMPS};
-  for (int k = 0; k < 10; ++k) Initial(A, 263 + k, *holdups[k], (**components[k]).v(), (*m.CAUSRATTS).v());
+  for (int k = 0; k < 10; ++k) {
+    const UserAttribute& u = kUserAttributes[k];
+    Initial(A, 263 + k, m.*u.held, (*(m.*u.components)).v(), (*m.CAUSRATTS).v());
+  }
 }
 }  // namespace
 

@@ -51,6 +51,9 @@ inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PLIMIT, 0, kNoList>(171, 89, 240913544),
     Site<VQProc_PLIMIT, 0, kNoList>(172, 89, 240914312),
     Site<VQProc_PMOLWEIGHTS, 0, kList>(188, 94, 240918984),
+    // The solids' densities over their substreams' lists, their equations flagged.
+    Site<VQProc_PDENS_MASS_NCSOLID, 0, kNc, 1>(234, 97, 240930056),
+    Site<VQProc_PDENS_MOL_CISOL, 0, kCi, 1>(258, 97, 240933256),
 };
 
 // Rows in the order of their statements, each identifier once.

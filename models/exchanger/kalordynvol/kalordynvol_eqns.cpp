@@ -5,6 +5,7 @@
 
 #include "kalordynvol_assign.h"
 #include "kalordynvol_eqns.h"
+#include "kalordynvol_polymer_solids.h"
 #include "ties.h"
 
 // The file's names sit apart from the assignments' (the folder compiles as one unit).
@@ -158,4 +159,6 @@ void VQ_KALORDYNVOL::Eqns(EquationSink& s) {
   ke::OutletFlows(s, *this);
   ke::OutletStates(s, *this);
   ke::CatalystHoldups(s, *this);
+  ke::PolymerAttributes(s, *this);
+  ke::Solids(s, *this);
 }

@@ -26,6 +26,19 @@ bool Decant(EquationSink& s, K& m);
 // A rate of change per model time unit as a rate per hour, the basis of the molar flows.
 Expr PerHour(K& m, VQ_Variable& holdup);
 
+// The component arrays' elements of a component that carries attributes (a catalyst, a polymer).
+// The carriers come from the component list's options, which may name what the list does not
+// hold: then the pass fails naming the element.
+struct Carrier {
+  VQ_VarParam *productZ, *inletZ, *weight, *held;
+};
+bool Find(EquationSink& s, K& m, const char* c, Carrier& k);
+// An attribute's holdup, per carrier, equations number and number + 1 of statement g: its rate of
+// change against what the inlet brings and the product takes away (the carrier's mass flow times
+// the attribute), then the holdup as the product's attribute times the carrier's mass held.
+void AttributeHoldup(EquationSink& s, K& m, int g, int number, const WVValue& carriers, VQ_Variable& held,
+                     VQ_VarParam& out, VQ_VarParam& in);
+
 // Which flows a balance takes: both directions of the inlet and of the product outlet, the
 // water draw besides the product, or the product alone.
 enum class Flow { Reverse, Decant, Plain };

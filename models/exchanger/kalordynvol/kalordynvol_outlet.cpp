@@ -70,31 +70,24 @@ void ProductAndDraw(EquationSink& s, K& m) {
   Eq(s, g, 182, m.OUT_WD_H - m.HL2);
 }
 
-// A catalyst's elements of the component arrays. The catalysts come from the component list's
-// option, which may name what the list does not hold: then the pass fails naming the element.
-struct Catalyst {
-  VQ_VarParam *productZ, *inletZ, *weight, *held;
-};
-bool Find(EquationSink& s, K& m, const char* c, Catalyst& k) {
+}  // namespace
+}  // namespace outlet
+
+bool Find(EquationSink& s, K& m, const char* c, Carrier& k) {
   k = {s.Element(m.OUT_P_Z, c), s.Element(m.IN_F_Z, c), s.Element(m.MWS, c), s.Element(m.MC, c)};
   return k.productZ && k.inletZ && k.weight && k.held;
 }
 
-// An attribute's holdup, per catalyst: its rate of change against what the inlet brings and the
-// product takes away (the catalyst's mass flow times the attribute), then the holdup as the
-// product's attribute times the catalyst's mass held.
-void AttributeHoldup(EquationSink& s, K& m, int number, VQ_Variable& held, VQ_VarParam& out, VQ_VarParam& in) {
-  Catalyst k;
-  for (VQ_StringSetIter c(s.Value(m.CATALYST)); c.Next();)
+void AttributeHoldup(EquationSink& s, K& m, int g, int number, const WVValue& carriers, VQ_Variable& held,
+                     VQ_VarParam& out, VQ_VarParam& in) {
+  Carrier k;
+  for (VQ_StringSetIter c(carriers); c.Next();)
     if (Find(s, m, s.Value(c), k))
-      Eq(s, 95, number,
+      Eq(s, g, number,
          PerHour(m, held) + (m.OUT_P_F * *k.productZ * (*k.weight * out) - m.IN_F_F * *k.inletZ * (*k.weight * in)));
-  for (VQ_StringSetIter c(s.Value(m.CATALYST)); c.Next();)
-    if (Find(s, m, s.Value(c), k)) Eq(s, 95, number + 1, held - out * *k.held * *k.weight);
+  for (VQ_StringSetIter c(carriers); c.Next();)
+    if (Find(s, m, s.Value(c), k)) Eq(s, g, number + 1, held - out * *k.held * *k.weight);
 }
-
-}  // namespace
-}  // namespace outlet
 
 void OutletFractions(EquationSink& s, K& m) {
   using namespace outlet;
@@ -167,12 +160,12 @@ void CatalystHoldups(EquationSink& s, K& m) {
     const int site = s.Value(i);
     for (VQ_StringSetIter a(s.Value(m.CATSITEATTS)); a.Next();) {
       const char* att = s.Value(a);
-      AttributeHoldup(s, m, 189, m.MCATSITE(site, att), m.OUT_P_CATSITE(site, att), m.IN_F_CATSITE(site, att));
+      AttributeHoldup(s, m, 95, 189, s.Value(m.CATALYST), m.MCATSITE(site, att), m.OUT_P_CATSITE(site, att), m.IN_F_CATSITE(site, att));
     }
   }
   for (VQ_StringSetIter a(s.Value(m.CATATTS)); a.Next();) {
     const char* att = s.Value(a);
-    AttributeHoldup(s, m, 191, m.MCATSCALAR(att), m.OUT_P_CATSCALAR(att), m.IN_F_CATSCALAR(att));
+    AttributeHoldup(s, m, 95, 191, s.Value(m.CATALYST), m.MCATSCALAR(att), m.OUT_P_CATSCALAR(att), m.IN_F_CATSCALAR(att));
   }
 }
 

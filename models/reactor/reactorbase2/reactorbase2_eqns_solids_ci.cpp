@@ -2,6 +2,7 @@
 // properties and molar weights come from the host's procedures; the feed is summed over the
 // connections that carry CI solids, its size distribution and ten user attributes copied from one
 // feed or mixed from several by mass; a stirred tank holds them up, the others pass them on.
+#include "models/solid_substreams.h"
 #include "reactorbase2_eqns.h"
 
 namespace reactorbase2_eqns {
@@ -50,9 +51,7 @@ void ForUserAttributes(EquationSink& s, Vessel& m, F&& f) {
 // f(j) for the intervals 1 to the simulation's NINTERVALSCI when PSDCI is 1.
 template <class F>
 void CiIntervals(EquationSink& s, Vessel& m, F&& f) {
-  if (!s.Decide("PSDCI = 1", s.Value(m.PSDCI) == 1)) return;
-  VQ_IntSetValue range(1, s.Value(*m.NINTERVALSCI));
-  for (VQ_IntegerSetIter j(range); j.Next();) f(s.Value(j));
+  vq_solids::ForIntervals(s, "PSDCI = 1", m.PSDCI, *m.NINTERVALSCI, f);
 }
 template <class F>
 void ForCiComponents(EquationSink& s, Vessel& m, F&& f) {
@@ -69,10 +68,7 @@ VQ_QXPORT* OneCiFeed(EquationSink& s, Vessel& m) {
 
 // A port's CI mole fractions over its own CI component list, as one array argument.
 void Fractions(EquationSink& s, ProcedureArgs& a, VQ_QXPORT& port) {
-  const WVValue& comps = Names(s, port.CISOLIDS);
-  a.Argument();
-  a.SetDimensionSize(SizeOfSet(comps));
-  for (VQ_StringSetIter j(comps); j.Next();) a.Element(port.Z_CI(1, s.Value(j)));
+  vq_solids::ListArgument(s, a, Names(s, port.CISOLIDS), [&](const char* c) -> VQ_VarParam& { return port.Z_CI(1, c); });
 }
 void StateArguments(EquationSink& s, Vessel& m, ProcedureArgs& a, VQ_VarParam& output) {
   Arguments(a, m.T, m.P);

@@ -2,6 +2,7 @@
 // NC properties come from the host's procedures; the feed is summed over the connections that
 // carry NC solids, its size distribution and analyses copied from one feed or mixed from several
 // by their NC mass flows; a stirred tank holds the NC solids up, a plug flow delays them.
+#include "models/solid_substreams.h"
 #include "reactorbase2_eqns.h"
 
 namespace reactorbase2_eqns {
@@ -28,9 +29,7 @@ void ForElements(const WVValue& set, F&& f) {
 // f(k) for the intervals 1 to the simulation's NINTERVALSNC when PSDNC is 1.
 template <class F>
 void NcIntervals(EquationSink& s, Vessel& m, F&& f) {
-  if (!s.Decide("PSDNC = 1", s.Value(m.PSDNC) == 1)) return;
-  VQ_IntSetValue range(1, s.Value(*m.NINTERVALSNC));
-  for (VQ_IntegerSetIter k(range); k.Next();) f(s.Value(k));
+  vq_solids::ForIntervals(s, "PSDNC = 1", m.PSDNC, *m.NINTERVALSNC, f);
 }
 // The NC components of the vessel, in order.
 template <class F>
@@ -52,20 +51,13 @@ Expr Dry(VQ_VarParam& moisture) { return I(1) - R(0.01) * moisture; }
 // The NC enthalpy and density calls: T, P, the product's NC fractions, then its four analyses,
 // each component by attribute element with the component varying fastest.
 void Analysis(EquationSink& s, ProcedureArgs& a, PortAttributes& port, VQ_Set& comps, VQ_Set& atts) {
-  const WVValue &c = Set(s, comps), &e = Set(s, atts);
-  a.Argument();
-  a.SetDimensionSize(SizeOfSet(c));
-  a.SetDimensionSize(SizeOfSet(e));
-  for (VQ_StringSetIter j(e); j.Next();)
-    for (VQ_StringSetIter i(c); i.Next();) a.Element(port(1, s.Value(i), s.Value(j)));
+  vq_solids::AnalysisArgument(s, a, Set(s, comps), Set(s, atts),
+                              [&](const char* c, const char* e) -> VQ_VarParam& { return port(1, c, e); });
 }
 void NcProperties(EquationSink& s, Vessel& m, ProcedureArgs& a, VQ_VarParam& output) {
   VQ_QXPORT& p = m.OUT_P;
   Arguments(a, m.T, m.P);
-  const WVValue& comps = Names(s, p.NCSOLIDS);
-  a.Argument();
-  a.SetDimensionSize(SizeOfSet(comps));
-  for (VQ_StringSetIter i(comps); i.Next();) a.Element(p.ZM_NC(1, s.Value(i)));
+  vq_solids::ListArgument(s, a, Names(s, p.NCSOLIDS), [&](const char* c) -> VQ_VarParam& { return p.ZM_NC(1, c); });
   Analysis(s, a, p.PROXANAL, *m.PROXANALCOMPS, *m.PROXANALATTS);
   Analysis(s, a, p.ULTANAL, *m.ULTANALCOMPS, *m.ULTANALATTS);
   Analysis(s, a, p.SULFANAL, *m.SULFANALCOMPS, *m.SULFANALATTS);
