@@ -5,6 +5,7 @@
 #pragma once
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include "dsl.h"
@@ -252,50 +253,60 @@ class Finder {
   EquationSink* m_sink;
 };
 
-// A loop of a nested list: its set, of names or of numbers.
+// A loop of a nested list: its set, of names or of numbers; a loop that holds the list's own member
+// runs over {own} intersected with its set: own once if the set has it, else not at all.
 template <class M>
 struct Loop {
   VQ_Set& (*set)(M& m);
   bool numbers = false;
+  bool own = false;
 };
 
 // f() for every combination of the loops' members, the first loop outermost, each member put in
 // at[k]; a pass reads the sets and members as it reads every value, no pass their current values.
 template <class M, class F>
-void EachMember(EquationSink* s, M& m, const Loop<M>* loops, int depth, Index* at, F&& f) {
+void EachMember(EquationSink* s, M& m, const Loop<M>* loops, int depth, Index* at, F&& f, const char* own = nullptr) {
   if (depth == 0) {
     f();
     return;
   }
   VQ_Set& set = loops->set(m);
+  const WVValue& value = s ? s->Value(set) : set.v();
   if (loops->numbers) {
-    for (VQ_IntegerSetIter i(s ? s->Value(set) : set.v()); i.Next();) {
+    for (VQ_IntegerSetIter i(value); i.Next();) {
       at->number = s ? s->Value(i) : i.v();
-      EachMember(s, m, loops + 1, depth - 1, at + 1, f);
+      EachMember(s, m, loops + 1, depth - 1, at + 1, f, own);
     }
-  } else {
-    for (VQ_StringSetIter i(s ? s->Value(set) : set.v()); i.Next();) {
-      at->name = s ? s->Value(i) : i.v();
-      EachMember(s, m, loops + 1, depth - 1, at + 1, f);
-    }
+    return;
   }
+  auto walk = [&](const WVValue& members) {
+    for (VQ_StringSetIter i(members); i.Next();) {
+      at->name = s ? s->Value(i) : i.v();
+      EachMember(s, m, loops + 1, depth - 1, at + 1, f, own);
+    }
+  };
+  if (!loops->own) return walk(value);
+  VQ_StrSetValue held((std::string(own ? own : "") + "\"").c_str());
+  held *= value;
+  walk(held);
 }
 
 // A SIGMA over nested loops of reaction-rate items, each a product of elements found at the
 // loops' members and the equation's own member: (K * F) * C^O, K * F^O or (K * C) * D; and, for a
-// share W of a total, K * F, (K * F) * W or (K * F) * (C^O * W).
+// share W of a total, K * F, (K * F) * W or (K * F) * (C^O * W); and, for a rate raised to orders
+// of concentrations held off zero by E, (K * (C + E)^A) * ((D + E)^B * (H + E)^G) (KSI).
 template <class M>
 struct RateList {
-  enum Form { KFCO, KFO, KCD, KF, KFW, KFCOW };
+  enum Form { KFCO, KFO, KCD, KF, KFW, KFCOW, KSI };
   using Element = VQ_VarParam* (*)(M& m, Index own, const Index* at, Finder& find);
   static constexpr int kLoops = 4;
   Loop<M> loops[kLoops];
   int depth;
   Form form;
-  Element terms[5];
+  Element terms[10];
 
   int Terms() const {
-    constexpr int terms[] = {4, 3, 3, 2, 3, 5};
+    constexpr int terms[] = {4, 3, 3, 2, 3, 5, 10};
     return terms[form];
   }
   double Value(M& m, Index own) const {
@@ -303,7 +314,7 @@ struct RateList {
     Index at[kLoops];
     Finder find(nullptr);
     EachMember(nullptr, m, loops, depth, at, [&] {
-      double x[5];
+      double x[10];
       for (int t = 0; t < Terms(); ++t) x[t] = Number(*terms[t](m, own, at, find));
       double item = 0.0;
       switch (form) {
@@ -312,9 +323,12 @@ struct RateList {
         case KCD: case KFW: item = (x[0] * x[1]) * x[2]; break;
         case KF: item = x[0] * x[1]; break;
         case KFCOW: item = (x[0] * x[1]) * (std::pow(x[2], x[3]) * x[4]); break;
+        case KSI:
+          item = (x[0] * std::pow(x[1] + x[2], x[3])) * (std::pow(x[4] + x[5], x[6]) * std::pow(x[7] + x[8], x[9]));
+          break;
       }
       sum = item + sum;
-    });
+    }, own.name);
     return sum;
   }
   Expr List(EquationSink& s, M& m, Index own) const {
@@ -322,7 +336,7 @@ struct RateList {
     Index at[kLoops];
     Finder find(&s);
     EachMember(&s, m, loops, depth, at, [&] {
-      VQ_VarParam* e[5] = {};
+      VQ_VarParam* e[10] = {};
       for (int t = 0; t < Terms(); ++t)
         if (!(e[t] = terms[t](m, own, at, find))) return;  // the pass has failed, naming it
       switch (form) {
@@ -331,8 +345,13 @@ struct RateList {
         case KCD: case KFW: list.add(Expr(*e[0]) * Expr(*e[1]) * Expr(*e[2])); break;
         case KF: list.add(Expr(*e[0]) * Expr(*e[1])); break;
         case KFCOW: list.add(Expr(*e[0]) * Expr(*e[1]) * (pow(Expr(*e[2]), Expr(*e[3])) * Expr(*e[4]))); break;
+        case KSI: {
+          auto power = [&](int k) { return pow(Expr(*e[k]) + Expr(*e[k + 1]), Expr(*e[k + 2])); };
+          list.add(Expr(*e[0]) * power(1) * (power(4) * power(7)));
+          break;
+        }
       }
-    });
+    }, own.name);
     return list.end();
   }
 

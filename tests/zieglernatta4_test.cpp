@@ -9,7 +9,7 @@
 
 #include "models/polymer/frglobal.h"
 #include "models/polymer/zieglernatta/zieglernatta4.h"
-#include "relief_support.h"
+#include "polymer_support.h"
 
 namespace {
 namespace zieglernatta4_test {
@@ -64,47 +64,6 @@ RunOptions Given(const Config& c) {
   o.componentOptions = {{"SITES", std::to_string(c.sites)}};
   if (*c.attributes) o.componentOptions.push_back({"CATA-ATT", c.attributes});
   return o;
-}
-
-// Per statement group, the non-zeros of each counted instance, in order.
-std::map<int, std::vector<int>> CountedByGroup(const ZN4& m) {
-  std::map<int, std::vector<int>> out;
-  int g = -1;
-  for (const auto& ev : m.CountEvents()) {
-    if (ev.kind == VQ_CountEvent::Group) {
-      g = ev.group - m.GroupBase();
-      out[g].push_back(0);
-    } else if (ev.kind == VQ_CountEvent::NonZero && g >= 0) {
-      ++out[g].back();
-    }
-  }
-  return out;
-}
-
-int Built(const ZN4& m, const std::string& name) {
-  int n = 0;
-  while (FindEquation(m, name, n)) ++n;
-  return n;
-}
-
-// An equation's tokens as text: operators by code, constants with their kind, terms by path.
-Texts Stream(const ZN4& m, const std::string& name, int nth = 0) {
-  Texts out;
-  const VQ_RecordedEquation* e = FindEquation(m, name, nth);
-  if (!e) return {"(not built)"};
-  for (std::size_t k = e->begin; k < e->end; ++k) {
-    const VQ_Token& t = m.Tokens()[k];
-    char real[40];
-    std::snprintf(real, sizeof real, "%.17g", t.x);
-    switch (t.kind) {
-      case VQ_Token::Op: out.push_back("op" + std::to_string(t.i)); break;
-      case VQ_Token::Int: out.push_back("i" + std::to_string(t.i)); break;
-      case VQ_Token::Real: out.push_back(std::string("r") + real); break;
-      case VQ_Token::Var: out.push_back(static_cast<const VQ_VarParam*>(t.p)->Path()); break;
-      default: out.push_back("?");
-    }
-  }
-  return out;
 }
 
 TEST_F(ZieglerNatta, RegistersItsMembersInTheTablesOrder) {
@@ -201,9 +160,9 @@ TEST_F(ZieglerNatta, CountsTheWorkedCaseWithOnlyPropagation) {
   EXPECT_EQ(g[42], (std::vector<int>{2, 2}));
   EXPECT_EQ(g[43], (std::vector<int>{3}));
   EXPECT_EQ(g[46], (std::vector<int>{1, 1}));
-  EXPECT_EQ(Built(*h, "VQ_Eqn17"), 2);
-  EXPECT_EQ(Built(*h, "VQ_Eqn16"), 0);
-  EXPECT_EQ(Built(*h, "VQ_Eqn75"), 2);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn17"), 2);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn16"), 0);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn75"), 2);
   for (int k = 4; k <= 31; ++k) {
     if (k != 10) {
       EXPECT_EQ(g.count(k), 0u) << k;
@@ -220,8 +179,8 @@ TEST_F(ZieglerNatta, CountsOneNonZeroForAHiddenConstantAndKeepsTheBalances) {
   auto g = CountedByGroup(*h);
   EXPECT_EQ(g[10], (std::vector<int>{1, 1}));
   EXPECT_EQ(g[41], (std::vector<int>{9}));
-  EXPECT_EQ(Built(*h, "VQ_Eqn16"), 2);
-  EXPECT_EQ(Built(*h, "VQ_Eqn17"), 0);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn16"), 2);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn17"), 0);
   EXPECT_EQ(Stream(*h, "VQ_Eqn16", 1), (Texts{"op1", "K_CP(CP,2,M1,M1)"}));
 }
 
@@ -246,8 +205,8 @@ TEST_F(ZieglerNatta, CountsEveryStatementOverSitesAndCatalysts) {
     auto g = CountedByGroup(*h);
     EXPECT_EQ(g[42], k.g42) << k.label;
     EXPECT_EQ(g[46], k.g46) << k.label;
-    EXPECT_EQ(Built(*h, "VQ_Eqn74"), k.eqn74) << k.label;
-    EXPECT_EQ(Built(*h, "VQ_Eqn75"), k.eqn75) << k.label;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn74"), k.eqn74) << k.label;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn75"), k.eqn75) << k.label;
   }
 }
 
@@ -318,7 +277,7 @@ TEST_F(ZieglerNatta, BuildsTheActivationListsAndAnEmptyPreCatalystSet) {
   c.reactions = {{"CAT-ACTIVATE", "Yes"}};
   Hosted<ZN4> h(Given(c));
   ASSERT_EQ(h.Problems(), Texts{});
-  EXPECT_EQ(Built(*h, "VQ_Eqn60"), 0);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn60"), 0);
   EXPECT_EQ(Stream(*h, "VQ_Eqn61", 1), (Texts{"op20", "RATES(C2)", "op44", "op0"}));
   Config p = c;
   p.roles = {{"PRECAT", "Q"}};
@@ -449,7 +408,7 @@ TEST_F(ZieglerNatta, CountsTheSiteAttributeGroups) {
     EXPECT_EQ(g[47], k.g47) << k.label;
     EXPECT_EQ(g[48], k.g48) << k.label;
     int built = 0;
-    for (int n = 76; n <= 83; ++n) built += Built(*h, "VQ_Eqn" + std::to_string(n));
+    for (int n = 76; n <= 83; ++n) built += TimesBuilt(*h, "VQ_Eqn" + std::to_string(n));
     EXPECT_EQ(built, static_cast<int>(k.g47.size() + k.g48.size())) << k.label;
   }
 }
