@@ -15,7 +15,7 @@ struct RateRow {
   vq_frame::Loop<M> loops[3];     // the further index sets, outermost first
   int depth;
   double scale;                   // 0: K = 3600 * A; else scale * K = (3600 * scale) * A
-  typename vq_frame::RateList<M>::Element k, k0, ae, tr;
+  typename vq_frame::ListRow<M>::Element k, k0, ae, tr;
 };
 
 // What every row of a model reads alike: the switches, the gas constant, the absolute temperature.
@@ -34,7 +34,7 @@ template <class M>
 void RateStatement(EquationSink& s, M& m, int g, int hidden, const RateRow<M>& row, const RateCommon& c) {
   vq_frame::Index at[4];
   vq_frame::Finder find(&s);
-  const vq_frame::Index none;
+  const vq_frame::Index none[vq_frame::ListRow<M>::kOuter] = {};
   vq_frame::Loop<M> subset[] = {{row.subset, false}};
   vq_frame::EachMember(&s, m, subset, 1, at, [&] {
     VQ_YESNOHIDE* entry = s.Element(c.switches, row.keyword);
