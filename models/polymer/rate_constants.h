@@ -8,10 +8,10 @@
 namespace vq_polymer {
 
 // One reaction type. The elements are found at (code, indices...), the code in at[0]; a species
-// row's last index is the species of the loop around it (own).
+// row's last index is the species of the loop around it (x[0]).
 template <class M>
 struct RateRow {
-  using Element = typename vq_frame::RateList<M>::Element;
+  using Element = typename vq_frame::ListRow<M>::Element;
   const char* keyword;            // its entry in the table of switches
   VQ_Set& (*subset)(M& m);        // the type's reaction subset: its code or nothing
   vq_frame::Loop<M> loops[3];     // the further index sets, outermost first
@@ -44,7 +44,7 @@ Expr Arrhenius(const RateTerms& t, const RateCommon& c, double scale, double fac
 
 // The elements of one combination of a row, or false when the pass has failed naming one.
 template <class M>
-bool FindRateTerms(const RateRow<M>& row, M& m, vq_frame::Index own, const vq_frame::Index* at, vq_frame::Finder& find,
+bool FindRateTerms(const RateRow<M>& row, M& m, const vq_frame::Index* own, const vq_frame::Index* at, vq_frame::Finder& find,
                    RateTerms& t) {
   t = {row.k(m, own, at, find), nullptr, nullptr, nullptr, nullptr, nullptr};
   if (!t.k) return false;
@@ -57,7 +57,7 @@ bool FindRateTerms(const RateRow<M>& row, M& m, vq_frame::Index own, const vq_fr
 // The equation of one element: held at zero, or its law.
 template <class M>
 void RateEquation(EquationSink& s, M& m, int g, int hidden, int built, bool hide, const RateRow<M>& row,
-                  const RateCommon& c, vq_frame::Index own, const vq_frame::Index* at, vq_frame::Finder& find) {
+                  const RateCommon& c, const vq_frame::Index* own, const vq_frame::Index* at, vq_frame::Finder& find) {
   if (hide) {
     if (VQ_VarParam* k = row.k(m, own, at, find)) s.eq(g, EquationName(hidden), Zero(*k));
     return;
@@ -81,7 +81,7 @@ template <class M>
 void RateStatement(EquationSink& s, M& m, int g, int hidden, int built, const RateRow<M>& row, const RateCommon& c) {
   vq_frame::Index at[4];
   vq_frame::Finder find(&s);
-  const vq_frame::Index none;
+  const vq_frame::Index none[vq_frame::ListRow<M>::kOuter] = {};
   vq_frame::Loop<M> subset[] = {{row.subset, false}};
   vq_frame::EachMember(&s, m, subset, 1, at, [&] {
     bool hide = false;
@@ -100,8 +100,9 @@ void RateStatement(EquationSink& s, M& m, int g, int hidden, const RateRow<M>& r
 // loops outermost and the reaction inside. Tells the switch, or null when the pass has failed.
 template <class M>
 const bool* SpeciesRates(EquationSink& s, M& m, int g, const RateRow<M>& row, const RateCommon& c,
-                         vq_frame::Index own, bool& hide) {
+                         vq_frame::Index species, bool& hide) {
   if (!HideTest(s, row, c, hide)) return nullptr;
+  const vq_frame::Index own[vq_frame::ListRow<M>::kOuter] = {species};
   vq_frame::Index at[4], order[4];
   vq_frame::Finder find(&s);
   const int depth = row.depth;

@@ -8,29 +8,39 @@ namespace frmech_rows {
 #define FRM_K(CODE, ...) FRM_AT(m.K_##CODE, __VA_ARGS__)
 #define FRM_CONC(I) FRM_AT(m.CONC, I)
 #define FRM_MU0(I) FRM_AT(m.MU0, I)
-// K_SI(r, m, c) * (CONC(c) + EPS)^A_SI(m) * ((CONC(m) + EPS)^B_SI(m) * (HNU_SI + EPS)^C_SI(m)).
-#define FRM_SPECIAL(R, MON, CINI)                                                                                     \
-  FRM_K(SI, R, MON, CINI), FRM_CONC(CINI), FRM_ONE(m.EPS), FRM_AT((*m.FR).A_SI, MON), FRM_CONC(MON), FRM_ONE(m.EPS), \
-      FRM_AT((*m.FR).B_SI, MON), FRM_ONE((*m.FR).HNU_SI), FRM_ONE(m.EPS), FRM_AT((*m.FR).C_SI, MON)
-// A species consumed by the live chains: (K(r, m, x) * CONC(x)) * MU0(m) over the reaction and m.
+#define FRM_X x[0].name
+// A species consumed by the live chains: (K(r, m, x) * CONC(x)) * MU0(m) over the reaction and m;
+// a monomer so by the chains of every active end.
 #define FRM_CHAIN(SUBSET, CODE) \
-  List{{FRM_ROLE(SUBSET), FRM_MON}, 2, List::KCD, {FRM_K(CODE, at[0].name, at[1].name, x.name), FRM_CONC(x.name), FRM_MU0(at[1].name)}}
-// A monomer consumed by the live chains of every active end: (K(r, j, x) * CONC(x)) * MU0(j).
-#define FRM_MONOMER(SUBSET, CODE) FRM_CHAIN(SUBSET, CODE)
+  List{{FRM_ROLE(SUBSET), FRM_MON}, 2, "**abc", {FRM_K(CODE, at[0].name, at[1].name, FRM_X), FRM_CONC(FRM_X), FRM_MU0(at[1].name)}}
+// The mass rate of a role's members, RATES(x) * MWS(x) each, over the role intersected with itself.
+#define FRM_MASS(SET) List{{FRM_SET(SET, Loop<M>::kItself)}, 1, "*ab", {FRM_AT(*m.RATES, at[0].name), FRM_AT(*m.MWS, at[0].name)}}
 
 const List kLists[] = {
-    List{{FRM_ROLE(IDSET)}, 1, List::KF, {FRM_K(ID, at[0].name, x.name), FRM_CONC(x.name)}},
-    List{{FRM_ROLE(IDCSET), FRM_ROLE(CATSET)}, 2, List::KCD,
-         {FRM_K(IDC, at[0].name, x.name, at[1].name), FRM_CONC(x.name), FRM_CONC(at[1].name)}},
-    List{{FRM_ROLE(SISET), FRM_ROLE(MONSISET)}, 2, List::KSI, {FRM_SPECIAL(at[0].name, at[1].name, x.name)}},
+    List{{FRM_ROLE(IDSET)}, 1, "*ab", {FRM_K(ID, at[0].name, FRM_X), FRM_CONC(FRM_X)}},
+    List{{FRM_ROLE(IDCSET), FRM_ROLE(CATSET)}, 2, "**abc", {FRM_K(IDC, at[0].name, FRM_X, at[1].name), FRM_CONC(FRM_X), FRM_CONC(at[1].name)}},
+    List{{FRM_ROLE(SISET), FRM_ROLE(MONSISET)}, 2, kSpecial, {FRM_SPECIAL(at[0].name, at[1].name, FRM_X)}},
     FRM_CHAIN(CTASET, CTA),
     FRM_CHAIN(CXSET, CX),
     FRM_CHAIN(CTSSET, CTS),
-    List{{FRM_ROLE(SISET), FRM_ROLE(CINISET), FRM_OWN(MONSISET)}, 3, List::KSI,
-         {FRM_SPECIAL(at[0].name, at[2].name, at[1].name)}},
-    List{{FRM_ROLE(CISET)}, 1, List::KCD, {FRM_K(CI, at[0].name, x.name), FRM_ONE(m.CONR), FRM_CONC(x.name)}},
-    FRM_MONOMER(CPSET, CP),
-    FRM_MONOMER(CTMSET, CTM),
+    List{{FRM_ROLE(SISET), FRM_ROLE(CINISET), FRM_OWN(MONSISET)}, 3, kSpecial, {FRM_SPECIAL(at[0].name, at[2].name, at[1].name)}},
+    List{{FRM_ROLE(CISET)}, 1, "**abc", {FRM_K(CI, at[0].name, FRM_X), FRM_ONE(m.CONR), FRM_CONC(FRM_X)}},
+    FRM_CHAIN(CPSET, CP),
+    FRM_CHAIN(CTMSET, CTM),
+    // The monomers' mass into the polymer, MWS(m) * RSEG(SEGMON(m), "SFLOW"): a segment without its
+    // element fails the pass naming it.
+    List{{FRM_MON}, 1, "*ab",
+         {FRM_AT(*m.MWS, at[0].name), [](M& m, const Index*, const Index* at, Finder& f) -> VQ_VarParam* {
+            const char* segment = f.Text((*m.FR).SEGMON, at[0].name);
+            return segment ? f(*m.RSEG, segment, "SFLOW") : nullptr;
+          }}},
+    FRM_MASS(INISET),
+    FRM_MASS(CINISET),
+    FRM_MASS(AGSET),
+    FRM_MASS(SOLSET),
+    FRM_MASS(INHSET),
+    // The exponents of the co-initiator concentration, whatever co-initiator asks.
+    List{{FRM_ROLE(MONSISET)}, 1, "a", {FRM_AT((*m.FR).A_SI, at[0].name)}},
 };
 static_assert(std::size(kLists) == kListCount);
 
@@ -41,22 +51,7 @@ namespace frmech_eqns {
 
 using namespace frmech_rows;
 
-Expr L(EquationSink& s, M& m, Lists list, const char* own) { return kLists[list].List(s, m, Index{own}); }
-
-// The monomers' mass into the polymer, MWS(m) * RSEG(SEGMON(m), "SFLOW"): a segment without its
-// element fails the pass naming it.
-const List kSegments{{FRM_MON}, 1, List::KF,
-                     {FRM_AT(*m.MWS, at[0].name), FRM_AT(*m.RSEG, (*m.FR).SEGMON(at[0].name).v(), "SFLOW")}};
-
-// The mass rate of a role's members, RATES(x) * MWS(x) each, over the role intersected with itself.
-#define FRM_MASS(SET)                                                                               \
-  vq_frame::Sum<M, const char*>{[](M& m) -> VQ_Set& { return (*m.FR).SET; },                        \
-                                [](M& m, const char* x) -> VQ_REALVARIABLE& { return (*m.RATES)(x); }, \
-                                [](M& m, const char* x) -> VQ_REALVARIABLE& { return (*m.MWS)(x); },   \
-                                [](M& m) -> VQ_Set& { return (*m.FR).SET; }}
-const vq_frame::Sum<M, const char*> kMasses[] = {FRM_MASS(INISET), FRM_MASS(CINISET), FRM_MASS(AGSET), FRM_MASS(SOLSET),
-                                                 FRM_MASS(INHSET)};
-static_assert(std::size(kMasses) == SEGMENT_MASS);
+Expr L(EquationSink& s, M& m, Lists list, const char* own = nullptr) { return kLists[list].List(s, m, {Index{own}}); }
 
 // One species of a species row: while the reaction set is empty only its zero rate (none for the
 // initiators); else its constants, then the zero rate when hidden or the rate that `built` gives.
@@ -87,21 +82,9 @@ void SpeciesRate(EquationSink& s, M& m, const SpeciesNames& n, const char* x, Bu
 }  // namespace frmech_eqns
 }  // namespace
 
-namespace frmech_rows {
-
-double Value(M& m, Lists list, const char* own) { return kLists[list].Value(m, Index{own}); }
-double Value(M& m, MassLists list) {
-  return list == SEGMENT_MASS ? frmech_eqns::kSegments.Value(m, Index{}) : frmech_eqns::kMasses[list].Value(m);
-}
-
-}  // namespace frmech_rows
-
 using namespace frmech_eqns;
 
-#define VQ_FRM_VALUE_NONE(LIST) Value(*this, LIST)
-#define VQ_FRM_VALUE_ONE(LIST) Value(*this, LIST, e1.v())
-#define VQ_FRM_SIGMA(N, ARGS, LIST) \
-  double VQ_FRMECH::Sigma##N(VQ_FRM_ARGS_##ARGS) { return VQ_FRM_VALUE_##ARGS(LIST); }
+#define VQ_FRM_SIGMA(N, ITERS, ROW) VQ_SIGMA_DEFINE(VQ_FRMECH, frmech_rows, N, ITERS, ROW)
 VQ_FRMECH_SIGMAS(VQ_FRM_SIGMA)
 
 void VQ_FRMECH::Eqns(EquationSink& s) {
@@ -181,12 +164,12 @@ void VQ_FRMECH::Monomers(EquationSink& s) {
       s.eq(17, "VQ_Eqn45", (L(s, *this, MON_SPECIAL, x) + L(s, *this, MON_INI, x)) +
                                (Expr(*rate) + (L(s, *this, MON_PROP, x) + L(s, *this, MON_TRANSFER, x))));
   }
-  Expr segments = kSegments.List(s, *this, Index{});
+  Expr segments = L(s, *this, SEGMENT_MASS);
   if (auto* scale = s.Element(POLSCALES, "SFLOW")) s.eq(18, "VQ_Eqn46", Expr(RPOLY) - std::move(segments) * Expr(*scale));
 }
 
 void VQ_FRMECH::MassRates(EquationSink& s) {
-  auto mass = [&](MassLists k) { return kMasses[k].List(s, *this); };
+  auto mass = [&](Lists k) { return L(s, *this, k); };
   s.eq(19, "VQ_Eqn47",
        Expr(CORR) - ((mass(INI_MASS) + mass(CINI_MASS)) + ((mass(AG_MASS) + mass(SOL_MASS)) + mass(INH_MASS))));
   for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();) {
@@ -200,11 +183,4 @@ void VQ_FRMECH::MassRates(EquationSink& s) {
     auto* mw = rate ? s.Element(*MWS, s.Value(c)) : nullptr;
     if (mw) s.eq(33, "VQ_Eqn80", Expr(*ri) - Expr(*rate) * Expr(*mw));
   }
-}
-
-double VQ_FRMECH::Sigma171294408(VQ_StringSetIter&) {
-  double sum = 0.0;
-  VQ_FRGLOBAL& fr = *FR;
-  for (VQ_StringSetIter i(fr.MONSISET.v()); i.Next();) sum = fr.A_SI(i.v()).v() + sum;
-  return sum;
 }

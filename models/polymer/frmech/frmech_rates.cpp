@@ -12,9 +12,9 @@ using namespace frmech_rows;
 // The indexes of an element: the reaction and one or two loop members, or a species' own last.
 #define FRM_IX_R1 at[0].name, at[1].name
 #define FRM_IX_R2 at[0].name, at[1].name, at[2].name
-#define FRM_IX_X0 at[0].name, x.name
-#define FRM_IX_X1 at[0].name, at[1].name, x.name
-#define FRM_GEL(CATEGORY) [](M& m, Index, const Index*, Finder& f) { return f(*m.GF, CATEGORY); }
+#define FRM_IX_X0 at[0].name, x[0].name
+#define FRM_IX_X1 at[0].name, at[1].name, x[0].name
+#define FRM_GEL(CATEGORY) FRM_AT(*m.GF, CATEGORY)
 #define FRM_RATE(CODE, KEYWORD, IX, A, B, GEL, HIDDEN, BUILT, DEPTH, ...)                                           \
   Row{KEYWORD,                                                                                                        \
       FRM_SUBSET(CODE),                                                                                               \
