@@ -445,6 +445,20 @@ TEST_F(FreeRadical, ListsSpecialInitiationOnlyForItsMonomers) {
   EXPECT_EQ(CountedByGroup(*h)[17], (std::vector<int>{1, 1 + 10}));
 }
 
+// The structure's own sets set through the reference, as a user of the driver sets them.
+TEST_F(FreeRadical, RunsAloneWithTheStructuresSetsSetThroughItsReference) {
+  RunOptions o = Options({{"FR.MONSET", "A,B"}, {"FR.REACTION(PROPAGATION)", "Yes"}, {"FR.SEGMON(A)", "SA"},
+                          {"FR.SEGMON(B)", "SB"}, {"FR.K0_CP(CP,A,B)", "2.5"}},
+                         {"A", "B", "SA", "SB"});
+  o.componentOptions = {{"POLY-ATT", "SFLOW"}, {"SEGMENTS", "SA,SB"}};
+  Hosted<FRM> h(o);
+  ASSERT_EQ(h.Problems(), Texts{});
+  EXPECT_EQ(NamesOfGroup(*h, 6), Texts(4, "VQ_Eqn15"));
+  EXPECT_DOUBLE_EQ((*h->FR).K0_CP("CP", "A", "B").v(), 2.5);
+  EXPECT_EQ(NamesOfGroup(*h, 2), (Texts{"VQ_Eqn2", "VQ_Eqn2"}));  // the segments
+  EXPECT_EQ(CountedByGroup(*h)[18], (std::vector<int>{2 + 2 * 2}));
+}
+
 // VQ_Eqn46 reads the "SFLOW" scale and rates unguarded: without them both passes fail naming them.
 TEST_F(FreeRadical, FailsBothPassesWithoutTheFormationRates) {
   struct Case {
@@ -586,4 +600,120 @@ TEST_F(FreeRadicalSums, VanishOverEmptySetsAndForMonomersOutsideSpecialInitiatio
 }
 
 }  // namespace frmech_test
+}  // namespace
+
+namespace {
+namespace frmech_moment_sums_test {
+
+using Texts = std::vector<std::string>;
+using FRM = VQ_FRMECH;
+
+// The sums of the moments' lists on values set by hand: every element of the model's own
+// variables x, the structure's and the externals' where a case names them.
+class MomentSums : public LeakGuarded {
+ protected:
+  static RunOptions Mechanism(int monomers, const std::vector<std::pair<std::string, std::string>>& reactions) {
+    std::vector<std::pair<std::string, std::string>> sets = {{"FR.NMON", std::to_string(monomers)}, {"FR.NINI", "1"},
+                                                             {"FR.INITIATOR(1)", "I"}};
+    std::vector<std::string> components = {"I"};
+    for (int k = 1; k <= monomers; ++k) {
+      sets.push_back({"FR.MONOMER(" + std::to_string(k) + ")", "M" + std::to_string(k)});
+      components.push_back("M" + std::to_string(k));
+    }
+    for (const auto& [keyword, value] : reactions) sets.push_back({"FR.REACTION(" + keyword + ")", value});
+    sets.push_back({"POLYATTSEL", "SFLOW"});
+    return Options(sets, components);
+  }
+  static void Fill(FRM& m, double x) {
+    for (VQ_Type* t : m.Properties()) {
+      std::vector<VQ_Type*> elements;
+      t->Children(elements);
+      elements.push_back(t);
+      for (VQ_Type* e : elements)
+        if (auto* v = dynamic_cast<VQ_REALVARIABLE*>(e)) v->SetCurrentValue(x);
+    }
+  }
+  struct At {
+    explicit At(const char* text) : names((std::string(text) + "\"").c_str()), i(names) { EXPECT_TRUE(i.Next()); }
+    VQ_StrSetValue names;
+    VQ_StringSetIter i;
+  };
+};
+
+TEST_F(MomentSums, FollowTheirLoopsOnUnitValues) {
+  Hosted<FRM> h(Mechanism(2, {{"PROPAGATION", "Yes"}, {"TERM-DIS", "Yes"}}));
+  FRM& m = *h;
+  Fill(m, 1.0);
+  m.MU2.SetCurrentValue(2.0);
+  At m1("M1"), m2("M2"), cp("CP");
+  const struct {
+    const char* what;
+    double got, want;
+  } cases[] = {
+      // Five loops, the fourth less the second's member: 2 * 2 * 1 * 2 combinations of 0.5 * (1 + 1).
+      {"first-moment shares, halved", m.Sigma245969680(), 8.0},
+      {"first-moment shares", m.Sigma246003120(), 2.0 * 2 * 1 * 2},
+      {"three times the shares' first product", m.Sigma246013760(), 3.0 * 4},
+      // MU0 + 3 * (MU2 * FEG) + 3 * (MU1 * FEG) for four pairs.
+      {"second moment's propagation", m.Sigma246010720(), 4 * (1.0 + 6.0 + 3.0)},
+      {"first moment's propagation", m.Sigma245842464(), 4 * (1.0 + 2.0)},
+      {"twice the propagation", m.Sigma245984520(), 8.0},
+      // The nested pair sums: TCSET empty leaves the disproportionation part alone.
+      {"termination of the second moment", m.Sigma245974760(), 4 * (1.0 * 2.0 * (1.0 * (0.0 + 1.0)))},
+      {"combination at a pair", m.Sigma245973840(m1.i, m2.i), 0.0},
+      {"disproportionation at a pair", m.Sigma245976040(m1.i, m2.i), 1.0},
+      {"monomers less the first", m.Sigma245871584(m1.i, cp.i), 1.0},
+      {"into the first", m.Sigma245869744(m1.i, cp.i), 2.0},
+      {"active ends over themselves", m.Sigma245825264(), 2.0},
+      {"transfer to polymer, off", m.Sigma246015880(), 0.0},
+  };
+  for (const auto& k : cases) EXPECT_DOUBLE_EQ(k.got, k.want) << k.what;
+}
+
+TEST_F(MomentSums, ReadTheirTermsWhereTheItemsSay) {
+  Hosted<FRM> h(Mechanism(2, {{"INIT-DEC", "Yes"}, {"PROPAGATION", "Yes"}, {"CHAIN-INI", "Yes"}}));
+  FRM& m = *h;
+  Fill(m, 1.0);
+  VQ_FRGLOBAL& fr = *m.FR;
+  fr.NRAD("I").SetCurrentValue(3.0);
+  fr.EFF("I").SetCurrentValue(0.5);
+  (*m.GF)("INIT-EFF").SetCurrentValue(0.8);
+  m.K_ID("ID", "I").SetCurrentValue(5.0);
+  m.CONC("I").SetCurrentValue(4.0);
+  m.K_CP("CP", "M2", "M1").SetCurrentValue(7.0);
+  m.F("M1").SetCurrentValue(0.25);
+  m.FEG("M2").SetCurrentValue(0.5);
+  m.K_CI("CI", "M2").SetCurrentValue(6.0);
+  m.CONC("M2").SetCurrentValue(2.0);
+  m.CONR.SetCurrentValue(3.0);
+  At m1("M1"), m2("M2"), cp("CP");
+  // The radicals' count is an integer parameter, read as a double.
+  EXPECT_DOUBLE_EQ(m.Sigma245848024(), 3.0 * 0.5 * (0.8 * 5.0 * 4.0));
+  EXPECT_DOUBLE_EQ(m.Sigma245877944(), m.Sigma245848024());
+  EXPECT_DOUBLE_EQ(m.Sigma245871584(m1.i, cp.i), 7.0 * 0.25 * 0.5);
+  // The same element from the other side of the pair: the loop never visits e1.
+  EXPECT_DOUBLE_EQ(m.Sigma245871584(m2.i, cp.i), 1.0 * 1.0 * 1.0);
+  EXPECT_DOUBLE_EQ(m.Sigma245838064(), 1.0 * 3.0 * 1.0 + 6.0 * 3.0 * 2.0);
+  EXPECT_DOUBLE_EQ(m.Sigma245986840(), 1.0 * 3.0 * 1.0 + 6.0 * 3.0 * 2.0);
+  // An argument that a sum does not read changes nothing.
+  for (double (FRM::*f)(VQ_StringSetIter&) : {&FRM::Sigma245529504, &FRM::Sigma245835264, &FRM::Sigma245883680, &FRM::Sigma245884256})
+    EXPECT_DOUBLE_EQ((m.*f)(m1.i), (m.*f)(m2.i));
+}
+
+TEST_F(MomentSums, VanishWithASingleMonomerOrNoReaction) {
+  Hosted<FRM> one(Mechanism(1, {{"PROPAGATION", "Yes"}, {"TERM-COMB", "Yes"}}));
+  Fill(*one, 1.0);
+  At m1("M1"), cp("CP");
+  for (double v : {one->Sigma245969680(), one->Sigma246003120(), one->Sigma246013760(), one->Sigma245871584(m1.i, cp.i)})
+    EXPECT_EQ(v, 0.0);
+  EXPECT_GT(one->Sigma245974760(), 0.0);
+  Hosted<FRM> none(Mechanism(2, {}));
+  Fill(*none, 1.0);
+  for (double v : {none->Sigma245974760(), none->Sigma245958800(), none->Sigma246025880(), none->Sigma245848024(),
+                   none->Sigma245809624(), none->Sigma245852304()})
+    EXPECT_EQ(v, 0.0);
+  EXPECT_EQ(none->Sigma245894304(), 2.0);
+}
+
+}  // namespace frmech_moment_sums_test
 }  // namespace
