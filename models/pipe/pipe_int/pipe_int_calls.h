@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "models/pipe/pipe_calls.h"
+#include "models/pipe/pipe_node_calls.h"
 #include "models/pipe/pipe_node_terms.h"
 #include "models/pipe/pipe_shared.h"
 #include "models/relief/relief_shared.h"
@@ -43,11 +44,7 @@ void Call(EquationSink& s, VQ_PIPE_INT& m, ArgList args) {
 using vq_pipe_nodes::At;
 using vq_pipe_nodes::Eq;
 
-// A node's element as a procedure argument, skipped (the pass failed) when it is missing.
-template <class A, class... Ix>
-void Arg(ProcedureArgs& a, EquationSink& s, A& array, Ix... ix) {
-  if (auto* e = s.Element(array, ix...)) a.Argument(static_cast<VQ_VarParam&>(*e));
-}
+using vq_pipe::Arg;
 
 inline bool Phases(EquationSink& s, VQ_PIPE_INT& m, const char* text) { return s.Is(m.VALIDPHASES, text); }
 // The two branches most statements choose between: one phase, or a vapour and liquid(s).

@@ -29,6 +29,14 @@ bool HandlesBound(EquationSink& s, VQ_PIPE_INT2& m) {
 void VQ_PIPE_INT2::Eqns(EquationSink& s) {
   if (!vq_pipe_int2::HandlesBound(s, *this)) return;
   Geometry(s);
+  Flows(s);
+  PropertyTies(s);
+  Mixtures(s);
+  Outlet(s);
+  if (s.Is(POLYMERPROP, "Yes")) {
+    PolymerBalances(s);
+    PolymerProperties(s);
+  }
 }
 
 // Statements 1 to 10 in groups 1 to 8. The areas and volumes of the inner points divide by
