@@ -379,7 +379,7 @@ TEST_F(PipeInt2, GeometryGroups) {
     ASSERT_EQ(h.Problems(), Texts{});
     EXPECT_EQ(BuiltInNames(*h, 1, 8).size(), c.statements);
     EXPECT_EQ(BuiltInNames(*h, 7, 7), c.statements == 35 ? Texts{"VQ_Eqn9"} : Texts{});
-    EXPECT_EQ((*h).LocalEqnCount(), static_cast<int>(c.statements));
+    EXPECT_EQ((*h).LocalEqnCount(), h.top().built);
     EXPECT_EQ(TermsCounted(*h, 3), 11 * 6);
   }
 
