@@ -32,6 +32,14 @@ std::map<int, int> CountByNumber(const Texts& records) {
   return out;
 }
 
+// The equations the counting pass announced in groups base + first to base + last.
+int CountedInGroups(const Pipe& m, int first, int last) {
+  int n = 0;
+  for (const auto& e : m.CountEvents())
+    if (e.kind == VQ_CountEvent::Group) n += e.group - m.GroupBase() >= first && e.group - m.GroupBase() <= last;
+  return n;
+}
+
 struct Described {
   const char* name;
   const char* description;
@@ -379,7 +387,7 @@ TEST_F(PipeInt2, GeometryGroups) {
     ASSERT_EQ(h.Problems(), Texts{});
     EXPECT_EQ(BuiltInNames(*h, 1, 8).size(), c.statements);
     EXPECT_EQ(BuiltInNames(*h, 7, 7), c.statements == 35 ? Texts{"VQ_Eqn9"} : Texts{});
-    EXPECT_EQ((*h).LocalEqnCount(), h.top().built);
+    EXPECT_EQ(CountedInGroups(*h, 1, 8), static_cast<int>(c.statements));
     EXPECT_EQ(TermsCounted(*h, 3), 11 * 6);
   }
 

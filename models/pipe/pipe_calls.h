@@ -48,6 +48,12 @@ struct Calls {
   }
 };
 
+// A node's element as a procedure argument, skipped (the pass failed) when it is missing.
+template <class A, class... Ix>
+void Arg(ProcedureArgs& a, EquationSink& s, A& array, Ix... ix) {
+  if (auto* e = s.Element(array, ix...)) a.Argument(static_cast<VQ_VarParam&>(*e));
+}
+
 // A property at a temperature, a pressure and a composition over the pipe's list, and its output.
 struct PropertyCall {
   VQ_VarParam& T;

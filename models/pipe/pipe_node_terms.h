@@ -16,4 +16,7 @@ Expr At(EquationSink& s, A& array, Ix... ix) {
   return e ? Expr(*e) : R(0.0);
 }
 
+// The integers first to last as a loop takes them, the range made anew for each statement.
+inline VQ_IntegerSetIter Range(int first, int last) { return VQ_IntegerSetIter(VQ_IntSetValue(first, last)); }
+
 }  // namespace vq_pipe_nodes

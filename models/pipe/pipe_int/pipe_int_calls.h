@@ -54,8 +54,6 @@ inline bool OnePhase(EquationSink& s, VQ_PIPE_INT& m) {
 inline bool TwoPhases(EquationSink& s, VQ_PIPE_INT& m) {
   return Phases(s, m, vq_pipe::kVapourLiquid) || Phases(s, m, vq_pipe::kThreePhase);
 }
-
-// The integers first to last as a loop takes them, the range made anew for each statement.
-inline VQ_IntegerSetIter Range(int first, int last) { return VQ_IntegerSetIter(VQ_IntSetValue(first, last)); }
+using vq_pipe_nodes::Range;
 
 }  // namespace vq_pipe_int

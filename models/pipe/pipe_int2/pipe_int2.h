@@ -240,7 +240,15 @@ class VQ_PIPE_INT2 : public VQ_Frame<VQ_PIPE_INT2, VQ_GENERICMODEL> {
 
   // Statements in blocks of about 50, by statement number.
   void Geometry(EquationSink& s);           // 1 to 10
-  void Flows(EquationSink& s);              // 144 to 193
+  void Inlet(EquationSink& s);              // 11 to 32
+  void Balances(EquationSink& s);           // 33 to 41
+  void Holdups(EquationSink& s);            // 42 to 74
+  void Energy(EquationSink& s);             // 75 to 87
+  void Duties(EquationSink& s);             // 88 to 94
+  void Momentum(EquationSink& s);           // 95 to 113
+  void Flows(EquationSink& s);              // 114 to 123
+  void PressureDrops(EquationSink& s);      // 124 to 143
+  void PhaseFlows(EquationSink& s);         // 144 to 193
   void PropertyTies(EquationSink& s);       // 194 to 271
   void Mixtures(EquationSink& s);           // 272 to 338
   void Outlet(EquationSink& s);             // 339 to 363

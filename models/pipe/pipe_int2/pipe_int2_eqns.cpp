@@ -1,13 +1,12 @@
-// The second discretised pipe's equation groups 1 to 8: the element lengths, the diameter profile,
-// the areas and element volumes, the largest flow when flows may reverse, and the overall pressure
-// balance.
+// The second discretised pipe's equations in statement order, and its groups 1 to 8: the element
+// lengths, the diameter profile, the areas and element volumes, the largest flow when flows may
+// reverse, and the overall pressure balance.
 #include <initializer_list>
 
-#include "models/pipe/pipe_node_terms.h"
-#include "pipe_int2.h"
+#include "pipe_int2_script.h"
 
-using vq_pipe_nodes::At;
-using vq_pipe_nodes::Eq;
+using vq_pipe_int2::At;
+using vq_pipe_int2::Eq;
 
 namespace vq_pipe_int2 {
 namespace {
@@ -28,8 +27,21 @@ bool HandlesBound(EquationSink& s, VQ_PIPE_INT2& m) {
 
 void VQ_PIPE_INT2::Eqns(EquationSink& s) {
   if (!vq_pipe_int2::HandlesBound(s, *this)) return;
+  // The wall balance shares the pipe's mass among NPTS - 1 inner nodes, at every node.
+  if (s.Decide("NPTS 1 under a heated wall", s.Value(*NPTS) == 1 && s.Is(*EQHEATCAP, "Yes") &&
+                                                 vq_pipe_int2::ThermalWall(s, *this)))
+    return s.Refuse("PIPE_INT2: NPTS 1 with EQHEATCAP Yes, HTOPT Thermal and HTSPEC Yes: the wall balance needs "
+                    "at least 2 elements");
   Geometry(s);
+  Inlet(s);
+  Balances(s);
+  Holdups(s);
+  Energy(s);
+  Duties(s);
+  Momentum(s);
   Flows(s);
+  PressureDrops(s);
+  PhaseFlows(s);
   PropertyTies(s);
   Mixtures(s);
   Outlet(s);
@@ -57,7 +69,7 @@ void VQ_PIPE_INT2::Geometry(EquationSink& s) {
     Eq(s, 6, 7, At(s, AREA_, k) - 0.25 * (*PI * sq(*DIAM + Iter(i) * (DIAM_OUT - *DIAM) / (I(-1) + *NPTS))));
     Eq(s, 6, 8, At(s, DV_, k) - At(s, AREA_, k) * *L / (I(-1) + *NPTS));
   }
-  if (s.Decide("reverse flow", s.Value(*GLOBALRFLOW) && s.Value(*PDRIVEN)))
+  if (vq_pipe_int2::Reversible(s, *this))
     Eq(s, 7, 9, F_MAX - Max(At(s, F_, 0), At(s, F_, n)));
   Eq(s, 8, 10, DPTOT + (DPIN + (OUT_P_P - IN_F_P)));
 }

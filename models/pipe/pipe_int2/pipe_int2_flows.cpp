@@ -33,9 +33,7 @@ void VolumeFractions(EquationSink& s, P& m) {
     for (VQ_IntegerSetIter i(s.Value(m.NRANGE)); i.Next();) statement(s.Value(i));
   };
   auto none = [&](int number, auto& array) {
-    return [&, number](int i) {
-      if (auto* e = s.Element(array, i)) Eq(s, 30, number, Zero(*e));
-    };
+    return [&, number](int i) { ZeroAt(s, 30, number, array, i); };
   };
   auto all = [&](int number, auto& array) {
     return [&, number](int i) { Eq(s, 30, number, R(-1.0) + At(s, array, i)); };
@@ -85,7 +83,7 @@ void Separated(EquationSink& s, P& m, int i) {
 // Statements 178 to 184 of node i in group 31: one velocity for the mixture.
 void Together(EquationSink& s, P& m, int i) {
   if (Liquids(s, m)) {
-    if (auto* x = s.Element(m.XDOT_, i)) Eq(s, 31, 178, Zero(*x));
+    ZeroAt(s, 31, 178, m.XDOT_, i);
   } else {
     Eq(s, 31, 179, At(s, m.XDOT_, i) - At(s, m.VF_, i) * At(s, m.MWV_, i) / At(s, m.MW_, i));
   }
@@ -101,21 +99,21 @@ void Together(EquationSink& s, P& m, int i) {
 }  // namespace
 }  // namespace vq_pipe_int2::flows
 
-void VQ_PIPE_INT2::Flows(EquationSink& s) {
+void VQ_PIPE_INT2::PhaseFlows(EquationSink& s) {
   using namespace vq_pipe_int2;
   using namespace vq_pipe_int2::flows;
   const int n = s.Value(*NPTS);
   // Group 27: element 0 is summed when the flow there runs forward, element NPTS when the flow
   // there does not; every branch holds the same three equations.
   if (Reversible(s, *this)) {
-    s.If("VQ_If77", Forward(*this, At(s, F_, 0)));
-    s.If("VQ_If78", Forward(*this, At(s, F_, n)));
+    s.If("VQ_If77", Forward(s, *this, 0));
+    s.If("VQ_If78", Forward(s, *this, n));
     Totals(s, *this, 144, kDrops[0]);
     s.Else();
     Totals(s, *this, 147, kDrops[1]);
     s.EndIf();
     s.Else();
-    s.If("VQ_If79", Forward(*this, At(s, F_, n)));
+    s.If("VQ_If79", Forward(s, *this, n));
     Totals(s, *this, 150, kDrops[2]);
     s.Else();
     Totals(s, *this, 153, kDrops[3]);
@@ -134,7 +132,7 @@ void VQ_PIPE_INT2::Flows(EquationSink& s) {
     Eq(s, 29, number, limited ? At(s, P_, n) - (OUT_P_P + SonicLimit(*this, VELFRACOUT)) : At(s, P_, n) - OUT_P_P);
   };
   if (Reversible(s, *this)) {
-    if (Running(s, *this)) {
+    if (Balanced(s, *this)) {
       Sonic<160>(s, *this, 0, SONIC_VEL_IN);
       Sonic<161>(s, *this, n, SONIC_VEL_OUT);
       Eq(s, 29, 162, VELFRACIN + At(s, VEL_, 0) / SONIC_VEL_IN);
@@ -146,7 +144,7 @@ void VQ_PIPE_INT2::Flows(EquationSink& s) {
       inletPressure(167);
     }
   } else {
-    if (Running(s, *this)) {
+    if (Balanced(s, *this)) {
       // With polymer the polymer block's own procedure gives the outlet's sonic velocity.
       if (s.Is(POLYMERPROP, "No")) Sonic<168>(s, *this, n, SONIC_VEL_OUT);
       outletFraction(169);

@@ -25,11 +25,10 @@ void VQ_PIPE_INT2::Outlet(EquationSink& s) {
     Eq(s, 36, number, At(s, H_, n) - At(s, H_, n - 1) - At(s, Q_, n) / (At(s, F_, n) + *EPS));
   };
   auto continuity = [&](int number) { Eq(s, 36, number, At(s, FM_, n - 1) - At(s, FM_, n)); };
-  auto momentum = [&](int k) { return At(s, F_, k) * At(s, MW_, k) * At(s, VEL_, k); };
   const bool reversible = Reversible(s, *this);
   if (reversible) {
-    if (Running(s, *this)) Eq(s, 36, 340, OUT_P_F - At(s, F_, n));
-    s.If("VQ_If125", Forward(*this, At(s, F_, n - 1)));
+    if (Balanced(s, *this)) Eq(s, 36, 340, OUT_P_F - At(s, F_, n));
+    s.If("VQ_If125", Forward(s, *this, n - 1));
     carried(341);
     heated(342);
     continuity(343);
@@ -37,13 +36,13 @@ void VQ_PIPE_INT2::Outlet(EquationSink& s) {
     for (VQ_StringSetIter c(own); c.Next();)
       Eq(s, 36, 344, At(s, Z_, n, s.Value(c)) - At(s, OUT_P_ZREV, s.Value(c)));
     Eq(s, 36, 345, At(s, H_, n) - OUT_P_HREV);
+    const Expr change = MomentumFlow(s, *this, Phase::Mixture, n - 1) - MomentumFlow(s, *this, Phase::Mixture, n);
     Eq(s, 36, 346,
-       -(0.001 * ((momentum(n - 1) - momentum(n)) / (At(s, AREA_, n) * *UCF3 * *UCF1) + At(s, P_DROP_, n) -
-                  At(s, DP_ELV_, n) - At(s, DP_FR_, n))));
+       -(0.001 * (change / Section(s, *this, n) + At(s, P_DROP_, n) - At(s, DP_ELV_, n) - At(s, DP_FR_, n))));
     s.EndIf();
   } else {
     // The outlet flow follows the last node's, never below ZERO.
-    if (Running(s, *this)) {
+    if (Balanced(s, *this)) {
       vq_pipe_int2::Call<347>(s, *this, [&](ProcedureArgs& a) {
         vq_pipe::Arg(a, s, F_, n);
         a.Argument(*ZERO);

@@ -169,7 +169,7 @@ void VQ_PIPE_INT2::PolymerBalances(EquationSink& s) {
     for (VQ_IntegerSetIter j(s.Value(NPOINTS)); j.Next();)
       Tied(s, *this, 368, false, AtNode(s, *this, s.Value(j)), InletStream(s, *this));
   // There is no reverse form of the balances: a reversible pipe states none.
-  const bool running = Running(s, *this), mixture = Homogeneous(s, *this), reversible = Reversible(s, *this);
+  const bool running = Balanced(s, *this), mixture = Homogeneous(s, *this), reversible = Reversible(s, *this);
   if (running && !reversible) EachElement(s, *this, mixture ? 371 : 374, false, mixture);
   EachElement(s, *this, 377, true, mixture);
   if (!reversible && running) {
