@@ -160,6 +160,14 @@ TEST_F(PipeInt2Eqns, PhaseFlows) {
   EXPECT_EQ(IndicesInGroup(m, 31), 2 * 7);
   EXPECT_EQ(TermsCounted(m, 31), 2 * 51);
   EXPECT_TRUE(Has(Labels(m), "VQ_If90/1") && Has(Labels(m), "VQ_If91/1"));
+  ExpectGolden(m, m.GroupBase(),
+               {"VQ_Eqn187", 31,
+                {Op(20), Var(m.VEL_(0)), Op(19), Op(21), Var(m.VELL_(0)), Var(m.LFVOL_(0)), Op(21), Var(m.VELV_(0)),
+                 Op(20), Int(1), Var(m.LFVOL_(0))}});
+  ExpectGolden(m, m.GroupBase(),
+               {"VQ_Eqn185", 31,
+                {Op(20), Var(m.XDOT_(0)), Op(22), Op(21), Op(39), Var(m.FV_(0)), Var(m.MWV_(0)), Op(19), Op(39),
+                 Var(m.FM_(0)), Var(*m.EPS)}});
   // The blend's weight is the double just below 1e5.
   constexpr double blend = 99999.99999999999;
   EXPECT_EQ(std::bit_cast<std::uint64_t>(blend), 0x40F869FFFFFFFFFFull);
@@ -325,8 +333,13 @@ TEST_F(PipeInt2Eqns, OutletBoundary) {
                  Op(21), Var(m.RHOM_(0)), Var(m.VEL_(0)), Var(m.DIAM_(0))}});
   ExpectGolden(m, m.GroupBase(),
                {"VQ_Eqn363", 45, {Op(20), Var(m.L_PROF(0)), Op(21), Var(m.DX), T{VQ_Token::Iter, 0}}});
-  const VQ_RecordedConditional& c = m.Conditionals().back();
-  EXPECT_EQ(c.label, "VQ_If125");
+  ExpectGolden(m, m.GroupBase(),
+               {"VQ_Eqn342", 36,
+                {Op(20), Op(20), Var(m.H_(2)), Var(m.H_(1)), Op(22), Var(m.Q_(2)), Op(19), Var(m.F_(2)), Var(*m.EPS)}});
+  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn357", 40, {Op(19), Var(m.P_DROP_(2)), Op(20), Var(m.P_(2)), Var(m.P_(1))}});
+  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn362", 44, {Op(20), Var(m.OUT_P_SLIP), Var(m.SLIP_(2))}});
+  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn360", 43, {Op(20), Real(1.0), Op(21), Var(m.OUT_P_V), Var(m.RHO_(2))}});
+  const VQ_RecordedConditional& c = *Block(m, "VQ_If125");
   EXPECT_EQ(Tokens(m, c.begin, c.end)[6], Var(m.F_(1)));
 }
 
@@ -363,6 +376,17 @@ TEST_F(PipeInt2Eqns, PolymerGroup) {
     for (const char* name : c.absent) EXPECT_FALSE(Built(*h, name)) << name;
     EXPECT_EQ(h.top().built, h.top().counted);
   }
+  // "No" states nothing in group 46; "yes" states what "Yes" does.
+  PipeRun no = RunPipe({{"NPTS", "2"}, {"POLYMERPROP", "No"}}, {"A", "B"}, polymer);
+  ASSERT_EQ(no.Problems(), Texts{});
+  EXPECT_EQ(BuiltInNames(*no, 46, 46), Texts{});
+  PipeRun lower = RunPipe({{"NPTS", "2"}, {"POLYMERPROP", "yes"}, {"VALIDPHASES", "Liquid-Only"}}, {"A", "B"}, polymer);
+  PipeRun upper = RunPipe({{"NPTS", "2"}, {"POLYMERPROP", "Yes"}, {"VALIDPHASES", "Liquid-Only"}}, {"A", "B"}, polymer);
+  ASSERT_EQ(lower.Problems(), Texts{});
+  ASSERT_EQ(upper.Problems(), Texts{});
+  EXPECT_FALSE(BuiltInNames(*upper, 46, 46).empty());
+  EXPECT_EQ(BuiltInNames(*lower, 46, 46), BuiltInNames(*upper, 46, 46));
+
   // The weights one equation per component; the flash of "Vapor-Liquid" in its viscosity block.
   PipeRun h = RunPipe({{"NPTS", "1"}, {"POLYMERPROP", "Yes"}, {"VALIDPHASES", "Vapor-Liquid"}}, {"A", "B"}, polymer);
   ASSERT_EQ(h.Problems(), Texts{});
@@ -397,6 +421,37 @@ TEST_F(PipeInt2Eqns, PolymerGroup) {
                  Var(e.MWC("A")), Op(20), Op(21), Op(21), Op(19), Var(e.F_(1)), Var(*e.EPS), Var(e.Z_(1, "A")),
                  Var(e.ZMOMC_(1)), Op(21), Op(21), Op(19), Var(e.F_(0)), Var(*e.EPS), Var(e.Z_(0, "A")),
                  Var(e.ZMOMC_(0))}});
+  ExpectGolden(e, e.GroupBase(),
+               {"VQ_Eqn377", 46,
+                {Op(20), Var(e.MZMOM_(1)), Op(21), Var(e.ZMOMC_(1)), Op(19), Real(0.001), Op(21), Var(e.MC_(1, "A")),
+                 Var(e.MWC("A"))}});
+  ExpectGolden(e, e.GroupBase(), {"VQ_Eqn397", 46, {Op(19), Real(-1.0), Var(e.X_P_("A"))}});
+  ExpectGolden(e, e.GroupBase(), {"VQ_Eqn396", 46, {Op(1), Var(e.X_P_("B"))}});
+  ExpectGolden(e, e.GroupBase(), {"VQ_Eqn366", 46, {Op(20), Var(e.SFLOWC_(0, "S1")), Var(e.IN_F_SFLOWC("S1"))}});
+  ExpectGolden(e, e.GroupBase(),
+               {"VQ_Eqn404", 46, {Op(20), Var(e.WP(0)), Op(22), Op(21), Var(e.Z_(0, "A")), Var(e.MWC("A")), Var(e.MW_(0))}});
+  ExpectGolden(e, e.GroupBase(),
+               {"VQ_Eqn405", 46,
+                {Op(20), Var(e.SIGMA1_(0)), Op(19), Op(21), Var(e.WP(0)), Var(e.SIGMA_P_(0)), Op(21), Op(20), Int(1),
+                 Var(e.WP(0)), Var(e.SIGMA_NP_(0))}});
+  ExpectGolden(e, e.GroupBase(), {"VQ_Eqn419", 46, {Op(20), Var(e.SFLOWC_(1, "S1")), Var(e.SFLOWC_(2, "S1"))}});
+}
+
+// Phases changed after the assignments: the property models the statements reach are missing, and
+// both passes fail naming the first of them.
+TEST_F(PipeInt2Eqns, MissingPropertyModelsFailBothPasses) {
+  PipeRun h = RunPipe({{"NPTS", "2"}, {"VALIDPHASES", "Vapor-Liquid"}});
+  ASSERT_EQ(h.Problems(), Texts{});
+  Pipe& m = *h;
+  {
+    vq_runtime::VQ_UserAssignment user;
+    VQ_Value text("Vapor-Liquid-Liquid", 0u);
+    (*m.VALIDPHASES).VALUE().Assign(&text);
+  }
+  EXPECT_LT(m.SetUpEquations(), 0);
+  EXPECT_TRUE(ErrorMentions(m, "PFLASH3_(0)")) << ::testing::PrintToString(m.Errors());
+  EXPECT_LT(BuildOnly(m), 0);
+  EXPECT_TRUE(ErrorMentions(m, "PFLASH3_(0)")) << ::testing::PrintToString(m.Errors());
 }
 
 // The sums on current values, the drops over their ranges of points.

@@ -10,12 +10,7 @@ namespace {
 using vq_pipe::AtNode;
 using vq_pipe::NodeComposition;
 using vq_pipe::NodeTie;
-using Vap = VQ_PROPS_VAPOR;
-using Liq = VQ_PROPS_LIQUID;
-using Lwe = VQ_PROPS_LWE;
-using F2 = VQ_PROPS_FLASH2;
-using F2W = VQ_PROPS_FLASH2W;
-using F3 = VQ_PROPS_FLASH3;
+using namespace vq_pipe::models;
 
 template <const char* Text>
 bool Family(EquationSink& s, P& m) {
