@@ -1,8 +1,9 @@
-// The second discretised pipe's statements from 144 on: the drop totals under the two levels of
-// flow tests, the sonic limits, the phase flows, the property-model ties, mixture properties and
-// viscosities by their sources, the outlet boundary, the polymer group, and the sums.
-#include <bit>
-#include <cstdint>
+// The second discretised pipe's statements from the inlet node to the element pressure drops: what
+// each build and start stage builds, group by group, the forward-flow blocks and their
+// conditions, the streams as the statements write them, the procedure calls with their ids and
+// flags, and the refused wall balance of a pipe of one element.
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,487 +21,786 @@ using Texts = std::vector<std::string>;
 using Pipe = VQ_PIPE_INT2;
 using PipeRun = Hosted<Pipe>;
 
-PipeRun RunPipe(const Sets& sets, const Texts& components = {"A", "B"}, const Sets& listOptions = {}) {
-  RunOptions o = Options(sets, components);
-  o.componentOptions = listOptions;
-  return PipeRun(PIPE_INT2Factory(), std::move(o));
+// The holder's start stage is "No" unless a case names one.
+PipeRun RunPipe(Sets sets, const Texts& components = {"A", "B"}) {
+  if (std::none_of(sets.begin(), sets.end(), [](const auto& s) { return s.first == "INITIALIZE"; }))
+    sets.push_back({"INITIALIZE", "No"});
+  return PipeRun(PIPE_INT2Factory(), Options(sets, components));
 }
-Sets With(Sets sets, const Sets& more) {
-  sets.insert(sets.end(), more.begin(), more.end());
-  return sets;
+
+// A statement's name: a number stands for its "VQ_Eqn" name, a text as written.
+struct Name {
+  std::string text;
+  Name(int n) : text("VQ_Eqn" + std::to_string(n)) {}
+  Name(const char* t) : text(t) {}
+};
+Texts Names(std::initializer_list<Name> names) {
+  Texts out;
+  for (const Name& n : names) out.push_back(n.text);
+  return out;
 }
-// The equation indices of group g: a conditional block's branches share theirs.
-int IndicesInGroup(const Pipe& m, int g) {
-  std::set<int> out;
+Texts Repeat(const Texts& block, int k) {
+  Texts out;
+  for (int j = 0; j < k; ++j) out.insert(out.end(), block.begin(), block.end());
+  return out;
+}
+Texts operator+(Texts a, const Texts& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The equations a group holds, the two blocks of a run-time conditional counting once.
+int Indexed(const Pipe& m, int group) {
+  std::set<int> indices;
   for (const auto& e : m.Equations())
-    if (e.equation->Group() == m.GroupBase() + g) out.insert(e.equation->Index());
-  return static_cast<int>(out.size());
+    if (e.equation->Group() == m.GroupBase() + group) indices.insert(e.equation->Index());
+  return static_cast<int>(indices.size());
 }
-Texts Labels(const Pipe& m) { return ConditionalLabels(m); }
-// The nth block under a label.
-const VQ_RecordedConditional* Block(const Pipe& m, const std::string& label, int nth = 0) {
-  for (const VQ_RecordedConditional& c : m.Conditionals())
-    if (c.label == label && nth-- == 0) return &c;
-  ADD_FAILURE() << "no " << label;
-  static const VQ_RecordedConditional none{};
-  return &none;
-}
-bool Has(const Texts& all, const std::string& x) { return std::find(all.begin(), all.end(), x) != all.end(); }
 
-// Group 27: three equation indices in every case; with reverse flow all twelve statements under
-// two levels of blocks, the non-zeros of all four triples counted.
-TEST_F(PipeInt2Eqns, DropTotals) {
+// The forward-flow condition at node k.
+std::vector<T> Forward(Pipe& m, int k) {
+  const T text{VQ_Token::Text};
+  return {Op(6),  Op(5),  Op(8),  text, Var(*m.FLOWREVBASIS), Op(11), Var(m.F_(k)), Int(0),
+          Op(5),  Op(8),  text,   Var(*m.FLOWREVBASIS), Op(11), Var(m.F_MAX), Op(15), Var(*m.EPS)};
+}
+
+const Sets kReversible = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
+Sets With(Sets a, const Sets& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Groups 9 to 11 by the build and the stage: both blocks of "VQ_If6", the limiter alone tying the
+// inlet flow without reverse flow, the momentum statements left out of the first stage, and the
+// start profiles; the counts with a conditional counting once.
+TEST_F(PipeInt2Eqns, InletNodeAndStartProfiles) {
+  const Texts stage1Node = Names({29, 30, 31, 31, 32}), stage2Node = Names({31, 31, 32});
   const struct {
+    const char* label;
+    Sets sets;
+    Texts components;
+    Texts group9, group11;
+    int counted9;
+  } cases[] = {
+      {"reversible homogeneous", With(kReversible, {{"MOMCALC", "Homogeneous"}, {"VALIDPHASES", "Vapor-Liquid"}}),
+       {"A", "B"}, Names({11, 12, 12, 13, 16, 17, 17, 18, 19, 20, 20, 21, 22}), {}, 9},
+      {"reversible single phase, third stage",
+       With(kReversible, {{"MOMCALC", "Separated"}, {"VALIDPHASES", "Liquid-Only"}, {"INITIALIZE", "Stage3"}}),
+       {"A", "B"}, Names({11, 12, 12, 13, 16, 17, 17, 18, 19, 20, 20, 21, 22}), {}, 9},
+      {"reversible separated, first stage",
+       With(kReversible, {{"MOMCALC", "Separated"}, {"VALIDPHASES", "Vapor-Liquid"}, {"INITIALIZE", "Stage1"}}),
+       {"A", "B"}, Names({11, 14, 14, 15, 16, 17, 17, 18, 20, 20, 21}), Names({28}) + Repeat(stage1Node, 3), 8},
+      {"reverse flow in a flow-driven pipe, second stage",
+       {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "false"}, {"INITIALIZE", "Stage2"}}, {"A", "B"},
+       Names({"VQ_Eqn23[1]", 24, 24, 25, 26}), Names({28}) + Repeat(stage2Node, 3), 5},
+      {"pressure driven alone, first stage in small letters", {{"PDRIVEN", "true"}, {"INITIALIZE", "stage1"}},
+       {"A", "B"}, Names({"VQ_Eqn23[1]", 24, 24, 25}), Names({28}) + Repeat(stage1Node, 3), 4},
+      {"reversible, no components", With(kReversible, {{"MOMCALC", "Homogeneous"}}), {},
+       Names({11, 13, 16, 18, 19, 21, 22}), {}, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    PipeRun h = RunPipe(With(c.sets, {{"NPTS", "4"}}), c.components);
+    ASSERT_EQ(h.Problems(), Texts{});
+    Pipe& m = *h;
+    EXPECT_EQ(BuiltInNames(m, 9, 9), c.group9);
+    EXPECT_EQ(Indexed(m, 9), c.counted9);
+    EXPECT_EQ(BuiltInNames(m, 10, 10), Names({27}));
+    EXPECT_EQ(BuiltInNames(m, 11, 11), c.group11);
+  }
+
+  PipeRun h = RunPipe(With(kReversible, {{"NPTS", "4"}, {"MOMCALC", "Separated"}, {"VALIDPHASES", "Vapor-Liquid"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Pipe& m = *h;
+  const auto section = {Op(21), Op(21), Var(m.AREA_(0)), Var(*m.UCF3), Var(*m.UCF1)};
+  auto drops = [&](std::vector<T> head) {
+    head.insert(head.end(), section.begin(), section.end());
+    for (const T& t : {Var(m.P_DROP_(0)), Var(m.DP_ELV_(0)), Var(m.DP_FR_(0))}) head.push_back(t);
+    return head;
+  };
+  const Golden goldens[] = {
+      {"VQ_Eqn11", 9, {Op(20), Var(m.IN_F_F), Var(m.F_(0))}},
+      {"VQ_Eqn14", 9,
+       {Op(20), Var(m.IN_F_ZREV("A")), Op(22), Op(19), Op(21), Op(39), Var(m.FV_(0)), Var(m.Y_(0, "A")), Op(21), Op(39),
+        Var(m.FL_(0)), Var(m.X_(0, "A")), Op(39), Op(19), Var(m.F_(0)), Var(*m.EPS)}},
+      {"VQ_Eqn15", 9,
+       {Op(20), Var(m.IN_F_HREV), Op(22), Op(19), Op(21), Op(39), Var(m.FV_(0)), Var(m.HV_(0)), Op(21), Op(39),
+        Var(m.FL_(0)), Var(m.HL_(0)), Op(39), Op(19), Var(m.F_(0)), Var(*m.EPS)}},
+      {"VQ_Eqn19", 9,
+       drops({Op(15), Op(21), Real(0.001), Op(20), Op(20), Op(19), Op(22), Op(20), Op(21), Op(21), Var(m.F_(0)),
+              Var(m.MW_(0)), Var(m.VEL_(0)), Op(21), Op(21), Var(m.F_(1)), Var(m.MW_(1)), Var(m.VEL_(1))})},
+      {"VQ_Eqn21", 9,
+       {Op(20), Op(20), Var(m.H_(1)), Var(m.H_(0)), Op(22), Var(m.Q_(0)), Op(20), Var(m.F_(0)), Var(*m.EPS)}},
+      {"VQ_Eqn22", 9, {Op(20), Var(m.FM_(0)), Var(m.FM_(1))}},
+      {"VQ_Eqn27", 10, {Op(19), Var(m.P_DROP_(0)), Op(20), Var(m.P_(1)), Var(m.P_(0))}},
+  };
+  for (const Golden& g : goldens) ExpectGolden(m, m.GroupBase(), g);
+  // The block's two branches share their indices, and its condition is the flow at node 1.
+  ASSERT_FALSE(m.Conditionals().empty());
+  const VQ_RecordedConditional& c = m.Conditionals()[0];
+  EXPECT_EQ(c.label, "VQ_If6");
+  EXPECT_EQ(c.level, 1);
+  EXPECT_EQ(c.first, FindEquation(m, "VQ_Eqn17")->equation->Index());
+  EXPECT_EQ(FindEquation(m, "VQ_Eqn20")->equation->Index(), c.first);
+  EXPECT_EQ(FindEquation(m, "VQ_Eqn22")->equation->Index(), FindEquation(m, "VQ_Eqn19")->equation->Index());
+  EXPECT_EQ(Tokens(m, c.begin, c.end), Forward(m, 1));
+  EXPECT_EQ(TextsOf(m, c.begin, c.end), (Texts{"Local-Flow", "InletOutlet-Flow"}));
+
+  PipeRun plain = RunPipe({{"NPTS", "4"}, {"INITIALIZE", "Stage2"}, {"VALIDPHASES", "Vapor-Only"}});
+  ASSERT_EQ(plain.Problems(), Texts{});
+  Pipe& p = *plain;
+  ExpectGolden(p, p.GroupBase(),
+               {"VQ_Eqn26", 9,
+                {Op(15), Op(21), Real(0.001), Op(20), Op(20), Op(19), Op(22), Op(21), Op(19), Var(p.F_(0)), Var(*p.EPS),
+                 Op(20), Op(21), Var(p.MW_(0)), Var(p.VEL_(0)), Op(21), Var(p.MW_(1)), Var(p.VEL_(1)), Op(21), Op(21),
+                 Var(p.AREA_(0)), Var(*p.UCF3), Var(*p.UCF1), Var(p.P_DROP_(0)), Var(p.DP_ELV_(0)),
+                 Var(p.DP_FR_(0))}});
+  ExpectGolden(p, p.GroupBase(), {"VQ_Eqn31", 11, {Op(20), Var(p.Z_(1, "A")), Var(p.IN_F_Z("A"))}});
+  EXPECT_TRUE(p.Conditionals().empty());
+}
+
+// Every run-time block of a reversible build in order, with its level: the inlet's, one for each
+// node and component, the holdup blocks by the phases (the pressure relation nested in the
+// vapour-present block), energy, momentum, pressure drop and acceleration. Without reverse flow
+// only the vapour-present block is left.
+TEST_F(PipeInt2Eqns, RunTimeBlocksByBuild) {
+  const struct {
+    const char* label;
+    Sets sets;
+    Texts blocks;
+  } cases[] = {
+      {"separated two phases, dynamic",
+       With(kReversible, {{"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Separated"}, {"MOMTYPE", "Dynamic"}}),
+       {"VQ_If6/1", "VQ_If17/1", "VQ_If17/1", "VQ_If28/1", "VQ_If30/2", "VQ_If37/1", "VQ_If54/1", "VQ_If63/1",
+        "VQ_If75/1"}},
+      {"one liquid, steady",
+       With(kReversible, {{"VALIDPHASES", "Liquid-Only"}, {"MOMCALC", "Separated"}, {"MOMTYPE", "Steady"}}),
+       {"VQ_If6/1", "VQ_If15/1", "VQ_If15/1", "VQ_If23/1", "VQ_If35/1", "VQ_If57/1", "VQ_If63/1", "VQ_If72/1"}},
+      {"liquid and water, second stage",
+       With(kReversible, {{"VALIDPHASES", "Liquid-FreeWater"}, {"INITIALIZE", "Stage2"}, {"MOMTYPE", "Dynamic"}}),
+       {"VQ_If6/1", "VQ_If26/1", "VQ_If63/1", "VQ_If72/1"}},
+      {"vapour, dynamic, third stage",
+       With(kReversible, {{"VALIDPHASES", "Vapor-Only"}, {"INITIALIZE", "Stage3"}, {"MOMTYPE", "dynamic"}}),
+       {"VQ_If6/1", "VQ_If15/1", "VQ_If15/1", "VQ_If35/1", "VQ_If52/1", "VQ_If63/1", "VQ_If72/1"}},
+      {"three phases, steady",
+       With(kReversible, {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"MOMCALC", "Separated"}, {"MOMTYPE", "Steady"}}),
+       {"VQ_If6/1", "VQ_If17/1", "VQ_If17/1", "VQ_If37/1", "VQ_If59/1", "VQ_If63/1", "VQ_If75/1"}},
+      {"homogeneous two phases, first stage",
+       With(kReversible, {{"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Homogeneous"}, {"INITIALIZE", "Stage1"}}),
+       {"VQ_If6/1", "VQ_If28/1", "VQ_If30/2", "VQ_If63/1", "VQ_If72/1"}},
+      {"flow driven two phases", {{"VALIDPHASES", "Vapor-Liquid"}, {"GLOBALRFLOW", "true"}}, {"VQ_If28/1"}},
+      {"flow driven one liquid", {{"VALIDPHASES", "Liquid-Only"}, {"PDRIVEN", "true"}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    PipeRun h = RunPipe(With(c.sets, {{"NPTS", "2"}}));
+    ASSERT_EQ(h.Problems(), Texts{});
+    // The blocks of groups 9 to 26, whose labels come before "VQ_If77".
+    Texts blocks;
+    for (const std::string& b : ConditionalLabels(*h))
+      if (std::stoi(b.substr(5)) < 77) blocks.push_back(b);
+    EXPECT_EQ(blocks, c.blocks);
+  }
+}
+
+// Each forward-flow condition reads the flow of its own node; the vapour-present condition is the
+// node's liquid fraction below 1.0. Four elements: inner nodes 1 to 3.
+TEST_F(PipeInt2Eqns, ForwardFlowConditionsAtTheirNodes) {
+  PipeRun h = RunPipe(With(kReversible, {{"NPTS", "4"}, {"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Separated"},
+                                         {"MOMTYPE", "Dynamic"}, {"FLOWREVBASIS", "Local-Flow"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Pipe& m = *h;
+  const std::map<std::string, std::vector<int>> nodes = {
+      {"VQ_If6", {1}},       {"VQ_If17", {1, 1, 2, 2, 3, 3}}, {"VQ_If30", {1, 2, 3}}, {"VQ_If37", {1, 2, 3}},
+      {"VQ_If54", {1, 2, 3}}, {"VQ_If63", {1, 2, 3}},          {"VQ_If75", {1, 2, 3}},
+      {"VQ_If77", {0}},       {"VQ_If78", {4}},                {"VQ_If79", {4}},       {"VQ_If125", {3}}};
+  // The blocks on a node's phases, not its flow.
+  const std::set<std::string> phaseBlocks = {"VQ_If90", "VQ_If91", "VQ_If109"};
+  std::map<std::string, std::vector<int>> seen;
+  std::vector<int> vapourPresent;
+  for (const VQ_RecordedConditional& c : m.Conditionals()) {
+    const std::vector<T> tokens = Tokens(m, c.begin, c.end);
+    if (c.label == "VQ_If28") {
+      const int k = static_cast<int>(vapourPresent.size()) + 1;
+      vapourPresent.push_back(k);
+      EXPECT_EQ(tokens, (std::vector<T>{Op(10), Var(m.LF_(k)), Real(1.0)})) << k;
+      continue;
+    }
+    if (phaseBlocks.count(c.label)) continue;
+    std::vector<int>& at = seen[c.label];
+    for (int k = 0; k <= 4; ++k)
+      if (tokens == Forward(m, k)) at.push_back(k);
+    EXPECT_EQ(TextsOf(m, c.begin, c.end), (Texts{"Local-Flow", "InletOutlet-Flow"})) << c.label;
+  }
+  EXPECT_EQ(seen, nodes);
+  EXPECT_EQ(vapourPresent, (std::vector<int>{1, 2, 3}));
+}
+
+// Groups 12 to 14: the component balance of every inner node and component by the build, the
+// closure by the phases alone, the component holdups in every stage; the terms each form counts.
+TEST_F(PipeInt2Eqns, ComponentBalances) {
+  const struct {
+    const char* label;
+    Sets sets;
+    Texts node;  // group 12 at one node and component
+    int terms12;  // over 3 nodes and 2 components, both blocks counted
+    int closure, terms13;
+  } cases[] = {
+      {"reversible homogeneous", With(kReversible, {{"MOMCALC", "Homogeneous"}, {"VALIDPHASES", "Vapor-Liquid"}}),
+       {"Comp_bal_hom_fwd", "Comp_bal_hom_rev"}, 6 * (6 + 6), 40, 3 * 3},
+      {"reversible separated", With(kReversible, {{"MOMCALC", "Separated"}, {"VALIDPHASES", "Vapor-Liquid"}}),
+       {"Com_bal_2p_fwd", "Com_bal_2p_rev"}, 6 * (10 + 10), 40, 3 * 3},
+      {"separated, third stage", {{"MOMCALC", "Separated"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"INITIALIZE", "Stage3"}},
+       {"Com_bal_2p"}, 6 * 14, 40, 3 * 3},
+      {"one liquid whatever MOMCALC", {{"MOMCALC", "Separated"}, {"VALIDPHASES", "Liquid-Only"}}, {"Comp_bal_hom"},
+       6 * 8, 39, 3 * 2},
+      {"first stage", With(kReversible, {{"INITIALIZE", "Stage1"}}), {}, 0, 0, 0},
+      {"second stage", {{"INITIALIZE", "stage2"}}, {}, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    PipeRun h = RunPipe(With(c.sets, {{"NPTS", "4"}}));
+    ASSERT_EQ(h.Problems(), Texts{});
+    Pipe& m = *h;
+    EXPECT_EQ(BuiltInNames(m, 12, 12), Repeat(c.node, 6));
+    EXPECT_EQ(Indexed(m, 12), c.node.empty() ? 0 : 6);
+    EXPECT_EQ(TermsCounted(m, 12), c.terms12);
+    EXPECT_EQ(BuiltInNames(m, 13, 13), c.closure ? Repeat(Names({c.closure}), 3) : Texts{});
+    EXPECT_EQ(TermsCounted(m, 13), c.terms13);
+    EXPECT_EQ(BuiltInNames(m, 14, 14), Repeat(Names({41}), 6));
+  }
+
+  PipeRun h = RunPipe(With(kReversible, {{"NPTS", "4"}, {"MOMCALC", "Homogeneous"}, {"VALIDPHASES", "Vapor-Only"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Pipe& m = *h;
+  auto held = [&](int i, const char* c) {
+    return std::vector<T>{Op(21), Var(m.MC_(i, c).DERIVATIVE()), Op(22), Int(3600), Var(m.TIMESCALER)};
+  };
+  auto join = [](std::vector<T> a, const std::vector<T>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  ExpectGolden(m, m.GroupBase(),
+               {"Comp_bal_hom_fwd", 12,
+                join(join({Op(19)}, held(1, "A")), {Op(20), Op(21), Var(m.F_(1)), Var(m.Z_(1, "A")), Op(21), Var(m.F_(0)),
+                                                    Var(m.Z_(0, "A"))})});
+  ExpectGolden(m, m.GroupBase(),
+               {"Comp_bal_hom_rev", 12,
+                join(join({Op(19)}, held(1, "A")), {Op(20), Op(21), Var(m.F_(2)), Var(m.Z_(2, "A")), Op(21), Var(m.F_(1)),
+                                                    Var(m.Z_(1, "A"))})});
+  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn39", 13, {Op(19), Real(-1.0), Op(44), Var(m.Z_(1, "A")), Var(m.Z_(1, "B")), Op(0)}});
+  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn41", 14, {Op(20), Var(m.MC_(1, "A")), Op(21), Var(m.M_(1)), Var(m.Z_(1, "A"))}});
+
+  PipeRun sep = RunPipe({{"NPTS", "4"}, {"MOMCALC", "Separated"}, {"VALIDPHASES", "Vapor-Liquid"}});
+  ASSERT_EQ(sep.Problems(), Texts{});
+  Pipe& s = *sep;
+  const T eps = Var(*s.EPS);
+  ExpectGolden(s, s.GroupBase(),
+               {"Com_bal_2p", 12,
+                {Op(19), Op(21), Var(s.MC_(1, "A").DERIVATIVE()), Op(22), Int(3600), Var(s.TIMESCALER), Op(20), Op(21),
+                 Op(19), Var(s.FL_(1)), eps, Var(s.X_(1, "A")), Op(19), Op(20), Op(21), Op(19), Var(s.FV_(0)), eps,
+                 Var(s.Y_(0, "A")), Op(21), Op(19), Var(s.FV_(1)), eps, Var(s.Y_(1, "A")), Op(21), Op(19), Var(s.FL_(0)),
+                 eps, Var(s.X_(0, "A"))}});
+  ExpectGolden(s, s.GroupBase(),
+               {"VQ_Eqn40", 13, {Op(20), Var(s.M_(1)), Op(44), Var(s.MC_(1, "A")), Var(s.MC_(1, "B")), Op(0)}});
+}
+
+// Group 15 by the phase text, in any letter case, with and without reverse flow: the equations of
+// one inner node and how many equations a node holds.
+TEST_F(PipeInt2Eqns, PhaseHoldups) {
+  const struct {
+    const char* phases;
     bool reversible;
-    const char* npts;
+    Texts node;
+    int held;
+  } cases[] = {
+      {"Vapor-Only", true, Names({42, 43}), 2},
+      {"Liquid-Only", true, Names({44, 45, 46}), 2},
+      {"liquid-only", false, Names({44, 47}), 2},
+      {"Liquid-FreeWater", true, Names({48, 49, 50, 51, 52, 53, 55}), 6},
+      {"Liquid-FreeWater", false, Names({48, 49, 50, 51, 54, 55}), 6},
+      {"Vapor-Liquid", true, Names({56, 57, 58, 59, 60, 61, 62, 64}), 6},
+      {"VAPOR-LIQUID", false, Names({56, 57, 58, 59, 60, 63, 64}), 6},
+      {"Vapor-Liquid-Liquid", true, Names({65, 66, 67, 68, 69, 70, 71, 72, 73, 74}), 10},
+      {"Vapor-Liquid-FreeWater", false, Names({65, 66, 67, 68, 69, 70, 71, 72, 73, 74}), 10},
+      {"Liquid-Liquid", true, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.phases) + (c.reversible ? " reversible" : ""));
+    PipeRun h = RunPipe(With(c.reversible ? kReversible : Sets{}, {{"NPTS", "4"}, {"VALIDPHASES", c.phases}}));
+    ASSERT_EQ(h.Problems(), Texts{});
+    EXPECT_EQ(BuiltInNames(*h, 15, 15), Repeat(c.node, 3));
+    EXPECT_EQ(Indexed(*h, 15), 3 * c.held);
+  }
+
+  PipeRun h = RunPipe(With(kReversible, {{"NPTS", "4"}, {"VALIDPHASES", "Liquid-Only"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Pipe& m = *h;
+  auto following = [&](const VQ_VarParam& x, const VQ_VarParam& from, int scale) {
+    return std::vector<T>{Op(20), Var(x), Op(21), Var(from), Op(19), Real(1.0), Op(22), Op(21), Int(scale), Op(20),
+                          Var(m.V_(1)), Var(m.DV_(1)), Var(m.DV_(1))};
+  };
+  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn44", 15, {Op(20), Var(m.M_(1)), Op(21), Var(m.RHOL_(1)), Var(m.V_(1))}});
+  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn45", 15, following(m.F_(1), m.F_(0), 1000)});
+  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn46", 15, following(m.F_(1), m.F_(2), 1000)});
+  PipeRun two = RunPipe(With(kReversible, {{"NPTS", "4"}, {"VALIDPHASES", "Vapor-Liquid"}}));
+  ASSERT_EQ(two.Problems(), Texts{});
+  Pipe& v = *two;
+  auto pressure = [&](int from) {
+    return std::vector<T>{Op(20), Var(v.P_(1)), Op(21), Var(v.P_(from)), Op(19), Real(1.0), Op(22), Op(21), Int(100),
+                          Op(20), Var(v.V_(1)), Var(v.DV_(1)), Var(v.DV_(1))};
+  };
+  ExpectGolden(v, v.GroupBase(), {"VQ_Eqn61", 15, pressure(2)});
+  ExpectGolden(v, v.GroupBase(), {"VQ_Eqn62", 15, pressure(0)});
+  ExpectGolden(v, v.GroupBase(), {"VQ_Eqn64", 15, {Op(20), Var(v.V_(1)), Op(19), Var(v.VL_(1)), Var(v.VV_(1))}});
+  // The nested pair takes the place of the vapour-present block's one equation.
+  EXPECT_EQ(FindEquation(v, "VQ_Eqn61")->equation->Index(), FindEquation(v, "VQ_Eqn60")->equation->Index());
+  EXPECT_EQ(FindEquation(v, "VQ_Eqn62")->equation->Index(), FindEquation(v, "VQ_Eqn60")->equation->Index());
+}
+
+// Group 16 by the build and the stage, and the terms each form counts at three inner nodes.
+TEST_F(PipeInt2Eqns, EnergyBalances) {
+  const struct {
+    const char* label;
+    Sets sets;
+    Texts node;
     int terms;
-    Texts names;
   } cases[] = {
-      {false, "10", 3 + 3 * 10, {"VQ_Eqn156", "VQ_Eqn157", "VQ_Eqn158"}},
-      {true, "10", 132,
-       {"VQ_Eqn144", "VQ_Eqn145", "VQ_Eqn146", "VQ_Eqn147", "VQ_Eqn148", "VQ_Eqn149", "VQ_Eqn150", "VQ_Eqn151",
-        "VQ_Eqn152", "VQ_Eqn153", "VQ_Eqn154", "VQ_Eqn155"}},
-      {true, "1", (3 + 3) + (3 + 3 * 2) + 3 + (3 + 3), {}},
+      {"reversible homogeneous", With(kReversible, {{"MOMCALC", "Homogeneous"}, {"VALIDPHASES", "Vapor-Liquid"}}),
+       {"Energy_bal_hom_fwd", "Energy_bal_hom_rev"}, 3 * (7 + 7)},
+      {"homogeneous", {{"VALIDPHASES", "Vapor-Only"}}, {"Energy_bal_hom"}, 3 * 9},
+      {"reversible separated", With(kReversible, {{"MOMCALC", "Separated"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}}),
+       {"Energy_bal_2p_fwd", "Energy_bal_2p_rev"}, 3 * (11 + 11)},
+      {"separated, third stage", {{"MOMCALC", "Separated"}, {"VALIDPHASES", "Vapor-Liquid"}, {"INITIALIZE", "Stage3"}},
+       {"Energy_bal_2p"}, 3 * 15},
+      {"second stage", With(kReversible, {{"INITIALIZE", "STAGE2"}}), Names({81}), 3 * 5},
+      {"first stage", {{"INITIALIZE", "Stage1"}}, {}, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.npts) + (c.reversible ? " reversible" : ""));
-    const char* r = c.reversible ? "true" : "false";
-    PipeRun h = RunPipe({{"NPTS", c.npts}, {"GLOBALRFLOW", r}, {"PDRIVEN", r}});
+    SCOPED_TRACE(c.label);
+    PipeRun h = RunPipe(With(c.sets, {{"NPTS", "4"}}));
     ASSERT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(IndicesInGroup(*h, 27), 3);
-    EXPECT_EQ(TermsCounted(*h, 27), c.terms);
-    if (!c.names.empty()) {
-      EXPECT_EQ(BuiltInNames(*h, 27, 27), c.names);
-    }
-    const Texts labels = Labels(*h);
-    EXPECT_EQ(Has(labels, "VQ_If77/1") && Has(labels, "VQ_If78/2") && Has(labels, "VQ_If79/2"), c.reversible);
+    EXPECT_EQ(BuiltInNames(*h, 16, 16), Repeat(c.node, 3));
+    EXPECT_EQ(TermsCounted(*h, 16), c.terms);
   }
-  // One element: the interior range is an empty list; the flow tests read nodes 0 and NPTS.
-  PipeRun one = RunPipe({{"NPTS", "1"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"FLOWREVBASIS", "Local-Flow"}});
+  PipeRun h = RunPipe({{"NPTS", "4"}, {"MOMCALC", "Separated"}, {"VALIDPHASES", "Vapor-Liquid"}});
+  ASSERT_EQ(h.Problems(), Texts{});
+  Pipe& m = *h;
+  const T eps = Var(*m.EPS);
+  ExpectGolden(m, m.GroupBase(),
+               {"Energy_bal_2p", 16,
+                {Op(20), Op(21), Var(m.E_(1).DERIVATIVE()), Op(22), Int(3600), Var(m.TIMESCALER), Op(19), Op(20), Op(19),
+                 Op(20), Op(21), Op(19), Var(m.FV_(0)), eps, Var(m.HV_(0)), Op(21), Op(19), Var(m.FV_(1)), eps,
+                 Var(m.HV_(1)), Op(21), Op(19), Var(m.FL_(0)), eps, Var(m.HL_(0)), Op(21), Op(19), Var(m.FL_(1)), eps,
+                 Var(m.HL_(1)), Var(m.Q_(1))}});
+  PipeRun staged = RunPipe({{"NPTS", "4"}, {"INITIALIZE", "Stage2"}});
+  ASSERT_EQ(staged.Problems(), Texts{});
+  Pipe& s = *staged;
+  ExpectGolden(s, s.GroupBase(),
+               {"VQ_Eqn81", 16,
+                {Op(15), Op(19), Op(20), Var(s.H_(0)), Var(s.H_(1)), Op(22), Var(s.Q_(1)), Op(19), Var(s.F_(1)),
+                 Var(*s.EPS)}});
+}
+
+// Groups 17 to 19 over the heat options: the energy holdup of the inner node, the wall or no loss at
+// every node, the duty by the options and the limiter "VQ_Eqn94" once per node in every case. Two
+// elements: inner node 1, nodes 0 to 2.
+TEST_F(PipeInt2Eqns, HeatOptions) {
+  const struct {
+    const char *htopt, *htspec, *hflux, *eqheatcap;
+    int holdup;
+    bool wall;
+    int duty;  // 0: none
+  } cases[] = {
+      {"Adiabatic", "Yes", "Yes", "Yes", 84, false, 88},
+      {"Thermal", "No", "No", "No", 82, false, 0},
+      {"Thermal", "No", "Yes", "Yes", 84, false, 93},
+      {"Thermal", "No", "Yes", "No", 82, false, 93},
+      {"Thermal", "Yes", "No", "No", 82, false, 91},
+      {"Thermal", "Yes", "No", "Yes", 83, true, 92},
+      {"Thermal", "Yes", "Yes", "No", 82, false, 89},
+      {"Thermal", "Yes", "Yes", "Yes", 83, true, 90},
+      {"thermal", "yes", "yes", "no", 82, false, 89},
+      {"Constant temperature", "Yes", "Yes", "Yes", 84, false, 0},
+      {"Linear temperature profile", "No", "Yes", "No", 82, false, 0},
+  };
+  const std::map<int, int> holdupTerms = {{82, 6}, {83, 6}, {84, 11}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.htopt) + "/" + c.htspec + "/" + c.hflux + "/" + c.eqheatcap);
+    PipeRun h = RunPipe(
+        {{"NPTS", "2"}, {"HTOPT", c.htopt}, {"HTSPEC", c.htspec}, {"HFLUX", c.hflux}, {"EQHEATCAP", c.eqheatcap}});
+    ASSERT_EQ(h.Problems(), Texts{});
+    Pipe& m = *h;
+    EXPECT_EQ(BuiltInNames(m, 17, 17), Names({c.holdup}));
+    EXPECT_EQ(TermsCounted(m, 17), holdupTerms.at(c.holdup));
+    EXPECT_EQ(BuiltInNames(m, 18, 18), Repeat(c.wall ? Names({85, 86}) : Names({87}), 3));
+    EXPECT_EQ(TermsCounted(m, 18), 3 * (c.wall ? 14 + 12 : 1));
+    EXPECT_EQ(BuiltInNames(m, 19, 19), Repeat((c.duty ? Names({c.duty}) : Texts{}) + Names({"VQ_Eqn94[1]"}), 3));
+  }
+
+  PipeRun bare = RunPipe({{"NPTS", "4"}, {"HTOPT", "Adiabatic"}});
+  ASSERT_EQ(bare.Problems(), Texts{});
+  ExpectGolden(*bare, (*bare).GroupBase(), {"VQ_Eqn87", 18, {Op(1), Var((*bare).QENV_(0))}});
+  ExpectGolden(*bare, (*bare).GroupBase(), {"VQ_Eqn88", 19, {Op(1), Var((*bare).QR_(0))}});
+
+  PipeRun h = RunPipe({{"NPTS", "4"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}, {"HFLUX", "Yes"}, {"EQHEATCAP", "Yes"}});
+  ASSERT_EQ(h.Problems(), Texts{});
+  Pipe& m = *h;
+  const T iter2{VQ_Token::Iter, 2};
+  auto area = [&](int i) { return std::vector<T>{Op(21), Op(21), Var(*m.PI), Var(m.DIAM_(i)), Op(21), Var(m.DX)}; };
+  auto join = [](std::vector<T> a, const std::vector<T>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<T> wallTwo = join(join({Op(21), Op(21), Var(*m.UCF6), Var(*m.UWALL)}, area(2)),
+                                      {Op(20), Var(m.TWALL_(2)), Var(m.T_(2))});
+  const std::vector<T> flux = {Op(21), Op(22), Op(21), Var(*m.UCF6), Var(*m.QAD), Var(*m.UCF15), Var(m.DX)};
+  // Each statement at node 2 (the loop's third node, or the second inner one).
+  auto atNode2 = [&](const char* name, int nth, const std::vector<T>& tokens) {
+    const VQ_RecordedEquation* e = FindEquation(m, name, nth);
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(Tokens(m, e->begin, e->end), tokens) << name;
+  };
+  atNode2("VQ_Eqn85", 2,
+          join(join({Op(19), Op(22), Op(21), Op(22), Op(21), Op(21), Var(m.TWALL_(2).DERIVATIVE()), Op(22), Int(3600),
+                     Var(m.TIMESCALER), Var(*m.EQUIPMASS), Op(19), Int(-1), Var(*m.NPTS), Var(*m.EQUIPCP), Var(*m.UCF18),
+                     Op(20)},
+                    wallTwo),
+               {Var(m.QENV_(2))}));
+  atNode2("VQ_Eqn86", 2,
+          join(join({Op(20), Var(m.QENV_(2)), Op(21), Op(21), Var(*m.UCF6), Var(*m.UENV)}, area(2)),
+               {Op(20), Op(19), Var(*m.TAMB_IN), Op(21), Op(22), iter2, Var(*m.NPTS), Op(20), Var(*m.TAMB_OUT),
+                Var(*m.TAMB_IN), Var(m.TWALL_(2))}));
+  atNode2("VQ_Eqn90", 2, join(join({Op(20), Var(m.QR_(2)), Op(19)}, wallTwo), flux));
+  atNode2("VQ_Eqn83", 1,
+          {Op(19), Var(m.E_(2)), Op(20), Op(21), Op(21), Var(*m.UCF13), Var(m.P_(2)), Var(m.V_(2)), Op(21), Var(m.M_(2)),
+           Var(m.H_(2))});
+  PipeRun held = RunPipe({{"NPTS", "4"}, {"HTOPT", "Thermal"}, {"HTSPEC", "No"}, {"HFLUX", "Yes"}, {"EQHEATCAP", "Yes"}});
+  ASSERT_EQ(held.Problems(), Texts{});
+  Pipe& e = *held;
+  ExpectGolden(e, e.GroupBase(),
+               {"VQ_Eqn84", 17,
+                {Op(20), Var(e.E_(1)), Op(19), Op(20), Op(21), Var(e.M_(1)), Var(e.H_(1)), Op(21), Op(21), Var(*e.UCF13),
+                 Var(e.P_(1)), Var(e.V_(1)), Op(22), Op(21), Op(21), Op(22), Var(*e.EQUIPMASS), Op(19), Int(-1),
+                 Var(*e.NPTS), Var(*e.EQUIPCP), Var(e.T_(1)), Var(*e.UCF18)}});
+  ExpectGolden(e, e.GroupBase(),
+               {"VQ_Eqn93", 19, {Op(20), Var(e.QR_(0)), Op(21), Op(22), Op(21), Var(*e.UCF6), Var(*e.QAD), Var(*e.UCF15), Var(e.DX)}});
+}
+
+// Group 20: one of the fourteen momentum forms at each inner node by the stage, MOMTYPE, the phase
+// treatment and reverse flow, and the terms it counts (a block's two forms both counted).
+TEST_F(PipeInt2Eqns, MomentumForms) {
+  const Sets homogeneous = {{"MOMCALC", "Homogeneous"}, {"VALIDPHASES", "Vapor-Liquid"}};
+  const Sets separated = {{"MOMCALC", "Separated"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+  const struct {
+    const char* label;
+    Sets sets;
+    Texts node;
+    int terms;  // at one node
+  } cases[] = {
+      {"dynamic homogeneous reversible", With(With(homogeneous, kReversible), {{"MOMTYPE", "Dynamic"}}),
+       {"Mom_bal_hom_dyn_fwd", "Mom_bal_hom_dyn_rev"}, 19 + 19},
+      {"dynamic homogeneous", With(homogeneous, {{"MOMTYPE", "DYNAMIC"}}), {"Mom_bal_hom_dyn"}, 21},
+      {"dynamic separated reversible", With(With(separated, kReversible), {{"MOMTYPE", "Dynamic"}}),
+       {"Mom_bal_sep_dyn_fwd", "Mom_bal_sep_dyn_rev"}, 26 + 26},
+      {"dynamic separated", With(separated, {{"MOMTYPE", "Dynamic"}}), {"Mom_bal_sep_dyn"}, 30},
+      {"steady single phase reversible",
+       With(kReversible, {{"MOMCALC", "Separated"}, {"VALIDPHASES", "Liquid-FreeWater"}, {"MOMTYPE", "Steady"}}),
+       {"Mom_bal_hom_ss_fwd", "Mom_bal_hom_ss_rev"}, 16 + 16},
+      {"steady homogeneous, third stage", With(homogeneous, {{"MOMTYPE", "Steady"}, {"INITIALIZE", "Stage3"}}),
+       {"Mom_bal_hom_ss"}, 18},
+      {"steady separated reversible", With(With(separated, kReversible), {{"MOMTYPE", "Steady"}}),
+       {"Mom_bal_sep_ss_fwd", "Mom_bal_sep_ss_rev"}, 23 + 23},
+      {"steady separated", With(separated, {{"MOMTYPE", "Steady"}}), {"Mom_bal_sep_ss"}, 27},
+      {"second stage homogeneous, dynamic and reversible",
+       With(With(homogeneous, kReversible), {{"MOMTYPE", "Dynamic"}, {"INITIALIZE", "Stage2"}}),
+       {"Mom_balance_stage2_1"}, 18},
+      {"second stage separated", With(separated, {{"INITIALIZE", "Stage2"}}), {"Mom_balance_stage2_2"}, 27},
+      {"first stage", With(homogeneous, {{"INITIALIZE", "Stage1"}}), {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    PipeRun h = RunPipe(With(c.sets, {{"NPTS", "4"}}));
+    ASSERT_EQ(h.Problems(), Texts{});
+    EXPECT_EQ(BuiltInNames(*h, 20, 20), Repeat(c.node, 3));
+    EXPECT_EQ(TermsCounted(*h, 20), 3 * c.terms);
+    EXPECT_EQ(Indexed(*h, 20), c.node.empty() ? 0 : 3);
+  }
+
+  PipeRun h = RunPipe(With(With(homogeneous, kReversible), {{"NPTS", "4"}, {"MOMTYPE", "Dynamic"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Pipe& m = *h;
+  auto flow = [&](int n) { return std::vector<T>{Op(21), Op(21), Var(m.F_(n)), Var(m.MW_(n)), Var(m.VEL_(n))}; };
+  auto join = [](std::vector<T> a, const std::vector<T>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<T> forces = {Var(*m.UCF1), Op(21), Var(m.AREA_(1)), Op(20), Op(20), Op(21), Var(*m.UCF3),
+                                 Var(m.P_DROP_(1)), Op(21), Op(21), Var(m.RHOM_(1)), Var(*m.UEC1), Op(21), Var(m.DX),
+                                 Op(26), Var(*m.ANGLE), Op(21), Var(*m.UCF3), Var(m.DP_FR_(1))};
+  const std::vector<T> held = {Op(20), Op(21), Op(22), Var(m.MOM_(1).DERIVATIVE()), Var(*m.UCF1), Op(22), Int(3600),
+                               Var(m.TIMESCALER), Op(21), Real(0.001), Op(19), Op(22), Op(20)};
+  ExpectGolden(m, m.GroupBase(), {"Mom_bal_hom_dyn_fwd", 20, join(join(join(held, flow(0)), flow(1)), forces)});
+  ExpectGolden(m, m.GroupBase(), {"Mom_bal_hom_dyn_rev", 20, join(join(join(held, flow(1)), flow(2)), forces)});
+
+  // The steady separated form: the negated product, each phase's change over UCF1, every flow + EPS.
+  PipeRun sep = RunPipe(With(separated, {{"NPTS", "4"}, {"MOMTYPE", "Steady"}}));
+  ASSERT_EQ(sep.Problems(), Texts{});
+  Pipe& p = *sep;
+  auto shifted = [&](auto& f, auto& w, auto& v, int n) {
+    return std::vector<T>{Op(21), Op(21), Op(19), Var(f(n)), Var(*p.EPS), Var(w(n)), Var(v(n))};
+  };
+  const std::vector<T> pforces = {Op(21), Var(p.AREA_(1)), Op(20), Op(20), Op(21), Var(*p.UCF3), Var(p.P_DROP_(1)),
+                                  Op(21), Op(21), Var(p.RHOM_(1)), Var(*p.UEC1), Op(21), Var(p.DX), Op(26),
+                                  Var(*p.ANGLE), Op(21), Var(*p.UCF3), Var(p.DP_FR_(1))};
+  ExpectGolden(p, p.GroupBase(),
+               {"Mom_bal_sep_ss", 20,
+                join(join(join(join(join(join(join({Op(15), Op(21), Real(0.001), Op(19), Op(19), Op(22), Op(20)},
+                                                  shifted(p.FL_, p.MWL_, p.VELL_, 0)),
+                                             shifted(p.FL_, p.MWL_, p.VELL_, 1)),
+                                        {Var(*p.UCF1), Op(22), Op(20)}),
+                                   shifted(p.FV_, p.MWV_, p.VELV_, 0)),
+                              shifted(p.FV_, p.MWV_, p.VELV_, 1)),
+                         {Var(*p.UCF1)}),
+                     pforces)});
+}
+
+// Groups 21 to 24: the node pressure drops (a block with reverse flow), the momentum holdups, the
+// mass flows before the liquid volume fractions, and the roughness at every node.
+TEST_F(PipeInt2Eqns, FlowRelations) {
+  const struct {
+    const char* label;
+    Sets sets;
+    Texts drop, holdup, massFlow, fraction;
+  } cases[] = {
+      {"reversible vapour", With(kReversible, {{"VALIDPHASES", "Vapor-Only"}}), Names({109, 110}), Names({112}),
+       Names({114}), Names({115})},
+      {"liquid and water", {{"VALIDPHASES", "Liquid-FreeWater"}}, Names({111}), Names({112}), Names({114}), Names({116})},
+      {"homogeneous two phases", {{"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "homogeneous"}}, Names({111}),
+       Names({112}), Names({114}), Names({117})},
+      {"separated two phases", {{"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Separated"}}, Names({111}), Names({113}),
+       Names({118}), Names({119})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    PipeRun h = RunPipe(With(c.sets, {{"NPTS", "4"}}));
+    ASSERT_EQ(h.Problems(), Texts{});
+    EXPECT_EQ(BuiltInNames(*h, 21, 21), Repeat(c.drop, 3));
+    EXPECT_EQ(BuiltInNames(*h, 22, 22), Repeat(c.holdup, 3));
+    EXPECT_EQ(BuiltInNames(*h, 23, 23), Repeat(c.massFlow, 5) + Repeat(c.fraction, 5));
+    EXPECT_EQ(BuiltInNames(*h, 24, 24), Repeat(Names({120}), 5));
+  }
+  PipeRun h = RunPipe(With(kReversible, {{"NPTS", "4"}, {"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Separated"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Pipe& m = *h;
+  const Golden goldens[] = {
+      {"VQ_Eqn109", 21, {Op(19), Var(m.P_DROP_(1)), Op(20), Var(m.P_(2)), Var(m.P_(1))}},
+      {"VQ_Eqn110", 21, {Op(19), Var(m.P_DROP_(1)), Op(20), Var(m.P_(1)), Var(m.P_(0))}},
+      {"VQ_Eqn113", 22,
+       {Op(20), Var(m.MOM_(1)), Op(21), Real(0.001), Op(19), Op(21), Op(21), Var(m.ML_(1)), Var(m.MWL_(1)),
+        Var(m.VELL_(1)), Op(21), Op(21), Var(m.MV_(1)), Var(m.MWV_(1)), Var(m.VELV_(1))}},
+      {"VQ_Eqn118", 23,
+       {Op(20), Var(m.FM_(0)), Op(19), Op(21), Var(m.FL_(0)), Var(m.MWL_(0)), Op(21), Var(m.FV_(0)), Var(m.MWV_(0))}},
+      {"VQ_Eqn119", 23,
+       {Op(20), Var(m.LAMBDA(0)), Op(22), Op(22), Op(39), Var(m.FL_(0)), Var(m.RHOL_(0)), Op(19), Op(19), Op(22), Op(39),
+        Var(m.FL_(0)), Var(m.RHOL_(0)), Op(22), Op(39), Var(m.FV_(0)), Var(m.RHOV_(0)), Var(*m.EPS)}},
+      {"VQ_Eqn120", 24, {Op(20), Var(m.RELRUF_(0)), Op(22), Var(*m.RUFF), Var(m.DIAM_(0))}},
+  };
+  for (const Golden& g : goldens) ExpectGolden(m, m.GroupBase(), g);
+  PipeRun mixed = RunPipe({{"NPTS", "4"}, {"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Homogeneous"}});
+  ASSERT_EQ(mixed.Problems(), Texts{});
+  Pipe& x = *mixed;
+  ExpectGolden(x, x.GroupBase(),
+               {"VQ_Eqn117", 23,
+                {Op(20), Var(x.LAMBDA(0)), Op(22), Op(21), Var(x.LF_(0)), Var(x.RHO_(0)), Var(x.RHOL_(0))}});
+  ExpectGolden(x, x.GroupBase(),
+               {"VQ_Eqn112", 22,
+                {Op(20), Var(x.MOM_(1)), Op(21), Real(0.001), Op(21), Op(21), Var(x.M_(1)), Var(x.MW_(1)), Var(x.VEL_(1))}});
+  PipeRun one = RunPipe({{"NPTS", "4"}, {"VALIDPHASES", "Liquid-Only"}});
   ASSERT_EQ(one.Problems(), Texts{});
-  Pipe& m = *one;
-  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn150", 27, {Op(20), Var(m.DPACC), Op(44), Op(0)}});
-  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn155", 27, {Op(20), Var(m.DPELV), Op(44), Var(m.DP_ELV_(1)), Op(0)}});
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn148", 27, {Op(20), Var(m.DPFRC), Op(44), Var(m.DP_FR_(0)), Var(m.DP_FR_(1)), Op(0)}});
-  const VQ_RecordedConditional& outer = *Block(m, "VQ_If77");
-  const T basis = Var(*m.FLOWREVBASIS);
-  EXPECT_EQ(Tokens(m, outer.begin, outer.end),
-            (std::vector<T>{Op(6), Op(5), Op(8), T{VQ_Token::Text, 0}, basis, Op(11), Var(m.F_(0)), Int(0), Op(5),
-                            Op(8), T{VQ_Token::Text, 0}, basis, Op(11), Var(m.F_MAX), Op(15), Var(*m.EPS)}));
+  ExpectGolden(*one, (*one).GroupBase(), {"VQ_Eqn116", 23, {Op(19), Real(-1.0), Var((*one).LAMBDA(0))}});
+  PipeRun vapour = RunPipe({{"NPTS", "4"}, {"VALIDPHASES", "Vapor-Only"}});
+  ASSERT_EQ(vapour.Problems(), Texts{});
+  ExpectGolden(*vapour, (*vapour).GroupBase(), {"VQ_Eqn115", 23, {Op(1), Var((*vapour).LAMBDA(0))}});
 }
 
-// Group 29 per case, and the sonic-limit forms.
-TEST_F(PipeInt2Eqns, EndsOfThePipe) {
+// The procedure statements: at every node the correlation's two equations, and with separated
+// flow the copy of the friction coefficient; each call with its id and flag; the limiter of the
+// inlet flow and of each node's duty.
+TEST_F(PipeInt2Eqns, ProcedureCalls) {
+  const std::map<std::string, std::pair<int, int>> sites = {{"VQ_Eqn23", {141797792, 0}},
+                                                            {"VQ_Eqn94", {141807520, 0}},
+                                                            {"VQ_Eqn121", {141808288, 1}},
+                                                            {"VQ_Eqn122", {141808544, 0}},
+                                                            {"VQ_Eqn123", {141808992, 1}}};
   const struct {
-    bool reversible;
-    const char* stage;
-    const char* polymer;
-    Texts names;
+    Sets sets;
+    Texts node;
+    const char* correlation;
   } cases[] = {
-      {true, "No", "No",
-       {"VQ_Eqn160[1]", "VQ_Eqn161[1]", "VQ_Eqn162", "VQ_Eqn163", "VQ_Eqn164", "VQ_Eqn165"}},
-      {true, "stage3", "Yes",
-       {"VQ_Eqn160[1]", "VQ_Eqn161[1]", "VQ_Eqn162", "VQ_Eqn163", "VQ_Eqn164", "VQ_Eqn165"}},
-      {true, "Stage1", "No", {"VQ_Eqn166", "VQ_Eqn167"}},
-      {false, "No", "No", {"VQ_Eqn168[1]", "VQ_Eqn169", "VQ_Eqn170", "VQ_Eqn172"}},
-      {false, "Stage3", "Yes", {"VQ_Eqn169", "VQ_Eqn170", "VQ_Eqn172"}},
-      {false, "Stage2", "No", {"VQ_Eqn171", "VQ_Eqn172"}},
+      {{{"VALIDPHASES", "Liquid-Only"}, {"MOMCALC", "Separated"}}, {"VQ_Eqn121[1]", "VQ_Eqn121[2]"}, "VQ_Eqn121"},
+      {{{"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Separated"}}, {"VQ_Eqn122[1]", "VQ_Eqn122[2]", "VQ_Eqn123[1]"},
+       "VQ_Eqn122"},
   };
+  std::map<std::string, std::pair<int, int>> seen;
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.stage) + "/" + c.polymer + (c.reversible ? " reversible" : ""));
-    const char* r = c.reversible ? "true" : "false";
-    PipeRun h = RunPipe({{"NPTS", "3"}, {"GLOBALRFLOW", r}, {"PDRIVEN", r}, {"INITIALIZE", c.stage},
-                         {"POLYMERPROP", c.polymer}, {"VALIDPHASES", "Liquid-Only"}});
+    PipeRun h = RunPipe(With(c.sets, {{"NPTS", "4"}}));
     ASSERT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(BuiltInNames(*h, 29, 29), c.names);
+    Pipe& m = *h;
+    EXPECT_EQ(BuiltInNames(m, 25, 25), Repeat(c.node, 5));
+    for (const auto& e : m.Equations())
+      if (auto* p = dynamic_cast<const VQ_ProcedureEquationType*>(e.equation))
+        if (std::stoi(p->Name().substr(6)) < 144) seen[p->Name()] = {p->Id(), p->Flag()};
+    // The correlation's outputs are the node's holdup fraction and friction coefficient.
+    const VQ_RecordedEquation* first = FindEquation(m, c.correlation);
+    const VQ_RecordedEquation* second = FindEquation(m, c.correlation, 1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(Tokens(m, first->begin + 1, first->begin + 2), std::vector<T>{Var(m.ML_FAC1_(0))});
+    EXPECT_EQ(Tokens(m, second->begin + 1, second->begin + 2), std::vector<T>{Var(m.DP_CONST_(0))});
+    // Then the fifteen real inputs in their order; the two method texts are no solver variables.
+    EXPECT_EQ(Tokens(m, first->begin + 2, first->end),
+              (std::vector<T>{Var(m.DIAM_(0)), Var(m.DXL), Var(*m.EFF), Var(*m.ANGLE), Var(m.RELRUF_(0)), Var(m.VEL_(0)),
+                              Var(m.FM_(0)), Var(m.XDOT_(0)), Var(m.P_(0)), Var(m.LAMBDA(0)), Var(m.RHOML_(0)),
+                              Var(m.RHOMV_(0)), Var(m.SIGMA1_(0)), Var(m.VISL_(0)), Var(m.VISG_(0))}));
   }
-  PipeRun h = RunPipe({{"NPTS", "3"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"INITIALIZE", "No"}});
-  ASSERT_EQ(h.Problems(), Texts{});
-  Pipe& m = *h;
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn165", 29,
-                {Op(19), Var(m.P_(0)), Op(20), Var(m.DPIN), Op(19), Var(m.IN_F_P), Op(21), Int(100), Op(21), Op(19),
-                 Real(-0.99), Op(98), Var(m.VELFRACIN), Real(0.99), Var(*m.P_MAX)}});
-  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn162", 29, {Op(19), Var(m.VELFRACIN), Op(22), Var(m.VEL_(0)), Var(m.SONIC_VEL_IN)}});
-  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn159", 28, {Op(20), Op(21), Var(m.ERO_VEL_(1)), Op(35), Var(m.RHOM_(1)), Var(*m.CERO_VEL)}});
+  EXPECT_EQ(seen, sites);
 }
 
-// Groups 30 and 31 by the phases and the momentum option; separated flow: per node seven
-// indices from nine equations and 51 non-zeros.
-TEST_F(PipeInt2Eqns, PhaseFlows) {
-  const struct {
-    const char* phases;
-    const char* momentum;
-    Texts fractions;  // group 30 at both nodes
-    Texts flows;      // group 31 of one node
-  } cases[] = {
-      {"Vapor-Only", "Separated", {"VQ_Eqn173", "VQ_Eqn173", "VQ_Eqn174", "VQ_Eqn174"}, {"VQ_Eqn179", "VQ_Eqn180"}},
-      {"liquid-freewater", "Separated", {"VQ_Eqn175", "VQ_Eqn175", "VQ_Eqn176", "VQ_Eqn176"},
-       {"VQ_Eqn178", "VQ_Eqn180"}},
-      {"VAPOR-LIQUID", "homogeneous", {"VQ_Eqn177", "VQ_Eqn177"},
-       {"VQ_Eqn179", "VQ_Eqn180", "VQ_Eqn181", "VQ_Eqn182", "VQ_Eqn183", "VQ_Eqn184"}},
-      {"Liquid-Liquid", "Homogeneous", {"VQ_Eqn177", "VQ_Eqn177"}, {"VQ_Eqn179", "VQ_Eqn180"}},
-      {"Vapor-Liquid-Liquid", "Separated", {"VQ_Eqn177", "VQ_Eqn177"},
-       {"VQ_Eqn185", "VQ_Eqn186", "VQ_Eqn187", "VQ_Eqn188", "VQ_Eqn189", "VQ_Eqn190", "VQ_Eqn191", "VQ_Eqn192",
-        "VQ_Eqn193"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.phases);
-    PipeRun h = RunPipe({{"NPTS", "1"}, {"VALIDPHASES", c.phases}, {"MOMCALC", c.momentum}});
-    ASSERT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(BuiltInNames(*h, 30, 30), c.fractions);
-    Texts flows = c.flows;
-    flows.insert(flows.end(), c.flows.begin(), c.flows.end());
-    EXPECT_EQ(BuiltInNames(*h, 31, 31), flows);
-  }
-  PipeRun h = RunPipe({{"NPTS", "1"}, {"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Separated"}});
-  ASSERT_EQ(h.Problems(), Texts{});
-  Pipe& m = *h;
-  EXPECT_EQ(IndicesInGroup(m, 31), 2 * 7);
-  EXPECT_EQ(TermsCounted(m, 31), 2 * 51);
-  EXPECT_TRUE(Has(Labels(m), "VQ_If90/1") && Has(Labels(m), "VQ_If91/1"));
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn187", 31,
-                {Op(20), Var(m.VEL_(0)), Op(19), Op(21), Var(m.VELL_(0)), Var(m.LFVOL_(0)), Op(21), Var(m.VELV_(0)),
-                 Op(20), Int(1), Var(m.LFVOL_(0))}});
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn185", 31,
-                {Op(20), Var(m.XDOT_(0)), Op(22), Op(21), Op(39), Var(m.FV_(0)), Var(m.MWV_(0)), Op(19), Op(39),
-                 Var(m.FM_(0)), Var(*m.EPS)}});
-  // The blend's weight is the double just below 1e5.
-  constexpr double blend = 99999.99999999999;
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(blend), 0x40F869FFFFFFFFFFull);
-  const T lfvol = Var(m.LFVOL_(0));
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn189", 31,
-                {Op(20), Var(m.FL_(0)), Op(19), Op(21), Real(blend), Op(21), Op(21), Op(20), Real(1e-05), lfvol,
-                 Var(m.F_(0)), Var(m.LF_(0)), Op(21), Real(blend), Op(21), Op(21), lfvol, Var(*m.UCF1), Op(21),
-                 Op(21), Var(m.VELL_(0)), Var(m.AREA_(0)), Op(21), Var(m.RHOL_(0)), lfvol}});
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn193", 31,
-                {Op(20), Var(m.SLIP_(0)), Op(98), Int(0), Op(19), Int(1), Op(21), Int(10000), Op(20),
-                 Var(m.ML_FAC1_(0)), lfvol}});
-  // Each node's two blocks test its own liquid volume fraction.
-  int node90 = 0, node91 = 0;
-  for (const VQ_RecordedConditional& c : m.Conditionals()) {
-    if (c.label == "VQ_If90") {
-      EXPECT_EQ(Tokens(m, c.begin, c.end), (std::vector<T>{Op(10), Var(m.LFVOL_(node90++)), Real(1e-05)}));
-    } else if (c.label == "VQ_If91") {
-      EXPECT_EQ(Tokens(m, c.begin, c.end), (std::vector<T>{Op(9), Var(m.LFVOL_(node91++)), Real(0.99999)}));
-    }
-  }
-  EXPECT_EQ(node90 + node91, 4);
-}
-
-// Group 32: one family of ties per phase text, two non-zeros each, scalars before compositions.
-TEST_F(PipeInt2Eqns, PropertyModelTies) {
-  const struct {
-    const char* phases;
-    int perNode;  // with two components
-    const char* first;
-  } cases[] = {{"Vapor-Only", 7, "VQ_Eqn194"},         {"Liquid-Only", 7, "VQ_Eqn200"},
-               {"Liquid-FreeWater", 17, "VQ_Eqn206"},  {"vapor-liquid", 17, "VQ_Eqn220"},
-               {"Vapor-Liquid-Liquid", 23, "VQ_Eqn234"}, {"Vapor-Liquid-FreeWater", 23, "VQ_Eqn253"},
-               {"Liquid-Liquid", 0, nullptr}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.phases);
-    PipeRun h = RunPipe({{"NPTS", "2"}, {"VALIDPHASES", c.phases}}, {"A", "B"});
-    ASSERT_EQ(h.Problems(), Texts{});
-    const Texts names = BuiltInNames(*h, 32, 32);
-    EXPECT_EQ(names.size(), 3u * c.perNode);
-    EXPECT_EQ(TermsCounted(*h, 32), 6 * c.perNode);
-    if (c.first) {
-      EXPECT_EQ(names.front(), c.first);
-    }
-  }
-  PipeRun v = RunPipe({{"NPTS", "1"}, {"VALIDPHASES", "Vapor-Only"}});
-  ASSERT_EQ(v.Problems(), Texts{});
-  const Texts vapour = BuiltInNames(*v, 32, 32);
-  ASSERT_GE(vapour.size(), 8u);
-  EXPECT_EQ(Texts(vapour.begin(), vapour.begin() + 8),
-            (Texts{"VQ_Eqn194", "VQ_Eqn195", "VQ_Eqn196", "VQ_Eqn197", "VQ_Eqn198", "VQ_Eqn199", "VQ_Eqn199",
-                   "VQ_Eqn194"}));
-  PipeRun w = RunPipe({{"NPTS", "1"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}});
-  ASSERT_EQ(w.Problems(), Texts{});
-  Pipe& m = *w;
-  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn255", 32, {Op(20), Var(m.PFLASH2W_(0).LF1), Var(m.LF1_(0))}});
-  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn271", 32, {Op(20), Var(m.PFLASH2W_(0).Y("A")), Var(m.Y_(0, "A"))}});
-  PipeRun f = RunPipe({{"NPTS", "1"}, {"VALIDPHASES", "Liquid-FreeWater"}});
-  ASSERT_EQ(f.Problems(), Texts{});
-  ExpectGolden(*f, (*f).GroupBase(), {"VQ_Eqn208", 32, {Op(20), Var((*f).PLIQW_(0).HL1), Var((*f).HL1_(0))}});
-}
-
-// Groups 33 and 34 per node by the phases and the sources of the viscosities and the tension.
-TEST_F(PipeInt2Eqns, MixturesAndViscosities) {
+// Group 26 by the phase treatment and reverse flow: friction and elevation at every node or all but
+// the outlet, the end nodes' acceleration, and a block per inner node with reverse flow; one
+// element leaves no block.
+TEST_F(PipeInt2Eqns, ElementPressureDrops) {
+  const Sets homogeneous = {{"MOMCALC", "Homogeneous"}}, separated = {{"MOMCALC", "Separated"}, {"VALIDPHASES", "Vapor-Liquid"}};
   const struct {
     const char* label;
     Sets sets;
-    int mixture, tension, procedures;  // per node, with two components; procedure equations
-    std::vector<const char*> present, absent;
+    const char* npts;
+    Texts built;
+    int indexed;
   } cases[] = {
-      {"vapour by procedure", {{"VALIDPHASES", "Vapor-Only"}}, 8, 1, 1, {"VQ_Eqn277", "VQ_Eqn336"}, {"VQ_Eqn278"}},
-      {"vapour fixed", {{"VALIDPHASES", "Vapor-Only"}, {"PROPUSER_VAPVISC", "yes"}, {"POLYMERPROP", "Yes"}}, 8, 1, 0,
-       {"VQ_Eqn278", "VQ_Eqn336"}, {"VQ_Eqn277"}},
-      {"liquid", {{"VALIDPHASES", "Liquid-Only"}}, 8, 1, 2, {"VQ_Eqn286", "VQ_Eqn337"}, {"VQ_Eqn287"}},
-      {"liquid fit", {{"VALIDPHASES", "Liquid-Only"}, {"PROPUSER_LIQVISC", "Yes"}}, 8, 1, 1, {"VQ_Eqn287"}, {"VQ_Eqn286"}},
-      {"free water", {{"VALIDPHASES", "Liquid-FreeWater"}}, 13, 1, 2, {"VQ_Eqn299", "VQ_Eqn300"}, {"VQ_Eqn301"}},
-      {"two phases", {{"VALIDPHASES", "Vapor-Liquid"}}, 8, 1, 3, {"VQ_Eqn309", "VQ_Eqn310", "VQ_Eqn312", "VQ_Eqn338"}, {}},
-      {"two phases fixed vapour", {{"VALIDPHASES", "Vapor-Liquid"}, {"PROPUSER_VAPVISC", "Yes"}}, 8, 1, 2,
-       {"VQ_Eqn313"}, {"VQ_Eqn312"}},
-      {"two phases with polymer", {{"VALIDPHASES", "Vapor-Liquid"}, {"POLYMERPROP", "Yes"}}, 7, 0, 1, {"VQ_Eqn312"},
-       {"VQ_Eqn309", "VQ_Eqn311", "VQ_Eqn338"}},
-      {"three phases", {{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, 14 + 2 + 1, 1, 4,
-       {"VQ_Eqn324", "VQ_Eqn331", "VQ_Eqn332"}, {"VQ_Eqn333", "VQ_Eqn335"}},
-      {"three phases with water, fit", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}, {"PROPUSER_LIQVISC", "Yes"}},
-       14 + 2 + 1, 1, 3, {"VQ_Eqn335"}, {"VQ_Eqn331", "VQ_Eqn333"}},
-      {"three phases with water", {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, 14 + 2 + 1, 1, 4, {"VQ_Eqn333", "VQ_Eqn334"}, {}},
-      {"unknown text", {{"VALIDPHASES", "Liquid-Liquid"}}, 0, 1, 1, {"VQ_Eqn338"}, {}},
+      {"homogeneous reversible", With(homogeneous, kReversible), "4",
+       Repeat(Names({124, 125}), 5) + Names({128, 129}) + Repeat(Names({130, 131}), 3), 15},
+      {"homogeneous", homogeneous, "4", Repeat(Names({126, 127}), 4) + Names({132}) + Repeat(Names({133}), 3), 12},
+      {"separated reversible", With(separated, kReversible), "4",
+       Repeat(Names({134, 135}), 5) + Names({138, 139}) + Repeat(Names({140, 141}), 3), 15},
+      {"separated", separated, "4", Repeat(Names({136, 137}), 4) + Names({142}) + Repeat(Names({143}), 3), 12},
+      {"one element reversible", With(homogeneous, kReversible), "1", Names({124, 125, 124, 125, 128, 129}), 6},
+      {"one element", homogeneous, "1", Names({126, 127, 132}), 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    PipeRun h = RunPipe(With(c.sets, {{"NPTS", "1"}, {"INITIALIZE", "Stage1"}}));
+    PipeRun h = RunPipe(With(c.sets, {{"NPTS", c.npts}}));
     ASSERT_EQ(h.Problems(), Texts{});
-    const Pipe& m = *h;
-    EXPECT_EQ(IndicesInGroup(m, 33), 2 * c.mixture);
-    EXPECT_EQ(IndicesInGroup(m, 34), 2 * c.tension);
-    int procedures = 0;
-    for (const std::string& n : BuiltInNames(m, 33, 34)) procedures += n.back() == ']';
-    EXPECT_EQ(procedures, 2 * c.procedures);
-    for (const char* name : c.present) EXPECT_TRUE(Built(m, name)) << name;
-    for (const char* name : c.absent) EXPECT_FALSE(Built(m, name)) << name;
+    EXPECT_EQ(BuiltInNames(*h, 26, 26), c.built);
+    EXPECT_EQ(Indexed(*h, 26), c.indexed);
   }
-  PipeRun h = RunPipe({{"NPTS", "1"}, {"VALIDPHASES", "Vapor-Liquid"}, {"PROPUSER_LIQVISC", "Yes"}});
+
+  PipeRun h = RunPipe(With(With(separated, kReversible), {{"NPTS", "4"}}));
   ASSERT_EQ(h.Problems(), Texts{});
   Pipe& m = *h;
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn311", 33,
-                {Op(20), Var(m.VISL_(0)), Op(36), Op(19), Var(m.VISCA), Op(22), Var(m.VISCB), Op(19), Var(m.T_(0)),
-                 Var(*m.UCF12)}});
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn307", 33,
-                {Op(20), Real(1.0), Op(21), Var(m.RHO_(0)), Op(19), Op(22), Var(m.LF_(0)), Var(m.RHOL_(0)), Op(22),
-                 Var(m.VF_(0)), Var(m.RHOV_(0))}});
-  PipeRun p = RunPipe({{"NPTS", "1"}, {"VALIDPHASES", "Vapor-Liquid"}});
-  ASSERT_EQ(p.Problems(), Texts{});
-  EXPECT_TRUE(Has(Labels(*p), "VQ_If109/1"));
-  const VQ_RecordedConditional& c = (*p).Conditionals().back();
-  EXPECT_EQ(Tokens(*p, c.begin, c.end), (std::vector<T>{Op(12), Var((*p).PFLASH2_(1).VF_WIDE), Int(1)}));
-  ExpectGolden(*p, (*p).GroupBase(), {"VQ_Eqn310", 33, {Op(19), Real(-0.3), Var((*p).VISL_(0))}});
-}
-
-// Groups 35 to 45, the outlet boundary holding s + nc + 2 in both builds.
-TEST_F(PipeInt2Eqns, OutletBoundary) {
-  const struct {
-    bool reversible;
-    const char* stage;
-    Texts names;
-  } cases[] = {
-      {true, "No", {"VQ_Eqn340", "VQ_Eqn341", "VQ_Eqn341", "VQ_Eqn342", "VQ_Eqn343", "VQ_Eqn344", "VQ_Eqn344", "VQ_Eqn345", "VQ_Eqn346"}},
-      {true, "Stage2", {"VQ_Eqn341", "VQ_Eqn341", "VQ_Eqn342", "VQ_Eqn343", "VQ_Eqn344", "VQ_Eqn344", "VQ_Eqn345", "VQ_Eqn346"}},
-      {false, "Stage3", {"VQ_Eqn347[1]", "VQ_Eqn348", "VQ_Eqn349", "VQ_Eqn349", "VQ_Eqn350"}},
-      {false, "Stage1", {"VQ_Eqn348", "VQ_Eqn349", "VQ_Eqn349", "VQ_Eqn350"}},
+  auto flow = [&](auto& f, auto& w, auto& v, int n) {
+    return std::vector<T>{Op(21), Op(21), Var(f(n)), Var(w(n)), Var(v(n))};
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.stage) + (c.reversible ? " reversible" : ""));
-    const char* r = c.reversible ? "true" : "false";
-    PipeRun h = RunPipe({{"NPTS", "2"}, {"GLOBALRFLOW", r}, {"PDRIVEN", r}, {"INITIALIZE", c.stage}});
-    ASSERT_EQ(h.Problems(), Texts{});
-    const bool running = std::string(c.stage) == "No" || std::string(c.stage) == "Stage3";
-    EXPECT_EQ(IndicesInGroup(*h, 36), (running ? 1 : 0) + 2 + 2);
-    EXPECT_EQ(BuiltInNames(*h, 36, 36), c.names);
-    EXPECT_EQ(BuiltInNames(*h, 39, 42).size(), std::size_t(c.reversible ? 3 : 1) + (c.stage == std::string("Stage1")));
-    EXPECT_EQ(BuiltInNames(*h, 35, 35).size(), 3u);
-    EXPECT_EQ(TermsCounted(*h, 45), 3 * 3);
-  }
-  PipeRun h = RunPipe({{"NPTS", "2"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"MOMCALC", "Separated"},
-                       {"VALIDPHASES", "Vapor-Liquid"}});
-  ASSERT_EQ(h.Problems(), Texts{});
-  Pipe& m = *h;
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn346", 36,
-                {Op(15), Op(21), Real(0.001), Op(20), Op(20), Op(19), Op(22), Op(20), Op(21), Op(21), Var(m.F_(1)),
-                 Var(m.MW_(1)), Var(m.VEL_(1)), Op(21), Op(21), Var(m.F_(2)), Var(m.MW_(2)), Var(m.VEL_(2)), Op(21),
-                 Op(21), Var(m.AREA_(2)), Var(*m.UCF3), Var(*m.UCF1), Var(m.P_DROP_(2)), Var(m.DP_ELV_(2)),
-                 Var(m.DP_FR_(2))}});
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn354", 37,
-                {Op(20), Var(m.OUT_P_H), Op(22), Op(19), Op(21), Op(39), Var(m.FV_(2)), Var(m.HV_(2)), Op(21), Op(39),
-                 Var(m.FL_(2)), Var(m.HL_(2)), Op(39), Op(19), Var(m.F_(2)), Var(*m.EPS)}});
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn339", 35,
-                {Op(20), Op(21), Real(0.0010001100121013312), Op(21), Var(m.REYNO_(0)), Var(m.VISMX_(0)), Op(21),
-                 Op(21), Var(m.RHOM_(0)), Var(m.VEL_(0)), Var(m.DIAM_(0))}});
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn363", 45, {Op(20), Var(m.L_PROF(0)), Op(21), Var(m.DX), T{VQ_Token::Iter, 0}}});
-  ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn342", 36,
-                {Op(20), Op(20), Var(m.H_(2)), Var(m.H_(1)), Op(22), Var(m.Q_(2)), Op(19), Var(m.F_(2)), Var(*m.EPS)}});
-  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn357", 40, {Op(19), Var(m.P_DROP_(2)), Op(20), Var(m.P_(2)), Var(m.P_(1))}});
-  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn362", 44, {Op(20), Var(m.OUT_P_SLIP), Var(m.SLIP_(2))}});
-  ExpectGolden(m, m.GroupBase(), {"VQ_Eqn360", 43, {Op(20), Real(1.0), Op(21), Var(m.OUT_P_V), Var(m.RHO_(2))}});
-  const VQ_RecordedConditional& c = *Block(m, "VQ_If125");
-  EXPECT_EQ(Tokens(m, c.begin, c.end)[6], Var(m.F_(1)));
-}
-
-// Group 46 only under POLYMERPROP "Yes" in any case; its steps by the stage and the flow; the
-// polymer liquid by the phases, none for a vapour or an unknown text.
-TEST_F(PipeInt2Eqns, PolymerGroup) {
-  const Sets polymer = {{"POLYMER", "A"}, {"SEGMENTS", "S1,S2"}};
-  const struct {
-    const char* label;
-    Sets sets;
-    std::vector<const char*> present, absent;
-  } cases[] = {
-      {"no", {{"POLYMERPROP", "No"}}, {}, {"VQ_Eqn364", "VQ_Eqn365", "VQ_Eqn420", "VQ_Eqn422"}},
-      {"lower case", {{"POLYMERPROP", "yes"}, {"VALIDPHASES", "Liquid-Only"}, {"INITIALIZE", "No"}},
-       {"VQ_Eqn364", "VQ_Eqn371", "VQ_Eqn377", "VQ_Eqn380", "VQ_Eqn381", "VQ_Eqn398", "VQ_Eqn403", "VQ_Eqn417", "VQ_Eqn422"},
-       {"VQ_Eqn368", "VQ_Eqn374", "VQ_Eqn406", "VQ_Eqn408"}},
-      {"staged", {{"POLYMERPROP", "Yes"}, {"INITIALIZE", "Stage2"}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}},
-       {"VQ_Eqn368", "VQ_Eqn370", "VQ_Eqn393", "VQ_Eqn406", "VQ_Eqn407", "VQ_Eqn414"},
-       {"VQ_Eqn371", "VQ_Eqn374", "VQ_Eqn380", "VQ_Eqn381"}},
-      {"separated", {{"POLYMERPROP", "Yes"}, {"MOMCALC", "Separated"}, {"VALIDPHASES", "Vapor-Liquid"}, {"INITIALIZE", "Stage3"}},
-       {"VQ_Eqn374", "VQ_Eqn376", "VQ_Eqn387", "VQ_Eqn408", "VQ_Eqn409", "VQ_Eqn415"}, {"VQ_Eqn371", "VQ_Eqn398"}},
-      {"reversible", {{"POLYMERPROP", "Yes"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}, {"PROPUSER_LIQVISC", "Yes"}},
-       {"VQ_Eqn377", "VQ_Eqn379", "VQ_Eqn420"}, {"VQ_Eqn371", "VQ_Eqn380", "VQ_Eqn398", "VQ_Eqn408", "VQ_Eqn417"}},
-      {"vapour", {{"POLYMERPROP", "Yes"}, {"VALIDPHASES", "Vapor-Only"}}, {"VQ_Eqn396", "VQ_Eqn397", "VQ_Eqn421"},
-       {"VQ_Eqn381", "VQ_Eqn398", "VQ_Eqn406", "VQ_Eqn408", "VQ_Eqn410", "VQ_Eqn416"}},
-      {"unknown text", {{"POLYMERPROP", "Yes"}, {"VALIDPHASES", "Liquid-Liquid"}}, {"VQ_Eqn397"},
-       {"VQ_Eqn381", "VQ_Eqn395", "VQ_Eqn408", "VQ_Eqn410"}},
+  auto join = [](std::vector<T> a, const std::vector<T>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    PipeRun h = RunPipe(With(c.sets, {{"NPTS", "2"}}), {"A", "B"}, polymer);
-    ASSERT_EQ(h.Problems(), Texts{});
-    for (const char* name : c.present) EXPECT_TRUE(Built(*h, name)) << name;
-    for (const char* name : c.absent) EXPECT_FALSE(Built(*h, name)) << name;
-    EXPECT_EQ(h.top().built, h.top().counted);
-  }
-  // "No" states nothing in group 46; "yes" states what "Yes" does.
-  PipeRun no = RunPipe({{"NPTS", "2"}, {"POLYMERPROP", "No"}}, {"A", "B"}, polymer);
-  ASSERT_EQ(no.Problems(), Texts{});
-  EXPECT_EQ(BuiltInNames(*no, 46, 46), Texts{});
-  PipeRun lower = RunPipe({{"NPTS", "2"}, {"POLYMERPROP", "yes"}, {"VALIDPHASES", "Liquid-Only"}}, {"A", "B"}, polymer);
-  PipeRun upper = RunPipe({{"NPTS", "2"}, {"POLYMERPROP", "Yes"}, {"VALIDPHASES", "Liquid-Only"}}, {"A", "B"}, polymer);
-  ASSERT_EQ(lower.Problems(), Texts{});
-  ASSERT_EQ(upper.Problems(), Texts{});
-  EXPECT_FALSE(BuiltInNames(*upper, 46, 46).empty());
-  EXPECT_EQ(BuiltInNames(*lower, 46, 46), BuiltInNames(*upper, 46, 46));
-
-  // The weights one equation per component; the flash of "Vapor-Liquid" in its viscosity block.
-  PipeRun h = RunPipe({{"NPTS", "1"}, {"POLYMERPROP", "Yes"}, {"VALIDPHASES", "Vapor-Liquid"}}, {"A", "B"}, polymer);
-  ASSERT_EQ(h.Problems(), Texts{});
-  Pipe& m = *h;
-  const Texts names = BuiltInNames(m, 46, 46);
-  EXPECT_EQ(Texts(names.begin(), names.begin() + 2), (Texts{"VQ_Eqn364[1_1]", "VQ_Eqn364[1_2]"}));
-  int node = 0;
-  for (const VQ_RecordedConditional& c : m.Conditionals()) {
-    if (c.label == "VQ_If151") {
-      EXPECT_EQ(Tokens(m, c.begin, c.end), (std::vector<T>{Op(12), Var(m.PFLASH2_(node++).VF_WIDE), Int(1)}));
-    }
-  }
-  EXPECT_EQ(node, 2);
+  auto section = [&](int n) { return std::vector<T>{Op(21), Op(21), Var(m.AREA_(n)), Var(*m.UCF3), Var(*m.UCF1)}; };
+  auto mixture = [&](int n) { return flow(m.F_, m.MW_, m.VEL_, n); };
+  auto liquid = [&](int n) { return flow(m.FL_, m.MWL_, m.VELL_, n); };
+  auto vapour = [&](int n) { return flow(m.FV_, m.MWV_, m.VELV_, n); };
   ExpectGolden(m, m.GroupBase(),
-               {"VQ_Eqn414", 46,
-                {Op(20), Var(m.SIGMA_P_(0)), Op(21), Real(0.001), Op(24), Op(21), Real(0.001), Op(21), Op(21), Op(22),
-                 Op(44), Op(21), Var(m.PS("S1")), Var(m.SFLOWC_(0, "S1")), Op(21), Var(m.PS("S2")),
-                 Var(m.SFLOWC_(0, "S2")), Op(0), Op(44), Var(m.SFLOWC_(0, "S1")), Var(m.SFLOWC_(0, "S2")), Op(0),
-                 Var(m.RHOPOL_(0)), Op(21), Var(m.MWC("A")), Var(m.ZMOMC_(0)), Int(4)}});
-  PipeRun w = RunPipe({{"NPTS", "1"}, {"POLYMERPROP", "Yes"}, {"VALIDPHASES", "Vapor-Liquid-FreeWater"}}, {"A", "B"}, polymer);
-  ASSERT_EQ(w.Problems(), Texts{});
-  const VQ_RecordedConditional& c = (*w).Conditionals().back();
-  EXPECT_EQ(c.label, "VQ_If151");
-  EXPECT_EQ(Tokens(*w, c.begin, c.end), (std::vector<T>{Op(12), Var((*w).PFLASH2W_(1).VF_WIDE), Int(1)}));
-  PipeRun d = RunPipe({{"NPTS", "2"}, {"POLYMERPROP", "Yes"}, {"INITIALIZE", "No"}, {"VALIDPHASES", "Liquid-Only"}},
-                      {"A", "B"}, polymer);
-  ASSERT_EQ(d.Problems(), Texts{});
-  Pipe& e = *d;
-  ExpectGolden(e, e.GroupBase(),
-               {"VQ_Eqn371", 46,
-                {Op(19), Op(22), Op(21), Var(e.MZMOM_(1).DERIVATIVE()), Op(22), Int(3600), Var(e.TIMESCALER),
-                 Var(e.MWC("A")), Op(20), Op(21), Op(21), Op(19), Var(e.F_(1)), Var(*e.EPS), Var(e.Z_(1, "A")),
-                 Var(e.ZMOMC_(1)), Op(21), Op(21), Op(19), Var(e.F_(0)), Var(*e.EPS), Var(e.Z_(0, "A")),
-                 Var(e.ZMOMC_(0))}});
-  ExpectGolden(e, e.GroupBase(),
-               {"VQ_Eqn377", 46,
-                {Op(20), Var(e.MZMOM_(1)), Op(21), Var(e.ZMOMC_(1)), Op(19), Real(0.001), Op(21), Var(e.MC_(1, "A")),
-                 Var(e.MWC("A"))}});
-  ExpectGolden(e, e.GroupBase(), {"VQ_Eqn397", 46, {Op(19), Real(-1.0), Var(e.X_P_("A"))}});
-  ExpectGolden(e, e.GroupBase(), {"VQ_Eqn396", 46, {Op(1), Var(e.X_P_("B"))}});
-  ExpectGolden(e, e.GroupBase(), {"VQ_Eqn366", 46, {Op(20), Var(e.SFLOWC_(0, "S1")), Var(e.IN_F_SFLOWC("S1"))}});
-  ExpectGolden(e, e.GroupBase(),
-               {"VQ_Eqn404", 46, {Op(20), Var(e.WP(0)), Op(22), Op(21), Var(e.Z_(0, "A")), Var(e.MWC("A")), Var(e.MW_(0))}});
-  ExpectGolden(e, e.GroupBase(),
-               {"VQ_Eqn405", 46,
-                {Op(20), Var(e.SIGMA1_(0)), Op(19), Op(21), Var(e.WP(0)), Var(e.SIGMA_P_(0)), Op(21), Op(20), Int(1),
-                 Var(e.WP(0)), Var(e.SIGMA_NP_(0))}});
-  ExpectGolden(e, e.GroupBase(), {"VQ_Eqn419", 46, {Op(20), Var(e.SFLOWC_(1, "S1")), Var(e.SFLOWC_(2, "S1"))}});
+               {"VQ_Eqn134", 26,
+                {Op(20), Var(m.DP_FR_(0)), Op(21), Op(21), Var(m.DP_CONST_(0)), Var(m.VEL_(0)), Op(19), Op(39),
+                 Var(m.VEL_(0)), Var(*m.EPS)}});
+  ExpectGolden(m, m.GroupBase(),
+               {"VQ_Eqn135", 26,
+                {Op(20), Var(m.DP_ELV_(0)), Op(22), Op(21), Op(21), Var(m.RHOM_(0)), Var(*m.UEC1), Op(21), Var(m.DX),
+                 Op(26), Var(*m.ANGLE), Var(*m.UCF3)}});
+  ExpectGolden(m, m.GroupBase(),
+               {"VQ_Eqn138", 26,
+                join({Op(19), Var(m.DP_ACC_(0)), Op(22), Op(21), Op(19), Var(m.F_(0)), Var(*m.EPS), Op(20), Op(21),
+                      Var(m.MW_(0)), Var(m.VEL_(0)), Op(21), Var(m.MW_(1)), Var(m.VEL_(1))},
+                     section(0))});
+  ExpectGolden(m, m.GroupBase(),
+               {"VQ_Eqn139", 26,
+                join(join(join({Op(20), Var(m.DP_ACC_(4)), Op(22), Op(20)}, mixture(4)), mixture(3)), section(4))});
+  ExpectGolden(m, m.GroupBase(),
+               {"VQ_Eqn140", 26,
+                join(join(join(join(join({Op(20), Var(m.DP_ACC_(1)), Op(22), Op(20)}, vapour(1)), {Op(19), Op(20)}),
+                               join(liquid(0), liquid(1))),
+                          vapour(0)),
+                     section(1))});
+  ExpectGolden(m, m.GroupBase(),
+               {"VQ_Eqn141", 26,
+                join(join(join(join(join({Op(20), Var(m.DP_ACC_(1)), Op(22), Op(20)}, vapour(2)), {Op(19), Op(20)}),
+                               join(liquid(1), liquid(2))),
+                          vapour(1)),
+                     section(1))});
+  PipeRun hom = RunPipe(With(With(homogeneous, kReversible), {{"NPTS", "4"}}));
+  ASSERT_EQ(hom.Problems(), Texts{});
+  Pipe& o = *hom;
+  auto oflow = [&](int n) { return std::vector<T>{Op(21), Op(21), Var(o.F_(n)), Var(o.MW_(n)), Var(o.VEL_(n))}; };
+  const std::vector<T> osection = {Op(21), Op(21), Var(o.AREA_(1)), Var(*o.UCF3), Var(*o.UCF1)};
+  ExpectGolden(o, o.GroupBase(), {"VQ_Eqn130", 26, join(join(join({Op(20), Var(o.DP_ACC_(1)), Op(22), Op(20)}, oflow(1)), oflow(0)), osection)});
+  ExpectGolden(o, o.GroupBase(), {"VQ_Eqn131", 26, join(join(join({Op(20), Var(o.DP_ACC_(1)), Op(22), Op(20)}, oflow(2)), oflow(1)), osection)});
 }
 
-// Phases changed after the assignments: the property models the statements reach are missing, and
-// both passes fail naming the first of them.
-TEST_F(PipeInt2Eqns, MissingPropertyModelsFailBothPasses) {
-  PipeRun h = RunPipe({{"NPTS", "2"}, {"VALIDPHASES", "Vapor-Liquid"}});
-  ASSERT_EQ(h.Problems(), Texts{});
-  Pipe& m = *h;
+// A pipe of one element under a heated wall is refused in both passes, naming the options, and
+// builds nothing; one element without the wall, or two with it, build. The driver exits 3 with one
+// line of error.
+TEST_F(PipeInt2Eqns, OneElementUnderAHeatedWallIsRefused) {
+  const Sets wall = {{"EQHEATCAP", "Yes"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}};
   {
-    vq_runtime::VQ_UserAssignment user;
-    VQ_Value text("Vapor-Liquid-Liquid", 0u);
-    (*m.VALIDPHASES).VALUE().Assign(&text);
+    PipeRun h = RunPipe(With(wall, {{"NPTS", "1"}}));
+    Pipe& m = *h;
+    EXPECT_LT(h.top().counted, 0);
+    EXPECT_LT(h.top().built, 0);
+    EXPECT_TRUE(m.Equations().empty());
+    EXPECT_TRUE(ErrorMentions(m, "NPTS 1 with EQHEATCAP Yes, HTOPT Thermal and HTSPEC Yes")) << ::testing::PrintToString(m.Errors());
   }
+  for (const Sets& fine : {With(wall, {{"NPTS", "2"}}), Sets{{"NPTS", "1"}, {"EQHEATCAP", "Yes"}, {"HTOPT", "Thermal"}, {"HTSPEC", "No"}},
+                           Sets{{"NPTS", "1"}, {"EQHEATCAP", "No"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}}}) {
+    PipeRun h = RunPipe(fine);
+    EXPECT_EQ(h.Problems(), Texts{});
+    EXPECT_GT(h.top().built, 0);
+  }
+  const DriverRun run =
+      Driver("PIPE_INT2 --components A,B --set NPTS=1 --set EQHEATCAP=Yes --set HTOPT=Thermal --set HTSPEC=Yes");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.out.find("Counts: -1 equations"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("the wall balance needs at least 2 elements"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+// An element the loops need and its set no longer holds fails both passes, naming it: an inner node
+// 4 of a pipe of four elements takes its reverse inflow and composition from node 5.
+TEST_F(PipeInt2Eqns, AMissingElementFailsBothPassesNamingIt) {
+  PipeRun h = RunPipe(With(kReversible, {{"NPTS", "4"}, {"MOMCALC", "Homogeneous"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Pipe& m = *h;
+  m.NPOINTS.SetMembers(VQ_IntSetValue(1, 4));
   EXPECT_LT(m.SetUpEquations(), 0);
-  EXPECT_TRUE(ErrorMentions(m, "PFLASH3_(0)")) << ::testing::PrintToString(m.Errors());
+  EXPECT_TRUE(ErrorMentions(m, "Z_(5,A), which does not exist")) << ::testing::PrintToString(m.Errors());
   EXPECT_LT(BuildOnly(m), 0);
-  EXPECT_TRUE(ErrorMentions(m, "PFLASH3_(0)")) << ::testing::PrintToString(m.Errors());
+  EXPECT_TRUE(ErrorMentions(m, "Z_(5,A), which does not exist")) << ::testing::PrintToString(m.Errors());
 }
 
-// The sums on current values, the drops over their ranges of points.
-TEST_F(PipeInt2Eqns, Sums) {
-  PipeRun h = RunPipe({{"NPTS", "3"}}, {"A", "B"}, {{"SEGMENTS", "S1,S2"}});
-  ASSERT_EQ(h.Problems(), Texts{});
-  Pipe& m = *h;
-  {
-    vq_runtime::VQ_UserAssignment user;
-    const double acc[] = {1.0, 2.0, 4.0, 8.0};
-    for (int k = 0; k < 4; ++k) {
-      VQ_Value a(acc[k], 0u), f(10.0 * acc[k], 0u), e(100.0 * acc[k], 0u);
-      m.DP_ACC_(k).VALUE().Assign(&a);
-      m.DP_FR_(k).VALUE().Assign(&f);
-      m.DP_ELV_(k).VALUE().Assign(&e);
-    }
-    VQ_Value z(0.25, 0u), mc(3.0, 0u), s1(2.0, 0u), s2(5.0, 0u);
-    m.Z_(1, "A").VALUE().Assign(&z);
-    m.Z_(1, "B").VALUE().Assign(&z);
-    m.MC_(1, "A").VALUE().Assign(&mc);
-    m.SFLOWC_(1, "S1").VALUE().Assign(&s1);
-    m.SFLOWC_(1, "S2").VALUE().Assign(&s2);
+// A procedure object the allocator cannot supply fails building naming its call; each allocation
+// of the pass fails in turn until one completes.
+TEST_F(PipeInt2Eqns, ACallWithoutMemoryFailsNamingIt) {
+  for (const auto& [phases, calls] : std::vector<std::pair<const char*, std::set<std::string>>>{
+           {"Vapor-Liquid",
+            {"VQ_Eqn23", "VQ_Eqn94", "VQ_Eqn122", "VQ_Eqn123", "VQ_Eqn168", "VQ_Eqn309", "VQ_Eqn312", "VQ_Eqn338",
+             "VQ_Eqn347"}},
+           {"Vapor-Only", {"VQ_Eqn23", "VQ_Eqn94", "VQ_Eqn121", "VQ_Eqn168", "VQ_Eqn277", "VQ_Eqn347"}}}) {
+    SCOPED_TRACE(phases);
+    PipeRun h = RunPipe({{"NPTS", "1"}, {"VALIDPHASES", phases}, {"MOMCALC", "Separated"}});
+    ASSERT_EQ(h.Problems(), Texts{});
+    bool complete = false;
+    EXPECT_EQ(CallsWithoutMemory(*h, complete), calls);
+    EXPECT_TRUE(complete);
   }
-  using Drops = double (Pipe::*)();
-  const struct {
-    Drops sum;
-    double value;
-  } drops[] = {{&Pipe::Sigma142213016, 15},   {&Pipe::Sigma142213176, 7},    {&Pipe::Sigma142213496, 6},
-               {&Pipe::Sigma142214808, 14},   {&Pipe::Sigma142215480, 7},    {&Pipe::Sigma142212664, 70},
-               {&Pipe::Sigma142214232, 150},  {&Pipe::Sigma142214744, 60},   {&Pipe::Sigma142214936, 140},
-               {&Pipe::Sigma142215992, 70},   {&Pipe::Sigma142212536, 700},  {&Pipe::Sigma142213944, 1500},
-               {&Pipe::Sigma142214712, 600},  {&Pipe::Sigma142215352, 1400}, {&Pipe::Sigma142215512, 700}};
-  for (const auto& d : drops) EXPECT_DOUBLE_EQ((m.*d.sum)(), d.value);
-  VQ_IntegerSetIter node(VQ_IntSetValue(1, 1));
-  ASSERT_TRUE(node.Next());
-  VQ_StringSetIter ignored(VQ_StrSetValue("X\"Y\""));
-  ASSERT_TRUE(ignored.Next());
-  EXPECT_DOUBLE_EQ(m.Sigma141980080(node), 0.5);
-  EXPECT_DOUBLE_EQ(m.Sigma141980848(node), 3.0);
-  EXPECT_DOUBLE_EQ(m.Sigma142068440(node, ignored), 7.0);
-  EXPECT_DOUBLE_EQ(m.Sigma142372976(node, ignored), 7.0);
-  EXPECT_DOUBLE_EQ(m.Sigma142068760(node, ignored), 181.8 * 7.0);
-  EXPECT_DOUBLE_EQ(m.Sigma142373616(node, ignored), 181.8 * 7.0);
-  EXPECT_STREQ(ignored.v(), "X");
-
-  // One element: the interior range is empty.
-  PipeRun one = RunPipe({{"NPTS", "1"}});
-  ASSERT_EQ(one.Problems(), Texts{});
-  EXPECT_EQ((*one).Sigma142213496(), 0.0);
 }
 
 }  // namespace pipe_int2_eqns_test

@@ -24,16 +24,17 @@ void VQ_PIPE_INT2::Inlet(EquationSink& s) {
   if (Reversible(s, *this)) {
     Eq(s, g, 11, IN_F_F - At(s, F_, 0));
     const bool homogeneous = Homogeneous(s, *this);
-    const Expr f0 = abs(At(s, F_, 0) + *EPS);
+    // Separated, what leaves backwards through the inlet is node 0's phases weighted by their flows.
+    auto leaving = [&](const Expr& vapour, const Expr& liquid) {
+      return (abs(At(s, FV_, 0)) * vapour + abs(At(s, FL_, 0)) * liquid) / abs(At(s, F_, 0) + *EPS);
+    };
     for (VQ_StringSetIter c(components); c.Next();) {
       const char* k = s.Value(c);
       if (homogeneous) Eq(s, g, 12, At(s, IN_F_ZREV, k) - At(s, Z_, 0, k));
-      else
-        Eq(s, g, 14,
-           At(s, IN_F_ZREV, k) - (abs(At(s, FV_, 0)) * At(s, Y_, 0, k) + abs(At(s, FL_, 0)) * At(s, X_, 0, k)) / f0);
+      else Eq(s, g, 14, At(s, IN_F_ZREV, k) - leaving(At(s, Y_, 0, k), At(s, X_, 0, k)));
     }
     if (homogeneous) Eq(s, g, 13, IN_F_HREV - At(s, H_, 0));
-    else Eq(s, g, 15, IN_F_HREV - (abs(At(s, FV_, 0)) * At(s, HV_, 0) + abs(At(s, FL_, 0)) * At(s, HL_, 0)) / f0);
+    else Eq(s, g, 15, IN_F_HREV - leaving(At(s, HV_, 0), At(s, HL_, 0)));
     Eq(s, g, 16, IN_F_TREV - At(s, T_, 0));
     s.If("VQ_If6", Forward(s, *this, 1));
     fromInlet(17, 18);
