@@ -31,6 +31,7 @@
 #include "models/pipe/pipe_cdp2/pipe_cdp2.h"
 #include "models/pipe/pipe_cdp3/pipe_cdp3.h"
 #include "models/pipe/pipe_int/pipe_int.h"
+#include "models/pipe/pipe_int2/pipe_int2.h"
 #include "models/pressure/comprintegration/comprintegration.h"
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
 #include "models/pressure/quadelcooler/quadelcooler.h"
@@ -152,6 +153,13 @@ const Model kModels[] = {
      {{"POLYMER", "C1"}, {"SEGMENTS", "S1,S2"}},
      {},
      {{"NC1", {"COAL"}}, {"CI1", {"SAND"}}}},
+    // The second discretised pipe, separated two-phase flow that may reverse, the same two series.
+    {"PIPE_INT2", vq_frame::Create<VQ_PIPE_INT2>,
+     {{"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Separated"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"},
+      {"NPTS", "10"}}},
+    {"PIPE_INT2_elements", vq_frame::Create<VQ_PIPE_INT2>,
+     {{"VALIDPHASES", "Vapor-Liquid"}, {"MOMCALC", "Separated"}, {"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}},
+     {10, 40, 200}, Elements, {}, {}, {}, 10},
 };
 
 // What one life took, and what it made.

@@ -56,12 +56,17 @@ struct Sum {
   double scale = 0.0;
   Parameter weight = nullptr;
   bool (*holds)(M& m, Outer... outer) = nullptr;
+  // A sum over the points `first` to points - beforeLast instead of a set, the bounds read from
+  // the count where the sum is taken.
+  VQ_INTEGERPARAMETER& (*points)(M& m) = nullptr;
+  int first = 0;
+  int beforeLast = 0;
 
   // Each item added as weight * (((first + added) * factor) * (third * fourth) * scale) + sum.
   double Value(M& m, Outer... outer) const {
     double sum = 0.0;
     if (holds && !holds(m, outer...)) return sum;
-    for (Iter i = Members(m, [](VQ_Set& set) -> const WVValue& { return set.v(); }); i.Next();) {
+    for (Iter i = Members(m, [](auto& x) -> decltype(auto) { return x.v(); }); i.Next();) {
       double x = Present(term(m, outer..., i.v()));
       if (added) x = x + added(m).v();
       if (factor) x = x * Present(factor(m, outer..., i.v()));
@@ -82,7 +87,7 @@ struct Sum {
   // The list as a pass of the equations reads the set and its members.
   Expr List(EquationSink& s, M& m, Outer... outer) const {
     if (holds && !s.Decide("a list's fixed member is in its set", holds(m, outer...))) return ExprList(EOP_SIGMA).end();
-    return ListOver(EOP_SIGMA, Members(m, [&](VQ_Set& set) -> const WVValue& { return s.Value(set); }), [&](Iter& i) {
+    return ListOver(EOP_SIGMA, Members(m, [&](auto& x) -> decltype(auto) { return s.Value(x); }), [&](Iter& i) {
       Member member = s.Value(i);
       Expr item = added ? Expr(term(m, outer..., member)) + Expr(added(m)) : Expr(term(m, outer..., member));
       if (factor) item = std::move(item) * Expr(factor(m, outer..., member));
@@ -108,6 +113,7 @@ struct Sum {
         return Remaining(read(over(m)), read(without[0](m)), read(without[1](m)), within ? &read(within(m)) : nullptr);
       if (within) return Common(read(over(m)), read(within(m)));
     } else {
+      if (points) return Iter(VQ_IntSetValue(first, read(points(m)) - beforeLast));
       if (within) return CommonIntegers(read(over(m)), read(within(m)));
     }
     return Iter(read(over(m)));

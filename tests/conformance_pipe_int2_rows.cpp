@@ -1,7 +1,8 @@
 // The second discretised pipe's conformance rows: every phase text it knows and one it does not,
 // each start stage, flow driven or reversible, the momentum options, one and four elements; the
 // heat options of the wall at one and four elements; the reverse-flow switches apart; polymer
-// properties; the fitted length or not; no components.
+// properties; the fitted length or not; no components; the property sources by the phases, with
+// and without polymer.
 #include <string>
 #include <utility>
 
@@ -63,6 +64,21 @@ std::vector<Setting> PipeInt2Settings() {
                     {"A", "B"}});
   for (const char* phases : kPhases)
     rows.push_back({"PIPE_INT2", {{"VALIDPHASES", phases}, {"POLYMERPROP", "Yes"}, {"NPTS", "4"}}, {"A", "B"}});
+  // The property sources with and without polymer (two segments of the polymer A), each flow
+  // form and a start stage that states the balances or one that does not.
+  const char* const users[][2] = {{"No", "No"}, {"Yes", "No"}, {"no", "yes"}};
+  for (const char* phases : kPhases)
+    for (const char* polymer : {"No", "Yes"})
+      for (const auto& user : users)
+        for (const char* reversible : {"false", "true"})
+          for (const char* stage : {"No", "Stage1"})
+            rows.push_back({"PIPE_INT2",
+                            {{"VALIDPHASES", phases}, {"POLYMERPROP", polymer}, {"PROPUSER_LIQVISC", user[0]},
+                             {"PROPUSER_VAPVISC", user[1]}, {"GLOBALRFLOW", reversible}, {"PDRIVEN", reversible},
+                             {"INITIALIZE", stage}, {"MOMCALC", "Separated"}, {"NPTS", "2"}},
+                            {"A", "B"},
+                            {},
+                            {{"POLYMER", "A"}, {"SEGMENTS", "S1,S2"}}});
   for (const char* fitted : {"No", "yes"})
     rows.push_back({"PIPE_INT2", {{"FITCALC", fitted}, {"NPTS", "4"}}, {"A", "B"}});
   rows.push_back({"PIPE_INT2", {{"NPTS", "3"}}, {}});

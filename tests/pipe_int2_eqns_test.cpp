@@ -195,7 +195,11 @@ TEST_F(PipeInt2Eqns, RunTimeBlocksByBuild) {
     SCOPED_TRACE(c.label);
     PipeRun h = RunPipe(With(c.sets, {{"NPTS", "2"}}));
     ASSERT_EQ(h.Problems(), Texts{});
-    EXPECT_EQ(ConditionalLabels(*h), c.blocks);
+    // The blocks of groups 9 to 26, whose labels come before "VQ_If77".
+    Texts blocks;
+    for (const std::string& b : ConditionalLabels(*h))
+      if (std::stoi(b.substr(5)) < 77) blocks.push_back(b);
+    EXPECT_EQ(blocks, c.blocks);
   }
 }
 
@@ -208,7 +212,10 @@ TEST_F(PipeInt2Eqns, ForwardFlowConditionsAtTheirNodes) {
   Pipe& m = *h;
   const std::map<std::string, std::vector<int>> nodes = {
       {"VQ_If6", {1}},       {"VQ_If17", {1, 1, 2, 2, 3, 3}}, {"VQ_If30", {1, 2, 3}}, {"VQ_If37", {1, 2, 3}},
-      {"VQ_If54", {1, 2, 3}}, {"VQ_If63", {1, 2, 3}},          {"VQ_If75", {1, 2, 3}}};
+      {"VQ_If54", {1, 2, 3}}, {"VQ_If63", {1, 2, 3}},          {"VQ_If75", {1, 2, 3}},
+      {"VQ_If77", {0}},       {"VQ_If78", {4}},                {"VQ_If79", {4}},       {"VQ_If125", {3}}};
+  // The blocks on a node's phases, not its flow.
+  const std::set<std::string> phaseBlocks = {"VQ_If90", "VQ_If91", "VQ_If109"};
   std::map<std::string, std::vector<int>> seen;
   std::vector<int> vapourPresent;
   for (const VQ_RecordedConditional& c : m.Conditionals()) {
@@ -219,6 +226,7 @@ TEST_F(PipeInt2Eqns, ForwardFlowConditionsAtTheirNodes) {
       EXPECT_EQ(tokens, (std::vector<T>{Op(10), Var(m.LF_(k)), Real(1.0)})) << k;
       continue;
     }
+    if (phaseBlocks.count(c.label)) continue;
     std::vector<int>& at = seen[c.label];
     for (int k = 0; k <= 4; ++k)
       if (tokens == Forward(m, k)) at.push_back(k);
@@ -641,7 +649,8 @@ TEST_F(PipeInt2Eqns, ProcedureCalls) {
     Pipe& m = *h;
     EXPECT_EQ(BuiltInNames(m, 25, 25), Repeat(c.node, 5));
     for (const auto& e : m.Equations())
-      if (auto* p = dynamic_cast<const VQ_ProcedureEquationType*>(e.equation)) seen[p->Name()] = {p->Id(), p->Flag()};
+      if (auto* p = dynamic_cast<const VQ_ProcedureEquationType*>(e.equation))
+        if (std::stoi(p->Name().substr(6)) < 144) seen[p->Name()] = {p->Id(), p->Flag()};
     // The correlation's outputs are the node's holdup fraction and friction coefficient.
     const VQ_RecordedEquation* first = FindEquation(m, c.correlation);
     const VQ_RecordedEquation* second = FindEquation(m, c.correlation, 1);
@@ -781,8 +790,10 @@ TEST_F(PipeInt2Eqns, AMissingElementFailsBothPassesNamingIt) {
 // of the pass fails in turn until one completes.
 TEST_F(PipeInt2Eqns, ACallWithoutMemoryFailsNamingIt) {
   for (const auto& [phases, calls] : std::vector<std::pair<const char*, std::set<std::string>>>{
-           {"Vapor-Liquid", {"VQ_Eqn23", "VQ_Eqn94", "VQ_Eqn122", "VQ_Eqn123"}},
-           {"Vapor-Only", {"VQ_Eqn23", "VQ_Eqn94", "VQ_Eqn121"}}}) {
+           {"Vapor-Liquid",
+            {"VQ_Eqn23", "VQ_Eqn94", "VQ_Eqn122", "VQ_Eqn123", "VQ_Eqn168", "VQ_Eqn309", "VQ_Eqn312", "VQ_Eqn338",
+             "VQ_Eqn347"}},
+           {"Vapor-Only", {"VQ_Eqn23", "VQ_Eqn94", "VQ_Eqn121", "VQ_Eqn168", "VQ_Eqn277", "VQ_Eqn347"}}}) {
     SCOPED_TRACE(phases);
     PipeRun h = RunPipe({{"NPTS", "1"}, {"VALIDPHASES", phases}, {"MOMCALC", "Separated"}});
     ASSERT_EQ(h.Problems(), Texts{});

@@ -4,6 +4,7 @@
 // ties to node k. Rows whose own side is a plain member or a port path use vq_frame::Tie.
 #pragma once
 #include "helpers.h"
+#include "kelbrin_models.h"
 #include "sink.h"
 #include "ties.h"
 
@@ -58,6 +59,16 @@ constexpr auto NodeComposition(int number, typename vq_frame::TieRow<typename vq
   using Pipe = typename vq_frame::ties::MemberPointer<decltype(Array)>::Class;
   return vq_frame::TieRow<Pipe>{number, holds, &node_ties::Composition<Array, Sub, Own, Pipe>};
 }
+
+// The node property models under the short names the pipes' tie tables use.
+namespace models {
+using Vap = VQ_PROPS_VAPOR;
+using Liq = VQ_PROPS_LIQUID;
+using Lwe = VQ_PROPS_LWE;
+using F2 = VQ_PROPS_FLASH2;
+using F2W = VQ_PROPS_FLASH2W;
+using F3 = VQ_PROPS_FLASH3;
+}  // namespace models
 
 // The rows of one element, in order, in one group.
 template <class Pipe, std::size_t N>

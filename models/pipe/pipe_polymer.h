@@ -3,6 +3,8 @@
 // viscosities, the surface tensions from the segments' parachors and the polymer densities.
 // Names run from Base ("VQ_Eqn" Base is the weights' call); Calls makes the pipe's calls.
 #pragma once
+#include <utility>
+
 #include "helpers.h"
 #include "models/pipe/pipe_calls.h"
 #include "models/pipe/pipe_shared.h"
@@ -10,6 +12,17 @@
 namespace vq_pipe::polymer {
 
 using relief::Composition;
+
+// The polymer's surface tension from its parachor mean over the segment flows, its density and
+// the polymer mass; a polymer's mass fraction in a basis of composition c and weight; and the
+// liquid's surface tension from the polymer's and the rest's by that fraction.
+inline Expr PolymerTension(Expr sigmaP, Expr parachors, Expr flows, Expr rho, Expr weight, Expr zmom) {
+  return std::move(sigmaP) - 0.001 * pow(0.001 * (((parachors / flows) * rho) * (weight * zmom)), I(4));
+}
+inline Expr MassFraction(Expr wp, Expr c, Expr weight, Expr basis) { return std::move(wp) - c * weight / basis; }
+inline Expr MixedTension(Expr sigma, const Expr& wp, Expr sigmaP, Expr sigmaNP) {
+  return std::move(sigma) - (wp * sigmaP + (1 - wp) * sigmaNP);
+}
 
 // The attributes at one place: the zeroth moment, the segment flows and the SMOM moment.
 struct Attributes {
@@ -83,15 +96,13 @@ struct Block {
     for (VQ_StringSetIter p(polymer); p.Next();) {
       const char* c = s.Value(p);
       Eq(s, First + 4,
-         e.sigmaPolymer - 0.001 * pow(0.001 * (((weighted.List(s, m) / flows.List(s, m)) * e.rhoPolymer) *
-                                               (m.MWC(c) * e.at.zmom)),
-                                      I(4)));
+         PolymerTension(e.sigmaPolymer, weighted.List(s, m), flows.List(s, m), e.rhoPolymer, m.MWC(c), e.at.zmom));
     }
     for (VQ_StringSetIter p(polymer); p.Next();) {
       const char* c = s.Value(p);
-      Eq(s, First + 5, e.massFraction - e.c(c) * m.MWC(c) / e.weight);
+      Eq(s, First + 5, MassFraction(e.massFraction, e.c(c), m.MWC(c), e.weight));
     }
-    Eq(s, First + 6, e.sigma - (e.massFraction * e.sigmaPolymer + (1 - e.massFraction) * e.sigmaNonPolymer));
+    Eq(s, First + 6, MixedTension(e.sigma, e.massFraction, e.sigmaPolymer, e.sigmaNonPolymer));
   }
 
   // The ties on element 1 of a pair of property models, numbered from n; the segment ties run

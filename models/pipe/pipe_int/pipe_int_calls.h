@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "models/pipe/pipe_calls.h"
+#include "models/pipe/pipe_node_calls.h"
 #include "models/pipe/pipe_node_terms.h"
 #include "models/pipe/pipe_shared.h"
 #include "models/relief/relief_shared.h"

@@ -13,10 +13,7 @@ using vq_pipe::AtNode;
 using vq_pipe::NodeComposition;
 using vq_pipe::NodeTie;
 using Port = VQ_MATERIALPORT;
-using Vap = VQ_PROPS_VAPOR;
-using Liq = VQ_PROPS_LIQUID;
-using F2 = VQ_PROPS_FLASH2;
-using F3 = VQ_PROPS_FLASH3;
+using namespace vq_pipe::models;
 
 bool Vapour(EquationSink& s, P& m) { return Phases(s, m, vq_pipe::kVapourOnly); }
 bool Liquid(EquationSink& s, P& m) { return Phases(s, m, vq_pipe::kLiquidOnly); }

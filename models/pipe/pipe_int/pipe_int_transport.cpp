@@ -15,17 +15,7 @@ namespace {
 
 using P = VQ_PIPE_INT;
 
-// A state property's inputs at node i: its temperature and pressure, then the composition of
-// that node over the pipe's list, as one array argument.
-void NodeState(ProcedureArgs& a, EquationSink& s, P& m, VQ_VarParam& T, int i, VQ_ARRAY_IS<VQ_MOLEFRACTION>& x) {
-  const WVValue& list = s.Value(m.ComponentList().Components());
-  a.Argument(T);
-  vq_pipe_int::Arg(a, s, m.P_, i);
-  a.Argument();
-  a.SetDimensionSize(SizeOfSet(list));
-  for (VQ_StringSetIter c(list); c.Next();)
-    if (auto* e = s.Element(x, i, s.Value(c))) a.Element(*e);
-}
+using vq_pipe::NodeState;
 // The inlet's, over the inlet compositions.
 void InletState(ProcedureArgs& a, EquationSink& s, P& m, VQ_VarParam& T, VQ_ARRAY_S<VQ_MOLEFRACTION>& x) {
   const WVValue& list = s.Value(m.ComponentList().Components());

@@ -7,6 +7,7 @@
 #include "arrays.h"
 #include "kelbrin_models.h"
 #include "registry.h"
+#include "sums.h"
 #include "types.h"
 
 // The array types this pipe is the first of the library to hold; the others come with their first
@@ -238,15 +239,50 @@ class VQ_PIPE_INT2 : public VQ_Frame<VQ_PIPE_INT2, VQ_GENERICMODEL> {
   static constexpr int kMostElements = 100000;
 
   // Statements in blocks of about 50, by statement number.
-  void Geometry(EquationSink& s);        // 1 to 10
-  void Inlet(EquationSink& s);           // 11 to 32
-  void Balances(EquationSink& s);        // 33 to 41
-  void Holdups(EquationSink& s);         // 42 to 74
-  void Energy(EquationSink& s);          // 75 to 87
-  void Duties(EquationSink& s);          // 88 to 94
-  void Momentum(EquationSink& s);        // 95 to 113
-  void Flows(EquationSink& s);           // 114 to 123
-  void PressureDrops(EquationSink& s);   // 124 to 143
+  void Geometry(EquationSink& s);           // 1 to 10
+  void Inlet(EquationSink& s);              // 11 to 32
+  void Balances(EquationSink& s);           // 33 to 41
+  void Holdups(EquationSink& s);            // 42 to 74
+  void Energy(EquationSink& s);             // 75 to 87
+  void Duties(EquationSink& s);             // 88 to 94
+  void Momentum(EquationSink& s);           // 95 to 113
+  void Flows(EquationSink& s);              // 114 to 123
+  void PressureDrops(EquationSink& s);      // 124 to 143
+  void PhaseFlows(EquationSink& s);         // 144 to 193
+  void PropertyTies(EquationSink& s);       // 194 to 271
+  void Mixtures(EquationSink& s);           // 272 to 338
+  void Outlet(EquationSink& s);             // 339 to 363
+  void PolymerBalances(EquationSink& s);    // 364 to 380
+  void PolymerProperties(EquationSink& s);  // 381 to 422
+
+  // The sums the equations hold, on current values; two names of the same sum share its row.
+  double Sigma141980080(VQ_IntegerSetIter& i);
+  double Sigma141980848(VQ_IntegerSetIter& i);
+  double Sigma142068440(VQ_IntegerSetIter& i, VQ_StringSetIter& s);
+  double Sigma142068760(VQ_IntegerSetIter& i, VQ_StringSetIter& s);
+  double Sigma142212536();
+  double Sigma142212664();
+  double Sigma142213016();
+  double Sigma142213176();
+  double Sigma142213496();
+  double Sigma142213944();
+  double Sigma142214232();
+  double Sigma142214712();
+  double Sigma142214744();
+  double Sigma142214808();
+  double Sigma142214936();
+  double Sigma142215352();
+  double Sigma142215480();
+  double Sigma142215512();
+  double Sigma142215992();
+  double Sigma142372976(VQ_IntegerSetIter& i, VQ_StringSetIter& s);
+  double Sigma142373616(VQ_IntegerSetIter& i, VQ_StringSetIter& s);
+  using NodeSum = vq_frame::Sum<VQ_PIPE_INT2, const char*, int>;
+  using PointSum = vq_frame::Sum<VQ_PIPE_INT2, int>;
+  static const NodeSum kFractions, kHoldups, kSegmentFlows, kParachors;
+  // The drops summed over the points 0 to NPTS - 1, 0 to NPTS, 1 to NPTS - 1 and 1 to NPTS, each
+  // the acceleration, friction and elevation drops in turn.
+  static const PointSum kDrops[4][3];
 
  private:
   // NPTS as the sizes take it, refused below 1 (no node 1 for the balances) or above kMostElements.

@@ -103,14 +103,8 @@ void VQ_PIPE_INT2::Balances(EquationSink& s) {
     const bool fractions = SinglePhase(s, *this);
     for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
       const int i = s.Value(it);
-      if (fractions)
-        Eq(s, 13, 39, R(-1.0) + ListOver(EOP_SIGMA, VQ_StringSetIter(components), [&](VQ_StringSetIter& c) {
-                        return At(s, Z_, i, s.Value(c));
-                      }));
-      else
-        Eq(s, 13, 40, At(s, M_, i) - ListOver(EOP_SIGMA, VQ_StringSetIter(components), [&](VQ_StringSetIter& c) {
-                        return At(s, MC_, i, s.Value(c));
-                      }));
+      if (fractions) Eq(s, 13, 39, R(-1.0) + kFractions.List(s, *this, i));
+      else Eq(s, 13, 40, At(s, M_, i) - kHoldups.List(s, *this, i));
     }
   }
   for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {

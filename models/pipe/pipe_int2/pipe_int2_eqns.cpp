@@ -41,6 +41,14 @@ void VQ_PIPE_INT2::Eqns(EquationSink& s) {
   Momentum(s);
   Flows(s);
   PressureDrops(s);
+  PhaseFlows(s);
+  PropertyTies(s);
+  Mixtures(s);
+  Outlet(s);
+  if (s.Is(POLYMERPROP, "Yes")) {
+    PolymerBalances(s);
+    PolymerProperties(s);
+  }
 }
 
 // Statements 1 to 10 in groups 1 to 8. The areas and volumes of the inner points divide by
