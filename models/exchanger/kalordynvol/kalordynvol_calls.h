@@ -2,8 +2,7 @@
 // number in the call's name), the procedure class with its constructor integer and the component
 // list it takes, its group, the call identifier and the equation flag the host is handed.
 #pragma once
-#include <string>
-
+#include "call_table.h"
 #include "catalogue.h"
 #include "kalordynvol.h"
 #include "kelbrin_procedures.h"
@@ -12,32 +11,14 @@ namespace kalordynvol_calls {
 
 using K = VQ_KALORDYNVOL;
 
-// The component list a procedure object takes: none, the holdup's, or a solid substream's.
-enum class ListOf { None, Holdup, NcSolids, CiSolids };
-
-struct CallSite {
-  int statement;
-  ProcedureMaker (*make)(K& m);
-  int mode;
-  ListOf list;
-  int group;
-  int id;
-  int flag;
-};
-
-template <class P, int N, ListOf List>
-ProcedureMaker MakeProcedure(K& m) {
-  if constexpr (List == ListOf::Holdup) return Proc<P>(N, m.ComponentList());
-  else if constexpr (List == ListOf::NcSolids) return Proc<P>(N, m.NCSOLIDS);
-  else if constexpr (List == ListOf::CiSolids) return Proc<P>(N, m.CISOLIDS);
-  else return Proc<P>(N);
-}
+using vq_frame::ListOf;
+using CallSite = vq_frame::CallSite<K>;
 template <class P, int N, ListOf List, int Flag = 0>
 constexpr CallSite Site(int statement, int group, int id) {
-  return {statement, &MakeProcedure<P, N, List>, N, List, group, id, Flag};
+  return {statement, &vq_frame::MakeProcedure<K, P, N, List>, N, List, group, id, Flag};
 }
 
-inline constexpr ListOf kNoList = ListOf::None, kList = ListOf::Holdup, kNc = ListOf::NcSolids,
+inline constexpr ListOf kNoList = ListOf::None, kList = ListOf::Own, kNc = ListOf::NcSolids,
                         kCi = ListOf::CiSolids;
 inline constexpr CallSite kCallSites[] = {
     // The outlets' fractions ramp down with the phase that leaves through them.
@@ -56,31 +37,12 @@ inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PDENS_MOL_CISOL, 0, kCi, 1>(258, 97, 240933256),
 };
 
-// Rows in the order of their statements, each identifier once.
-constexpr bool CallTableHolds() {
-  int previous = 0;
-  for (const CallSite& c : kCallSites) {
-    if (c.statement <= previous) return false;
-    previous = c.statement;
-    for (const CallSite& d : kCallSites)
-      if (&d != &c && d.id == c.id) return false;
-  }
-  return true;
-}
-static_assert(CallTableHolds(), "call statements in order, each identifier once");
-
-// The row of a call statement; a statement the table does not hold does not compile.
-consteval const CallSite& SiteOf(int statement) {
-  for (const CallSite& c : kCallSites)
-    if (c.statement == statement) return c;
-  throw "not a call statement of the holdup";
-}
+using Calls = vq_frame::CallTable<K, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
 // The call "VQ_Eqn<N>" with its arguments, as its row makes it.
 template <int N>
 void Call(EquationSink& s, K& m, ArgList args) {
-  constexpr const CallSite* c = &SiteOf(N);
-  std::string room;
-  s.call(c->group, EquationName(N, room), c->id, c->flag, c->make(m), args);
+  Calls::Call<N>(s, m, args);
 }
 
 }  // namespace kalordynvol_calls

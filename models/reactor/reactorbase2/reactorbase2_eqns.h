@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "call_table.h"
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
 #include "models/reactor/reactor_vessel_eqns.h"
@@ -63,34 +64,14 @@ void CiProductAndHoldups(Vessel& m, EquationSink& s);      // 447 to 490
 
 // Procedure calls ------------------------------------------------------------------------------
 
-// The component list a procedure object takes: none, the vessel's, or a solid substream's.
-enum class ListOf { None, Vessel, NcSolids, CiSolids };
-
-// One call site: its statement, the procedure class with its constructor integer and the list it
-// takes, its group, call identifier and equation flag.
-struct CallSite {
-  int statement;
-  ProcedureMaker (*make)(Vessel& m);
-  int mode;
-  ListOf list;
-  int group;
-  int id;
-  int flag;
-};
-
-template <class P, int N, ListOf List>
-ProcedureMaker MakeProcedure(Vessel& m) {
-  if constexpr (List == ListOf::Vessel) return Proc<P>(N, m.ComponentList());
-  else if constexpr (List == ListOf::NcSolids) return Proc<P>(N, m.NCSOLIDS);
-  else if constexpr (List == ListOf::CiSolids) return Proc<P>(N, m.CISOLIDS);
-  else return Proc<P>(N);
-}
+using vq_frame::ListOf;
+using CallSite = vq_frame::CallSite<Vessel>;
 template <class P, int N, ListOf List, int Flag = 0>
 constexpr CallSite Site(int statement, int group, int id) {
-  return {statement, &MakeProcedure<P, N, List>, N, List, group, id, Flag};
+  return {statement, &vq_frame::MakeProcedure<Vessel, P, N, List>, N, List, group, id, Flag};
 }
 
-inline constexpr ListOf kList = ListOf::Vessel, kNoList = ListOf::None, kNc = ListOf::NcSolids,
+inline constexpr ListOf kList = ListOf::Own, kNoList = ListOf::None, kNc = ListOf::NcSolids,
                         kCi = ListOf::CiSolids;
 inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PDIVIDE, 20, kNoList>(192, 176, 243896808),
@@ -118,18 +99,12 @@ inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PMOLWEIGHTS, 0, kCi>(419, 191, 243923560),
 };
 
-// The row of a call statement; a statement the table does not hold does not compile.
-consteval const CallSite& SiteOf(int statement) {
-  for (const CallSite& c : kCallSites)
-    if (c.statement == statement) return c;
-  throw "not a call statement of the vessel";
-}
+using Calls = vq_frame::CallTable<Vessel, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
 // The call of statement N with its arguments, as its row makes it.
 template <int N>
 void Call(EquationSink& s, Vessel& m, ArgList args) {
-  constexpr const CallSite* c = &SiteOf(N);
-  std::string room;
-  s.call(c->group, EquationName(N, room), c->id, c->flag, c->make(m), args);
+  Calls::Call<N>(s, m, args);
 }
 
 // The vessel as the blocks it shares with the other reactor vessel see it.

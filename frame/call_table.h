@@ -1,0 +1,64 @@
+// A container's procedure calls as one compile-time table: each row the number in the call's
+// name, how its procedure object is made (the constructor integer and the component list it
+// takes), its group, the call identifier and the equation flag the host is handed. A call the
+// table does not hold does not compile.
+#pragma once
+#include <string>
+
+#include "helpers.h"
+#include "sink.h"
+
+namespace vq_frame {
+
+// The component list a procedure object takes: none, the container's own, or a solid substream's
+// (the container's `NCSOLIDS` or `CISOLIDS`).
+enum class ListOf { None, Own, NcSolids, CiSolids };
+
+template <class M>
+struct CallSite {
+  int statement;
+  ProcedureMaker (*make)(M& m);
+  int mode;
+  ListOf list;
+  int group;
+  int id;
+  int flag;
+};
+
+template <class M, class P, int N, ListOf List>
+ProcedureMaker MakeProcedure(M& m) {
+  if constexpr (List == ListOf::Own) return Proc<P>(N, m.ComponentList());
+  else if constexpr (List == ListOf::NcSolids) return Proc<P>(N, m.NCSOLIDS);
+  else if constexpr (List == ListOf::CiSolids) return Proc<P>(N, m.CISOLIDS);
+  else return Proc<P>(N);
+}
+
+// The calls of the table Sites of container M.
+template <class M, const auto& Sites>
+struct CallTable {
+  // Rows in the order of their statements, each identifier once.
+  static constexpr bool Holds() {
+    int previous = 0;
+    for (const CallSite<M>& c : Sites) {
+      if (c.statement <= previous) return false;
+      previous = c.statement;
+      for (const CallSite<M>& d : Sites)
+        if (&d != &c && d.id == c.id) return false;
+    }
+    return true;
+  }
+  static consteval const CallSite<M>& SiteOf(int statement) {
+    for (const CallSite<M>& c : Sites)
+      if (c.statement == statement) return c;
+    throw "not a call statement of the container";
+  }
+  // The call "VQ_Eqn<N>" with its arguments, as its row makes it.
+  template <int N>
+  static void Call(EquationSink& s, M& m, ArgList args) {
+    constexpr const CallSite<M>* c = &SiteOf(N);
+    std::string room;
+    s.call(c->group, EquationName(N, room), c->id, c->flag, c->make(m), args);
+  }
+};
+
+}  // namespace vq_frame
