@@ -1,7 +1,12 @@
 // The multi-site catalyst kinetics: its members and their order, the assignments with their two
 // passes, the counts of each statement over roles, sites and reaction switches, the Arrhenius and
 // zero rate-constant streams, the balance lists and the catalysts' shares, the structure it names.
+#include <cmath>
 #include <cstdio>
+#include <functional>
+#include <random>
+#include <tuple>
+#include <variant>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,7 +14,8 @@
 
 #include "models/polymer/frglobal.h"
 #include "models/polymer/zieglernatta/zieglernatta4.h"
-#include "relief_support.h"
+#include "polymer_support.h"
+#include "vq_evaluate.h"
 
 namespace {
 namespace zieglernatta4_test {
@@ -64,47 +70,6 @@ RunOptions Given(const Config& c) {
   o.componentOptions = {{"SITES", std::to_string(c.sites)}};
   if (*c.attributes) o.componentOptions.push_back({"CATA-ATT", c.attributes});
   return o;
-}
-
-// Per statement group, the non-zeros of each counted instance, in order.
-std::map<int, std::vector<int>> CountedByGroup(const ZN4& m) {
-  std::map<int, std::vector<int>> out;
-  int g = -1;
-  for (const auto& ev : m.CountEvents()) {
-    if (ev.kind == VQ_CountEvent::Group) {
-      g = ev.group - m.GroupBase();
-      out[g].push_back(0);
-    } else if (ev.kind == VQ_CountEvent::NonZero && g >= 0) {
-      ++out[g].back();
-    }
-  }
-  return out;
-}
-
-int Built(const ZN4& m, const std::string& name) {
-  int n = 0;
-  while (FindEquation(m, name, n)) ++n;
-  return n;
-}
-
-// An equation's tokens as text: operators by code, constants with their kind, terms by path.
-Texts Stream(const ZN4& m, const std::string& name, int nth = 0) {
-  Texts out;
-  const VQ_RecordedEquation* e = FindEquation(m, name, nth);
-  if (!e) return {"(not built)"};
-  for (std::size_t k = e->begin; k < e->end; ++k) {
-    const VQ_Token& t = m.Tokens()[k];
-    char real[40];
-    std::snprintf(real, sizeof real, "%.17g", t.x);
-    switch (t.kind) {
-      case VQ_Token::Op: out.push_back("op" + std::to_string(t.i)); break;
-      case VQ_Token::Int: out.push_back("i" + std::to_string(t.i)); break;
-      case VQ_Token::Real: out.push_back(std::string("r") + real); break;
-      case VQ_Token::Var: out.push_back(static_cast<const VQ_VarParam*>(t.p)->Path()); break;
-      default: out.push_back("?");
-    }
-  }
-  return out;
 }
 
 TEST_F(ZieglerNatta, RegistersItsMembersInTheTablesOrder) {
@@ -201,9 +166,9 @@ TEST_F(ZieglerNatta, CountsTheWorkedCaseWithOnlyPropagation) {
   EXPECT_EQ(g[42], (std::vector<int>{2, 2}));
   EXPECT_EQ(g[43], (std::vector<int>{3}));
   EXPECT_EQ(g[46], (std::vector<int>{1, 1}));
-  EXPECT_EQ(Built(*h, "VQ_Eqn17"), 2);
-  EXPECT_EQ(Built(*h, "VQ_Eqn16"), 0);
-  EXPECT_EQ(Built(*h, "VQ_Eqn75"), 2);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn17"), 2);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn16"), 0);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn75"), 2);
   for (int k = 4; k <= 31; ++k) {
     if (k != 10) {
       EXPECT_EQ(g.count(k), 0u) << k;
@@ -220,8 +185,8 @@ TEST_F(ZieglerNatta, CountsOneNonZeroForAHiddenConstantAndKeepsTheBalances) {
   auto g = CountedByGroup(*h);
   EXPECT_EQ(g[10], (std::vector<int>{1, 1}));
   EXPECT_EQ(g[41], (std::vector<int>{9}));
-  EXPECT_EQ(Built(*h, "VQ_Eqn16"), 2);
-  EXPECT_EQ(Built(*h, "VQ_Eqn17"), 0);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn16"), 2);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn17"), 0);
   EXPECT_EQ(Stream(*h, "VQ_Eqn16", 1), (Texts{"op1", "K_CP(CP,2,M1,M1)"}));
 }
 
@@ -246,8 +211,8 @@ TEST_F(ZieglerNatta, CountsEveryStatementOverSitesAndCatalysts) {
     auto g = CountedByGroup(*h);
     EXPECT_EQ(g[42], k.g42) << k.label;
     EXPECT_EQ(g[46], k.g46) << k.label;
-    EXPECT_EQ(Built(*h, "VQ_Eqn74"), k.eqn74) << k.label;
-    EXPECT_EQ(Built(*h, "VQ_Eqn75"), k.eqn75) << k.label;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn74"), k.eqn74) << k.label;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn75"), k.eqn75) << k.label;
   }
 }
 
@@ -318,7 +283,7 @@ TEST_F(ZieglerNatta, BuildsTheActivationListsAndAnEmptyPreCatalystSet) {
   c.reactions = {{"CAT-ACTIVATE", "Yes"}};
   Hosted<ZN4> h(Given(c));
   ASSERT_EQ(h.Problems(), Texts{});
-  EXPECT_EQ(Built(*h, "VQ_Eqn60"), 0);
+  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn60"), 0);
   EXPECT_EQ(Stream(*h, "VQ_Eqn61", 1), (Texts{"op20", "RATES(C2)", "op44", "op0"}));
   Config p = c;
   p.roles = {{"PRECAT", "Q"}};
@@ -449,7 +414,7 @@ TEST_F(ZieglerNatta, CountsTheSiteAttributeGroups) {
     EXPECT_EQ(g[47], k.g47) << k.label;
     EXPECT_EQ(g[48], k.g48) << k.label;
     int built = 0;
-    for (int n = 76; n <= 83; ++n) built += Built(*h, "VQ_Eqn" + std::to_string(n));
+    for (int n = 76; n <= 83; ++n) built += TimesBuilt(*h, "VQ_Eqn" + std::to_string(n));
     EXPECT_EQ(built, static_cast<int>(k.g47.size() + k.g48.size())) << k.label;
   }
 }
@@ -529,6 +494,328 @@ TEST_F(ZieglerNatta, RefusesASiteAttributeTheSelectionLacks) {
     ASSERT_FALSE(errors.empty()) << k.attributes;
     EXPECT_NE(errors.front().find(k.array), std::string::npos) << errors.front();
     EXPECT_NE(errors.front().find(k.index), std::string::npos) << errors.front();
+  }
+}
+
+
+// The exported sums. A model with every role, reaction and attribute in use, two monomers and
+// two sites, whose values are then drawn at random.
+Config Everything() {
+  Config c;
+  c.monomers = 2;
+  c.sites = 2;
+  c.attributes = "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW";
+  c.roles = {{"H2", "H"}, {"COCAT", "K"}, {"POI", "P"}, {"PRECAT", "Q"}, {"SOL", "S"}, {"AG", "G"}, {"DON", "D"}, {"BYP", "B"}};
+  for (const char* k : {"ACT-SPON", "ACT-COCAT", "ACT-EDONOR", "ACT-H2", "ACT-MON", "CHAIN-INI", "PROPAGATION", "CHAT-MON",
+                        "CHAT-AGENT", "CHAT-SOL", "CHAT-COCAT", "CHAT-H2", "CHAT-EDONOR", "CHAT-SPON", "DEACT-POISON",
+                        "DEACT-COCAT", "DEACT-MON", "DEACT-EDONOR", "DEACT-H2", "DEACT-SPON", "COCAT-POISON", "FSINH-H2",
+                        "RSINH-H2", "FSINH-POISON", "RSINH-POISON", "TDB-POLY", "ATACT-PROP", "CAT-ACTIVATE"})
+    c.reactions.push_back({k, "Yes"});
+  c.extra = {{"ZN.SEGMON(M1)", "SEG1"}, {"ZN.SEGMON(M2)", "SEG2"}, {"ZN.TDB", "TDBS"}};
+  c.more = {"POL"};
+  return c;
+}
+RunOptions WithPolymer(const Config& c, const char* attributes) {
+  RunOptions o = Given(c);
+  o.componentOptions.push_back({"POLYMER", "POL"});
+  o.componentOptions.push_back({"SEGMENTS", "SEG1,SEG2,SEG3,TDBS"});
+  o.componentOptions.push_back({"POLY-ATT", attributes});
+  return o;
+}
+const char* const kSiteAttributes = "SZMOM,SSMOM,LSSMOM,STMOM,SATFLOW,SLCB,SSFLOW,LSSFLOW,LSEFLOW";
+
+// Draws every real the container and what it reaches hold, the structure and the holder's
+// default objects included, from [0.5, 1.5): no power of the lists meets a base at or below zero.
+void Randomise(VQ_Type& top, unsigned seed) {
+  std::mt19937 draw(seed);
+  std::uniform_real_distribution<double> value(0.5, 1.5);
+  std::vector<VQ_Type*> stack{&top};
+  while (!stack.empty()) {
+    VQ_Type* t = stack.back();
+    stack.pop_back();
+    if (auto* v = dynamic_cast<VQ_REALVARIABLE*>(t)) v->SetCurrentValue(value(draw));
+    if (auto* p = dynamic_cast<VQ_REALPARAMETER*>(t)) p->SetCurrentValue(value(draw));
+    std::vector<VQ_Type*> children;
+    t->Children(children);
+    stack.insert(stack.end(), children.begin(), children.end());
+  }
+}
+
+// A function's arguments: the members of the loops around its list, names or site numbers.
+using Arg = std::variant<const char*, int>;
+VQ_StringSetIter At(const char* name) {
+  VQ_StringSetIter i(VQ_StrSetValue((std::string(name) + "\"").c_str()));
+  i.Next();
+  return i;
+}
+VQ_IntegerSetIter At(int number) {
+  VQ_IntegerSetIter i(VQ_IntSetValue(number, number));
+  i.Next();
+  return i;
+}
+template <class It>
+It Positioned(const Arg& a) {
+  if constexpr (std::is_same_v<It, VQ_IntegerSetIter>) return At(std::get<int>(a));
+  else return At(std::get<const char*>(a));
+}
+template <class... P, std::size_t... K>
+double Call(ZN4& m, double (ZN4::*f)(P...), const std::vector<Arg>& args, std::index_sequence<K...>) {
+  EXPECT_EQ(args.size(), sizeof...(P));
+  std::tuple<std::remove_reference_t<P>...> its{Positioned<std::remove_reference_t<P>>(args.at(K))...};
+  const double value = std::apply([&](auto&... i) { return (m.*f)(i...); }, its);
+  std::apply([&](auto&... i) { EXPECT_TRUE((true && ... && (i.Elements() == 1))); }, its);
+  return value;
+}
+template <class... P>
+double Call(ZN4& m, double (ZN4::*f)(P...), const std::vector<Arg>& args) {
+  return Call(m, f, args, std::index_sequence_for<P...>{});
+}
+using Sum = std::function<double(ZN4&, const std::vector<Arg>&)>;
+#define ZN4_SUM(N) [](ZN4& m, const std::vector<Arg>& a) { return Call(m, &ZN4::Sigma##N, a); }
+
+// The value of the list-th SIGMA list (from 1, in the order the stream opens them) of an
+// equation, as the host evaluates its tokens.
+double ListValue(const ZN4& m, const VQ_RecordedEquation& e, int list) {
+  int seen = 0;
+  for (std::size_t b = e.begin; b < e.end; ++b) {
+    const VQ_Token& t = m.Tokens()[b];
+    if (t.kind != VQ_Token::Op || t.i != EOP_SIGMA || ++seen != list) continue;
+    for (std::size_t end = b + 1; end < e.end; ++end) {
+      const VQ_Token& c = m.Tokens()[end];
+      if (c.kind != VQ_Token::Op || c.i != 0) continue;
+      const VQ_Evaluation v = VQ_EvaluateTokens(m, b, end + 1, "list");
+      if (v.reports.empty()) return v.value;
+    }
+  }
+  ADD_FAILURE() << e.equation->Name() << " has no list " << list;
+  return NAN;
+}
+
+struct Listed {
+  const char* eqn;
+  int list;
+  std::vector<Arg> args;  // the members of the first equation of that name
+  Sum sum;
+  const char* name;
+};
+#define ZN4_LISTED(EQN, LIST, N, ...) Listed{"VQ_Eqn" #EQN, LIST, {__VA_ARGS__}, ZN4_SUM(N), #N}
+
+// Every function of the balances and the catalysts' sites against the host's evaluation of its
+// list on random values, exactly: the same terms, grouped alike.
+const Listed kBalanceAndSiteLists[] = {
+    ZN4_LISTED(60, 1, 246943600, "Q"), ZN4_LISTED(61, 1, 246945960, "C1"),
+    ZN4_LISTED(62, 1, 246946960, "H"), ZN4_LISTED(62, 2, 246948160, "H"), ZN4_LISTED(62, 3, 246949640, "H"),
+    ZN4_LISTED(62, 4, 246950360, "H"), ZN4_LISTED(62, 5, 246951720, "H"),
+    ZN4_LISTED(63, 1, 246953720, "K"), ZN4_LISTED(63, 2, 246954000, "K"), ZN4_LISTED(63, 3, 246957040, "K"),
+    ZN4_LISTED(63, 4, 246958200, "K"),
+    ZN4_LISTED(64, 1, 246959200, "D"), ZN4_LISTED(64, 2, 246960840, "D"), ZN4_LISTED(64, 3, 246962480, "D"),
+    ZN4_LISTED(65, 1, 246962880, "G"), ZN4_LISTED(66, 1, 246965640, "S"), ZN4_LISTED(67, 1, 246968200, "B"),
+    ZN4_LISTED(68, 1, 246969200, "P"), ZN4_LISTED(68, 2, 246970880, "P"), ZN4_LISTED(68, 3, 246972640, "P"),
+    ZN4_LISTED(68, 4, 246971800, "P"),
+    ZN4_LISTED(69, 1, 246973000, "M1"), ZN4_LISTED(69, 2, 246974440, "M1"), ZN4_LISTED(69, 3, 246909720, "M1"),
+    ZN4_LISTED(69, 4, 246910360, "M1"), ZN4_LISTED(69, 5, 246911560, "M1"),
+    ZN4_LISTED(70, 1, 247010976, 1), ZN4_LISTED(71, 1, 246914120),
+    ZN4_LISTED(72, 1, 246914760), ZN4_LISTED(72, 2, 246916040), ZN4_LISTED(72, 3, 246916520),
+    ZN4_LISTED(72, 4, 246917560), ZN4_LISTED(72, 5, 246917400), ZN4_LISTED(72, 6, 246918560),
+    ZN4_LISTED(72, 7, 246918320),
+    ZN4_LISTED(77, 1, 246921040, "C1"), ZN4_LISTED(77, 2, 246922160, "C1"), ZN4_LISTED(77, 3, 246923360, "C1"),
+    ZN4_LISTED(77, 4, 246924760, "C1"), ZN4_LISTED(77, 5, 246926760, "C1"), ZN4_LISTED(77, 6, 246926920, "C1"),
+    ZN4_LISTED(78, 1, 246929640, "C1"), ZN4_LISTED(78, 2, 246931440, "C1"), ZN4_LISTED(78, 3, 246933120, "C1"),
+    ZN4_LISTED(78, 4, 246935160, "C1"), ZN4_LISTED(78, 5, 246936600, "C1"), ZN4_LISTED(78, 6, 247084888, "C1"),
+    ZN4_LISTED(80, 1, 247086728, "C1", 1), ZN4_LISTED(80, 2, 247088808, "C1", 1), ZN4_LISTED(80, 3, 247089648, "C1", 1),
+    ZN4_LISTED(80, 4, 247092488, "C1", 1), ZN4_LISTED(80, 5, 247093488, "C1", 1), ZN4_LISTED(80, 6, 247095008, "C1", 1),
+    ZN4_LISTED(80, 7, 247096008, "C1", 1), ZN4_LISTED(80, 8, 247097528, "C1", 1), ZN4_LISTED(80, 9, 247099688, "C1", 1),
+    ZN4_LISTED(80, 10, 247101648, "C1", 1), ZN4_LISTED(80, 11, 247103888, "C1", 1),
+    ZN4_LISTED(80, 12, 247105208, "C1", 1), ZN4_LISTED(80, 13, 247106808, "C1", 1),
+    ZN4_LISTED(80, 14, 247108248, "C1", 1), ZN4_LISTED(80, 15, 247109368, "C1", 1),
+    ZN4_LISTED(80, 16, 247110608, "C1", 1), ZN4_LISTED(80, 17, 247113408, "C1", 1),
+    ZN4_LISTED(80, 18, 247114248, "C1", 1), ZN4_LISTED(80, 19, 247115488, "C1", 1),
+    ZN4_LISTED(80, 20, 247116768, "C1", 1), ZN4_LISTED(80, 21, 247117888, "C1", 1),
+    ZN4_LISTED(80, 22, 247118968, "C1", 1),
+    ZN4_LISTED(81, 1, 247036288, 1),
+    ZN4_LISTED(82, 1, 247120008, 1, "C1"), ZN4_LISTED(82, 2, 247122288, 1, "C1"), ZN4_LISTED(82, 3, 247122808, 1, "C1"),
+    ZN4_LISTED(82, 4, 247055008, 1, "C1"),
+};
+
+void ExpectListed(const Listed* begin, const Listed* end, const char* attributes) {
+  Hosted<ZN4> h(WithPolymer(Everything(), attributes));
+  ASSERT_EQ(h.Problems(), Texts{});
+  ZN4& m = *h;
+  Randomise(m, 80);
+  for (const Listed* l = begin; l != end; ++l) {
+    const VQ_RecordedEquation* e = FindEquation(m, l->eqn);
+    ASSERT_NE(e, nullptr) << l->eqn;
+    const double want = ListValue(m, *e, l->list);
+    EXPECT_NE(want, 0.0) << l->name;  // every list has items
+    EXPECT_EQ(l->sum(m, l->args), want) << "Sigma" << l->name << " and list " << l->list << " of " << l->eqn;
+  }
+}
+
+TEST_F(ZieglerNatta, EvaluatesEachBalanceAndSiteListAsTheHostDoes) {
+  ExpectListed(std::begin(kBalanceAndSiteLists), std::end(kBalanceAndSiteLists), kSiteAttributes);
+}
+
+// The worked sums: one propagation item; a role's mass rate over both its members; the cross
+// terms of two monomers; the terminal double bonds used at one site.
+TEST_F(ZieglerNatta, EvaluatesTheWorkedSums) {
+  Config c;
+  c.sites = 1;
+  c.reactions = {{"PROPAGATION", "Yes"}};
+  Hosted<ZN4> h(Given(c));
+  ASSERT_EQ(h.Problems(), Texts{});
+  ZN4& m = *h;
+  Randomise(m, 1);
+  VQ_ZNGLOBAL& zn = *m.ZN;
+  auto i = At("M1");
+  EXPECT_EQ(m.Sigma246909720(i), m.K_CP("CP", 1, "M1", "M1").v() * m.MU0("M1", 1).v() *
+                                     std::pow(m.CONC("M1").v(), zn.ORD_CP("CP", 1, "M1", "M1").v()));
+  EXPECT_STREQ(i.v(), "M1");  // the argument stays on its member
+
+  Config two = c;
+  two.monomers = 2;
+  two.sites = 2;
+  Hosted<ZN4> t(Given(two));
+  ASSERT_EQ(t.Problems(), Texts{});
+  ZN4& w = *t;
+  Randomise(w, 2);
+  VQ_ZNGLOBAL& z = *w.ZN;
+  EXPECT_EQ(w.Sigma246914120(), (*w.MWS)("M1").v() * w.RATES("M1").v() + (*w.MWS)("M2").v() * w.RATES("M2").v());
+  // For each site n of the chain end: (m, o) = (M1, M2) and (M2, M1), each two terms.
+  auto k = At(2);
+  auto y = At("POL");
+  double cross = 0.0;
+  const char* const pairs[][2] = {{"M1", "M2"}, {"M2", "M1"}};
+  for (const auto& mo : pairs)
+    for (const char* n : {"M1", "M2"}) {
+      auto term = [&](const char* a, const char* b) {
+        return w.K_CP("CP", 2, n, a).v() * std::pow(w.CONC(a).v(), z.ORD_CP("CP", 2, n, a).v()) *
+               (w.MU1(b, 2).v() * w.FEG(n, 2).v());
+      };
+      cross = term(mo[0], mo[1]) + term(mo[1], mo[0]) + cross;
+    }
+  EXPECT_DOUBLE_EQ(w.Sigma247150840(k, y), cross);
+}
+
+TEST_F(ZieglerNatta, EvaluatesTheTerminalDoubleBondsOfOneSite) {
+  Config c = Everything();
+  c.monomers = 1;
+  c.sites = 1;
+  c.extra = {{"ZN.SEGMON(M1)", "SEG1"}, {"ZN.TDB", "TDBS"}};
+  Hosted<ZN4> h(WithPolymer(c, kSiteAttributes));
+  ASSERT_EQ(h.Problems(), Texts{});
+  ZN4& m = *h;
+  Randomise(m, 3);
+  VQ_ZNGLOBAL& zn = *m.ZN;
+  auto k = At(1);
+  const double used = m.K_TDB("TDB", 1, "M1", "TDBS").v() * m.MU0("M1", 1).v() *
+                      std::pow((*m.POLSITESEG)("TDBS", 1, "SSFLOW").v() * m.POLSCALES("SSFLOW").v() *
+                                   (m.CONC("POL").v() * (*m.MWS)("POL").v()),
+                               zn.ORD_TDB("TDB", 1, "M1", "TDBS").v());
+  EXPECT_EQ(m.Sigma247325504(k), used);
+}
+
+// The bonding list calls the three sums its item holds, with its own members.
+TEST_F(ZieglerNatta, NestsTheThreeSumsOfTheBondingList) {
+  Hosted<ZN4> h(WithPolymer(Everything(), kSiteAttributes));
+  ASSERT_EQ(h.Problems(), Texts{});
+  ZN4& m = *h;
+  Randomise(m, 4);
+  const char* const r = "TDB", *const e = "TDBS", *const w = "POL";
+  for (int site : {1, 2}) {
+    auto k = At(site);
+    auto y = At("POL");
+    double want = 0.0;
+    for (const char* mon : {"M1", "M2"}) {
+      std::vector<Arg> inner{site, "POL", r, mon, e, w};
+      const double s1 = Call(m, &ZN4::Sigma247155240, inner), s2 = Call(m, &ZN4::Sigma247157240, inner),
+                   s3 = Call(m, &ZN4::Sigma247157440, inner);
+      const double item = m.K_TDB(r, site, mon, e).v() * m.FTDBS.v() *
+                          (m.CONC(w).v() * (*m.MWS)(w).v() *
+                           (m.MU0(mon, site).v() * s1 * m.POLSCALES("SSMOM").v() +
+                            2.0 * (s2 * m.FEG(mon, site).v() * (s3 * m.POLSCALES("SSFLOW").v()))));
+      want = item + want;
+    }
+    EXPECT_EQ(m.Sigma247154360(k, y), want) << site;
+    // The inner sums read only what their rows name.
+    std::vector<Arg> other{site, "X", "Y", "Z", "U", "V"};
+    EXPECT_EQ(Call(m, &ZN4::Sigma247157240, other), m.MU1("M1", site).v() + m.MU1("M2", site).v());
+    EXPECT_EQ(Call(m, &ZN4::Sigma247155240, other), (*m.POLSITE)(1, "SSMOM").v() + (*m.POLSITE)(2, "SSMOM").v());
+  }
+}
+
+// Sums of the same list in several equations, and arguments a summand does not read.
+TEST_F(ZieglerNatta, GivesEqualSumsForTheSameList) {
+  Hosted<ZN4> h(WithPolymer(Everything(), kSiteAttributes));
+  ASSERT_EQ(h.Problems(), Texts{});
+  ZN4& m = *h;
+  Randomise(m, 5);
+  const std::vector<std::vector<Sum>> groups = {
+      {ZN4_SUM(246921040), ZN4_SUM(246945960)},
+      {ZN4_SUM(247144120), ZN4_SUM(247159360), ZN4_SUM(247165200), ZN4_SUM(247176440)},
+      {ZN4_SUM(247146120), ZN4_SUM(247160880), ZN4_SUM(247166520), ZN4_SUM(247177520)},
+      {ZN4_SUM(247172040), ZN4_SUM(247184440)},
+      {ZN4_SUM(247173720), ZN4_SUM(247187240)},
+      {ZN4_SUM(247174280), ZN4_SUM(247184960)},
+      {ZN4_SUM(247163680), ZN4_SUM(247248632)},
+      {ZN4_SUM(247073368), ZN4_SUM(247080968), ZN4_SUM(247138960)},
+      {ZN4_SUM(247074128), ZN4_SUM(247082168), ZN4_SUM(247140360)},
+      {ZN4_SUM(247076048), ZN4_SUM(247083488), ZN4_SUM(247141840)},
+      {ZN4_SUM(246985536), ZN4_SUM(247039040)},
+      {ZN4_SUM(247155240), ZN4_SUM(247185520)},
+  };
+  // Each function takes the members it declares: a catalyst, a site, then a monomer and a polymer.
+  auto args = [](int g, int k) -> std::vector<Arg> {
+    if (g == 0) return {"C1"};
+    if (g == 6 && k == 1) return {};
+    if (g == 11 && k == 0) return {2, "X", "Y", "Z", "U", "V"};
+    if (g >= 7 && g <= 9) return k == 1 ? std::vector<Arg>{2, "M2", "POL"} : std::vector<Arg>{2, "M2"};
+    if (g == 10) return k == 0 ? std::vector<Arg>{2, "M1"} : std::vector<Arg>{2};
+    return {2, "POL"};
+  };
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const double first = groups[g][0](m, args(static_cast<int>(g), 0));
+    EXPECT_NE(first, 0.0) << g;
+    for (std::size_t k = 1; k < groups[g].size(); ++k)
+      EXPECT_EQ(groups[g][k](m, args(static_cast<int>(g), static_cast<int>(k))), first) << g << " " << k;
+  }
+  auto c = At("C1");
+  auto k = At(1);
+  const double transfer = m.Sigma247097528(c, k);
+  auto other = At("C9");
+  EXPECT_EQ(m.Sigma247097528(other, k), transfer);
+  auto b = At("B"), nobody = At("NOBODY");
+  EXPECT_EQ(m.Sigma246968200(b), m.Sigma246968200(nobody));
+}
+
+// A reaction not in use, or an empty set, gives no item: 0.0.
+TEST_F(ZieglerNatta, GivesZeroForAnEmptyList) {
+  Config c = Everything();
+  c.reactions = {};
+  c.roles = {};
+  c.extra = {{"ZN.SEGMON(M1)", "SEG1"}, {"ZN.SEGMON(M2)", "SEG2"}};
+  Hosted<ZN4> h(WithPolymer(c, kSiteAttributes));
+  ASSERT_EQ(h.Problems(), Texts{});
+  ZN4& m = *h;
+  Randomise(m, 6);
+  auto i = At("M1"), cat = At("C1"), y = At("POL");
+  auto k = At(1);
+  for (double v : {m.Sigma246909720(i), m.Sigma247055008(k, cat), m.Sigma247154360(k, y), m.Sigma247150840(k, y),
+                   m.Sigma247325504(k), m.Sigma247247320(), m.Sigma246914760(), m.Sigma247342624(k, y)})
+    EXPECT_EQ(v, 0.0);
+  EXPECT_NE(m.Sigma247248632(), 0.0);  // over the sites alone
+  Config none = c;
+  none.sites = 0;
+  Hosted<ZN4> n(WithPolymer(none, kSiteAttributes));
+  ASSERT_EQ(n.Problems(), Texts{});
+  Randomise(*n, 7);
+  EXPECT_EQ(n->Sigma247248632(), 0.0);
+  EXPECT_EQ(n->Sigma247173720(k, y), 0.0);  // the segments over no site
+  // A site the model lacks is a clear error naming the array and the index.
+  try {
+    n->Sigma247174280(k, y);
+    ADD_FAILURE() << "a missing element was read";
+  } catch (const std::out_of_range& e) {
+    EXPECT_NE(std::string(e.what()).find("POLSITESEG(SEG1,1,LSSFLOW): no such element"), std::string::npos) << e.what();
   }
 }
 
