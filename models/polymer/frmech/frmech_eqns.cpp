@@ -53,8 +53,7 @@ using namespace frmech_rows;
 
 Expr L(EquationSink& s, M& m, Lists list, const char* own = nullptr) { return kLists[list].List(s, m, {Index{own}}); }
 
-// One species of a species row: while the reaction set is empty only its zero rate (none for the
-// initiators); else its constants, then the zero rate when hidden or the rate that `built` gives.
+// One species of a species row, the row in the order of kSpeciesRates.
 struct SpeciesNames {
   int group;
   Species row;
@@ -63,20 +62,7 @@ struct SpeciesNames {
 };
 template <class Built>
 void SpeciesRate(EquationSink& s, M& m, const SpeciesNames& n, const char* x, Built&& built) {
-  const Row& row = kSpeciesRates[n.row];
-  VQ_REACTION* rate = s.Element(*m.RATES, x);
-  if (!rate) return;
-  if (!s.Decide("the reaction set is in use", SizeOfSet(s.Value(row.subset(m))) > 0)) {
-    if (n.empty) s.eq(n.group, n.empty, Zero(*rate));
-    return;
-  }
-  bool hide = false;
-  if (!vq_polymer::SpeciesRates(s, m, n.group, row, Common(m), Index{x}, hide)) return;
-  if (hide) {
-    if (n.hidden) s.eq(n.group, n.hidden, Zero(*rate));
-    return;
-  }
-  built(*rate);
+  vq_polymer::SpeciesStatement(s, m, {n.group, n.empty, n.hidden}, kSpeciesRates[n.row], Common(m), *m.RATES, x, built);
 }
 
 }  // namespace frmech_eqns
