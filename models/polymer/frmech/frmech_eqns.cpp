@@ -2,6 +2,7 @@
 // role, the rate constants with the rates of the species that hang on them, the monomers, the
 // mass rates into the polymer and of every component. Groups 21 to 32 and 34 keep their places.
 #include "frmech_rows.h"
+#include "models/polymer/mechanism_eqns.h"
 
 namespace frmech_rows {
 
@@ -84,16 +85,11 @@ void VQ_FRMECH::Eqns(EquationSink& s) {
   MassRates(s);
 }
 
+// A catalyst alone is one of the components without a role.
 void VQ_FRMECH::Concentrations(EquationSink& s) {
-  for (VQ_StringSetIter c(s.Value(ComponentList().Components())); c.Next();)
-    if (auto* x = s.Element(*X, s.Value(c))) s.eq(1, "VQ_Eqn1", Expr(CONC(s.Value(c))) - Expr(*x) * Expr(*RHOL));
-  // The components with no role that are no polymer; a catalyst alone is one of them.
   VQ_FRGLOBAL& fr = *FR;
-  VQ_StrSetValue inert(s.Value(ComponentList().Components()));
-  for (VQ_Set* role : {&fr.INISET, &fr.CINISET, &fr.MONSET, &fr.AGSET, &fr.INHSET, &fr.SOLSET, &POLYMER})
-    inert -= s.Value(*role);
-  for (VQ_StringSetIter c(inert); c.Next();)
-    if (auto* rate = s.Element(*RATES, s.Value(c))) s.eq(2, "VQ_Eqn2", Zero(*rate));
+  vq_polymer::ConcentrationStatements(s, *this, *X, *RHOL, *RATES,
+                                      {&fr.INISET, &fr.CINISET, &fr.MONSET, &fr.AGSET, &fr.INHSET, &fr.SOLSET, &POLYMER});
 }
 
 void VQ_FRMECH::Initiators(EquationSink& s) {
@@ -144,20 +140,11 @@ void VQ_FRMECH::ChainSpecies(EquationSink& s) {
 }
 
 void VQ_FRMECH::Monomers(EquationSink& s) {
-  for (VQ_StringSetIter i(s.Value((*FR).MONSET)); i.Next();) {
-    const char* x = s.Value(i);
-    if (auto* rate = s.Element(*RATES, x))
-      s.eq(17, "VQ_Eqn45", (L(s, *this, MON_SPECIAL, x) + L(s, *this, MON_INI, x)) +
-                               (Expr(*rate) + (L(s, *this, MON_PROP, x) + L(s, *this, MON_TRANSFER, x))));
-  }
-  Expr segments = L(s, *this, SEGMENT_MASS);
-  if (auto* scale = s.Element(POLSCALES, "SFLOW")) s.eq(18, "VQ_Eqn46", Expr(RPOLY) - std::move(segments) * Expr(*scale));
+  static_assert(INH_MASS - MON_SPECIAL == 9, "the ten lists of the balances in their order");
+  vq_polymer::BalanceStatements(s, *this, kLists + MON_SPECIAL, (*FR).MONSET, *RATES);
 }
 
 void VQ_FRMECH::MassRates(EquationSink& s) {
-  auto mass = [&](Lists k) { return L(s, *this, k); };
-  s.eq(19, "VQ_Eqn47",
-       Expr(CORR) - ((mass(INI_MASS) + mass(CINI_MASS)) + ((mass(AG_MASS) + mass(SOL_MASS)) + mass(INH_MASS))));
   for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();) {
     auto* rate = s.Element(*RATES, s.Value(p));
     auto* mw = s.Element(*MWS, s.Value(p));

@@ -196,5 +196,4 @@ class VQ_PVC_FRMECH : public VQ_Frame<VQ_PVC_FRMECH, VQ_GENERICMODEL> {
   void ReactionRates(EquationSink& s, int first, int last);  // the reaction-set statements of those groups
   void ChainSpecies(EquationSink& s);
   void Monomers(EquationSink& s);
-  void MassRates(EquationSink& s);
 };

@@ -3,6 +3,7 @@
 // into the polymer and of the species that leave none in it. Groups 20 to 33 keep their places.
 #include <iterator>
 
+#include "models/polymer/mechanism_eqns.h"
 #include "models/polymer/rate_constants.h"
 #include "pvc_frmech.h"
 
@@ -77,7 +78,7 @@ const List kLists[] = {
     PVC_MASS(SOLSET),
     PVC_MASS(INHSET),
 };
-static_assert(std::size(kLists) == kListCount);
+static_assert(std::size(kLists) == kListCount && kListCount - MON_SPECIAL == 10);
 
 Expr L(EquationSink& s, M& m, Lists list, const char* own = nullptr) { return kLists[list].List(s, m, {Index{own}}); }
 
@@ -100,7 +101,6 @@ void VQ_PVC_FRMECH::Eqns(EquationSink& s) {
   ChainSpecies(s);
   ReactionRates(s, 15, 16);
   Monomers(s);
-  MassRates(s);
 }
 
 void VQ_PVC_FRMECH::ReactionRates(EquationSink& s, int first, int last) {
@@ -108,13 +108,8 @@ void VQ_PVC_FRMECH::ReactionRates(EquationSink& s, int first, int last) {
 }
 
 void VQ_PVC_FRMECH::Concentrations(EquationSink& s) {
-  for (VQ_StringSetIter c(s.Value(ComponentList().Components())); c.Next();)
-    if (auto* x = s.Element(*X, s.Value(c))) s.eq(1, "VQ_Eqn1", Expr(CONC(s.Value(c))) - Expr(*x) * Expr(*RHOL));
-  // The components with no role that are no polymer.
-  VQ_StrSetValue inert(s.Value(ComponentList().Components()));
-  for (VQ_Set* role : {&*INISET, &*CINISET, &*MONSET, &*AGSET, &*INHSET, &*SOLSET, &*POLYMER}) inert -= s.Value(*role);
-  for (VQ_StringSetIter c(inert); c.Next();)
-    if (auto* rate = s.Element(*RATES, s.Value(c))) s.eq(2, "VQ_Eqn2", Zero(*rate));
+  vq_polymer::ConcentrationStatements(s, *this, *X, *RHOL, *RATES,
+                                      {&*INISET, &*CINISET, &*MONSET, &*AGSET, &*INHSET, &*SOLSET, &*POLYMER});
 }
 
 void VQ_PVC_FRMECH::Initiators(EquationSink& s) {
@@ -163,20 +158,4 @@ void VQ_PVC_FRMECH::ChainSpecies(EquationSink& s) {
   }
 }
 
-// The monomer balance is sent as its bare sum.
-void VQ_PVC_FRMECH::Monomers(EquationSink& s) {
-  for (VQ_StringSetIter i(s.Value(*MONSET)); i.Next();) {
-    const char* x = s.Value(i);
-    if (auto* rate = s.Element(*RATES, x))
-      s.eq(17, "VQ_Eqn45", (L(s, *this, MON_SPECIAL, x) + L(s, *this, MON_INI, x)) +
-                               (Expr(*rate) + (L(s, *this, MON_PROP, x) + L(s, *this, MON_TRANSFER, x))));
-  }
-  Expr segments = L(s, *this, SEGMENT_MASS);
-  if (auto* scale = s.Element(POLSCALES, "SFLOW")) s.eq(18, "VQ_Eqn46", Expr(RPOLY) - std::move(segments) * Expr(*scale));
-}
-
-void VQ_PVC_FRMECH::MassRates(EquationSink& s) {
-  auto mass = [&](Lists k) { return L(s, *this, k); };
-  s.eq(19, "VQ_Eqn47",
-       Expr(CORR) - ((mass(INI_MASS) + mass(CINI_MASS)) + ((mass(AG_MASS) + mass(SOL_MASS)) + mass(INH_MASS))));
-}
+void VQ_PVC_FRMECH::Monomers(EquationSink& s) { vq_polymer::BalanceStatements(s, *this, kLists + MON_SPECIAL, *MONSET, *RATES); }
