@@ -74,13 +74,6 @@ RunOptions Given(const Config& c) {
   return Options(sets, components);
 }
 
-Texts NamesOfGroup(const PVC& m, int g) {
-  Texts out;
-  for (const auto& e : m.Equations())
-    if (e.equation->Group() == m.GroupBase() + g) out.push_back(e.equation->Name());
-  return out;
-}
-
 TEST_F(PvcMechanism, RegistersItsMembersInTheTablesOrder) {
   PVC m;
   Texts names;
@@ -155,25 +148,12 @@ TEST_F(PvcMechanism, FactoryGivesNothingAndKeepsNothingWithoutMemory) {
   }
 }
 
-// The records of the last round, by number.
-std::map<int, Texts> RecordsByNumber(const RunOptions& o) {
-  std::map<int, Texts> out;
-  std::unique_ptr<Hosted<PVC>> h;
-  Texts records = LoggedRecords([&] { h = std::make_unique<Hosted<PVC>>(o); }, 1, 75, true);
-  for (const std::string& r : records) {
-    const int n = std::stoi(r);
-    if (n == 1) out.clear();
-    out[n].push_back(r);
-  }
-  return out;
-}
-
 TEST_F(PvcMechanism, AssignsTheScalesConstantsAndStartValues) {
   Config c;
   c.reactions = {{"PROPAGATION", "Yes"}, {"INIT-DEC", "Yes"}};
   c.roles = {{"INISET", {"I"}}};
   c.extra = {{"POLYATTSEL", "SFLOW,ZMOM,LSMOM"}};
-  auto r = RecordsByNumber(Given(c));
+  auto r = RecordsByNumber<PVC>(Given(c), 75);
   const struct {
     int n;
     Texts records;
@@ -240,14 +220,14 @@ TEST_F(PvcMechanism, SkipsTheLoopsOverEmptySets) {
        {23, 24, 25, 26, 27, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47}},
   };
   for (const Case& k : cases) {
-    auto r = RecordsByNumber(Given(k.config));
+    auto r = RecordsByNumber<PVC>(Given(k.config), 75);
     for (int n = 1; n <= 75; ++n) EXPECT_EQ(r.count(n), k.none.count(n) ? 0u : 1u) << k.label << " " << n;
   }
   Config two;
   two.monomers = 0;
   two.reactions = {{"INIT-DEC", "Yes"}};
   two.roles = {{"INISET", {"I", "J"}}};
-  EXPECT_EQ(RecordsByNumber(Given(two))[23], (Texts{"23 K_ID(ID,I)=10", "23 K_ID(ID,J)=10"}));
+  EXPECT_EQ(RecordsByNumber<PVC>(Given(two), 75)[23], (Texts{"23 K_ID(ID,I)=10", "23 K_ID(ID,J)=10"}));
 }
 
 TEST_F(PvcMechanism, GivesTheComponentsWithoutARoleAZeroRate) {
