@@ -30,6 +30,7 @@
 #include "models/pipe/pipe_cdp2/pipe_cdp2.h"
 #include "models/pipe/pipe_cdp3/pipe_cdp3.h"
 #include "models/pipe/pipe_int/pipe_int.h"
+#include "models/polymer/zieglernatta/zieglernatta4.h"
 #include "models/pressure/comprintegration/comprintegration.h"
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
 #include "models/pressure/quadelcooler/quadelcooler.h"
@@ -61,6 +62,8 @@ struct Model {
   std::vector<std::pair<std::string, std::vector<std::string>>> componentLists = {};
   // The components a sized model's list holds.
   int sizedList = 2;
+  // A model whose settings grow with its component list: what they are at a count.
+  void (*grown)(RunOptions& o, int components) = nullptr;
 };
 
 // A pump curve of n curves of ten points, the tables of its default blocks free (curve data
@@ -76,6 +79,45 @@ std::vector<std::pair<std::string, std::string>> PumpCurves(int n) {
 
 // A discretised pipe of n elements.
 std::vector<std::pair<std::string, std::string>> Elements(int n) { return {{"NPTS", std::to_string(n)}}; }
+
+// Multi-site kinetics over the list C1..Cn: catalysts, monomers (each forming a segment of its
+// own) and sites that grow with it, one of each further role while the list has room, the last
+// component the polymer; every reaction in use, the terminal double bonds, every site attribute.
+void Kinetics(RunOptions& o, int n) {
+  const int catalysts = 1 + n / 40, monomers = 1 + n / 80, sites = 1 + n / 20;
+  int next = 1;
+  auto set = [&](const std::string& path, const std::string& value) { o.settings.push_back({path, value}); };
+  auto role = [&](const char* count, const char* names, int members) {
+    set(std::string("ZN.") + count, std::to_string(members));
+    for (int k = 1; k <= members; ++k)
+      set(std::string("ZN.") + names + "(" + std::to_string(k) + ")", "C" + std::to_string(next++));
+  };
+  role("NCAT", "CATALYST", catalysts);
+  std::string segments = "TDBS";
+  for (int k = 1; k <= monomers; ++k) {
+    set("ZN.SEGMON(C" + std::to_string(next + k - 1) + ")", "SEG" + std::to_string(k));
+    segments += ",SEG" + std::to_string(k);
+  }
+  role("NMON", "MONOMER", monomers);
+  const char* const others[][2] = {{"NH2", "HYDROGEN"},    {"NCOCAT", "COCATALYST"}, {"NPOI", "POISON"},
+                                   {"NPRECAT", "PRECATALYST"}, {"NSOL", "SOLVENT"},  {"NAG", "AGENT"},
+                                   {"NDONOR", "DONOR"},     {"NBYP", "BYPRODUCT"}};
+  for (const auto& r : others)
+    if (next < n) role(r[0], r[1], 1);
+  for (const char* k : {"ACT-SPON", "ACT-COCAT", "ACT-EDONOR", "ACT-H2", "ACT-MON", "CHAIN-INI", "PROPAGATION", "CHAT-MON",
+                        "CHAT-AGENT", "CHAT-SOL", "CHAT-COCAT", "CHAT-H2", "CHAT-EDONOR", "CHAT-SPON", "DEACT-POISON",
+                        "DEACT-COCAT", "DEACT-MON", "DEACT-EDONOR", "DEACT-H2", "DEACT-SPON", "COCAT-POISON", "FSINH-H2",
+                        "RSINH-H2", "FSINH-POISON", "RSINH-POISON", "TDB-POLY", "ATACT-PROP", "CAT-ACTIVATE"})
+    set(std::string("ZN.REACTION(") + k + ")", "Yes");
+  set("ZN.NSITES", std::to_string(sites));
+  set("ZN.TDB", "TDBS");
+  set("DISTRIBUTION", "On");
+  o.componentOptions = {{"SITES", std::to_string(sites)},
+                        {"SEGMENTS", segments},
+                        {"POLY-ATT", "LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM,LSSMOM,STMOM,SATFLOW,SLCB"},
+                        {"CATA-ATT", "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW"}};
+  if (next <= n) o.componentOptions.push_back({"POLYMER", "C" + std::to_string(n)});
+}
 
 // A domain of n intervals over its unit length.
 std::vector<std::pair<std::string, std::string>> Intervals(int n) {
@@ -137,6 +179,8 @@ const Model kModels[] = {
     {"PIPE_INT", vq_frame::Create<VQ_PIPE_INT>, {{"VALIDPHASES", "Vapor-Liquid"}, {"NPTS", "10"}}},
     {"PIPE_INT_elements", vq_frame::Create<VQ_PIPE_INT>, {{"VALIDPHASES", "Vapor-Liquid"}}, {10, 40, 200}, Elements,
      {}, {}, {}, 10},
+    // The multi-site kinetics, its roles and sites growing with the list.
+    {"ZIEGLERNATTA4", vq_frame::Create<VQ_ZIEGLERNATTA4>, {}, {}, nullptr, {}, {}, {}, 2, Kinetics},
 };
 
 // What one life took, and what it made.
@@ -175,6 +219,7 @@ RunOptions Options(const Model& model, int components) {
   o.componentOptions = model.listOptions;
   o.connections = model.connections;
   o.componentLists = model.componentLists;
+  if (model.grown) model.grown(o, components);
   return o;
 }
 

@@ -164,13 +164,12 @@ struct At {
   Expr operator()(Lists k) const { return kLists[k].List(s, m, {x}); }
 };
 
-// e0 + e1 + ... as the stoppers' sums are written: (e0 + e1) + ((e2 + e3) + (... + e_last)).
-Expr Pairs(std::initializer_list<Expr> terms) {
-  const Expr* t = terms.begin();
-  const std::size_t n = terms.size();
-  Expr tail = t[n - 1];
-  for (std::size_t k = n - 1; k >= 2; k -= 2) tail = (t[k - 2] + t[k - 1]) + std::move(tail);
-  return tail;
+// e0 + e1 + ... as the stoppers' sums are written: (e0 + e1) + ((e2 + e3) + (... + e_last)),
+// of an odd number of terms, each moved into place.
+Expr Pairs(Expr last) { return last; }
+template <class... Rest>
+Expr Pairs(Expr a, Expr b, Rest... rest) {
+  return (std::move(a) + std::move(b)) + Pairs(std::move(rest)...);
 }
 
 // The mass concentration of the polymer p.
@@ -222,8 +221,8 @@ void VQ_ZIEGLERNATTA4::LiveChains(EquationSink& s, int i) {
     const char* j = s.Value(it);
     const At l{s, m, Index{j, i}};
     s.eq(51, "VQ_Eqn86", R(0.001) * Expr(ALPHA(j, i)) -
-                             R(0.001) * Pairs({l(F_SDC), l(F_SDE), l(F_SDH), l(F_SDP), l(F_SDM), l(F_SSD), l(F_CTH),
-                                               l(F_CTC), l(F_CTS), l(F_CTA), l(F_CTE), l(F_CTM), l(F_SCT)}));
+                             R(0.001) * Pairs(l(F_SDC), l(F_SDE), l(F_SDH), l(F_SDP), l(F_SDM), l(F_SSD), l(F_CTH),
+                                               l(F_CTC), l(F_CTS), l(F_CTA), l(F_CTE), l(F_CTM), l(F_SCT)));
     VQ_COMPONENTS* mapping = s.Element(zn.SEGMON, j);
     const char* seg = mapping ? s.Value(*mapping) : "";
     for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();)
@@ -296,8 +295,8 @@ void VQ_ZIEGLERNATTA4::SiteMoments(EquationSink& s, int i) {
   if (s.Is(*DISTRIBUTION, "On")) {
     const Expr r1e4 = R(10000.0);
     s.eq(51, "VQ_Eqn98", r1e4 * Expr(TAU(i)) - r1e4 / (R(1e-10) + l(CP)) *
-                                                   Pairs({l(T_CTH), l(T_CTC), l(T_CTS), l(T_CTA), l(T_CTE), l(T_SCT), l(CTM),
-                                                          l(D_SDC), l(D_SDE), l(D_SDH), l(D_SDP), l(D_SSD), l(D_SDM)}));
+                                                   Pairs(l(T_CTH), l(T_CTC), l(T_CTS), l(T_CTA), l(T_CTE), l(T_SCT), l(CTM),
+                                                          l(D_SDC), l(D_SDE), l(D_SDH), l(D_SDP), l(D_SSD), l(D_SDM)));
   }
   if (!Selected(s, m, "SLCB")) return;
   if (Bonds(s, m)) {
@@ -331,7 +330,7 @@ void VQ_ZIEGLERNATTA4::TerminalBonds(EquationSink& s) {
     for (VQ_StringSetIter t(s.Value(zn.TDBSEG)); t.Next();) {
       const At l{s, m, Index{s.Value(t), s.Value(i)}};
       Rate(s, m, 52, "VQ_Eqn103", s.Element(*RSITESEG, s.Value(t), s.Value(i), "SSFLOW"), "SSFLOW", [&] {
-        return Pairs({l(TDBF_CTH), l(TDBF_CTC), l(TDBF_CTS), l(TDBF_CTA), l(TDBF_CTE), l(TDBF_SCT), l(TDBF_CTM)}) -
+        return Pairs(l(TDBF_CTH), l(TDBF_CTC), l(TDBF_CTS), l(TDBF_CTA), l(TDBF_CTE), l(TDBF_SCT), l(TDBF_CTM)) -
                l(TDBUSE);
       });
     }
