@@ -473,5 +473,57 @@ TEST_F(PvcMechanism, FailsBothPassesWithoutTheHoldersElements) {
   EXPECT_NE(errors[0].find("RATES(I)"), std::string::npos) << errors[0];
 }
 
+// A holder of the mechanism as FRM: a handle of its own under each name of the mechanism's
+// handles, which the runtime links by name in turn (run alone, to their default objects), and the
+// bindings of the arrays the equations below address.
+#define PVC_HOLDER_ONLY_EXTERNAL(R, TYPE, NAME) R(EXTERNAL, TYPE, NAME)
+#define PVC_HOLDER_ONLY_GLOBAL(...)
+#define PVC_HOLDER_ONLY_MEMBER(...)
+#define PVC_HOLDER_ONLY_ARRAY(...)
+#define PVC_HOLDER_PICK(R, KIND, TYPE, NAME, ...) PVC_HOLDER_ONLY_##KIND(R, TYPE, NAME)
+#define PVC_HOLDER_VQ_DECLARE_ROW(...) PVC_HOLDER_PICK(VQ_DECLARE_ROW, __VA_ARGS__)
+#define PVC_HOLDER_VQ_INFO_ROW(...) PVC_HOLDER_PICK(VQ_INFO_ROW, __VA_ARGS__)
+#define PVC_HOLDER_VQ_REGISTER_ROW(...) PVC_HOLDER_PICK(VQ_REGISTER_ROW, __VA_ARGS__)
+#define PVC_HOLDER_VQ_DIMS_ROW(...) PVC_HOLDER_PICK(VQ_DIMS_ROW, __VA_ARGS__)
+#define PVC_HOLDER_VQ_TYPE_ROW(...) PVC_HOLDER_PICK(VQ_TYPE_ROW, __VA_ARGS__)
+#define PVC_HOLDER_MEMBERS(ROW) VQ_PVC_FRMECH_MEMBERS(PVC_HOLDER_##ROW) ROW(MEMBER, VQ_PVC_FRMECH, FRM, nullptr)
+
+class PvcHolder : public VQ_Frame<PvcHolder, VQ_GENERICMODEL> {
+  VQ_CONTAINER(PvcHolder, "Model", "PVCHOLDER", PVC_HOLDER_MEMBERS)
+  void AssignValues(Assigner&) {}
+  void Eqns(EquationSink&) {}
+  void SetDims() override {
+    VQ_Frame::SetDims();
+    (*X).SetDim(ComponentList());
+    (*RATES).SetDim(ComponentList());
+    (*REACTION).SetDim(*ALLREACTIONS);
+    (*GF).SetDim(*ALLGELSET);
+    (*K0_CP).SetDim(*CPSET, *MONSET, *MONSET);
+    (*AE_CP).SetDim(*CPSET, *MONSET, *MONSET);
+    (*AV_CP).SetDim(*CPSET, *MONSET, *MONSET);
+    (*TR_CP).SetDim(*CPSET, *MONSET, *MONSET);
+    (*MWS).SetDim(ComponentList());
+    (*SEGMON).SetDim(*MONSET);
+    (*RSEG).SetDim(*SEGMENTS, *SEGATTS);
+  }
+};
+
+TEST_F(PvcMechanism, ReachesItsHoldersMembersByName) {
+  RunOptions o = Options({{"POLYATTSEL", "SFLOW"}, {"MONSET", "M1"}, {"CPSET", "CP"}, {"ALLREACTIONS", "PROPAGATION"},
+                          {"REACTION(PROPAGATION)", "Yes"}, {"ALLGELSET", "PROPAGATION"}, {"SEGMENTS", "S1"},
+                          {"SEGATTS", "SFLOW"}, {"SEGMON(M1)", "S1"}, {"K0_CP(CP,M1,M1)", "2.5"}},
+                         {"M1", "W"});
+  Hosted<PvcHolder> h(o);
+  ASSERT_EQ(h.Problems(), Texts{});
+  PVC& frm = h->FRM;
+  EXPECT_EQ(&*frm.MONSET, &*h->MONSET);
+  EXPECT_EQ(&*frm.K0_CP, &*h->K0_CP);
+  EXPECT_DOUBLE_EQ((*frm.K0_CP)("CP", "M1", "M1").v(), 2.5);
+  EXPECT_EQ(NamesOfGroup(frm, 6), Texts{"VQ_Eqn15"});
+  EXPECT_EQ(NamesOfGroup(frm, 2), Texts{"VQ_Eqn2"});
+  // Held, it leaves its holder's sets as the holder has them.
+  EXPECT_EQ((*h->ALLREACTIONS).v().Display(), "PROPAGATION");
+}
+
 }  // namespace pvc_frmech_test
 }  // namespace
