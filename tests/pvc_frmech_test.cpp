@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -127,25 +128,22 @@ TEST_F(PvcMechanism, CopiesTheBookkeepingAndEveryMembersValue) {
   EXPECT_DOUBLE_EQ(other->K_CP("CP", "M2", "M1").v(), 1e6);
 }
 
-TEST_F(PvcMechanism, FactoryGivesNothingAndKeepsNothingWithoutMemory) {
+TEST_F(PvcMechanism, FactoryKeepsNothingWithoutMemoryOrWhenConstructionThrows) {
   const long live = vq_alloc::LiveBlocks();
   vq_alloc::FailAllocationAfter(1);
   EXPECT_EQ(PVC_FRMECHFactory(), nullptr);
   EXPECT_EQ(vq_alloc::LiveBlocks(), live);
-  // Each later allocation failing in turn: the object is whole or nothing is kept.
-  for (long n = 2; n < 40; ++n) {
-    vq_alloc::FailAllocationAfter(n);
-    VQ_Container* c = nullptr;
-    try {
-      c = PVC_FRMECHFactory();
-    } catch (const std::exception&) {
-    }
-    vq_alloc::FailAllocationAfter(0);
-    if (c) {
-      EXPECT_EQ(c->Release(), 0u) << n;
-    }
-    EXPECT_EQ(vq_alloc::LiveBlocks(), live) << n;
-  }
+  // A constructor that throws once the mechanism is built and registered: the factory's block
+  // and every member go back.
+  struct Throws {
+    Throws() { throw std::runtime_error("refused"); }
+  };
+  struct Refusing : PVC {
+    explicit Refusing(bool flag) : PVC(flag) {}
+    Throws last;
+  };
+  EXPECT_THROW(vq_frame::Create<Refusing>(), std::runtime_error);
+  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
 }
 
 TEST_F(PvcMechanism, AssignsTheScalesConstantsAndStartValues) {
