@@ -1,6 +1,7 @@
 // The free-radical mechanism's conformance rows: every reaction type off, in use, hidden or hidden
 // in lower case, over no, one or two monomers, with the component roles empty or each filled,
 // the structure being the model's own dummy set through FR.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,48 @@ std::vector<Setting> Mechanism() {
   return rows;
 }
 
-const Rows kRows{Mechanism};
+// The PVC mechanism on its externals' default objects: the code sets filled while a type is not
+// "No", the co-initiator exponent below, at or above RMIN.
+const char* const kCodes[] = {"BS", "CI", "CTA", "CTM", "CTP", "CTS", "CX", "IDC", "ID", "SI", "CP", "SCB", "TC", "TD"};
+static_assert(std::size(kCodes) == std::size(kKeywords));
+
+std::vector<Setting> PvcMechanism() {
+  std::vector<Setting> rows;
+  for (const char* value : {"No", "Yes", "Hide", "hide"})
+    for (const char* exponent : {"0", "0.00001", "1"})
+      for (int monomers : {0, 1, 2})
+        for (bool filled : {false, true}) {
+          Setting s{"PVC_FRMECH", {{"POLYATTSEL", "SFLOW"}, {"SEGATTS", "SFLOW"}, {"A_SI", exponent}}, {"INERT", "POL"}};
+          std::string names;
+          for (int k = 1; k <= monomers; ++k) {
+            const std::string m = "M" + std::to_string(k);
+            s.sets.push_back({"SEGMON(" + m + ")", "S1"});
+            s.components.push_back(m);
+            names += (names.empty() ? "" : ",") + m;
+          }
+          if (monomers > 0) {
+            s.sets.push_back({"MONSET", names});
+            s.sets.push_back({"SEGMENTS", "S1"});
+          }
+          s.sets.push_back({"POLYMER", "POL"});
+          if (filled) {
+            const char* const roles[][2] = {{"INISET", "I"}, {"CINISET", "C"}, {"AGSET", "G"},
+                                            {"INHSET", "H"}, {"SOLSET", "V"},  {"CATSET", "K"}};
+            for (const auto& r : roles) {
+              s.sets.push_back({r[0], r[1]});
+              s.components.push_back(r[1]);
+            }
+          }
+          for (std::size_t k = 0; k < std::size(kKeywords); ++k) {
+            s.sets.push_back({std::string("REACTION(") + kKeywords[k] + ")", value});
+            if (std::string(value) != "No") s.sets.push_back({std::string(kCodes[k]) + "SET", kCodes[k]});
+          }
+          rows.push_back(std::move(s));
+        }
+  return rows;
+}
+
+const Rows kRows{Mechanism, PvcMechanism};
 
 }  // namespace conformance_frmech_rows
 }  // namespace

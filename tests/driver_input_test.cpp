@@ -183,6 +183,19 @@ TEST(DriverInput, ARefusedSizePrintsNoRun) {
   }
 }
 
+// A mechanism run alone on its externals' default objects: a selection without the polymer's rate
+// scale fails naming the element; with it, monomers and a reaction type set on those objects.
+TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
+  Check({
+      {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B"}, 3,
+       "VQ_PVC_FRMECH: the equations need POLSCALES(SFLOW), which does not exist"},
+      {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"}, 0, ""},
+      {kLibrary, {"run", "PVC_FRMECH", "--components", "M1,M2", "--set", "POLYATTSEL=SFLOW", "--set", "MONSET=M1,M2",
+                  "--set", "CPSET=CP", "--set", "REACTION(PROPAGATION)=Yes", "--set", "SEGMENTS=S1", "--set",
+                  "SEGMON(M1)=S1", "--set", "SEGMON(M2)=S1", "--set", "SEGATTS=SFLOW"}, 0, ""},
+  });
+}
+
 TEST(DriverInput, EveryErrorIsOneLine) {
   Check({
       {kLibrary, {"foo"}, 2, "unknown subcommand foo (list or run)"},

@@ -71,14 +71,6 @@ RunOptions Given(const Config& c) {
   return o;
 }
 
-// The names of the built equations of group g, in order.
-Texts NamesOfGroup(const FRM& m, int g) {
-  Texts out;
-  for (const auto& e : m.Equations())
-    if (e.equation->Group() == m.GroupBase() + g) out.push_back(e.equation->Name());
-  return out;
-}
-
 TEST_F(FreeRadical, RegistersItsMembersInTheTablesOrder) {
   FRM m;
   Texts names;
@@ -99,26 +91,12 @@ TEST_F(FreeRadical, RegistersItsMembersInTheTablesOrder) {
   EXPECT_FALSE(m.ContainerDerivesFrom("Model FRMECH"));
 }
 
-// The records of the last round, by number.
-std::map<int, Texts> RecordsByNumber(const RunOptions& o) {
-  std::map<int, Texts> out;
-  std::unique_ptr<Hosted<FRM>> h;
-  Texts records = LoggedRecords([&] { h = std::make_unique<Hosted<FRM>>(o); }, 1, 81, true);
-  // The driver runs rounds until nothing changes: keep the last one.
-  for (const std::string& r : records) {
-    const int n = std::stoi(r);
-    if (n == 1) out.clear();
-    out[n].push_back(r);
-  }
-  return out;
-}
-
 TEST_F(FreeRadical, AssignsTheDefaultsScalesAndStartValues) {
   Config c;
   c.reactions = {{"PROPAGATION", "Yes"}, {"INIT-DEC", "Yes"}};
   c.roles = {{"INITIATOR", {"I"}}};
   c.attributes = "SFLOW,ZMOM";
-  auto r = RecordsByNumber(Given(c));
+  auto r = RecordsByNumber<FRM>(Given(c), 81);
   const struct {
     int n;
     Texts records;
@@ -172,7 +150,7 @@ TEST_F(FreeRadical, MakesEveryAssignmentWithoutMonomersButTheLoopsOverThem) {
   Config c;
   c.monomers = 0;
   c.reactions = {{"PROPAGATION", "Yes"}, {"CHAIN-INI", "Yes"}};
-  auto r = RecordsByNumber(Given(c));
+  auto r = RecordsByNumber<FRM>(Given(c), 81);
   const std::set<int> empty = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
                                51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 72, 73};
   for (int n = 1; n <= 81; ++n) EXPECT_EQ(r.count(n), empty.count(n) ? 0u : 1u) << n;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,30 @@ inline std::vector<std::string> Stream(const VQ_ModelType& m, const std::string&
       case VQ_Token::Var: out.push_back(static_cast<const VQ_VarParam*>(t.p)->Path()); break;
       default: out.push_back("?");
     }
+  }
+  return out;
+}
+
+// The names of the built equations of group g, in order.
+template <class M>
+std::vector<std::string> NamesOfGroup(const M& m, int g) {
+  std::vector<std::string> out;
+  for (const auto& e : m.Equations())
+    if (e.equation->Group() == m.GroupBase() + g) out.push_back(e.equation->Name());
+  return out;
+}
+
+// The own assignment records 1 to last of the last round of a run, by number.
+template <class M>
+std::map<int, std::vector<std::string>> RecordsByNumber(const RunOptions& o, int last) {
+  std::map<int, std::vector<std::string>> out;
+  std::unique_ptr<Hosted<M>> h;
+  std::vector<std::string> records = LoggedRecords([&] { h = std::make_unique<Hosted<M>>(o); }, 1, last, true);
+  // The driver runs rounds until nothing changes: keep the last one.
+  for (const std::string& r : records) {
+    const int n = std::stoi(r);
+    if (n == 1) out.clear();
+    out[n].push_back(r);
   }
   return out;
 }

@@ -2,6 +2,7 @@
 // role, the rate constants with the rates of the species that hang on them, the monomers, the
 // mass rates into the polymer and of every component. Groups 21 to 32 and 34 keep their places.
 #include "frmech_rows.h"
+#include "models/polymer/mechanism_eqns.h"
 
 namespace frmech_rows {
 
@@ -53,8 +54,7 @@ using namespace frmech_rows;
 
 Expr L(EquationSink& s, M& m, Lists list, const char* own = nullptr) { return kLists[list].List(s, m, {Index{own}}); }
 
-// One species of a species row: while the reaction set is empty only its zero rate (none for the
-// initiators); else its constants, then the zero rate when hidden or the rate that `built` gives.
+// One species of a species row, the row in the order of kSpeciesRates.
 struct SpeciesNames {
   int group;
   Species row;
@@ -63,20 +63,7 @@ struct SpeciesNames {
 };
 template <class Built>
 void SpeciesRate(EquationSink& s, M& m, const SpeciesNames& n, const char* x, Built&& built) {
-  const Row& row = kSpeciesRates[n.row];
-  VQ_REACTION* rate = s.Element(*m.RATES, x);
-  if (!rate) return;
-  if (!s.Decide("the reaction set is in use", SizeOfSet(s.Value(row.subset(m))) > 0)) {
-    if (n.empty) s.eq(n.group, n.empty, Zero(*rate));
-    return;
-  }
-  bool hide = false;
-  if (!vq_polymer::SpeciesRates(s, m, n.group, row, Common(m), Index{x}, hide)) return;
-  if (hide) {
-    if (n.hidden) s.eq(n.group, n.hidden, Zero(*rate));
-    return;
-  }
-  built(*rate);
+  vq_polymer::SpeciesStatement(s, m, {n.group, n.empty, n.hidden}, kSpeciesRates[n.row], Common(m), *m.RATES, x, built);
 }
 
 }  // namespace frmech_eqns
@@ -98,16 +85,11 @@ void VQ_FRMECH::Eqns(EquationSink& s) {
   MassRates(s);
 }
 
+// A catalyst alone is one of the components without a role.
 void VQ_FRMECH::Concentrations(EquationSink& s) {
-  for (VQ_StringSetIter c(s.Value(ComponentList().Components())); c.Next();)
-    if (auto* x = s.Element(*X, s.Value(c))) s.eq(1, "VQ_Eqn1", Expr(CONC(s.Value(c))) - Expr(*x) * Expr(*RHOL));
-  // The components with no role that are no polymer; a catalyst alone is one of them.
   VQ_FRGLOBAL& fr = *FR;
-  VQ_StrSetValue inert(s.Value(ComponentList().Components()));
-  for (VQ_Set* role : {&fr.INISET, &fr.CINISET, &fr.MONSET, &fr.AGSET, &fr.INHSET, &fr.SOLSET, &POLYMER})
-    inert -= s.Value(*role);
-  for (VQ_StringSetIter c(inert); c.Next();)
-    if (auto* rate = s.Element(*RATES, s.Value(c))) s.eq(2, "VQ_Eqn2", Zero(*rate));
+  vq_polymer::ConcentrationStatements(s, *this, *X, *RHOL, *RATES,
+                                      {&fr.INISET, &fr.CINISET, &fr.MONSET, &fr.AGSET, &fr.INHSET, &fr.SOLSET, &POLYMER});
 }
 
 void VQ_FRMECH::Initiators(EquationSink& s) {
@@ -158,20 +140,11 @@ void VQ_FRMECH::ChainSpecies(EquationSink& s) {
 }
 
 void VQ_FRMECH::Monomers(EquationSink& s) {
-  for (VQ_StringSetIter i(s.Value((*FR).MONSET)); i.Next();) {
-    const char* x = s.Value(i);
-    if (auto* rate = s.Element(*RATES, x))
-      s.eq(17, "VQ_Eqn45", (L(s, *this, MON_SPECIAL, x) + L(s, *this, MON_INI, x)) +
-                               (Expr(*rate) + (L(s, *this, MON_PROP, x) + L(s, *this, MON_TRANSFER, x))));
-  }
-  Expr segments = L(s, *this, SEGMENT_MASS);
-  if (auto* scale = s.Element(POLSCALES, "SFLOW")) s.eq(18, "VQ_Eqn46", Expr(RPOLY) - std::move(segments) * Expr(*scale));
+  static_assert(INH_MASS - MON_SPECIAL == 9, "the ten lists of the balances in their order");
+  vq_polymer::BalanceStatements(s, *this, kLists + MON_SPECIAL, (*FR).MONSET, *RATES);
 }
 
 void VQ_FRMECH::MassRates(EquationSink& s) {
-  auto mass = [&](Lists k) { return L(s, *this, k); };
-  s.eq(19, "VQ_Eqn47",
-       Expr(CORR) - ((mass(INI_MASS) + mass(CINI_MASS)) + ((mass(AG_MASS) + mass(SOL_MASS)) + mass(INH_MASS))));
   for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();) {
     auto* rate = s.Element(*RATES, s.Value(p));
     auto* mw = s.Element(*MWS, s.Value(p));

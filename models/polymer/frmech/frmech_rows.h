@@ -22,13 +22,8 @@ using List = vq_frame::ListRow<M>;
 #define FRM_ROLE(SET) FRM_SET(SET)
 #define FRM_OWN(SET) FRM_SET(SET, Loop<M>::kOnlyOuter)
 #define FRM_MON FRM_ROLE(MONSET)
-// An element at the members of the loops around the list (x) and of its own loops (at).
-#define FRM_AT(ARRAY, ...)                                                                                          \
-  [](M& m, [[maybe_unused]] const Index* x, [[maybe_unused]] const Index* at, Finder& f) -> VQ_VarParam* { \
-    return f(ARRAY, __VA_ARGS__);                                                                                  \
-  }
-// A scalar member as an element.
-#define FRM_ONE(MEMBER) [](M& m, const Index*, const Index*, Finder&) -> VQ_VarParam* { return &(MEMBER); }
+#define FRM_AT VQ_ROW_AT
+#define FRM_ONE VQ_ROW_ONE
 // Special initiation, K_SI(r, m, c) * (CONC(c) + EPS)^A_SI(m) * ((CONC(m) + EPS)^B_SI(m) * (HNU_SI + EPS)^C_SI(m)).
 inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
 #define FRM_SPECIAL(R, MON, CINI)                                                                                     \
