@@ -306,6 +306,9 @@ void Members(EquationSink* s, M& m, const Loop<M>* loops, int depth, Index* at, 
   const Loop<M>& loop = loops[k];
   VQ_Set& set = loop.set(m);
   const WVValue& value = s ? s->Value(set) : set.v();
+  // An empty set has no combination to give: no iterator, nor copy of the set, is made for it.
+  // A range too large to hold is empty too, and its iterator must still refuse it.
+  if (value.IsSet() && value.Texts().empty() && value.Integers().empty() && value.Oversized().empty()) return;
   if (loop.numbers) {
     for (VQ_IntegerSetIter i(value); i.Next();) {
       at[k].number = s ? s->Value(i) : i.v();
