@@ -152,6 +152,7 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
       {"PIPE_INT2", {{"NPTS", "4"}}},
       // The formation rates that its holder selects and links.
       {"FRMECH", {{"POLYATTSEL", "SFLOW"}}},
+      {"FRMECH2", {{"POLYATTSEL", "SFLOW"}}},
   };
   for (const auto& [name, sets] : kNeeds)
     if (container == name) return sets;

@@ -76,12 +76,14 @@ const bool* HideTest(EquationSink& s, const RateRow<M>& row, const RateCommon& c
 }
 
 // The statement of one row in group g: for each reaction member the hide test, then the further
-// loops, the hidden equations named "VQ_Eqn" and `hidden`, the Arrhenius ones `built`.
+// loops, the hidden equations named "VQ_Eqn" and `hidden`, the Arrhenius ones `built`; a species
+// row's elements take `species` last, in both branches with the reaction outermost.
 template <class M>
-void RateStatement(EquationSink& s, M& m, int g, int hidden, int built, const RateRow<M>& row, const RateCommon& c) {
+void RateStatement(EquationSink& s, M& m, int g, int hidden, int built, const RateRow<M>& row, const RateCommon& c,
+                   vq_frame::Index species = {}) {
   vq_frame::Index at[4];
   vq_frame::Finder find(&s);
-  const vq_frame::Index none[vq_frame::ListRow<M>::kOuter] = {};
+  const vq_frame::Index none[vq_frame::ListRow<M>::kOuter] = {species};
   vq_frame::Loop<M> subset[] = {{row.subset, false}};
   vq_frame::EachMember(&s, m, subset, 1, at, [&] {
     bool hide = false;
@@ -122,6 +124,27 @@ const bool* SpeciesRates(EquationSink& s, M& m, int g, const RateRow<M>& row, co
     RateEquation(s, m, g, row.hidden, row.built, false, row, c, own, at, find);
   });
   return &hide;
+}
+
+// The rate of species x of a species row with its constants: while the reaction set is empty only
+// the zero rate `empty` (where there is one); else the constants, then the zero rate `hidden`
+// when the switch hides them (where there is one), or the rate that built(rate) gives.
+template <class M, class Rates, class Built>
+void SpeciesRate(EquationSink& s, M& m, int g, const RateRow<M>& row, const RateCommon& c, Rates& rates, const char* x,
+                 const char* empty, const char* hidden, Built&& built) {
+  auto* rate = s.Element(rates, x);
+  if (!rate) return;
+  if (!s.Decide("the reaction set is in use", SizeOfSet(s.Value(row.subset(m))) > 0)) {
+    if (empty) s.eq(g, empty, Zero(*rate));
+    return;
+  }
+  bool hide = false;
+  if (!SpeciesRates(s, m, g, row, c, vq_frame::Index{x}, hide)) return;
+  if (hide) {
+    if (hidden) s.eq(g, hidden, Zero(*rate));
+    return;
+  }
+  built(*rate);
 }
 
 }  // namespace vq_polymer

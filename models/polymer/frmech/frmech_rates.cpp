@@ -7,29 +7,7 @@ namespace frmech_rates {
 
 using namespace frmech_rows;
 
-// The set of a reaction type's code, and a further index set of the structure.
-#define FRM_SUBSET(CODE) [](M& m) -> VQ_Set& { return (*m.FR).CODE##SET; }
-// The indexes of an element: the reaction and one or two loop members, or a species' own last.
-#define FRM_IX_R1 at[0].name, at[1].name
-#define FRM_IX_R2 at[0].name, at[1].name, at[2].name
-#define FRM_IX_X0 at[0].name, x[0].name
-#define FRM_IX_X1 at[0].name, at[1].name, x[0].name
 #define FRM_GEL(CATEGORY) FRM_AT(*m.GF, CATEGORY)
-#define FRM_RATE(CODE, KEYWORD, IX, A, B, GEL, HIDDEN, BUILT, DEPTH, ...)                                           \
-  Row{KEYWORD,                                                                                                        \
-      FRM_SUBSET(CODE),                                                                                               \
-      {__VA_ARGS__},                                                                                                  \
-      DEPTH,                                                                                                          \
-      A,                                                                                                              \
-      FRM_AT(m.K_##CODE, FRM_IX_##IX),                                                                                \
-      FRM_AT((*m.FR).K0_##CODE, FRM_IX_##IX),                                                                         \
-      FRM_AT((*m.FR).AE_##CODE, FRM_IX_##IX),                                                                         \
-      FRM_AT((*m.FR).TR_##CODE, FRM_IX_##IX),                                                                         \
-      B,                                                                                                              \
-      FRM_AT((*m.FR).AV_##CODE, FRM_IX_##IX),                                                                         \
-      GEL,                                                                                                            \
-      HIDDEN,                                                                                                         \
-      BUILT}
 
 // The reaction-set rows in the order of their groups 5 to 7, 10 to 13, 15 and 16; the plain form
 // (K = 3600 * ...) has no pair; chain initiation, inhibition and scission have no gel factor.

@@ -35,6 +35,73 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
   FRM_AT(m.K_SI, R, MON, CINI), FRM_AT(m.CONC, CINI), FRM_ONE(m.EPS), FRM_AT((*m.FR).A_SI, MON), FRM_AT(m.CONC, MON), \
       FRM_ONE(m.EPS), FRM_AT((*m.FR).B_SI, MON), FRM_ONE((*m.FR).HNU_SI), FRM_ONE(m.EPS), FRM_AT((*m.FR).C_SI, MON)
 
+#define FRM_K(CODE, ...) FRM_AT(m.K_##CODE, __VA_ARGS__)
+#define FRM_CONC(I) FRM_AT(m.CONC, I)
+#define FRM_MU0(I) FRM_AT(m.MU0, I)
+#define FRM_X x[0].name
+// A species consumed by the live chains: (K(r, m, x) * CONC(x)) * MU0(m) over the reaction and m;
+// a monomer so by the chains of every active end.
+#define FRM_CHAIN(SUBSET, CODE) \
+  List{{FRM_ROLE(SUBSET), FRM_MON}, 2, "**abc", {FRM_K(CODE, at[0].name, at[1].name, FRM_X), FRM_CONC(FRM_X), FRM_MU0(at[1].name)}}
+// The mass rate of a role's members, RATES(x) * MWS(x) each, over the role intersected with itself.
+#define FRM_MASS(SET) List{{FRM_SET(SET, Loop<M>::kItself)}, 1, "*ab", {FRM_AT(*m.RATES, at[0].name), FRM_AT(*m.MWS, at[0].name)}}
+// The lists of the rates of groups 3 to 19 and the test of the co-initiators, as the rows of a
+// table of List over M: x[0] is the rate's own species. The monomers' mass into the polymer,
+// MWS(m) * RSEG(SEGMON(m), "SFLOW"), fails the pass naming a segment without its element.
+#define FRM_RATE_LISTS \
+    List{{FRM_ROLE(IDSET)}, 1, "*ab", {FRM_K(ID, at[0].name, FRM_X), FRM_CONC(FRM_X)}}, \
+    List{{FRM_ROLE(IDCSET), FRM_ROLE(CATSET)}, 2, "**abc", {FRM_K(IDC, at[0].name, FRM_X, at[1].name), FRM_CONC(FRM_X), FRM_CONC(at[1].name)}}, \
+    List{{FRM_ROLE(SISET), FRM_ROLE(MONSISET)}, 2, kSpecial, {FRM_SPECIAL(at[0].name, at[1].name, FRM_X)}}, \
+    FRM_CHAIN(CTASET, CTA), \
+    FRM_CHAIN(CXSET, CX), \
+    FRM_CHAIN(CTSSET, CTS), \
+    List{{FRM_ROLE(SISET), FRM_ROLE(CINISET), FRM_OWN(MONSISET)}, 3, kSpecial, {FRM_SPECIAL(at[0].name, at[2].name, at[1].name)}}, \
+    List{{FRM_ROLE(CISET)}, 1, "**abc", {FRM_K(CI, at[0].name, FRM_X), FRM_ONE(m.CONR), FRM_CONC(FRM_X)}}, \
+    FRM_CHAIN(CPSET, CP), \
+    FRM_CHAIN(CTMSET, CTM), \
+    List{{FRM_MON}, 1, "*ab", \
+         {FRM_AT(*m.MWS, at[0].name), [](M& m, const Index*, const Index* at, Finder& f) -> VQ_VarParam* { \
+            const char* segment = f.Text((*m.FR).SEGMON, at[0].name); \
+            return segment ? f(*m.RSEG, segment, "SFLOW") : nullptr; \
+          }}}, \
+    FRM_MASS(INISET), \
+    FRM_MASS(CINISET), \
+    FRM_MASS(AGSET), \
+    FRM_MASS(SOLSET), \
+    FRM_MASS(INHSET), \
+    List{{FRM_ROLE(MONSISET)}, 1, "a", {FRM_AT((*m.FR).A_SI, at[0].name)}},
+
+// The termination constants summed at the pair of the enclosing members (x[0], x[1]), and the
+// second moment's termination (FEG(i) * MU2) * (MU0(j) * (TC + TD)) with those two nested.
+#define FRM_TERM_PAIR(CODE) List{{FRM_ROLE(CODE##SET)}, 1, "a", {FRM_K(CODE, at[0].name, x[0].name, x[1].name)}}
+#define FRM_TERM_MU2(TC, TD) \
+  List{{FRM_MON, FRM_MON}, 2, "**ab*c+AB", {FRM_AT(m.FEG, at[0].name), FRM_ONE(m.MU2), FRM_MU0(at[1].name)}, {TC, TD}}
+
+// The set of a reaction type's code, and a further index set of the structure.
+#define FRM_SUBSET(CODE) [](M& m) -> VQ_Set& { return (*m.FR).CODE##SET; }
+// The indexes of an element: the reaction and one or two loop members, or a species' own last.
+#define FRM_IX_R1 at[0].name, at[1].name
+#define FRM_IX_R2 at[0].name, at[1].name, at[2].name
+#define FRM_IX_X0 at[0].name, x[0].name
+#define FRM_IX_X1 at[0].name, at[1].name, x[0].name
+// A rate row of a reaction type: its code, switch, element indexes, factors a and b, gel factor,
+// statement numbers and further loops.
+#define FRM_RATE(CODE, KEYWORD, IX, A, B, GEL, HIDDEN, BUILT, DEPTH, ...)                                           \
+  Row{KEYWORD,                                                                                                        \
+      FRM_SUBSET(CODE),                                                                                               \
+      {__VA_ARGS__},                                                                                                  \
+      DEPTH,                                                                                                          \
+      A,                                                                                                              \
+      FRM_AT(m.K_##CODE, FRM_IX_##IX),                                                                                \
+      FRM_AT((*m.FR).K0_##CODE, FRM_IX_##IX),                                                                         \
+      FRM_AT((*m.FR).AE_##CODE, FRM_IX_##IX),                                                                         \
+      FRM_AT((*m.FR).TR_##CODE, FRM_IX_##IX),                                                                         \
+      B,                                                                                                              \
+      FRM_AT((*m.FR).AV_##CODE, FRM_IX_##IX),                                                                         \
+      GEL,                                                                                                            \
+      HIDDEN,                                                                                                         \
+      BUILT}
+
 // The species rows in the order of their groups 3, 4, 8, 9, 14.
 enum Species { ID, SI, CTA, CX, CTS, kSpeciesCount };
 extern const Row kSpeciesRates[];
@@ -45,6 +112,27 @@ vq_polymer::RateCommon Common(M& m);
 enum Lists { DEC, CAT, SPECIAL, AGENT, INHIBITOR, SOLVENT, MON_SPECIAL, MON_INI, MON_PROP, MON_TRANSFER, SEGMENT_MASS,
              INI_MASS, CINI_MASS, AG_MASS, SOL_MASS, INH_MASS, EXPONENTS, kListCount };
 extern const List kLists[];
+
+// Groups 17 to 20 of a mechanism M over its table of these lists, under its names: each
+// monomer's rate, the monomers' mass into the polymer, the species' mass, each polymer's rate.
+template <class Mechanism>
+void MonomerAndPolymerRates(EquationSink& s, Mechanism& m, const vq_frame::ListRow<Mechanism>* lists,
+                            const char* const (&names)[4]) {
+  auto L = [&](Lists k, const char* own = nullptr) { return lists[k].List(s, m, {Index{own}}); };
+  for (VQ_StringSetIter i(s.Value((*m.FR).MONSET)); i.Next();) {
+    const char* x = s.Value(i);
+    if (auto* rate = s.Element(*m.RATES, x))
+      s.eq(17, names[0], (L(MON_SPECIAL, x) + L(MON_INI, x)) + (Expr(*rate) + (L(MON_PROP, x) + L(MON_TRANSFER, x))));
+  }
+  Expr segments = L(SEGMENT_MASS);
+  if (auto* scale = s.Element(m.POLSCALES, "SFLOW")) s.eq(18, names[1], Expr(m.RPOLY) - std::move(segments) * Expr(*scale));
+  s.eq(19, names[2], Expr(m.CORR) - ((L(INI_MASS) + L(CINI_MASS)) + ((L(AG_MASS) + L(SOL_MASS)) + L(INH_MASS))));
+  for (VQ_StringSetIter p(s.Value(m.POLYMER)); p.Next();) {
+    auto* rate = s.Element(*m.RATES, s.Value(p));
+    auto* mw = s.Element(*m.MWS, s.Value(p));
+    if (rate && mw) s.eq(20, names[3], Expr(*rate) * Expr(*mw) + (Expr(m.CORR) - Expr(m.RPOLY)));
+  }
+}
 
 // The lists of the moments, frequencies, attribute rates and distribution parameters.
 enum Moments {
