@@ -2,8 +2,10 @@
 // assignment records, the rate constants by reaction type, switch and gel number, the species
 // rates and their branches, the monomer and polymer rates, and the sums of those lists.
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -464,6 +466,74 @@ TEST_F(FreeRadical2, NestsTheTerminationSumsInTheSecondMomentsSum) {
   e->MU2.SetCurrentValue(3.0);
   EXPECT_EQ(e->Sigma246410904(), 0.0);
   EXPECT_EQ(e->Sigma246411664(m1.i, m2.i), 0.0);
+}
+
+// The sums of the lists that the moments and attributes will hold, on hand values: the gel
+// factor the initiator's number names, the floor of the monomers, sets less or with themselves.
+TEST_F(FreeRadical2, SumsTheMomentsListsOnHandValues) {
+  Config c;
+  for (const char* k : {"INIT-DEC", "CHAIN-INI", "PROPAGATION", "TERM-COMB"}) c.reactions.push_back({k, "Yes"});
+  c.roles = {{"INITIATOR", {"I"}}};
+  c.extra = {{"FR.NGEL", "2"}, {"FR.GEL_EFF(ID,I)", "2"}};
+  Hosted<FRM2> h(Scheme(c));
+  ASSERT_EQ(h.Problems(), Texts{});
+  FRM2& m = *h;
+  const char* mon[] = {"M1", "M2"};
+  double x = 0.2;
+  auto next = [&] { return x += 0.13; };
+  (*m.GF)(0).SetCurrentValue(0.1);
+  (*m.GF)(2).SetCurrentValue(0.7);
+  m.MU2.SetCurrentValue(next());
+  m.K_ID("ID", "I").SetCurrentValue(next());
+  m.CONC("I").SetCurrentValue(next());
+  for (const char* i : mon) {
+    const std::initializer_list<VQ_REALVARIABLE*> own = {&m.FEG(i), &m.MU0(i), &m.MU1(i), &m.ALPHA(i), &m.F(i), &m.CONC(i),
+                                                         &m.K_CI("CI", i)};
+    for (VQ_REALVARIABLE* e : own) e->SetCurrentValue(next());
+    for (const char* j : mon) {
+      m.K_CP("CP", i, j).SetCurrentValue(next());
+      m.K_TC("TC", i, j).SetCurrentValue(next());
+    }
+  }
+  auto kp = [&](const char* i, const char* j) { return m.K_CP("CP", i, j).v(); };
+  auto v = [](VQ_REALVARIABLE& e) { return e.v(); };
+  double radicals = (*m.FR).NRAD("I").v() * (*m.FR).EFF("I").v() * (0.7 * m.K_ID("ID", "I").v() * m.CONC("I").v());
+  double floor = 0.0, into = 0.0, alpha = 0.0, half = 0.0, shares = 0.0, third = 0.0;
+  for (const char* j : mon) {
+    floor += m.K_CI("CI", j).v() * (m.CONC(j).v() + m.EPSMON.v());
+    into += kp("M1", j) * m.F(j).v();
+    alpha += v(m.ALPHA(j)) * v(m.FEG(j));
+    for (const char* i : mon) {
+      half += 0.5 * (m.K_TC("TC", i, j).v() * v(m.MU0(i)) * v(m.MU0(j)));
+      third += kp(i, j) * v(m.CONC(j)) * (v(m.MU0(i)) + 3 * (m.MU2.v() * v(m.FEG(i))) + 3 * (v(m.MU1(j)) * v(m.FEG(i))));
+      for (const char* k : mon)
+        if (k != j)  // the last loop runs over the monomers without entering the item
+          shares += 2 * 0.5 * (kp(i, j) * v(m.CONC(j)) * (v(m.MU1(k)) * v(m.FEG(i))) +
+                               kp(i, k) * v(m.CONC(k)) * (v(m.MU1(j)) * v(m.FEG(i))));
+    }
+  }
+  At m1("M1"), cp("CP");
+  const struct {
+    const char* what;
+    double got, want;
+  } cases[] = {
+      {"radicals of the initiators", m.Sigma246291904(), radicals},
+      {"the same list elsewhere", m.Sigma246255384(), radicals},
+      {"chain initiation above the floor", m.Sigma246290944(), floor},
+      {"propagation out of M1", m.Sigma246249344(m1.i, cp.i), into},
+      {"propagation into M1 from the others", m.Sigma246248824(m1.i, cp.i), kp("M2", "M1") * v(m.F("M1")) * v(m.FEG("M2"))},
+      {"loss weights over the monomers with themselves", m.Sigma246273624(), alpha},
+      {"half the combination", m.Sigma246427184(), half},
+      {"half the shared first moments", m.Sigma246407504(), shares},
+      {"propagation into the third moment", m.Sigma246449184(), third},
+  };
+  for (const auto& k : cases) {
+    EXPECT_NE(k.want, 0.0) << k.what;
+    EXPECT_NEAR(k.got, k.want, 1e-12 * std::fabs(k.want)) << k.what;
+  }
+  // A number that names no gel factor is a clear error, never a factor of another number.
+  (*m.FR).GEL_EFF("ID", "I").SetCurrentValue(5.0);
+  EXPECT_THROW(m.Sigma246291904(), std::out_of_range);
 }
 
 }  // namespace frmech2_test

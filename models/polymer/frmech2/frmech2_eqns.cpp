@@ -4,25 +4,13 @@
 // keep their places. The lists and rows are the first mechanism's, over this model.
 #include <optional>
 
-#include "frmech2.h"
-#include "models/polymer/frmech/frmech_rows.h"
+#include "frmech2_rows.h"
 
 namespace frmech2_rows {
-
-using M = VQ_FRMECH2;
-using vq_frame::Finder;
-using vq_frame::Index;
-using vq_frame::Loop;
-using Row = vq_polymer::RateRow<M>;
-using List = vq_frame::ListRow<M>;
-using frmech_rows::kSpecial;
 
 const List kLists[] = {FRM_RATE_LISTS};
 static_assert(std::size(kLists) == frmech_rows::kListCount);
 
-// The termination constants at a pair of monomers and the second moment's termination over them.
-enum Termination { TC_PAIR, TD_PAIR, TERM_MU2 };
-extern const List kTermination[];
 const List kTermination[] = {FRM_TERM_PAIR(TC), FRM_TERM_PAIR(TD), FRM_TERM_MU2(&kTermination[TC_PAIR], &kTermination[TD_PAIR])};
 
 }  // namespace frmech2_rows
@@ -31,6 +19,7 @@ namespace {
 namespace frmech2_eqns {
 
 using namespace frmech2_rows;
+using Row = vq_polymer::RateRow<M>;
 
 // GF at the number that the scheme's gel entry of the element holds, as the pass reads it: a
 // number that names no factor fails the pass naming GF and the number.
