@@ -291,23 +291,7 @@ TEST_F(FreeRadical2, ReadsTheGelNumberWhenItBuilds) {
 
 // VQ_Eqn40 reads the "SFLOW" scale and the segments' rates unguarded: without them both passes
 // fail naming them.
-TEST_F(FreeRadical2, FailsBothPassesWithoutTheFormationRates) {
-  struct Case {
-    const char* attributes;
-    int monomers;
-    const char* missing;
-  } cases[] = {{"", 0, "POLSCALES(SFLOW)"}, {"ZMOM", 1, "RSEG(S1,SFLOW)"}};
-  for (const Case& k : cases) {
-    Config c;
-    c.monomers = k.monomers;
-    c.attributes = k.attributes;
-    Hosted<FRM2> h(Scheme(c));
-    EXPECT_LT(h.top().counted, 0) << k.missing;
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
-    EXPECT_LT(BuildOnly(*h), 0) << k.missing;
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
-  }
-}
+TEST_F(FreeRadical2, FailsBothPassesWithoutTheFormationRates) { ExpectFormationRatesNeeded<FRM2>(); }
 
 // A co-initiator is consumed only while its exponents sum above RMIN, which the build must meet.
 TEST_F(FreeRadical2, ConsumesACoInitiatorOnlyAboveTheThreshold) {
@@ -343,17 +327,7 @@ TEST_F(FreeRadical2, ConsumesACoInitiatorOnlyAboveTheThreshold) {
   ASSERT_EQ(h.Problems(), Texts{});
   At any("X");
   EXPECT_DOUBLE_EQ(h->Sigma172736024(any.i), 1.5);
-  // Not a number is not above it.
-  h->RMIN.SetCurrentValue(std::nan(""));
-  EXPECT_GT(h->SetUpEquations(), 0);
-  EXPECT_GT(BuildOnly(*h), 0);
-  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn7"), 1);
-  // A threshold that moves between counting and building fails the build.
-  h->RMIN.SetCurrentValue(1e-5);
-  EXPECT_GT(h->SetUpEquations(), 0);
-  h->RMIN.SetCurrentValue(2.0);
-  EXPECT_LT(BuildOnly(*h), 0);
-  EXPECT_TRUE(ErrorMentions(*h, "RMIN")) << ::testing::PrintToString(h->Errors());
+  ExpectThresholdReadAlike(*h, "VQ_Eqn7", "VQ_Eqn6");
 }
 
 // The monomers' rates with their exact grouping, the polymer's mass balance and their counts.
@@ -390,22 +364,13 @@ TEST_F(FreeRadical2, BuildsTheMonomerAndPolymerRates) {
 
 // Every sum of the lists built here equals the host's evaluation of its list, on random values.
 TEST_F(FreeRadical2, SumsEqualTheHostsEvaluationOfTheirLists) {
-  Config c = EveryRole();
-  c.more = {"POL"};
-  RunOptions o = Scheme(c);
-  o.componentOptions.push_back({"POLYMER", "POL"});
-  Hosted<FRM2> h(o);
+  Hosted<FRM2> h(EveryRoleWithPolymer());
   ASSERT_EQ(h.Problems(), Texts{});
   FRM2& m = *h;
   for (unsigned seed : {1u, 2u, 3u}) {
     Randomise(m, seed);
     At i1("I1"), i2("I2"), c2("C2"), g("G"), h2("H2"), v("V"), m1("M1"), m2("M2"), m3("M3");
-    const struct {
-      const char* what;
-      double got;
-      const char* eqn;
-      int nth, list;
-    } cases[] = {
+    ExpectSumsOfLists(m, {
         {"decomposition", m.Sigma245962400(i2.i), "VQ_Eqn3", 1, 1},
         {"catalysed decomposition", m.Sigma245962040(i1.i), "VQ_Eqn3", 0, 2},
         {"special initiation", m.Sigma245964360(c2.i), "VQ_Eqn6", 1, 1},
@@ -422,12 +387,8 @@ TEST_F(FreeRadical2, SumsEqualTheHostsEvaluationOfTheirLists) {
         {"agents' mass", m.Sigma246288544(), "VQ_Eqn41", 0, 3},
         {"solvents' mass", m.Sigma246289104(), "VQ_Eqn41", 0, 4},
         {"inhibitors' mass", m.Sigma246290224(), "VQ_Eqn41", 0, 5},
-    };
-    for (const auto& k : cases) {
-      const double want = ListValue(m, k.eqn, k.nth, k.list);
-      EXPECT_NE(want, 0.0) << k.what;
-      EXPECT_NEAR(k.got, want, 1e-12 * std::fabs(want)) << k.what << " seed " << seed;
-    }
+        },
+        seed);
     EXPECT_DOUBLE_EQ(m.Sigma172736024(c2.i), (*m.FR).A_SI("M1").v() + (*m.FR).A_SI("M3").v());
     // A monomer outside special initiation has an empty first list, whatever the values.
     EXPECT_EQ(m.Sigma246281584(m2.i), 0.0);

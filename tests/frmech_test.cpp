@@ -296,18 +296,7 @@ TEST_F(FreeRadical, ConsumesACoInitiatorOnlyAboveTheThreshold) {
   EXPECT_DOUBLE_EQ(h->Sigma171294408(i), 1.5);
   ASSERT_TRUE(i.Next());
   EXPECT_DOUBLE_EQ(h->Sigma171294408(i), 1.5);
-  // Not a number is not above it.
-  h->RMIN.SetCurrentValue(std::nan(""));
-  EXPECT_GT(h->SetUpEquations(), 0);
-  EXPECT_GT(BuildOnly(*h), 0);
-  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn10"), 1);
-  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn9"), 0);
-  // A threshold that moves between counting and building fails the build.
-  h->RMIN.SetCurrentValue(1e-5);
-  EXPECT_GT(h->SetUpEquations(), 0);
-  h->RMIN.SetCurrentValue(2.0);
-  EXPECT_LT(BuildOnly(*h), 0);
-  EXPECT_TRUE(ErrorMentions(*h, "RMIN")) << ::testing::PrintToString(h->Errors());
+  ExpectThresholdReadAlike(*h, "VQ_Eqn10", "VQ_Eqn9");
 }
 
 TEST_F(FreeRadical, GivesEveryComponentAZeroRateWhenNoRoleIsFilled) {
@@ -388,44 +377,19 @@ TEST_F(FreeRadical, RunsAloneWithTheStructuresSetsSetThroughItsReference) {
 }
 
 // VQ_Eqn46 reads the "SFLOW" scale and rates unguarded: without them both passes fail naming them.
-TEST_F(FreeRadical, FailsBothPassesWithoutTheFormationRates) {
-  struct Case {
-    const char* attributes;
-    int monomers;
-    const char* missing;
-  } cases[] = {{"", 0, "POLSCALES(SFLOW)"}, {"ZMOM", 1, "RSEG(S1,SFLOW)"}};
-  for (const Case& k : cases) {
-    Config c;
-    c.monomers = k.monomers;
-    c.attributes = k.attributes;
-    Hosted<FRM> h(Scheme(c));
-    EXPECT_LT(h.top().counted, 0) << k.missing;
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
-    EXPECT_LT(BuildOnly(*h), 0) << k.missing;
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
-  }
-}
+TEST_F(FreeRadical, FailsBothPassesWithoutTheFormationRates) { ExpectFormationRatesNeeded<FRM>(); }
 
 // Every sum of the lists built here equals the host's evaluation of its list, on random values.
 class FreeRadicalSums : public FreeRadical {};
 
 TEST_F(FreeRadicalSums, EqualTheHostsEvaluationOfTheirLists) {
-  Config c = EveryRole();
-  c.more = {"POL"};
-  RunOptions o = Scheme(c);
-  o.componentOptions.push_back({"POLYMER", "POL"});
-  Hosted<FRM> h(o);
+  Hosted<FRM> h(EveryRoleWithPolymer());
   ASSERT_EQ(h.Problems(), Texts{});
   FRM& m = *h;
   for (unsigned seed : {1u, 2u, 3u}) {
     Randomise(m, seed);
     At i1("I1"), i2("I2"), c2("C2"), g("G"), h2("H2"), v("V"), m1("M1"), m2("M2"), m3("M3");
-    const struct {
-      const char* what;
-      double got;
-      const char* eqn;
-      int nth, list;
-    } cases[] = {
+    ExpectSumsOfLists(m, {
         {"decomposition", m.Sigma245043768(i2.i), "VQ_Eqn3", 1, 1},
         {"catalysed decomposition", m.Sigma245044848(i1.i), "VQ_Eqn3", 0, 2},
         {"special initiation", m.Sigma245046648(c2.i), "VQ_Eqn9", 1, 1},
@@ -444,12 +408,8 @@ TEST_F(FreeRadicalSums, EqualTheHostsEvaluationOfTheirLists) {
         {"agents' mass", m.Sigma245845824(), "VQ_Eqn47", 0, 3},
         {"solvents' mass", m.Sigma245847624(), "VQ_Eqn47", 0, 4},
         {"inhibitors' mass", m.Sigma245847584(), "VQ_Eqn47", 0, 5},
-    };
-    for (const auto& k : cases) {
-      const double want = ListValue(m, k.eqn, k.nth, k.list);
-      EXPECT_NE(want, 0.0) << k.what;
-      EXPECT_NEAR(k.got, want, 1e-12 * std::fabs(want)) << k.what << " seed " << seed;
-    }
+        },
+        seed);
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <random>
@@ -190,5 +191,68 @@ struct At {
   VQ_StrSetValue names;
   VQ_StringSetIter i;
 };
+
+// Every role filled with a polymer beside them.
+inline RunOptions EveryRoleWithPolymer() {
+  Config c = EveryRole();
+  c.more = {"POL"};
+  RunOptions o = Scheme(c);
+  o.componentOptions.push_back({"POLYMER", "POL"});
+  return o;
+}
+
+// A sum against the host's evaluation of its list: the list-th list (from 1) of the nth equation
+// of that name.
+struct SumOfList {
+  const char* what;
+  double got;
+  const char* eqn;
+  int nth, list;
+};
+inline void ExpectSumsOfLists(const VQ_ModelType& m, std::initializer_list<SumOfList> cases, unsigned seed) {
+  for (const auto& k : cases) {
+    const double want = ListValue(m, k.eqn, k.nth, k.list);
+    EXPECT_NE(want, 0.0) << k.what;
+    EXPECT_NEAR(k.got, want, 1e-12 * std::fabs(want)) << k.what << " seed " << seed;
+  }
+}
+
+// The monomers' mass into the polymer reads the "SFLOW" scale and the segments' rates unguarded:
+// without them both passes of M fail naming them.
+template <class M>
+void ExpectFormationRatesNeeded() {
+  struct Case {
+    const char* attributes;
+    int monomers;
+    const char* missing;
+  } cases[] = {{"", 0, "POLSCALES(SFLOW)"}, {"ZMOM", 1, "RSEG(S1,SFLOW)"}};
+  for (const Case& k : cases) {
+    Config c;
+    c.monomers = k.monomers;
+    c.attributes = k.attributes;
+    Hosted<M> h(Scheme(c));
+    EXPECT_LT(h.top().counted, 0) << k.missing;
+    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
+    EXPECT_LT(BuildOnly(*h), 0) << k.missing;
+    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
+  }
+}
+
+// The co-initiator's threshold as both passes read it, for a scheme whose exponents sum to 1.5:
+// not a number is not above it (the rate `zero` once, never `consumed`), and a threshold that
+// moves between counting and building fails the build.
+template <class M>
+void ExpectThresholdReadAlike(M& m, const char* zero, const char* consumed) {
+  m.RMIN.SetCurrentValue(std::nan(""));
+  EXPECT_GT(m.SetUpEquations(), 0);
+  EXPECT_GT(BuildOnly(m), 0);
+  EXPECT_EQ(TimesBuilt(m, zero), 1);
+  EXPECT_EQ(TimesBuilt(m, consumed), 0);
+  m.RMIN.SetCurrentValue(1e-5);
+  EXPECT_GT(m.SetUpEquations(), 0);
+  m.RMIN.SetCurrentValue(2.0);
+  EXPECT_LT(BuildOnly(m), 0);
+  EXPECT_TRUE(ErrorMentions(m, "RMIN")) << ::testing::PrintToString(m.Errors());
+}
 
 }  // namespace free_radical_support
