@@ -36,6 +36,10 @@ struct Config {
   Texts more = {};  // further components
   // The catalyst attributes selected; the sites' equations need the first three for every catalyst.
   const char* attributes = "CPSFLOW,CDSFLOW,CVSFLOW";
+  // The polymer attributes selected, those every site's equations read; monomer k forms segment
+  // SEGk, and `segments` are further segments.
+  const char* polymerAttributes = "LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM";
+  const char* segments = "";
 };
 
 RunOptions Given(const Config& c) {
@@ -51,6 +55,11 @@ RunOptions Given(const Config& c) {
   };
   role("NCAT", "CATALYST", "C", c.catalysts);
   role("NMON", "MONOMER", "M", c.monomers);
+  std::string segments = c.segments;
+  for (int k = 1; k <= c.monomers; ++k) {
+    sets.push_back({"ZN.SEGMON(M" + std::to_string(k) + ")", "SEG" + std::to_string(k)});
+    segments += (segments.empty() ? "SEG" : ",SEG") + std::to_string(k);
+  }
   const std::map<std::string, std::pair<const char*, const char*>> roles = {
       {"H2", {"NH2", "HYDROGEN"}},      {"COCAT", {"NCOCAT", "COCATALYST"}}, {"POI", {"NPOI", "POISON"}},
       {"PRECAT", {"NPRECAT", "PRECATALYST"}}, {"SOL", {"NSOL", "SOLVENT"}},  {"AG", {"NAG", "AGENT"}},
@@ -69,6 +78,8 @@ RunOptions Given(const Config& c) {
   RunOptions o = Options(sets, components);
   o.componentOptions = {{"SITES", std::to_string(c.sites)}};
   if (*c.attributes) o.componentOptions.push_back({"CATA-ATT", c.attributes});
+  if (*c.polymerAttributes) o.componentOptions.push_back({"POLY-ATT", c.polymerAttributes});
+  o.componentOptions.push_back({"SEGMENTS", segments});
   return o;
 }
 
@@ -136,6 +147,7 @@ TEST_F(ZieglerNatta, AssignsDefaultsBoundsAndTheIndexSetsTwice) {
 TEST_F(ZieglerNatta, ScalesOnlyTheSelectedAttributesAndRecordsTheRest) {
   Config c;
   c.attributes = "";
+  c.polymerAttributes = "";
   RunOptions o = Given(c);
   o.componentOptions.push_back({"POLY-ATT", "SZMOM,SSFLOW"});
   o.componentOptions.push_back({"CATA-ATT", "CPSFLOW"});
@@ -498,6 +510,7 @@ TEST_F(ZieglerNatta, RefusesASiteAttributeTheSelectionLacks) {
 }
 
 
+
 // The exported sums. A model with every role, reaction and attribute in use, two monomers and
 // two sites, whose values are then drawn at random.
 Config Everything() {
@@ -511,18 +524,148 @@ Config Everything() {
                         "DEACT-COCAT", "DEACT-MON", "DEACT-EDONOR", "DEACT-H2", "DEACT-SPON", "COCAT-POISON", "FSINH-H2",
                         "RSINH-H2", "FSINH-POISON", "RSINH-POISON", "TDB-POLY", "ATACT-PROP", "CAT-ACTIVATE"})
     c.reactions.push_back({k, "Yes"});
-  c.extra = {{"ZN.SEGMON(M1)", "SEG1"}, {"ZN.SEGMON(M2)", "SEG2"}, {"ZN.TDB", "TDBS"}};
+  c.extra = {{"ZN.TDB", "TDBS"}, {"DISTRIBUTION", "On"}};
+  c.segments = "SEG3,TDBS";
   c.more = {"POL"};
   return c;
 }
-RunOptions WithPolymer(const Config& c, const char* attributes) {
+const char* const kSiteAttributes = "SZMOM,SSMOM,LSSMOM,STMOM,SATFLOW,SLCB,SSFLOW,LSSFLOW,LSEFLOW";
+RunOptions WithPolymer(Config c, const char* attributes) {
+  c.polymerAttributes = attributes;
   RunOptions o = Given(c);
   o.componentOptions.push_back({"POLYMER", "POL"});
-  o.componentOptions.push_back({"SEGMENTS", "SEG1,SEG2,SEG3,TDBS"});
-  o.componentOptions.push_back({"POLY-ATT", attributes});
   return o;
 }
-const char* const kSiteAttributes = "SZMOM,SSMOM,LSSMOM,STMOM,SATFLOW,SLCB,SSFLOW,LSSFLOW,LSEFLOW";
+
+// The sites' polymer attributes: the equations of the live chains per site, the chain-stopping
+// ratio under the distribution switch in any case, the terminal double bonds once, the streams.
+int BuiltPerSite(const ZN4& m, int from, int to) {
+  int n = 0;
+  for (int k = from; k <= to; ++k) n += TimesBuilt(m, "VQ_Eqn" + std::to_string(k));
+  return n;
+}
+
+TEST_F(ZieglerNatta, CountsTheLiveChainEquationsOfEachSite) {
+  struct Case {
+    const char* label;
+    int monomers, sites;
+    const char* attributes;
+    int perSite;  // "VQ_Eqn86" to "VQ_Eqn94"
+  } cases[] = {
+      {"three monomers, one polymer, live second moment", 3, 2, "LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM,LSSMOM", 23},
+      {"without the live second moment", 3, 2, "LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM", 22},
+      {"one monomer", 1, 1, "LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM", 8},
+  };
+  for (const Case& k : cases) {
+    Config c;
+    c.monomers = k.monomers;
+    c.sites = k.sites;
+    c.more = {"POL"};
+    RunOptions o = WithPolymer(c, k.attributes);
+    Hosted<ZN4> h(o);
+    ASSERT_EQ(h.Problems(), Texts{}) << k.label;
+    EXPECT_EQ(BuiltPerSite(*h, 86, 94), k.perSite * k.sites) << k.label;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn84"), k.sites) << k.label;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn95"), k.sites) << k.label;  // the second moment whatever the selection
+    EXPECT_EQ(BuiltPerSite(*h, 96, 103), 0) << k.label;
+    auto g = CountedByGroup(*h);
+    EXPECT_EQ(g[51].size(), static_cast<std::size_t>((k.perSite + 1) * k.sites)) << k.label;
+    EXPECT_EQ(g[53].size(), o.components.size()) << k.label;
+  }
+}
+
+TEST_F(ZieglerNatta, BuildsTheStoppingRatioWhenTheDistributionIsOnInAnyCase) {
+  for (const char* text : {"On", "on", "ON", "Off"}) {
+    Config c = Everything();
+    c.monomers = 1;
+    c.sites = 1;
+    c.extra = {{"ZN.TDB", "TDBS"}, {"DISTRIBUTION", text}};
+    Hosted<ZN4> h(WithPolymer(c, kSiteAttributes));
+    const bool on = std::string(text) != "Off";
+    ASSERT_EQ(h.Problems(), Texts{}) << text;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn98"), on ? 1 : 0) << text;
+    if (!on) continue;
+    // One of each role and every reaction: TAU, four for CP, four for each of the five transfers,
+    // CTM and the five deactivations, two for SCT and SSD.
+    int nonZeros = 0;
+    const VQ_RecordedEquation* e = FindEquation(*h, "VQ_Eqn98");
+    for (std::size_t k = e->begin; k < e->end; ++k) nonZeros += h->Tokens()[k].kind == VQ_Token::Var;
+    EXPECT_EQ(nonZeros, 53);
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn101"), 1);
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn99"), 1);
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn100"), 0);
+  }
+}
+
+TEST_F(ZieglerNatta, BuildsTheTerminalDoubleBondsOnceAndTheBranchesByThem) {
+  struct Case {
+    const char* label;
+    Sets extra;
+    bool bonds;
+  } cases[] = {
+      {"segment and reaction", {{"ZN.TDB", "TDBS"}}, true},
+      {"no segment", {}, false},
+      {"no reaction", {{"ZN.TDB", "TDBS"}}, false},
+  };
+  for (const Case& k : cases) {
+    Config c = Everything();
+    c.extra = k.extra;
+    if (std::string(k.label) == "no reaction") std::erase(c.reactions, std::pair<std::string, std::string>{"TDB-POLY", "Yes"});
+    Hosted<ZN4> h(WithPolymer(c, kSiteAttributes));
+    ASSERT_EQ(h.Problems(), Texts{}) << k.label;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn101"), k.bonds ? 1 : 0) << k.label;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn99"), k.bonds ? 2 : 0) << k.label;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn100"), k.bonds ? 0 : 2) << k.label;
+    // The other site-segment attributes of the segment: LSEFLOW and LSSFLOW at both sites.
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn102"), k.bonds ? 4 : 0) << k.label;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn103"), k.bonds ? 2 : 0) << k.label;
+    // SEG3 forms no monomer, nor TDBS while it is not the segment: their three attributes at both
+    // sites are zero.
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn85"), std::string(k.label) == "no segment" ? 12 : 6) << k.label;
+  }
+}
+
+TEST_F(ZieglerNatta, BuildsTheChainStreams) {
+  Config c;
+  c.sites = 1;
+  c.more = {"POL"};
+  Hosted<ZN4> h(WithPolymer(c, "LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM"));
+  ASSERT_EQ(h.Problems(), Texts{});
+  EXPECT_EQ(Stream(*h, "VQ_Eqn84"), (Texts{"op20", "op21", "r100000", "CAS(1)", "op21", "r100000", "op19", "op44",
+                                           "MU0(M1,1)", "op0", "SUMCVS(1)"}));
+  EXPECT_EQ(Stream(*h, "VQ_Eqn92"),
+            (Texts{"op20", "FEG(M1,1)", "op22", "MU0(M1,1)", "op19", "r9.9999999999999998e-13", "op44", "MU0(M1,1)", "op0"}));
+  EXPECT_EQ(Stream(*h, "VQ_Eqn87"), (Texts{"op20", "op22", "MU0(M1,1)", "POLSCALES(LSEFLOW)", "op21", "op21",
+                                           "POLSITESEG(SEG1,1,LSEFLOW)", "CONC(POL)", "MWS(POL)"}));
+  EXPECT_EQ(Stream(*h, "VQ_Eqn104"), (Texts{"op20", "RI(C1)", "op21", "RATES(C1)", "MWS(C1)"}));
+  const Texts empty{"op44", "op0"};
+  EXPECT_EQ(Stream(*h, "VQ_Eqn94"),
+            Join({{"op20", "op21", "r0.001", "RSITE(1,SZMOM)", "op21", "op22", "r0.001", "POLSCALES(SZMOM)", "op19", "op19"},
+                  empty, empty, {"op21", "op21"}, empty, {"FTDBS", "op21", "op21", "op44", "POLSITE(1,SZMOM)", "op0",
+                  "POLSCALES(SZMOM)", "op21", "CONC(POL)", "MWS(POL)"}}));
+}
+
+// The sites read polymer attributes at fixed names whatever the selection: one the selection
+// lacks is a clear error naming array and index, in both passes alike.
+TEST_F(ZieglerNatta, RefusesAPolymerAttributeTheSelectionLacks) {
+  struct Case {
+    const char* attributes;
+    const char* missing;
+  } cases[] = {
+      {"LSSFLOW,SSFLOW,SZMOM,SSMOM", "POLSITESEG(SEG1,1,LSEFLOW)"},
+      {"LSEFLOW,LSSFLOW,SZMOM,SSMOM", "POLSCALES(SSFLOW)"},
+      {"LSEFLOW,LSSFLOW,SSFLOW,SSMOM", "RSITE(1,SZMOM)"},
+  };
+  for (const Case& k : cases) {
+    Config c;
+    c.sites = 1;
+    c.more = {"POL"};
+    Hosted<ZN4> h(WithPolymer(c, k.attributes));
+    const Texts errors = h.host().Errors();
+    ASSERT_FALSE(errors.empty()) << k.attributes;
+    EXPECT_NE(errors.front().find(k.missing), std::string::npos) << errors.front();
+  }
+}
 
 // Draws every real the container and what it reaches hold, the structure and the holder's
 // default objects included, from [0.5, 1.5): no power of the lists meets a base at or below zero.
@@ -637,6 +780,51 @@ const Listed kBalanceAndSiteLists[] = {
     ZN4_LISTED(82, 4, 247055008, 1, "C1"),
 };
 
+
+// The same for the lists of the live chains, the sites' moments and the terminal double bonds,
+// the nested lists of the bonding list among them, at its first item's members.
+const Listed kChainLists[] = {
+    ZN4_LISTED(84, 1, 247039040, 1),
+    ZN4_LISTED(86, 1, 247058248, 1, "M1"), ZN4_LISTED(86, 2, 247057488, 1, "M1"), ZN4_LISTED(86, 3, 247058488, 1, "M1"),
+    ZN4_LISTED(86, 4, 247060808, 1, "M1"), ZN4_LISTED(86, 5, 247061008, 1, "M1"), ZN4_LISTED(86, 6, 247063248, 1, "M1"),
+    ZN4_LISTED(86, 7, 247064528, 1, "M1"), ZN4_LISTED(86, 8, 247065008, 1, "M1"), ZN4_LISTED(86, 9, 247066368, 1, "M1"),
+    ZN4_LISTED(86, 10, 247068408, 1, "M1"), ZN4_LISTED(86, 11, 247069248, 1, "M1"),
+    ZN4_LISTED(86, 12, 247070448, 1, "M1"), ZN4_LISTED(86, 13, 247071568, 1, "M1"),
+    ZN4_LISTED(88, 1, 247073368, 1, "M1"), ZN4_LISTED(88, 2, 247074128, 1, "M1"), ZN4_LISTED(88, 3, 247076048, 1, "M1"),
+    ZN4_LISTED(88, 4, 247077568, 1, "M1"),
+    ZN4_LISTED(90, 1, 247080968, 1, "M1", "POL"), ZN4_LISTED(90, 2, 247082168, 1, "M1", "POL"),
+    ZN4_LISTED(90, 3, 247083488, 1, "M1", "POL"), ZN4_LISTED(90, 4, 247135240, 1, "M1", "POL"),
+    ZN4_LISTED(90, 5, 247136280, 1, "M1", "POL"), ZN4_LISTED(90, 6, 247137840, 1, "M1", "POL"),
+    ZN4_LISTED(91, 1, 247138960, 1, "M1"), ZN4_LISTED(91, 2, 247140360, 1, "M1"), ZN4_LISTED(91, 3, 247141840, 1, "M1"),
+    ZN4_LISTED(92, 1, 246985536, 1, "M1"),
+    ZN4_LISTED(93, 1, 247144120, 1, "POL"), ZN4_LISTED(93, 2, 247146120, 1, "POL"), ZN4_LISTED(93, 3, 247147920, 1, "POL"),
+    ZN4_LISTED(93, 4, 247150840, 1, "POL"), ZN4_LISTED(93, 5, 247152840, 1, "POL"), ZN4_LISTED(93, 6, 247154360, 1, "POL"),
+    ZN4_LISTED(93, 7, 247155240, 1, "POL", "TDB", "M1", "TDBS", "POL"),
+    ZN4_LISTED(93, 8, 247157240, 1, "POL", "TDB", "M1", "TDBS", "POL"),
+    ZN4_LISTED(93, 9, 247157440, 1, "POL", "TDB", "M1", "TDBS", "POL"),
+    ZN4_LISTED(94, 1, 247159360, 1, "POL"), ZN4_LISTED(94, 2, 247160880, 1, "POL"), ZN4_LISTED(94, 3, 247161720, 1, "POL"),
+    ZN4_LISTED(94, 4, 247163680, 1, "POL"),
+    ZN4_LISTED(95, 1, 247165200, 1, "POL"), ZN4_LISTED(95, 2, 247166520, 1, "POL"), ZN4_LISTED(95, 3, 247168120, 1, "POL"),
+    ZN4_LISTED(95, 4, 247169520, 1, "POL"), ZN4_LISTED(95, 5, 247172040, 1, "POL"), ZN4_LISTED(95, 6, 247174280, 1, "POL"),
+    ZN4_LISTED(95, 7, 247173720, 1, "POL"),
+    ZN4_LISTED(96, 1, 247176440, 1, "POL"), ZN4_LISTED(96, 2, 247177520, 1, "POL"), ZN4_LISTED(96, 3, 247179000, 1, "POL"),
+    ZN4_LISTED(96, 4, 247181560, 1, "POL"), ZN4_LISTED(96, 5, 247184440, 1, "POL"), ZN4_LISTED(96, 6, 247184960, 1, "POL"),
+    ZN4_LISTED(96, 7, 247185520, 1, "POL"), ZN4_LISTED(96, 8, 247187240, 1, "POL"),
+    ZN4_LISTED(97, 1, 247189200, 1),
+    ZN4_LISTED(98, 1, 247191480, 1), ZN4_LISTED(98, 2, 247193520, 1), ZN4_LISTED(98, 3, 247129760, 1),
+    ZN4_LISTED(98, 4, 247131080, 1), ZN4_LISTED(98, 5, 247133360, 1), ZN4_LISTED(98, 6, 247313704, 1),
+    ZN4_LISTED(98, 7, 247315184, 1), ZN4_LISTED(98, 8, 247316024, 1), ZN4_LISTED(98, 9, 247316784, 1),
+    ZN4_LISTED(98, 10, 247318464, 1), ZN4_LISTED(98, 11, 247321304, 1), ZN4_LISTED(98, 12, 247322144, 1),
+    ZN4_LISTED(98, 13, 247323864, 1), ZN4_LISTED(98, 14, 247324264, 1),
+    ZN4_LISTED(99, 1, 247325504, 1),
+    ZN4_LISTED(101, 1, 247247320), ZN4_LISTED(101, 2, 247248632),
+    ZN4_LISTED(103, 1, 247330544, 1, "TDBS"), ZN4_LISTED(103, 2, 247332224, 1, "TDBS"),
+    ZN4_LISTED(103, 3, 247334784, 1, "TDBS"), ZN4_LISTED(103, 4, 247335944, 1, "TDBS"),
+    ZN4_LISTED(103, 5, 247338944, 1, "TDBS"), ZN4_LISTED(103, 6, 247341544, 1, "TDBS"),
+    ZN4_LISTED(103, 7, 247342624, 1, "TDBS"), ZN4_LISTED(103, 8, 247344344, 1, "TDBS"),
+};
+static_assert(std::size(kBalanceAndSiteLists) + std::size(kChainLists) == 156);
+
 void ExpectListed(const Listed* begin, const Listed* end, const char* attributes) {
   Hosted<ZN4> h(WithPolymer(Everything(), attributes));
   ASSERT_EQ(h.Problems(), Texts{});
@@ -651,8 +839,9 @@ void ExpectListed(const Listed* begin, const Listed* end, const char* attributes
   }
 }
 
-TEST_F(ZieglerNatta, EvaluatesEachBalanceAndSiteListAsTheHostDoes) {
+TEST_F(ZieglerNatta, EvaluatesEachListAsTheHostDoes) {
   ExpectListed(std::begin(kBalanceAndSiteLists), std::end(kBalanceAndSiteLists), kSiteAttributes);
+  ExpectListed(std::begin(kChainLists), std::end(kChainLists), kSiteAttributes);
 }
 
 // The worked sums: one propagation item; a role's mass rate over both its members; the cross
@@ -700,7 +889,6 @@ TEST_F(ZieglerNatta, EvaluatesTheTerminalDoubleBondsOfOneSite) {
   Config c = Everything();
   c.monomers = 1;
   c.sites = 1;
-  c.extra = {{"ZN.SEGMON(M1)", "SEG1"}, {"ZN.TDB", "TDBS"}};
   Hosted<ZN4> h(WithPolymer(c, kSiteAttributes));
   ASSERT_EQ(h.Problems(), Texts{});
   ZN4& m = *h;
@@ -792,7 +980,7 @@ TEST_F(ZieglerNatta, GivesZeroForAnEmptyList) {
   Config c = Everything();
   c.reactions = {};
   c.roles = {};
-  c.extra = {{"ZN.SEGMON(M1)", "SEG1"}, {"ZN.SEGMON(M2)", "SEG2"}};
+  c.extra = {};
   Hosted<ZN4> h(WithPolymer(c, kSiteAttributes));
   ASSERT_EQ(h.Problems(), Texts{});
   ZN4& m = *h;
@@ -815,7 +1003,7 @@ TEST_F(ZieglerNatta, GivesZeroForAnEmptyList) {
     n->Sigma247174280(k, y);
     ADD_FAILURE() << "a missing element was read";
   } catch (const std::out_of_range& e) {
-    EXPECT_NE(std::string(e.what()).find("POLSITESEG(SEG1,1,LSSFLOW): no such element"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("POLSITESEG(SEG3,1,LSSFLOW): no such element"), std::string::npos) << e.what();
   }
 }
 

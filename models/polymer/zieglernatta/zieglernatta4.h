@@ -212,4 +212,10 @@ class VQ_ZIEGLERNATTA4 : public VQ_Frame<VQ_ZIEGLERNATTA4, VQ_GENERICMODEL> {
   void Totals(EquationSink& s);
   void CatalystSites(EquationSink& s);
   void InhibitedSites(EquationSink& s);
+  void ActiveSites(EquationSink& s);
+  void SiteAttributes(EquationSink& s);
+  void LiveChains(EquationSink& s, int i);
+  void SiteMoments(EquationSink& s, int i);
+  void TerminalBonds(EquationSink& s);
+  void MassRates(EquationSink& s);
 };

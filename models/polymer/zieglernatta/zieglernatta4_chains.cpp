@@ -1,6 +1,7 @@
 // The kinetics' lists of groups 49 to 52: the live chains of each site, the sites' polymer
 // attributes, the chain-stopping ratio and the terminal double bonds. Each is a row that gives
 // the SIGMA list of its equation and the exported sum of the same list.
+#include <initializer_list>
 #include <iterator>
 
 #include "zieglernatta4_lists.h"
@@ -154,8 +155,194 @@ const List kLists[kListCount] = {
 };
 static_assert(std::size(kLists) == kListCount);
 
+// The lists of one equation, whose loops stand on the members x (a site, and a monomer or a
+// polymer where it has one).
+struct At {
+  EquationSink& s;
+  M& m;
+  Index x;
+  Expr operator()(Lists k) const { return kLists[k].List(s, m, {x}); }
+};
+
+// e0 + e1 + ... as the stoppers' sums are written: (e0 + e1) + ((e2 + e3) + (... + e_last)).
+Expr Pairs(std::initializer_list<Expr> terms) {
+  const Expr* t = terms.begin();
+  const std::size_t n = terms.size();
+  Expr tail = t[n - 1];
+  for (std::size_t k = n - 1; k >= 2; k -= 2) tail = (t[k - 2] + t[k - 1]) + std::move(tail);
+  return tail;
+}
+
+// The mass concentration of the polymer p.
+Expr Mass(M& m, const char* p) { return Expr(m.CONC(p)) * Expr((*m.MWS)(p)); }
+
+bool Selected(EquationSink& s, M& m, const char* attribute) {
+  return s.Decide(attribute, InSet(attribute, s.Value(m.SITEATTS)) != 0);
+}
+
+// Both the terminal-double-bond segment and its reaction are there.
+bool Bonds(EquationSink& s, M& m) {
+  VQ_ZNGLOBAL& zn = *m.ZN;
+  return s.Decide("a terminal-double-bond segment and reaction",
+                  SizeOfSet(s.Value(zn.TDBSEG)) > 0 && SizeOfSet(s.Value(zn.TDBSET)) > 0);
+}
+
 }  // namespace zieglernatta4_chains
 }  // namespace
+
+// Active sites, and the zero rates of the segments no monomer forms.
+void VQ_ZIEGLERNATTA4::ActiveSites(EquationSink& s) {
+  using namespace zieglernatta4_chains;
+  const Expr r1e5 = R(100000.0);
+  for (VQ_IntegerSetIter i(s.Value(SITES)); i.Next();) {
+    const At l{s, *this, Index{nullptr, s.Value(i)}};
+    s.eq(49, "VQ_Eqn84", r1e5 * Expr(CAS(s.Value(i))) - r1e5 * (l(LIVE_ENDS) + Expr(SUMCVS(s.Value(i)))));
+  }
+  for (VQ_StringSetIter g(s.Value(SEGLIST)); g.Next();)
+    for (VQ_IntegerSetIter i(s.Value(SITES)); i.Next();)
+      for (VQ_StringSetIter a(s.Value(SITESEGATTS)); a.Next();)
+        if (auto* rate = s.Element(*RSITESEG, s.Value(g), s.Value(i), s.Value(a))) s.eq(50, "VQ_Eqn85", Zero(*rate));
+}
+
+void VQ_ZIEGLERNATTA4::SiteAttributes(EquationSink& s) {
+  for (VQ_IntegerSetIter i(s.Value(SITES)); i.Next();) {
+    LiveChains(s, s.Value(i));
+    SiteMoments(s, s.Value(i));
+  }
+}
+
+// The live chains of site i by their end monomer: stopping, chain ends, segments, end groups.
+void VQ_ZIEGLERNATTA4::LiveChains(EquationSink& s, int i) {
+  using namespace zieglernatta4_chains;
+  using zieglernatta4::Rate;
+  using zieglernatta4::Value;
+  M& m = *this;
+  VQ_ZNGLOBAL& zn = *ZN;
+  for (VQ_StringSetIter it(s.Value(Z().MONSET)); it.Next();) {
+    const char* j = s.Value(it);
+    const At l{s, m, Index{j, i}};
+    s.eq(51, "VQ_Eqn86", R(0.001) * Expr(ALPHA(j, i)) -
+                             R(0.001) * Pairs({l(F_SDC), l(F_SDE), l(F_SDH), l(F_SDP), l(F_SDM), l(F_SSD), l(F_CTH),
+                                               l(F_CTC), l(F_CTS), l(F_CTA), l(F_CTE), l(F_CTM), l(F_SCT)}));
+    VQ_COMPONENTS* mapping = s.Element(zn.SEGMON, j);
+    const char* seg = mapping ? s.Value(*mapping) : "";
+    for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();)
+      Value(s, m, 51, "VQ_Eqn87", MU0(j, i), s.Element(*POLSITESEG, seg, i, "LSEFLOW"), "LSEFLOW", s.Value(p));
+    Rate(s, m, 51, "VQ_Eqn88", s.Element(*RSITESEG, seg, i, "LSEFLOW"), "LSEFLOW", [&] {
+      return (((l(CI_M) + l(CTM_M)) + l(CPIN_M)) - l(CPOUT_M)) - Expr(ALPHA(j, i)) * Expr(MU0(j, i));
+    });
+    for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();)
+      Value(s, m, 51, "VQ_Eqn89", MU1(j, i), s.Element(*POLSITESEG, seg, i, "LSSFLOW"), "LSSFLOW", s.Value(p));
+    for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();) {
+      auto* scale = s.Element(POLSCALES, "SSFLOW");
+      if (!scale) continue;
+      Rate(s, m, 51, "VQ_Eqn90", s.Element(*RSITESEG, seg, i, "LSSFLOW"), "LSSFLOW", [&] {
+        const Expr bonded = (l(TDBMU0) * Expr(FTDBS)) * ((l(SEGSSFLOW_M) * Expr(*scale)) * Mass(m, s.Value(p)));
+        return (((l(CI_M) + l(CTM_M)) + l(CPIN_M)) - l(STOP_M)) + bonded;
+      });
+    }
+    Rate(s, m, 51, "VQ_Eqn91", s.Element(*RSITESEG, seg, i, "SSFLOW"), "SSFLOW",
+         [&] { return (l(CI_M) + l(CTM_M)) + l(CPIN_M); });
+  }
+  for (VQ_StringSetIter it(s.Value(Z().MONSET)); it.Next();) {
+    const char* j = s.Value(it);
+    s.eq(51, "VQ_Eqn92", Expr(FEG(j, i)) - Expr(MU0(j, i)) / (R(1e-12) + At{s, m, Index{j, i}}(LIVE_ENDS)));
+  }
+}
+
+// The moments of all chains of site i, its atactic flow, chain-stopping ratio and branches.
+void VQ_ZIEGLERNATTA4::SiteMoments(EquationSink& s, int i) {
+  using namespace zieglernatta4_chains;
+  using zieglernatta4::Rate;
+  M& m = *this;
+  const At l{s, m, Index{nullptr, i}};
+  auto scale = [&](const char* name) -> Expr {
+    auto* e = s.Element(POLSCALES, name);
+    return e ? Expr(*e) : Expr(0);
+  };
+  auto site = [&](const char* attribute) { return s.Element(*RSITE, i, attribute); };
+  if (Selected(s, m, "LSSMOM"))
+    for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();) {
+      VQ_POLATTRIBUTES* live = s.Element(*POLSITE, i, "LSSMOM");
+      if (!live) continue;
+      Rate(s, m, 51, "VQ_Eqn93", site("LSSMOM"), "LSSMOM", [&] {
+        const Expr stopped = (l(FREQ) * Expr(*live)) * ((scale("LSSMOM") * Expr(m.CONC(s.Value(p)))) * Expr((*MWS)(s.Value(p))));
+        return (((l(CI) + l(CTM)) + (l(CP2A) + l(CP2B))) - stopped) + l(TDB2);
+      });
+    }
+  for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();)
+    Rate(s, m, 51, "VQ_Eqn94", site("SZMOM"), "SZMOM", [&] {
+      return (l(CI) + l(CTM)) + (l(TDBMU0) * Expr(FTDBS)) * ((l(SZMOM) * scale("SZMOM")) * Mass(m, s.Value(p)));
+    });
+  for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();)
+    Rate(s, m, 51, "VQ_Eqn95", site("SSMOM"), "SSMOM", [&] {
+      const Expr flows = (l(LSSFLOW) * l(SSFLOW)) *
+                         ((scale("LSSFLOW") * scale("SSFLOW")) * (Mass(m, s.Value(p)) * Mass(m, s.Value(p))));
+      return (l(CI) + l(CTM)) + ((l(CP) + l(CP1_2)) + I(2) * ((l(TDBFEG) * Expr(FTDBS)) * flows));
+    });
+  if (Selected(s, m, "STMOM"))
+    for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();) {
+      VQ_POLATTRIBUTES* live = s.Element(*POLSITE, i, "LSSMOM");
+      if (!live) continue;
+      Rate(s, m, 51, "VQ_Eqn96", site("STMOM"), "STMOM", [&] {
+        const char* q = s.Value(p);
+        const Expr second = (l(LSSFLOW) * l(SSMOM)) * ((scale("LSSFLOW") * scale("SSMOM")) * (Mass(m, q) * Mass(m, q)));
+        const Expr first =
+            (Expr(*live) * scale("LSSMOM")) * (Mass(m, q) * ((l(SSFLOW) * scale("SSFLOW")) * Mass(m, q)));
+        return (l(CI) + l(CTM)) + ((l(CP2) + l(CP1_3)) + I(3) * ((l(TDBFEG) * Expr(FTDBS)) * (second + first)));
+      });
+    }
+  if (Selected(s, m, "SATFLOW")) Rate(s, m, 51, "VQ_Eqn97", site("SATFLOW"), "SATFLOW", [&] { return l(ATA); });
+  if (s.Is(*DISTRIBUTION, "On")) {
+    const Expr r1e4 = R(10000.0);
+    s.eq(51, "VQ_Eqn98", r1e4 * Expr(TAU(i)) - r1e4 / (R(1e-10) + l(CP)) *
+                                                   Pairs({l(T_CTH), l(T_CTC), l(T_CTS), l(T_CTA), l(T_CTE), l(T_SCT), l(CTM),
+                                                          l(D_SDC), l(D_SDE), l(D_SDH), l(D_SDP), l(D_SSD), l(D_SDM)}));
+  }
+  if (!Selected(s, m, "SLCB")) return;
+  if (Bonds(s, m)) {
+    Rate(s, m, 51, "VQ_Eqn99", site("SLCB"), "SLCB", [&] { return l(TDBUSE); });
+  } else if (auto* branches = site("SLCB")) {
+    s.eq(51, "VQ_Eqn100", Zero(*branches));
+  }
+}
+
+// Terminal double bonds: their number per chain, the zero rates of the segment's other
+// attributes, and its segment flow at each site, made by transfer and used by bonding.
+void VQ_ZIEGLERNATTA4::TerminalBonds(EquationSink& s) {
+  using namespace zieglernatta4_chains;
+  using zieglernatta4::Rate;
+  M& m = *this;
+  if (!Bonds(s, m)) return;
+  VQ_ZNGLOBAL& zn = *ZN;
+  auto* flow = s.Element(POLSCALES, "SSFLOW");
+  auto* zeroth = s.Element(POLSCALES, "SZMOM");
+  const At all{s, m, Index{}};
+  if (flow && zeroth)
+    s.eq(52, "VQ_Eqn101", Expr(FTDBS) - (all(TDBSSFLOW) * Expr(*flow)) / (all(SZMOM) * Expr(*zeroth)));
+  for (VQ_StringSetIter t(s.Value(zn.TDBSEG)); t.Next();)
+    for (VQ_IntegerSetIter j(s.Value(SITES)); j.Next();) {
+      VQ_StrSetValue others(s.Value(SITESEGATTS));
+      others -= "SSFLOW";
+      for (VQ_StringSetIter a(std::move(others)); a.Next();)
+        if (auto* rate = s.Element(*RSITESEG, s.Value(t), s.Value(j), s.Value(a))) s.eq(52, "VQ_Eqn102", Zero(*rate));
+    }
+  for (VQ_IntegerSetIter i(s.Value(SITES)); i.Next();)
+    for (VQ_StringSetIter t(s.Value(zn.TDBSEG)); t.Next();) {
+      const At l{s, m, Index{s.Value(t), s.Value(i)}};
+      Rate(s, m, 52, "VQ_Eqn103", s.Element(*RSITESEG, s.Value(t), s.Value(i), "SSFLOW"), "SSFLOW", [&] {
+        return Pairs({l(TDBF_CTH), l(TDBF_CTC), l(TDBF_CTS), l(TDBF_CTA), l(TDBF_CTE), l(TDBF_SCT), l(TDBF_CTM)}) -
+               l(TDBUSE);
+      });
+    }
+}
+
+// The mass rate of every component.
+void VQ_ZIEGLERNATTA4::MassRates(EquationSink& s) {
+  for (VQ_StringSetIter c(s.Value(ComponentList().Components())); c.Next();)
+    if (auto* rate = s.Element(*RI, s.Value(c)))
+      s.eq(53, "VQ_Eqn104", Expr(*rate) - Expr(RATES(s.Value(c))) * Expr((*MWS)(s.Value(c))));
+}
 
 #define ZN4_SUM(N, ITERS, ROW) VQ_SIGMA_DEFINE(VQ_ZIEGLERNATTA4, zieglernatta4_chains, N, ITERS, ROW)
 VQ_ZN4_CHAIN_SUMS(ZN4_SUM)

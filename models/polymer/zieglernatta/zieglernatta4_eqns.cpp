@@ -1,4 +1,5 @@
-// The kinetics' equations, groups 1 to 46 (47 and 48 in zieglernatta4_sites.cpp): absolute temperature, concentrations, the components
+// The kinetics' equations, groups 1 to 46 (47 and 48 in zieglernatta4_sites.cpp, the rest in
+// zieglernatta4_chains.cpp): absolute temperature, concentrations, the components
 // without a role, the 28 rate constants, the component balances, site totals, mass rates and
 // the catalysts' shares of the vacant sites.
 #include <initializer_list>
@@ -125,6 +126,10 @@ void VQ_ZIEGLERNATTA4::Eqns(EquationSink& s) {
   Totals(s);
   CatalystSites(s);
   InhibitedSites(s);
+  ActiveSites(s);
+  SiteAttributes(s);
+  TerminalBonds(s);
+  MassRates(s);
 }
 
 void VQ_ZIEGLERNATTA4::Species(EquationSink& s) {

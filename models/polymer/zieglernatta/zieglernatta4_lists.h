@@ -11,6 +11,25 @@ namespace zieglernatta4 {
 inline vq_frame::Index Own(const vq_frame::Index* x) {
   return {x[0].name ? x[0].name : x[1].name, x[0].number ? x[0].number : x[1].number};
 }
+
+// An attribute's rate: its balance over the attribute's scale, 0.001 on both sides. The
+// scale and the rate exist only for a selected attribute: a pass without them fails naming them.
+template <class Balance>
+void Rate(EquationSink& s, VQ_ZIEGLERNATTA4& m, int g, const char* name, VQ_VarParam* rate, const char* code,
+          Balance&& balance) {
+  auto* scale = s.Element(m.POLSCALES, code);
+  if (rate && scale) s.eq(g, name, R(0.001) * Expr(*rate) - R(0.001) / Expr(*scale) * balance());
+}
+
+// An attribute's value: the concentration over its scale is the attribute per mass of its
+// component (a catalyst's, the polymer's).
+inline void Value(EquationSink& s, VQ_ZIEGLERNATTA4& m, int g, const char* name, VQ_VarParam& sites,
+                  VQ_VarParam* attribute, const char* code, const char* c) {
+  auto* scale = s.Element(m.POLSCALES, code);
+  if (attribute && scale)
+    s.eq(g, name, Expr(sites) / Expr(*scale) - Expr(*attribute) * Expr(m.CONC(c)) * Expr((*m.MWS)(c)));
+}
+
 }  // namespace zieglernatta4
 
 // Sets as loops: the model's sites, a role or segment set of the structure, a reaction subset.

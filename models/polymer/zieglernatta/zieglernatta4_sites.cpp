@@ -12,6 +12,8 @@ using vq_frame::Finder;
 using vq_frame::Index;
 using vq_frame::Loop;
 using List = vq_frame::ListRow<M>;
+using zieglernatta4::Rate;
+using zieglernatta4::Value;
 
 // The lists' own member is the equation's catalyst, x.name, and, for a site's rate, its site, x.number.
 // LOOPS, K and F come parenthesised: the loops after the reaction's, the rate constant's indices
@@ -89,22 +91,6 @@ struct At {
   // A list times the catalyst's share of the vacant sites, outside the list.
   Expr Shared(Lists k) const { return (*this)(k) * Expr(m.FRACCVS(own.name, own.number)); }
 };
-
-// An attribute's rate: its site balance over the attribute's scale, 0.001 on both sides. The
-// scale and the rate exist only for a selected attribute: a pass without them fails naming them.
-template <class Balance>
-void Rate(EquationSink& s, M& m, int g, const char* name, VQ_VarParam* rate, const char* code, Balance&& balance) {
-  auto* scale = s.Element(m.POLSCALES, code);
-  if (rate && scale) s.eq(g, name, R(0.001) * Expr(*rate) - R(0.001) / Expr(*scale) * balance());
-}
-
-// An attribute's value: the site concentration over its scale is the attribute per catalyst mass.
-void Value(EquationSink& s, M& m, int g, const char* name, VQ_REALVARIABLE& sites, VQ_VarParam* attribute,
-           const char* code, const char* c) {
-  auto* scale = s.Element(m.POLSCALES, code);
-  if (attribute && scale)
-    s.eq(g, name, Expr(sites) / Expr(*scale) - Expr(*attribute) * Expr(m.CONC(c)) * Expr((*m.MWS)(c)));
-}
 
 // Potential and dead sites of catalyst c.
 void Catalyst(EquationSink& s, M& m, const char* c) {
