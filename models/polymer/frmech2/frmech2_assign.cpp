@@ -11,8 +11,12 @@ void VQ_FRMECH2::SetDims() {
 }
 
 void VQ_FRMECH2::AssignValues(Assigner& A) {
-  // Run alone, the default gel factors follow the scheme's count of correlations, and 0 is none.
-  if (!Owner()) m_aloneGel.SetMembers(VQ_IntSetValue(0, (*FR).NGEL.v()));
+  // Run alone, the default gel factors are the scheme's correlations and 0, none.
+  if (!Owner()) {
+    VQ_SetValue gels(0);
+    gels += (*FR).GELIDSET.v();
+    m_aloneGel.SetMembers(gels);
+  }
   vq_polymer::MechanismDefaults(A, *this);
   vq_polymer::MechanismStartValues(A, *this, vq_polymer::MechanismScales(A, *this, &EPSMON));
 }
