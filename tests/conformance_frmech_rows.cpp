@@ -1,6 +1,8 @@
-// The free-radical mechanism's conformance rows: every reaction type off, in use, hidden or hidden
+// The free-radical mechanisms' conformance rows: every reaction type off, in use, hidden or hidden
 // in lower case, over no, one or two monomers, with the component roles empty or each filled,
-// the structure being the model's own dummy set through FR.
+// the structure being the model's own dummy set through FR; the second mechanism also with a
+// propagation and an initiator taking the gel correlation of number 1 instead of none; the PVC
+// mechanism on its externals' default objects.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -15,12 +17,17 @@ namespace conformance_frmech_rows {
 const char* const kKeywords[] = {"B-SCISSION", "CHAIN-INI", "CHAT-AGENT", "CHAT-MON",    "CHAT-POL",  "CHAT-SOL",  "INHIBITION",
                                  "INIT-CAT",   "INIT-DEC",  "INIT-SP",    "PROPAGATION", "SC-BRANCH", "TERM-COMB", "TERM-DIS"};
 
-std::vector<Setting> Mechanism() {
-  std::vector<Setting> rows;
+void Mechanism(std::vector<Setting>& rows, const char* container, int gel) {
   for (const char* value : {"No", "Yes", "Hide", "hide"})
     for (int monomers : {0, 1, 2})
       for (bool filled : {false, true}) {
-        Setting s{"FRMECH", {}, {"INERT", "POL"}};
+        Setting s{container, {}, {"INERT", "POL"}};
+        const bool enabled = std::string(value) != "No";
+        if (gel) {
+          s.sets.push_back({"FR.NGEL", "1"});
+          if (enabled && monomers > 0) s.sets.push_back({"FR.GEL_CP(CP,M1,M1)", std::to_string(gel)});
+          if (enabled && filled) s.sets.push_back({"FR.GEL_ID(ID,I)", std::to_string(gel)});
+        }
         std::string segments;
         s.sets.push_back({"FR.NMON", std::to_string(monomers)});
         for (int k = 1; k <= monomers; ++k) {
@@ -50,6 +57,12 @@ std::vector<Setting> Mechanism() {
         if (!segments.empty()) s.componentOptions.push_back({"SEGMENTS", segments});
         rows.push_back(std::move(s));
       }
+}
+
+std::vector<Setting> Mechanisms() {
+  std::vector<Setting> rows;
+  Mechanism(rows, "FRMECH", 0);
+  for (int gel : {0, 1}) Mechanism(rows, "FRMECH2", gel);
   return rows;
 }
 
@@ -94,7 +107,7 @@ std::vector<Setting> PvcMechanism() {
   return rows;
 }
 
-const Rows kRows{Mechanism, PvcMechanism};
+const Rows kRows{Mechanisms, PvcMechanism};
 
 }  // namespace conformance_frmech_rows
 }  // namespace

@@ -18,58 +18,8 @@ namespace {
 namespace frmech_test {
 
 class FreeRadical : public LeakGuarded {};
-using Texts = std::vector<std::string>;
-using Sets = std::vector<std::pair<std::string, std::string>>;
 using FRM = VQ_FRMECH;
-
-// A configuration: monomers M1.. with segments S1.., the other roles by their names, the
-// reaction switches by keyword, further settings and components.
-struct Config {
-  int monomers = 2;
-  Sets reactions = {};
-  std::map<std::string, Texts> roles = {};  // "INITIATOR" -> {"I"}, ...
-  Sets extra = {};
-  Texts more = {};
-  const char* attributes = "SFLOW";
-};
-
-RunOptions Given(const Config& c) {
-  static const std::map<std::string, const char*> counts = {
-      {"INITIATOR", "NINI"}, {"COINITIATOR", "NCINI"}, {"AGENT", "NAG"},  {"INHIBITOR", "NINH"},
-      {"SOLVENT", "NSOL"},   {"CATALYST", "NCAT"},     {"MONSI", "N_SI"}};
-  Sets sets;
-  Texts components, segments;
-  auto add = [&](const std::string& name) {
-    for (const auto& x : components)
-      if (x == name) return;
-    components.push_back(name);
-  };
-  sets.push_back({"FR.NMON", std::to_string(c.monomers)});
-  for (int k = 1; k <= c.monomers; ++k) {
-    const std::string m = "M" + std::to_string(k), seg = "S" + std::to_string(k);
-    sets.push_back({"FR.MONOMER(" + std::to_string(k) + ")", m});
-    sets.push_back({"FR.SEGMON(" + m + ")", seg});
-    add(m);
-    segments.push_back(seg);
-  }
-  for (const auto& [role, names] : c.roles) {
-    sets.push_back({std::string("FR.") + counts.at(role), std::to_string(names.size())});
-    for (std::size_t k = 0; k < names.size(); ++k) {
-      sets.push_back({"FR." + role + "(" + std::to_string(k + 1) + ")", names[k]});
-      if (role != "MONSI") add(names[k]);
-    }
-  }
-  for (const auto& [keyword, value] : c.reactions) sets.push_back({"FR.REACTION(" + keyword + ")", value});
-  sets.insert(sets.end(), c.extra.begin(), c.extra.end());
-  for (const auto& x : c.more) add(x);
-  for (const auto& s : segments) add(s);
-  RunOptions o = Options(sets, components);
-  std::string joined;
-  for (const auto& s : segments) joined += (joined.empty() ? "" : ",") + s;
-  if (!joined.empty()) o.componentOptions.push_back({"SEGMENTS", joined});
-  if (*c.attributes) o.componentOptions.push_back({"POLY-ATT", c.attributes});
-  return o;
-}
+using namespace free_radical_support;
 
 TEST_F(FreeRadical, RegistersItsMembersInTheTablesOrder) {
   FRM m;
@@ -96,7 +46,7 @@ TEST_F(FreeRadical, AssignsTheDefaultsScalesAndStartValues) {
   c.reactions = {{"PROPAGATION", "Yes"}, {"INIT-DEC", "Yes"}};
   c.roles = {{"INITIATOR", {"I"}}};
   c.attributes = "SFLOW,ZMOM";
-  auto r = RecordsByNumber<FRM>(Given(c), 81);
+  auto r = RecordsByNumber<FRM>(Scheme(c), 81);
   const struct {
     int n;
     Texts records;
@@ -133,7 +83,7 @@ TEST_F(FreeRadical, RecordsTheKindOfEachValue) {
   c.reactions = {{"INIT-DEC", "Yes"}};
   c.roles = {{"INITIATOR", {"I"}}};
   std::vector<std::pair<int, bool>> kinds;
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   vq_runtime::SetLogging(true);
   vq_runtime::Log().clear();
   AssignmentRound(*h);
@@ -150,7 +100,7 @@ TEST_F(FreeRadical, MakesEveryAssignmentWithoutMonomersButTheLoopsOverThem) {
   Config c;
   c.monomers = 0;
   c.reactions = {{"PROPAGATION", "Yes"}, {"CHAIN-INI", "Yes"}};
-  auto r = RecordsByNumber<FRM>(Given(c), 81);
+  auto r = RecordsByNumber<FRM>(Scheme(c), 81);
   const std::set<int> empty = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
                                51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 72, 73};
   for (int n = 1; n <= 81; ++n) EXPECT_EQ(r.count(n), empty.count(n) ? 0u : 1u) << n;
@@ -159,7 +109,7 @@ TEST_F(FreeRadical, MakesEveryAssignmentWithoutMonomersButTheLoopsOverThem) {
 TEST_F(FreeRadical, SelectsTheAttributesItComputes) {
   Config c;
   c.attributes = "ZMOM,SFLOW,SMOM,TMOM,LCB,SCB,LSFLOW,LEFLOW,LSMOM,XFLOW";
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   EXPECT_EQ(h->ATTS.v().Display(), "ZMOM,SMOM,TMOM,LCB,SCB,LSMOM");
   EXPECT_EQ(h->SEGATTS.v().Display(), "SFLOW,LSFLOW,LEFLOW,XFLOW");
@@ -169,7 +119,7 @@ TEST_F(FreeRadical, SelectsTheAttributesItComputes) {
   Config u;
   u.attributes = "SFLOW,ZMOM";
   u.extra = {{"ZMOM_SCALE", "0.5"}};
-  Hosted<FRM> k(Given(u));
+  Hosted<FRM> k(Scheme(u));
   EXPECT_DOUBLE_EQ(k->POLSCALES("ZMOM").v(), 0.5);
 }
 
@@ -222,7 +172,7 @@ TEST_F(FreeRadical, CountsAndNamesEachFamilyOfRateConstants) {
     Config c;
     c.reactions = k.reactions;
     c.roles = k.roles;
-    Hosted<FRM> h(Given(c));
+    Hosted<FRM> h(Scheme(c));
     ASSERT_EQ(h.Problems(), Texts{}) << k.label;
     EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.label;
     EXPECT_EQ(CountedByGroup(*h)[k.group], k.nonZeros) << k.label;
@@ -234,7 +184,7 @@ TEST_F(FreeRadical, WalksTheAgentsConstantsMonomerFirstWhenBuilt) {
   Config c;
   c.reactions = {{"CHAT-AGENT", "Yes"}};
   c.roles = {{"AGENT", {"G"}}};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   EXPECT_EQ(Stream(*h, "VQ_Eqn20", 0)[3], "K_CTA(CTA,M1,G)");
   EXPECT_EQ(Stream(*h, "VQ_Eqn20", 1)[3], "K_CTA(CTA,M2,G)");
@@ -249,7 +199,7 @@ TEST_F(FreeRadical, BuildsTheThreeFormsOfTheLaw) {
   c.monomers = 1;
   c.reactions = {{"PROPAGATION", "Yes"}, {"INIT-DEC", "Yes"}, {"CHAIN-INI", "Yes"}};
   c.roles = {{"INITIATOR", {"I"}}};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   auto tail = [](const std::string& code, const std::string& at) {
     return Texts{"op36", "op15", "op21", "op22", "op19", "FR.AE_" + code + at, "op21", "r0.0001", "op21", "P", "FR.AV_" + code + at,
@@ -295,7 +245,7 @@ TEST_F(FreeRadical, ScalesEachTypeAndTakesItsGelCategory) {
     c.monomers = 1;
     c.reactions = {{k.keyword, "Yes"}};
     c.roles = k.roles;
-    Hosted<FRM> h(Given(c));
+    Hosted<FRM> h(Scheme(c));
     ASSERT_EQ(h.Problems(), Texts{}) << k.keyword;
     const Texts s = Stream(*h, k.eqn);
     ASSERT_EQ(s.size(), 29u) << k.keyword;
@@ -307,7 +257,7 @@ TEST_F(FreeRadical, ScalesEachTypeAndTakesItsGelCategory) {
   x.monomers = 1;
   x.reactions = {{"INIT-CAT", "Yes"}};
   x.roles = {{"INITIATOR", {"I"}}, {"CATALYST", {"K"}}};
-  Hosted<FRM> h(Given(x));
+  Hosted<FRM> h(Scheme(x));
   EXPECT_EQ(Stream(*h, "VQ_Eqn33")[3], "i3600");
   EXPECT_EQ(Stream(*h, "VQ_Eqn33").back(), "GF(INITIATION)");
 }
@@ -329,7 +279,7 @@ TEST_F(FreeRadical, ConsumesACoInitiatorOnlyAboveTheThreshold) {
     c.reactions = {{"INIT-SP", "Yes"}};
     c.roles = {{"COINITIATOR", {"C1"}}, {"MONSI", {"M1", "M2"}}};
     c.extra = k.values;
-    Hosted<FRM> h(Given(c));
+    Hosted<FRM> h(Scheme(c));
     ASSERT_EQ(h.Problems(), Texts{}) << k.label;
     EXPECT_EQ(NamesOfGroup(*h, 4), (Texts{"VQ_Eqn8", "VQ_Eqn8", k.eqn})) << k.label;
   }
@@ -337,7 +287,7 @@ TEST_F(FreeRadical, ConsumesACoInitiatorOnlyAboveTheThreshold) {
   c.reactions = {{"INIT-SP", "Yes"}};
   c.roles = {{"COINITIATOR", {"C1"}}, {"MONSI", {"M1", "M2"}}};
   c.extra = {{"FR.A_SI(M1)", "0.5"}, {"FR.A_SI(M2)", "1.0"}};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   EXPECT_EQ(CountedByGroup(*h)[4], (std::vector<int>{9, 9, 1 + 10 * 2}));
   VQ_StrSetValue any("C1\"X\"");
@@ -346,25 +296,14 @@ TEST_F(FreeRadical, ConsumesACoInitiatorOnlyAboveTheThreshold) {
   EXPECT_DOUBLE_EQ(h->Sigma171294408(i), 1.5);
   ASSERT_TRUE(i.Next());
   EXPECT_DOUBLE_EQ(h->Sigma171294408(i), 1.5);
-  // Not a number is not above it.
-  h->RMIN.SetCurrentValue(std::nan(""));
-  EXPECT_GT(h->SetUpEquations(), 0);
-  EXPECT_GT(BuildOnly(*h), 0);
-  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn10"), 1);
-  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn9"), 0);
-  // A threshold that moves between counting and building fails the build.
-  h->RMIN.SetCurrentValue(1e-5);
-  EXPECT_GT(h->SetUpEquations(), 0);
-  h->RMIN.SetCurrentValue(2.0);
-  EXPECT_LT(BuildOnly(*h), 0);
-  EXPECT_TRUE(ErrorMentions(*h, "RMIN")) << ::testing::PrintToString(h->Errors());
+  ExpectThresholdReadAlike(*h, "VQ_Eqn10", "VQ_Eqn9");
 }
 
 TEST_F(FreeRadical, GivesEveryComponentAZeroRateWhenNoRoleIsFilled) {
   Config c;
   c.monomers = 0;
   c.more = {"A", "B", "C"};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   auto g = CountedByGroup(*h);
   EXPECT_EQ(g[1], (std::vector<int>{3, 3, 3}));
@@ -383,7 +322,7 @@ TEST_F(FreeRadical, BuildsTheSpeciesRatesWithTheirLists) {
   c.reactions = {{"INIT-DEC", "Yes"}, {"INIT-CAT", "Yes"}, {"PROPAGATION", "Yes"}, {"CHAIN-INI", "Yes"}};
   c.roles = {{"INITIATOR", {"I"}}, {"CATALYST", {"K"}}, {"MONSI", {"M2"}}, {"COINITIATOR", {"C"}}};
   c.more = {"POL"};
-  RunOptions o = Given(c);
+  RunOptions o = Scheme(c);
   o.componentOptions.push_back({"POLYMER", "POL"});
   Hosted<FRM> h(o);
   ASSERT_EQ(h.Problems(), Texts{});
@@ -409,7 +348,7 @@ TEST_F(FreeRadical, ListsSpecialInitiationOnlyForItsMonomers) {
   c.reactions = {{"INIT-SP", "Yes"}};
   c.roles = {{"MONSI", {"M2"}}, {"COINITIATOR", {"C"}}};
   c.extra = {{"FR.A_SI(M2)", "1"}};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   const Texts m1 = Stream(*h, "VQ_Eqn45", 0);
   EXPECT_EQ(Texts(m1.begin(), m1.begin() + 4), (Texts{"op19", "op19", "op44", "op0"}));
@@ -438,91 +377,19 @@ TEST_F(FreeRadical, RunsAloneWithTheStructuresSetsSetThroughItsReference) {
 }
 
 // VQ_Eqn46 reads the "SFLOW" scale and rates unguarded: without them both passes fail naming them.
-TEST_F(FreeRadical, FailsBothPassesWithoutTheFormationRates) {
-  struct Case {
-    const char* attributes;
-    int monomers;
-    const char* missing;
-  } cases[] = {{"", 0, "POLSCALES(SFLOW)"}, {"ZMOM", 1, "RSEG(S1,SFLOW)"}};
-  for (const Case& k : cases) {
-    Config c;
-    c.monomers = k.monomers;
-    c.attributes = k.attributes;
-    Hosted<FRM> h(Given(c));
-    EXPECT_LT(h.top().counted, 0) << k.missing;
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
-    EXPECT_LT(BuildOnly(*h), 0) << k.missing;
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
-  }
-}
+TEST_F(FreeRadical, FailsBothPassesWithoutTheFormationRates) { ExpectFormationRatesNeeded<FRM>(); }
 
 // Every sum of the lists built here equals the host's evaluation of its list, on random values.
-class FreeRadicalSums : public FreeRadical {
- protected:
-  static Config Everything() {
-    Config c;
-    c.monomers = 3;
-    for (const char* k : {"INIT-DEC", "INIT-SP", "CHAIN-INI", "PROPAGATION", "CHAT-MON", "CHAT-AGENT", "INHIBITION", "INIT-CAT",
-                          "CHAT-SOL"})
-      c.reactions.push_back({k, "Yes"});
-    c.roles = {{"INITIATOR", {"I1", "I2"}}, {"CATALYST", {"K"}},        {"COINITIATOR", {"C1", "C2"}}, {"MONSI", {"M1", "M3"}},
-               {"AGENT", {"G"}},            {"INHIBITOR", {"H1", "H2"}}, {"SOLVENT", {"V"}}};
-    c.extra = {{"FR.A_SI(M1)", "1"}};
-    return c;
-  }
-  // Every term of the last build a random value; exponents between 0 and 1.
-  static void Randomise(const FRM& m, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<double> value(0.1, 2.0);
-    for (const VQ_Token& t : m.Tokens())
-      if (t.kind == VQ_Token::Var) const_cast<VQ_VarParam*>(static_cast<const VQ_VarParam*>(t.p))->SetCurrentValue(value(random) / 2.0);
-  }
-  // The k-th list (from 1) of the nth equation of that name, as the host evaluates it.
-  static double ListValue(const FRM& m, const std::string& name, int nth, int k) {
-    const VQ_RecordedEquation* e = FindEquation(m, name, nth);
-    if (!e) return std::nan("");
-    int seen = 0;
-    for (std::size_t b = e->begin; b < e->end; ++b) {
-      const VQ_Token& t = m.Tokens()[b];
-      if (t.kind != VQ_Token::Op || t.i != 44 || ++seen != k) continue;
-      int depth = 0;
-      for (std::size_t x = b; x < e->end; ++x) {
-        const VQ_Token& u = m.Tokens()[x];
-        if (u.kind == VQ_Token::Op && u.i == 44) ++depth;
-        if (u.kind == VQ_Token::Op && u.i == 0 && --depth == 0) {
-          VQ_Evaluation v = VQ_EvaluateTokens(m, b, x + 1, name);
-          EXPECT_TRUE(v.reports.empty()) << ::testing::PrintToString(v.reports);
-          return v.value;
-        }
-      }
-    }
-    return std::nan("");
-  }
-  // A loop standing on a member.
-  struct At {
-    explicit At(const char* text) : names((std::string(text) + "\"").c_str()), i(names) { EXPECT_TRUE(i.Next()); }
-    VQ_StrSetValue names;
-    VQ_StringSetIter i;
-  };
-};
+class FreeRadicalSums : public FreeRadical {};
 
 TEST_F(FreeRadicalSums, EqualTheHostsEvaluationOfTheirLists) {
-  Config c = Everything();
-  c.more = {"POL"};
-  RunOptions o = Given(c);
-  o.componentOptions.push_back({"POLYMER", "POL"});
-  Hosted<FRM> h(o);
+  Hosted<FRM> h(EveryRoleWithPolymer());
   ASSERT_EQ(h.Problems(), Texts{});
   FRM& m = *h;
   for (unsigned seed : {1u, 2u, 3u}) {
     Randomise(m, seed);
     At i1("I1"), i2("I2"), c2("C2"), g("G"), h2("H2"), v("V"), m1("M1"), m2("M2"), m3("M3");
-    const struct {
-      const char* what;
-      double got;
-      const char* eqn;
-      int nth, list;
-    } cases[] = {
+    ExpectSumsOfLists(m, {
         {"decomposition", m.Sigma245043768(i2.i), "VQ_Eqn3", 1, 1},
         {"catalysed decomposition", m.Sigma245044848(i1.i), "VQ_Eqn3", 0, 2},
         {"special initiation", m.Sigma245046648(c2.i), "VQ_Eqn9", 1, 1},
@@ -541,12 +408,8 @@ TEST_F(FreeRadicalSums, EqualTheHostsEvaluationOfTheirLists) {
         {"agents' mass", m.Sigma245845824(), "VQ_Eqn47", 0, 3},
         {"solvents' mass", m.Sigma245847624(), "VQ_Eqn47", 0, 4},
         {"inhibitors' mass", m.Sigma245847584(), "VQ_Eqn47", 0, 5},
-    };
-    for (const auto& k : cases) {
-      const double want = ListValue(m, k.eqn, k.nth, k.list);
-      EXPECT_NE(want, 0.0) << k.what;
-      EXPECT_NEAR(k.got, want, 1e-12 * std::fabs(want)) << k.what << " seed " << seed;
-    }
+        },
+        seed);
   }
 }
 
@@ -555,7 +418,7 @@ TEST_F(FreeRadicalSums, VanishOverEmptySetsAndForMonomersOutsideSpecialInitiatio
   c.monomers = 2;
   c.roles = {{"MONSI", {"M1"}}, {"COINITIATOR", {"C"}}};
   c.reactions = {{"INIT-SP", "Yes"}};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   FRM& m = *h;
   Randomise(m, 7);
@@ -571,7 +434,7 @@ TEST_F(FreeRadicalSums, VanishOverEmptySetsAndForMonomersOutsideSpecialInitiatio
   EXPECT_EQ(m.Sigma245847584(), 0.0);
   Config none;
   none.monomers = 0;
-  Hosted<FRM> e(Given(none));
+  Hosted<FRM> e(Scheme(none));
   At y("Y");
   EXPECT_EQ(e->Sigma171294408(y.i), 0.0);
   EXPECT_EQ(e->Sigma245843024(), 0.0);

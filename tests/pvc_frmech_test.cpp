@@ -22,6 +22,8 @@ class PvcMechanism : public LeakGuarded {};
 using Texts = std::vector<std::string>;
 using Sets = std::vector<std::pair<std::string, std::string>>;
 using PVC = VQ_PVC_FRMECH;
+using free_radical_support::NamesOfGroup;
+using free_radical_support::RecordsByNumber;
 
 // A configuration on the externals' default objects: monomers M1.. with segments S1.., the
 // reaction types switched on by keyword (their code sets filled), the species sets by name.

@@ -153,6 +153,7 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
       // The formation rates that its holder selects and links.
       {"FRMECH", {{"POLYATTSEL", "SFLOW"}}},
       {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW"}}},
+      {"FRMECH2", {{"POLYATTSEL", "SFLOW"}}},
   };
   for (const auto& [name, sets] : kNeeds)
     if (container == name) return sets;
