@@ -41,8 +41,7 @@ const Row kPlain[] = {
     FRM_RATE(BS, "B-SCISSION", R1, 1e-6, 0.0036, nullptr, 35, 36, 1, FRM_MON),
     FRM_RATE(SCB, "SC-BRANCH", R2, 1e-6, 0.0036, FR2_GEL(SCB, R2), 37, 38, 2, FRM_MON, FRM_MON),
 };
-constexpr int kPlainGroups[] = {5, 6, 7, 10, 11, 12, 13, 15, 16};
-static_assert(std::size(kPlain) == std::size(kPlainGroups));
+static_assert(std::size(kPlain) == std::size(vq_polymer::kFrPlainGroups));
 
 // The species rows: initiators, co-initiators, agents, inhibitors, solvents, each rate constant
 // taking the species last.
@@ -117,10 +116,7 @@ void VQ_FRMECH2::CoInitiators(EquationSink& s) {
 }
 
 void VQ_FRMECH2::ReactionRates(EquationSink& s, int first, int last) {
-  const vq_polymer::RateCommon common = Common(*this);
-  for (std::size_t k = 0; k < std::size(kPlain); ++k)
-    if (kPlainGroups[k] >= first && kPlainGroups[k] <= last)
-      vq_polymer::RateStatement(s, *this, kPlainGroups[k], kPlain[k].hidden, kPlain[k].built, kPlain[k], common);
+  vq_polymer::RateStatements(s, *this, kPlain, vq_polymer::kFrPlainGroups, first, last, Common(*this));
 }
 
 // Agents and solvents (groups 8 and 14): the rate, then the constants. Inhibitors (group 9): the
