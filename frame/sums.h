@@ -4,6 +4,8 @@
 // equation that holds it. A union fills the caller's kept result from a range of values.
 #pragma once
 #include <cmath>
+#include <initializer_list>
+#include <string>
 #include <stdexcept>
 #include <type_traits>
 
@@ -234,6 +236,8 @@ struct Index {
   const char* name = nullptr;
   int number = 0;
 };
+inline Index Member(const VQ_StringSetIter& i) { return {i.v(), 0}; }
+inline Index Member(const VQ_IntegerSetIter& i) { return {nullptr, i.v()}; }
 
 // Finds the elements of a nested list's items. Through a pass, a missing element fails the pass
 // naming array and index and gives null; on current values (no pass), it is a clear error.
@@ -242,106 +246,243 @@ class Finder {
   explicit Finder(EquationSink* sink) : m_sink(sink) {}
   template <class... Ix>
   VQ_VarParam* operator()(const VQ_IndexedBase<Ix...>& array, Ix... ix) {
-    if (m_sink) return static_cast<VQ_VarParam*>(m_sink->ElementAt(array, ix...));
-    VQ_Type* e = array.Find(ix...);
-    if (!e) throw std::out_of_range(array.Path() + ": no such element");
-    return static_cast<VQ_VarParam*>(e);
+    return static_cast<VQ_VarParam*>(Find(array, ix...));
+  }
+  // The text of a text parameter's element, read as the pass reads values: an index an item takes
+  // from the structure (a monomer's segment). Null when the pass has failed.
+  template <class A, class... Ix>
+  const char* Text(A& array, Ix... ix) {
+    using E = std::remove_reference_t<decltype(array(ix...))>;
+    auto* e = static_cast<E*>(Find(array, ix...));
+    if (!e) return nullptr;
+    return m_sink ? m_sink->Value(*e) : e->v();
   }
 
  private:
+  template <class... Ix>
+  VQ_Type* Find(const VQ_IndexedBase<Ix...>& array, Ix... ix) {
+    if (m_sink) return m_sink->ElementAt(array, ix...);
+    VQ_Type* e = array.Find(ix...);
+    if (!e) {
+      std::string index;
+      ((index += (index.empty() ? "" : ",") + Text(ix)), ...);
+      throw std::out_of_range(array.Path() + "(" + index + "): no such element");
+    }
+    return e;
+  }
+  static std::string Text(int i) { return std::to_string(i); }
+  static std::string Text(const char* name) { return name ? name : ""; }
   EquationSink* m_sink;
 };
 
-// A loop of a nested list: its set, of names or of numbers.
+// A loop of a nested list: its set, of names or of numbers; `less`, where it is not -1, the
+// enclosing loop of the same list whose current member the loop leaves out (o in S - {m}). A loop
+// over names may also take its set against the member e of the list's own enclosing loop at
+// position `outer` (S - {e}, or {e} intersected with S: e once if S holds it), or intersected
+// with itself (S intersected with S).
 template <class M>
 struct Loop {
+  enum Form : unsigned char { kPlain, kLessOuter, kOnlyOuter, kItself };
   VQ_Set& (*set)(M& m);
   bool numbers = false;
+  int less = -1;
+  Form form = kPlain;
+  int outer = 0;
 };
 
-// f() for every combination of the loops' members, the first loop outermost, each member put in
-// at[k]; a pass reads the sets and members as it reads every value, no pass their current values.
+namespace detail {
 template <class M, class F>
-void EachMember(EquationSink* s, M& m, const Loop<M>* loops, int depth, Index* at, F&& f) {
-  if (depth == 0) {
+void Members(EquationSink* s, M& m, const Loop<M>* loops, int depth, Index* at, int k, F& f, const Index* x) {
+  if (k == depth) {
     f();
     return;
   }
-  VQ_Set& set = loops->set(m);
-  if (loops->numbers) {
-    for (VQ_IntegerSetIter i(s ? s->Value(set) : set.v()); i.Next();) {
-      at->number = s ? s->Value(i) : i.v();
-      EachMember(s, m, loops + 1, depth - 1, at + 1, f);
+  const Loop<M>& loop = loops[k];
+  VQ_Set& set = loop.set(m);
+  const WVValue& value = s ? s->Value(set) : set.v();
+  if (loop.numbers) {
+    for (VQ_IntegerSetIter i(value); i.Next();) {
+      at[k].number = s ? s->Value(i) : i.v();
+      Members(s, m, loops, depth, at, k + 1, f, x);
     }
-  } else {
-    for (VQ_StringSetIter i(s ? s->Value(set) : set.v()); i.Next();) {
-      at->name = s ? s->Value(i) : i.v();
-      EachMember(s, m, loops + 1, depth - 1, at + 1, f);
-    }
+    return;
   }
+  auto each = [&](VQ_StringSetIter i) {
+    while (i.Next()) {
+      at[k].name = s ? s->Value(i) : i.v();
+      Members(s, m, loops, depth, at, k + 1, f, x);
+    }
+  };
+  if (loop.less < 0 && loop.form == Loop<M>::kPlain) return each(VQ_StringSetIter(value));
+  // The copy dies before the loop runs: the iterator keeps its own members.
+  const char* e = x && loop.form != Loop<M>::kItself ? x[loop.outer].name : nullptr;
+  if (loop.form == Loop<M>::kOnlyOuter) {
+    VQ_StrSetValue one((std::string(e ? e : "") + "\"").c_str());
+    one *= value;
+    return each(VQ_StringSetIter(std::move(one)));
+  }
+  VQ_StrSetValue rest(value);
+  if (loop.form == Loop<M>::kItself) rest *= value;
+  if (loop.form == Loop<M>::kLessOuter && e) rest -= e;
+  if (loop.less >= 0) rest -= at[loop.less].name;
+  each(VQ_StringSetIter(std::move(rest)));
+}
+}  // namespace detail
+
+// f() for every combination of the loops' members, the first loop outermost, each member put in
+// at[k]; a pass reads the sets and members as it reads every value, no pass their current values.
+// x are the members of the loops around them, which a loop may take its set against.
+template <class M, class F>
+void EachMember(EquationSink* s, M& m, const Loop<M>* loops, int depth, Index* at, F&& f, const Index* x = nullptr) {
+  detail::Members(s, m, loops, depth, at, 0, f, x);
 }
 
-// A SIGMA over nested loops of reaction-rate items, each a product of elements found at the
-// loops' members and the equation's own member: (K * F) * C^O, K * F^O or (K * C) * D; and, for a
-// share W of a total, K * F, (K * F) * W or (K * F) * (C^O * W).
+// A SIGMA list as a row: its loops and its item, a token tree written in prefix, from which the
+// same row gives the list of an equation (List) and its number on current values (Value), so the
+// two group every item alike. The item's letters:
+//   + - * / ^   the operators of two operands (^ the power), operands following in prefix;
+//   a to l      the row's terms (an element found at the members, a scalar member, null when the
+//               pass has failed, which leaves the item out);
+//   1 to 9      an integer constant, kept an integer term in the list;
+//   r           the row's real constant;
+//   A to C      a list inside the item: its own row, whose enclosing members are this row's
+//               followed by this row's loop members (a nested sum).
+// A term reads the members of the loops around the list (x, in the order of the function's
+// arguments; those past the ones given are empty) and of the row's own loops (at).
 template <class M>
-struct RateList {
-  enum Form { KFCO, KFO, KCD, KF, KFW, KFCOW };
-  using Element = VQ_VarParam* (*)(M& m, Index own, const Index* at, Finder& find);
-  static constexpr int kLoops = 4;
+struct ListRow {
+  using Element = VQ_VarParam* (*)(M& m, const Index* x, const Index* at, Finder& find);
+  static constexpr int kLoops = 5, kTerms = 12, kNested = 3, kOuter = 8;
+  // Reaction-rate items: (K * F) * C^O, K * F^O, (K * C) * D or (K * F) * W, K * F, and the
+  // share of a total (K * F) * (C^O * W).
+  static constexpr const char *KFCO = "**ab^cd", *KFO = "*a^bc", *KCD = "**abc", *KFW = "**abc", *KF = "*ab",
+                              *KFCOW = "**ab*^cde";
   Loop<M> loops[kLoops];
   int depth;
-  Form form;
-  Element terms[5];
+  const char* item;
+  Element terms[kTerms];
+  const ListRow* nested[kNested] = {};
+  double constant = 0.0;
 
-  int Terms() const {
-    constexpr int terms[] = {4, 3, 3, 2, 3, 5};
-    return terms[form];
+  // The list's members as x: the enclosing loops' members, outermost first.
+  double Value(M& m, std::initializer_list<Index> x) const {
+    Index own[kOuter] = {};
+    return Value(m, Outer(own, x.begin(), static_cast<int>(x.size())), static_cast<int>(x.size()));
   }
-  double Value(M& m, Index own) const {
+  Expr List(EquationSink& s, M& m, std::initializer_list<Index> x) const {
+    Index own[kOuter] = {};
+    return List(s, m, Outer(own, x.begin(), static_cast<int>(x.size())), static_cast<int>(x.size()));
+  }
+
+ private:
+  struct Pass {
+    M& m;
+    const Index* x;
+    int n;
+    const Index* at;
+    Finder& find;
+    EquationSink* s;
+  };
+  static const Index* Outer(Index* own, const Index* x, int n) {
+    if (n > kOuter) throw std::logic_error("a list row takes at most eight enclosing members");
+    for (int k = 0; k < n; ++k) own[k] = x[k];
+    return own;
+  }
+  // The members a nested list encloses: these, then the loops' own.
+  const Index* Inner(Index* own, const Pass& p) const {
+    Outer(own, p.x, p.n);
+    if (p.n + depth > kOuter) throw std::logic_error("a nested list takes at most eight enclosing members");
+    for (int k = 0; k < depth; ++k) own[p.n + k] = p.at[k];
+    return own;
+  }
+  double Value(M& m, const Index* x, int n) const {
     double sum = 0.0;
     Index at[kLoops];
     Finder find(nullptr);
     EachMember(nullptr, m, loops, depth, at, [&] {
-      double x[5];
-      for (int t = 0; t < Terms(); ++t) x[t] = Number(*terms[t](m, own, at, find));
-      double item = 0.0;
-      switch (form) {
-        case KFCO: item = (x[0] * x[1]) * std::pow(x[2], x[3]); break;
-        case KFO: item = x[0] * std::pow(x[1], x[2]); break;
-        case KCD: case KFW: item = (x[0] * x[1]) * x[2]; break;
-        case KF: item = x[0] * x[1]; break;
-        case KFCOW: item = (x[0] * x[1]) * (std::pow(x[2], x[3]) * x[4]); break;
-      }
-      sum = item + sum;
-    });
+      const char* t = item;
+      const double summand = Number(t, Pass{m, x, n, at, find, nullptr});
+      sum = summand + sum;
+    }, x);
     return sum;
   }
-  Expr List(EquationSink& s, M& m, Index own) const {
+  Expr List(EquationSink& s, M& m, const Index* x, int n) const {
     ExprList list(EOP_SIGMA);
     Index at[kLoops];
     Finder find(&s);
     EachMember(&s, m, loops, depth, at, [&] {
-      VQ_VarParam* e[5] = {};
-      for (int t = 0; t < Terms(); ++t)
-        if (!(e[t] = terms[t](m, own, at, find))) return;  // the pass has failed, naming it
-      switch (form) {
-        case KFCO: list.add(Expr(*e[0]) * Expr(*e[1]) * pow(Expr(*e[2]), Expr(*e[3]))); break;
-        case KFO: list.add(Expr(*e[0]) * pow(Expr(*e[1]), Expr(*e[2]))); break;
-        case KCD: case KFW: list.add(Expr(*e[0]) * Expr(*e[1]) * Expr(*e[2])); break;
-        case KF: list.add(Expr(*e[0]) * Expr(*e[1])); break;
-        case KFCOW: list.add(Expr(*e[0]) * Expr(*e[1]) * (pow(Expr(*e[2]), Expr(*e[3])) * Expr(*e[4]))); break;
-      }
-    });
+      const char* t = item;
+      bool missing = false;
+      Expr summand = Tokens(t, Pass{m, x, n, at, find, &s}, missing);
+      if (!missing) list.add(summand);
+    }, x);
     return list.end();
   }
-
- private:
-  static double Number(VQ_VarParam& e) {
+  double Number(const char*& t, const Pass& p) const {
+    const char c = *t++;
+    if (c >= 'a' && c <= 'l') return Read(*terms[c - 'a'](p.m, p.x, p.at, p.find));
+    if (c >= '1' && c <= '9') return c - '0';
+    if (c == 'r') return constant;
+    if (c >= 'A' && c <= 'C') {
+      Index own[kOuter] = {};
+      return nested[c - 'A']->Value(p.m, Inner(own, p), p.n + depth);
+    }
+    const double a = Number(t, p);
+    const double b = Number(t, p);
+    switch (c) {
+      case '+': return a + b;
+      case '-': return a - b;
+      case '*': return a * b;
+      case '/': return a / b;
+      case '^': return std::pow(a, b);
+    }
+    throw std::logic_error(std::string("a list item has no letter ") + c);
+  }
+  Expr Tokens(const char*& t, const Pass& p, bool& missing) const {
+    const char c = *t++;
+    if (c >= 'a' && c <= 'l') {
+      VQ_VarParam* e = terms[c - 'a'](p.m, p.x, p.at, p.find);
+      if (!e) missing = true;
+      return e ? Expr(*e) : Expr(0);
+    }
+    if (c >= '1' && c <= '9') return I(c - '0');
+    if (c == 'r') return R(constant);
+    if (c >= 'A' && c <= 'C') {
+      Index own[kOuter] = {};
+      return nested[c - 'A']->List(*p.s, p.m, Inner(own, p), p.n + depth);
+    }
+    Expr a = Tokens(t, p, missing);
+    Expr b = Tokens(t, p, missing);
+    switch (c) {
+      case '+': return std::move(a) + std::move(b);
+      case '-': return std::move(a) - std::move(b);
+      case '*': return std::move(a) * std::move(b);
+      case '/': return std::move(a) / std::move(b);
+      case '^': return pow(std::move(a), std::move(b));
+    }
+    throw std::logic_error(std::string("a list item has no letter ") + c);
+  }
+  // A variable or real parameter as a double; an integer parameter (a count) converted.
+  static double Read(VQ_VarParam& e) {
     if (auto* v = dynamic_cast<VQ_REALVARIABLE*>(&e)) return Present(*v);
+    if (auto* i = dynamic_cast<VQ_INTEGERPARAMETER*>(&e)) {
+      if (i->IsAbsent()) throw std::out_of_range(i->Path() + ": no such element");
+      return static_cast<double>(i->v());
+    }
     return Present(dynamic_cast<VQ_REALPARAMETER&>(e));
   }
 };
+
+// The exported function of a list, a one-line forwarder: Sigma and its number, one iterator for
+// each loop around the list, outermost first, whose current members the row reads.
+template <class M, class... It>
+double Evaluate(const ListRow<M>& row, M& m, It&... it) {
+  return row.Value(m, {Member(it)...});
+}
+template <class M, class Of, class... Outer, class... It>
+double Evaluate(const Sum<M, Of, Outer...>& row, M& m, It&... it) {
+  return row.Value(m, it.v()...);
+}
 
 // The union of the one-element sets {value(i)} for i from 1 to n, into result: emptied first, so
 // every call rebuilds it, and an empty range leaves it empty. value(i) is an integer or a text.
@@ -373,3 +514,35 @@ VQ_SetValue& UniteRange(VQ_SetValue& result, const WVValue& names, F&& value) {
 }
 
 }  // namespace vq_frame
+
+// A table of exported sums: X(number, (iterators), row), the iterators I (an integer set's) and S
+// (a set of names'), outermost first. A class declares the table's functions with
+// VQ_SIGMA_DECLARE and its sources define them with VQ_SIGMA_DEFINE, each the row's value, the
+// row named in SCOPE, the namespace of the source's rows.
+#define VQ_SIGMA_ITER_I VQ_IntegerSetIter&
+#define VQ_SIGMA_ITER_S VQ_StringSetIter&
+#define VQ_SIGMA_P0()
+#define VQ_SIGMA_P1(a) VQ_SIGMA_ITER_##a a0
+#define VQ_SIGMA_P2(a, b) VQ_SIGMA_P1(a), VQ_SIGMA_ITER_##b a1
+#define VQ_SIGMA_P3(a, b, c) VQ_SIGMA_P2(a, b), VQ_SIGMA_ITER_##c a2
+#define VQ_SIGMA_P4(a, b, c, d) VQ_SIGMA_P3(a, b, c), VQ_SIGMA_ITER_##d a3
+#define VQ_SIGMA_P5(a, b, c, d, e) VQ_SIGMA_P4(a, b, c, d), VQ_SIGMA_ITER_##e a4
+#define VQ_SIGMA_P6(a, b, c, d, e, f) VQ_SIGMA_P5(a, b, c, d, e), VQ_SIGMA_ITER_##f a5
+#define VQ_SIGMA_N0()
+#define VQ_SIGMA_N1(a) , a0
+#define VQ_SIGMA_N2(a, b) , a0, a1
+#define VQ_SIGMA_N3(a, b, c) , a0, a1, a2
+#define VQ_SIGMA_N4(a, b, c, d) , a0, a1, a2, a3
+#define VQ_SIGMA_N5(a, b, c, d, e) , a0, a1, a2, a3, a4
+#define VQ_SIGMA_N6(a, b, c, d, e, f) , a0, a1, a2, a3, a4, a5
+#define VQ_SIGMA_PICK(_0, _1, _2, _3, _4, _5, _6, N, ...) N
+#define VQ_SIGMA_PARAMS(...) \
+  VQ_SIGMA_PICK(0 __VA_OPT__(, ) __VA_ARGS__, VQ_SIGMA_P6, VQ_SIGMA_P5, VQ_SIGMA_P4, VQ_SIGMA_P3, VQ_SIGMA_P2, VQ_SIGMA_P1, VQ_SIGMA_P0)(__VA_ARGS__)
+#define VQ_SIGMA_NAMES(...) \
+  VQ_SIGMA_PICK(0 __VA_OPT__(, ) __VA_ARGS__, VQ_SIGMA_N6, VQ_SIGMA_N5, VQ_SIGMA_N4, VQ_SIGMA_N3, VQ_SIGMA_N2, VQ_SIGMA_N1, VQ_SIGMA_N0)(__VA_ARGS__)
+#define VQ_SIGMA_DECLARE(N, ITERS, ROW) double Sigma##N(VQ_SIGMA_PARAMS ITERS);
+#define VQ_SIGMA_DEFINE(CLASS, SCOPE, N, ITERS, ROW)         \
+  double CLASS::Sigma##N(VQ_SIGMA_PARAMS ITERS) {             \
+    using namespace SCOPE;                                    \
+    return vq_frame::Evaluate(ROW, *this VQ_SIGMA_NAMES ITERS); \
+  }

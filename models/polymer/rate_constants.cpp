@@ -2,11 +2,13 @@
 
 namespace vq_polymer {
 
-Expr Arrhenius(VQ_VarParam& k, VQ_VarParam& k0, VQ_VarParam& ae, VQ_VarParam& tr, const RateCommon& c, double scale) {
-  Expr rate = Expr(k0) * exp(-((Expr(ae) / Expr(c.rgas)) * (I(1) / Expr(c.tk) - I(1) / Expr(tr))));
-  // The factor is 3600 * scale in double precision, as the scaled equations carry it.
-  if (scale == 0.0) return Expr(k) - I(3600) * std::move(rate);
-  return R(scale) * Expr(k) - R(3600 * scale) * std::move(rate);
+Expr Arrhenius(const RateTerms& t, const RateCommon& c, double scale, double factor) {
+  Expr energy = t.av ? Expr(*t.ae) + R(0.0001) * (Expr(*c.p) * Expr(*t.av)) : Expr(*t.ae);
+  Expr rate = Expr(*t.k0) * exp(-((std::move(energy) / Expr(c.rgas)) * (I(1) / Expr(c.tk) - I(1) / Expr(*t.tr))));
+  if (t.gel) rate = std::move(rate) * Expr(*t.gel);
+  if (scale == 0.0) return Expr(*t.k) - I(3600) * std::move(rate);
+  // Without its own b, the factor is 3600 * a in double precision, as the scaled equations carry it.
+  return R(scale) * Expr(*t.k) - R(factor != 0.0 ? factor : 3600 * scale) * std::move(rate);
 }
 
 }  // namespace vq_polymer

@@ -1,4 +1,5 @@
-// The kinetics' equations, groups 1 to 46 (47 and 48 in zieglernatta4_sites.cpp): absolute temperature, concentrations, the components
+// The kinetics' equations, groups 1 to 46 (47 and 48 in zieglernatta4_sites.cpp, the rest in
+// zieglernatta4_chains.cpp): absolute temperature, concentrations, the components
 // without a role, the 28 rate constants, the component balances, site totals, mass rates and
 // the catalysts' shares of the vacant sites.
 #include <initializer_list>
@@ -15,7 +16,7 @@ using M = VQ_ZIEGLERNATTA4;
 using vq_frame::Finder;
 using vq_frame::Index;
 using vq_frame::Loop;
-using List = vq_frame::RateList<M>;
+using List = vq_frame::ListRow<M>;
 using Row = vq_polymer::RateRow<M>;
 
 // The scale of a type's Arrhenius equation; 0 for the plain form.
@@ -90,7 +91,7 @@ const List kLists[] = {
 };
 static_assert(std::size(kLists) == kListCount);
 
-Expr L(EquationSink& s, M& m, Lists list, const char* own) { return kLists[list].List(s, m, Index{own}); }
+Expr L(EquationSink& s, M& m, Lists list, const char* own) { return kLists[list].List(s, m, {Index{own}}); }
 
 // The sums of the site totals and mass rates.
 const vq_frame::Sum<M, const char*, int> kVacant{[](M& m) -> VQ_Set& { return m.Z().CATSET; },
@@ -111,7 +112,9 @@ static_assert(std::size(kMasses) == kMassCount);
 }  // namespace zieglernatta4_eqns
 }  // namespace
 
-using namespace zieglernatta4_eqns;
+#define ZN4_SUM(N, ITERS, ROW) VQ_SIGMA_DEFINE(VQ_ZIEGLERNATTA4, zieglernatta4_eqns, N, ITERS, ROW)
+VQ_ZN4_BALANCE_SUMS(ZN4_SUM)
+#undef ZN4_SUM
 
 void VQ_ZIEGLERNATTA4::Eqns(EquationSink& s) {
   Species(s);
@@ -123,6 +126,10 @@ void VQ_ZIEGLERNATTA4::Eqns(EquationSink& s) {
   Totals(s);
   CatalystSites(s);
   InhibitedSites(s);
+  ActiveSites(s);
+  SiteAttributes(s);
+  TerminalBonds(s);
+  MassRates(s);
 }
 
 void VQ_ZIEGLERNATTA4::Species(EquationSink& s) {
@@ -139,17 +146,20 @@ void VQ_ZIEGLERNATTA4::Species(EquationSink& s) {
 }
 
 void VQ_ZIEGLERNATTA4::RatesA(EquationSink& s) {
+  using namespace zieglernatta4_eqns;
   const vq_polymer::RateCommon common{(*ZN).REACTION, RGAS, TK};
   for (int k = 0; k < 14; ++k) vq_polymer::RateStatement(s, *this, 4 + k, 2 * (4 + k) - 4, kRates[k], common);
 }
 
 void VQ_ZIEGLERNATTA4::RatesB(EquationSink& s) {
+  using namespace zieglernatta4_eqns;
   const vq_polymer::RateCommon common{(*ZN).REACTION, RGAS, TK};
   for (int k = 14; k < 28; ++k) vq_polymer::RateStatement(s, *this, 4 + k, 2 * (4 + k) - 4, kRates[k], common);
 }
 
 // Pre-catalysts are consumed and catalysts made at the rate of activation.
 void VQ_ZIEGLERNATTA4::Activation(EquationSink& s) {
+  using namespace zieglernatta4_eqns;
   for (VQ_StringSetIter p(s.Value(Z().PRECATSET)); p.Next();)
     if (auto* rate = s.Element(RATES, s.Value(p))) s.eq(32, "VQ_Eqn60", Expr(*rate) + L(s, *this, ACC_P, s.Value(p)));
   for (VQ_StringSetIter c(s.Value(Z().CATSET)); c.Next();)
@@ -158,6 +168,7 @@ void VQ_ZIEGLERNATTA4::Activation(EquationSink& s) {
 
 // The balances of hydrogen, co-catalysts, donors, agents, solvents, by-products and poisons.
 void VQ_ZIEGLERNATTA4::Balances(EquationSink& s) {
+  using namespace zieglernatta4_eqns;
   M& m = *this;
   const Expr r100 = R(100.0), r1e5 = R(100000.0);
   for (VQ_StringSetIter it(s.Value(Z().H2SET)); it.Next();) {
@@ -194,6 +205,7 @@ void VQ_ZIEGLERNATTA4::Balances(EquationSink& s) {
 }
 
 void VQ_ZIEGLERNATTA4::MonomerBalance(EquationSink& s) {
+  using namespace zieglernatta4_eqns;
   M& m = *this;
   for (VQ_StringSetIter it(s.Value(Z().MONSET)); it.Next();) {
     const char* x = s.Value(it);
@@ -205,6 +217,7 @@ void VQ_ZIEGLERNATTA4::MonomerBalance(EquationSink& s) {
 
 // Site totals, the mass rates and the polymer's, and each catalyst's share of the vacant sites.
 void VQ_ZIEGLERNATTA4::Totals(EquationSink& s) {
+  using namespace zieglernatta4_eqns;
   M& m = *this;
   const Expr r1e5 = R(100000.0);
   for (VQ_IntegerSetIter i(s.Value(SITES)); i.Next();)

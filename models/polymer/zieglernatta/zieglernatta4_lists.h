@@ -4,6 +4,34 @@
 #include "sums.h"
 #include "zieglernatta4.h"
 
+namespace zieglernatta4 {
+// The kinetics' items read at most one name and one number of the loops around their list, in
+// whichever order the equation's loops come (catalyst and site, site and catalyst): an item takes
+// the first two merged.
+inline vq_frame::Index Own(const vq_frame::Index* x) {
+  return {x[0].name ? x[0].name : x[1].name, x[0].number ? x[0].number : x[1].number};
+}
+
+// An attribute's rate: its balance over the attribute's scale, 0.001 on both sides. The
+// scale and the rate exist only for a selected attribute: a pass without them fails naming them.
+template <class Balance>
+void Rate(EquationSink& s, VQ_ZIEGLERNATTA4& m, int g, const char* name, VQ_VarParam* rate, const char* code,
+          Balance&& balance) {
+  auto* scale = s.Element(m.POLSCALES, code);
+  if (rate && scale) s.eq(g, name, R(0.001) * Expr(*rate) - R(0.001) / Expr(*scale) * balance());
+}
+
+// An attribute's value: the concentration over its scale is the attribute per mass of its
+// component (a catalyst's, the polymer's).
+inline void Value(EquationSink& s, VQ_ZIEGLERNATTA4& m, int g, const char* name, VQ_VarParam& sites,
+                  VQ_VarParam* attribute, const char* code, const char* c) {
+  auto* scale = s.Element(m.POLSCALES, code);
+  if (attribute && scale)
+    s.eq(g, name, Expr(sites) / Expr(*scale) - Expr(*attribute) * Expr(m.CONC(c)) * Expr((*m.MWS)(c)));
+}
+
+}  // namespace zieglernatta4
+
 // Sets as loops: the model's sites, a role or segment set of the structure, a reaction subset.
 #define ZN4_SITES Loop<M>{[](M& m) -> VQ_Set& { return m.SITES; }, true}
 #define ZN4_ROLE(SET) Loop<M>{[](M& m) -> VQ_Set& { return m.Z().SET; }}
@@ -23,7 +51,14 @@
 
 // An element at the reaction member and the loops' members (the list's own member last, where
 // it has one), of the model's array or of the structure's.
-#define ZN4_AT(ARRAY, ...) [](M& m, [[maybe_unused]] Index x, [[maybe_unused]] const Index* at, Finder& f) { return f(ARRAY, __VA_ARGS__); }
+#define ZN4_AT(ARRAY, ...)                                                                  \
+  [](M& m, const Index* around, [[maybe_unused]] const Index* at, Finder& f) -> VQ_VarParam* { \
+    [[maybe_unused]] const Index x = zieglernatta4::Own(around);                              \
+    return f(ARRAY, __VA_ARGS__);                                                             \
+  }
+// The same with the array and its indices in one list, as a row's macro passes them on unpacked.
+#define ZN4_AT_ALL(...) ZN4_AT(__VA_ARGS__)
+#define ZN4_UNPACK(...) __VA_ARGS__
 #define ZN4_IX_SI at[0].name, at[1].number
 #define ZN4_IX_SIS at[0].name, at[1].number, at[2].name
 #define ZN4_IX_SISS at[0].name, at[1].number, at[2].name, at[3].name

@@ -11,24 +11,24 @@ using M = VQ_ZIEGLERNATTA4;
 using vq_frame::Finder;
 using vq_frame::Index;
 using vq_frame::Loop;
-using List = vq_frame::RateList<M>;
+using List = vq_frame::ListRow<M>;
+using zieglernatta4::Rate;
+using zieglernatta4::Value;
 
 // The lists' own member is the equation's catalyst, x.name, and, for a site's rate, its site, x.number.
 // LOOPS, K and F come parenthesised: the loops after the reaction's, the rate constant's indices
 // (also the order's) and the element the item takes besides concentrations.
-#define ZS_UNPACK(...) __VA_ARGS__
-#define ZS_AT(...) ZN4_AT(__VA_ARGS__)
-#define ZS_ORD(CODE, K) ZN4_AT((*m.ZN).ORD_##CODE, ZS_UNPACK K)
+#define ZS_ORD(CODE, K) ZN4_AT((*m.ZN).ORD_##CODE, ZN4_UNPACK K)
 #define ZS_F1(CODE, LOOPS, N, K, F, Y) \
-  List{{ZS_UNPACK LOOPS}, N, List::KFCO, {ZN4_AT(m.K_##CODE, ZS_UNPACK K), ZS_AT(ZS_UNPACK F), ZN4_AT(m.CONC, Y), ZS_ORD(CODE, K)}}
+  List{{ZN4_UNPACK LOOPS}, N, List::KFCO, {ZN4_AT(m.K_##CODE, ZN4_UNPACK K), ZN4_AT_ALL(ZN4_UNPACK F), ZN4_AT(m.CONC, Y), ZS_ORD(CODE, K)}}
 #define ZS_F2(CODE, LOOPS, N, K, F) \
-  List{{ZS_UNPACK LOOPS}, N, List::KFO, {ZN4_AT(m.K_##CODE, ZS_UNPACK K), ZS_AT(ZS_UNPACK F), ZS_ORD(CODE, K)}}
+  List{{ZN4_UNPACK LOOPS}, N, List::KFO, {ZN4_AT(m.K_##CODE, ZN4_UNPACK K), ZN4_AT_ALL(ZN4_UNPACK F), ZS_ORD(CODE, K)}}
 #define ZS_F4(CODE, LOOPS, N, K, F, Y, W)                                                                        \
-  List{{ZS_UNPACK LOOPS}, N, List::KFCOW,                                                                       \
-       {ZN4_AT(m.K_##CODE, ZS_UNPACK K), ZS_AT(ZS_UNPACK F), ZN4_AT(m.CONC, Y), ZS_ORD(CODE, K), ZS_AT(ZS_UNPACK W)}}
-#define ZS_F5(CODE, LOOPS, N, K, F) List{{ZS_UNPACK LOOPS}, N, List::KF, {ZN4_AT(m.K_##CODE, ZS_UNPACK K), ZS_AT(ZS_UNPACK F)}}
+  List{{ZN4_UNPACK LOOPS}, N, List::KFCOW,                                                                       \
+       {ZN4_AT(m.K_##CODE, ZN4_UNPACK K), ZN4_AT_ALL(ZN4_UNPACK F), ZN4_AT(m.CONC, Y), ZS_ORD(CODE, K), ZN4_AT_ALL(ZN4_UNPACK W)}}
+#define ZS_F5(CODE, LOOPS, N, K, F) List{{ZN4_UNPACK LOOPS}, N, List::KF, {ZN4_AT(m.K_##CODE, ZN4_UNPACK K), ZN4_AT_ALL(ZN4_UNPACK F)}}
 #define ZS_F5W(CODE, LOOPS, N, K, F, W) \
-  List{{ZS_UNPACK LOOPS}, N, List::KFW, {ZN4_AT(m.K_##CODE, ZS_UNPACK K), ZS_AT(ZS_UNPACK F), ZS_AT(ZS_UNPACK W)}}
+  List{{ZN4_UNPACK LOOPS}, N, List::KFW, {ZN4_AT(m.K_##CODE, ZN4_UNPACK K), ZN4_AT_ALL(ZN4_UNPACK F), ZN4_AT_ALL(ZN4_UNPACK W)}}
 
 // Site activation of the catalyst: over sites and the role's members, or over the role at one site.
 #define ZS_ACT(CODE, ROLE) \
@@ -87,26 +87,10 @@ struct At {
   EquationSink& s;
   M& m;
   Index own;
-  Expr operator()(Lists k) const { return kLists[k].List(s, m, own); }
+  Expr operator()(Lists k) const { return kLists[k].List(s, m, {own}); }
   // A list times the catalyst's share of the vacant sites, outside the list.
   Expr Shared(Lists k) const { return (*this)(k) * Expr(m.FRACCVS(own.name, own.number)); }
 };
-
-// An attribute's rate: its site balance over the attribute's scale, 0.001 on both sides. The
-// scale and the rate exist only for a selected attribute: a pass without them fails naming them.
-template <class Balance>
-void Rate(EquationSink& s, M& m, int g, const char* name, VQ_VarParam* rate, const char* code, Balance&& balance) {
-  auto* scale = s.Element(m.POLSCALES, code);
-  if (rate && scale) s.eq(g, name, R(0.001) * Expr(*rate) - R(0.001) / Expr(*scale) * balance());
-}
-
-// An attribute's value: the site concentration over its scale is the attribute per catalyst mass.
-void Value(EquationSink& s, M& m, int g, const char* name, VQ_REALVARIABLE& sites, VQ_VarParam* attribute,
-           const char* code, const char* c) {
-  auto* scale = s.Element(m.POLSCALES, code);
-  if (attribute && scale)
-    s.eq(g, name, Expr(sites) / Expr(*scale) - Expr(*attribute) * Expr(m.CONC(c)) * Expr((*m.MWS)(c)));
-}
 
 // Potential and dead sites of catalyst c.
 void Catalyst(EquationSink& s, M& m, const char* c) {
@@ -159,3 +143,7 @@ void VQ_ZIEGLERNATTA4::InhibitedSites(EquationSink& s) {
     for (VQ_StringSetIter c(s.Value(Z().CATSET)); c.Next();) zieglernatta4_sites::Inhibited(s, *this, s.Value(c), s.Value(i));
   }
 }
+
+#define ZN4_SUM(N, ITERS, ROW) VQ_SIGMA_DEFINE(VQ_ZIEGLERNATTA4, zieglernatta4_sites, N, ITERS, ROW)
+VQ_ZN4_SITE_SUMS(ZN4_SUM)
+#undef ZN4_SUM

@@ -1,0 +1,59 @@
+// What the mechanism's equation sources share: the rate rows of the species whose rates hang on
+// their constants, the loops and elements of its lists, and the lists as rows, each giving the
+// SIGMA list of its equation and the exported sum of the same list.
+#pragma once
+#include <iterator>
+
+#include "frmech.h"
+#include "models/polymer/rate_constants.h"
+
+namespace frmech_rows {
+
+using M = VQ_FRMECH;
+using vq_frame::Finder;
+using vq_frame::Index;
+using vq_frame::Loop;
+using Row = vq_polymer::RateRow<M>;
+using List = vq_frame::ListRow<M>;
+
+// A set of the structure as a loop; the same holding only the member of the loop around the
+// list, less that member, or intersected with itself.
+#define FRM_SET(SET, ...) Loop<M>{[](M& m) -> VQ_Set& { return (*m.FR).SET; }, false, -1 __VA_OPT__(, ) __VA_ARGS__}
+#define FRM_ROLE(SET) FRM_SET(SET)
+#define FRM_OWN(SET) FRM_SET(SET, Loop<M>::kOnlyOuter)
+#define FRM_MON FRM_ROLE(MONSET)
+// An element at the members of the loops around the list (x) and of its own loops (at).
+#define FRM_AT(ARRAY, ...)                                                                                          \
+  [](M& m, [[maybe_unused]] const Index* x, [[maybe_unused]] const Index* at, Finder& f) -> VQ_VarParam* { \
+    return f(ARRAY, __VA_ARGS__);                                                                                  \
+  }
+// A scalar member as an element.
+#define FRM_ONE(MEMBER) [](M& m, const Index*, const Index*, Finder&) -> VQ_VarParam* { return &(MEMBER); }
+// Special initiation, K_SI(r, m, c) * (CONC(c) + EPS)^A_SI(m) * ((CONC(m) + EPS)^B_SI(m) * (HNU_SI + EPS)^C_SI(m)).
+inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
+#define FRM_SPECIAL(R, MON, CINI)                                                                                     \
+  FRM_AT(m.K_SI, R, MON, CINI), FRM_AT(m.CONC, CINI), FRM_ONE(m.EPS), FRM_AT((*m.FR).A_SI, MON), FRM_AT(m.CONC, MON), \
+      FRM_ONE(m.EPS), FRM_AT((*m.FR).B_SI, MON), FRM_ONE((*m.FR).HNU_SI), FRM_ONE(m.EPS), FRM_AT((*m.FR).C_SI, MON)
+
+// The species rows in the order of their groups 3, 4, 8, 9, 14.
+enum Species { ID, SI, CTA, CX, CTS, kSpeciesCount };
+extern const Row kSpeciesRates[];
+vq_polymer::RateCommon Common(M& m);
+
+// The lists of the rates of groups 3 to 19 and the test of the co-initiators; x[0] is the rate's
+// own species.
+enum Lists { DEC, CAT, SPECIAL, AGENT, INHIBITOR, SOLVENT, MON_SPECIAL, MON_INI, MON_PROP, MON_TRANSFER, SEGMENT_MASS,
+             INI_MASS, CINI_MASS, AG_MASS, SOL_MASS, INH_MASS, EXPONENTS, kListCount };
+extern const List kLists[];
+
+// The lists of the moments, frequencies, attribute rates and distribution parameters.
+enum Moments {
+  CI_CONC, RADICALS, CTA_ALL, CTS_ALL, BS_ALL, CTM_E, CTA_E, CX_E, BS_E, CTS_E, CTP_E, LAM1_SUM, MU0_SUM, FEG_SUM,
+  CONC_SUM, MU1_SUM, CP_E, TC_E, TD_E, CTP_INTO, SCB_INTO, SCB_FROM, FRAC_INTO, FRAC_FROM, CX_FEG, TC_FEG, TD_FEG,
+  SI_ALL, ALPHA_E, CTP_MU1, TC_MU1, TD_MU1, ALPHA_FEG, CTM_ALL, CP_ALL, CTP_LAM2, CP_FEG, CP_FEG_E, CI_MON, CP_MU0,
+  CP_HALF_SHARES, ALPHA_MU2, TERM_MU2, CTP_LAM3, CP_MU1, CI_CONR, TC_HALF, CP_SHARES, TC_SMU1, CP_MU2,
+  CP_SHARES_3, TC_SMU1_3, CTP_LAM1, SCB_ALL, CP_CONC, TD_MU0, CTM_CONC, CX_CONC, TC_MU0, TC_PAIR, TD_PAIR, kMomentCount
+};
+extern const List kMoments[];
+
+}  // namespace frmech_rows
