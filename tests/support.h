@@ -150,8 +150,8 @@ inline const VQ_RecordedEquation* FindEquation(const VQ_ModelType& m, const std:
 inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const std::string& container) {
   static const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> kNeeds[] = {
       {"PIPE_INT2", {{"NPTS", "4"}}},
-      // The formation rates that its holder selects and links.
-      {"FRMECH", {{"POLYATTSEL", "SFLOW"}}},
+      // The formation and zeroth-moment rates that its holder selects and links.
+      {"FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
   };
   for (const auto& [name, sets] : kNeeds)
     if (container == name) return sets;

@@ -1,6 +1,6 @@
 // The mechanism's equations, groups 1 to 20 and 33: concentrations, the components without a
 // role, the rate constants with the rates of the species that hang on them, the monomers, the
-// mass rates into the polymer and of every component. Groups 21 to 32 and 34 keep their places.
+// mass rates into the polymer and of every component; with the order of all its groups.
 #include "frmech_rows.h"
 
 namespace frmech_rows {
@@ -96,6 +96,12 @@ void VQ_FRMECH::Eqns(EquationSink& s) {
   ReactionRates(s, 15, 16);
   Monomers(s);
   MassRates(s);
+  RadicalBalance(s);
+  ZerothMoment(s);
+  LiveMoments(s);
+  AttributeRates(s);
+  ComponentMass(s);
+  Distribution(s);
 }
 
 void VQ_FRMECH::Concentrations(EquationSink& s) {
@@ -177,6 +183,9 @@ void VQ_FRMECH::MassRates(EquationSink& s) {
     auto* mw = s.Element(*MWS, s.Value(p));
     if (rate && mw) s.eq(20, "VQ_Eqn48", Expr(*rate) * Expr(*mw) + (Expr(CORR) - Expr(RPOLY)));
   }
+}
+
+void VQ_FRMECH::ComponentMass(EquationSink& s) {
   for (VQ_StringSetIter c(s.Value(ComponentList().Components())); c.Next();) {
     auto* ri = s.Element(*RI, s.Value(c));
     auto* rate = ri ? s.Element(*RATES, s.Value(c)) : nullptr;
