@@ -5,14 +5,8 @@
 
 namespace frmech_rows {
 
-#define FRM_K(CODE, ...) FRM_AT(m.K_##CODE, __VA_ARGS__)
 #define FRM_CONC(I) FRM_AT(m.CONC, I)
-#define FRM_MU0(I) FRM_AT(m.MU0, I)
 #define FRM_X x[0].name
-// A species consumed by the live chains: (K(r, m, x) * CONC(x)) * MU0(m) over the reaction and m;
-// a monomer so by the chains of every active end.
-#define FRM_CHAIN(SUBSET, CODE) \
-  List{{FRM_ROLE(SUBSET), FRM_MON}, 2, "**abc", {FRM_K(CODE, at[0].name, at[1].name, FRM_X), FRM_CONC(FRM_X), FRM_MU0(at[1].name)}}
 // The mass rate of a role's members, RATES(x) * MWS(x) each, over the role intersected with itself.
 #define FRM_MASS(SET) List{{FRM_SET(SET, Loop<M>::kItself)}, 1, "*ab", {FRM_AT(*m.RATES, at[0].name), FRM_AT(*m.MWS, at[0].name)}}
 
@@ -23,10 +17,10 @@ const List kLists[] = {
     FRM_CHAIN(CTASET, CTA),
     FRM_CHAIN(CXSET, CX),
     FRM_CHAIN(CTSSET, CTS),
-    List{{FRM_ROLE(SISET), FRM_ROLE(CINISET), FRM_OWN(MONSISET)}, 3, kSpecial, {FRM_SPECIAL(at[0].name, at[2].name, at[1].name)}},
-    List{{FRM_ROLE(CISET)}, 1, "**abc", {FRM_K(CI, at[0].name, FRM_X), FRM_ONE(m.CONR), FRM_CONC(FRM_X)}},
-    FRM_CHAIN(CPSET, CP),
-    FRM_CHAIN(CTMSET, CTM),
+    FRM_SPECIAL_INITIATION,
+    FRM_CHAIN_INITIATION,
+    FRM_PROPAGATION_IN,
+    FRM_TRANSFER_TO_MONOMER,
     // The monomers' mass into the polymer, MWS(m) * RSEG(SEGMON(m), "SFLOW"): a segment without its
     // element fails the pass naming it.
     List{{FRM_MON}, 1, "*ab",

@@ -51,6 +51,14 @@ void Rate(EquationSink& s, M& m, int g, const char* name, VQ_VarParam* rate, con
   if (rate && scale) s.eq(g, name, R(0.001) * Expr(*rate) - (R(0.001) / Expr(*scale)) * std::move(net));
 }
 
+// A live moment's balance without its attribute: its loss through transfer and termination
+// against its generation; `last` the generation that differs between the first and second moment.
+static Expr Balance(EquationSink& s, M& m, VQ_VarParam& moment, Moments last) {
+  auto mo = [&](Moments k) { return Mo(s, m, k); };
+  Expr loss = Expr(moment) * (mo(ALPHA_FEG) + Expr(m.SMU0) * (mo(TC_FEG) + mo(TD_FEG)));
+  return std::move(loss) - ((mo(CI_CONC) * Expr(m.CONR) + mo(SI_ALL)) + ((mo(CTM_ALL) + mo(CP_ALL)) + mo(last)));
+}
+
 }  // namespace frmech_moments
 
 using namespace frmech_moments;
@@ -128,14 +136,6 @@ void VQ_FRMECH::ZerothMoment(EquationSink& s) {
        R(100000000.0) * Expr(SMU0) - R(100000000.0) * (std::move(root) / (Expr(EPS) + I(2) * termination()) - mo(CX_FEG)));
   for (VQ_StringSetIter i(s.Value(fr.MONSET)); i.Next();)
     s.eq(24, "VQ_Eqn63", R(100000000.0) * Expr(MU0(s.Value(i))) - R(100000000.0) * (Expr(FEG(s.Value(i))) * Expr(SMU0)));
-}
-
-// A live moment's balance without its attribute: its loss through transfer and termination
-// against its generation; `last` the generation that differs between the first and second moment.
-static Expr Balance(EquationSink& s, VQ_FRMECH& m, VQ_VarParam& moment, Moments last) {
-  auto mo = [&](Moments k) { return Mo(s, m, k); };
-  Expr loss = Expr(moment) * (mo(ALPHA_FEG) + Expr(m.SMU0) * (mo(TC_FEG) + mo(TD_FEG)));
-  return std::move(loss) - ((mo(CI_CONC) * Expr(m.CONR) + mo(SI_ALL)) + ((mo(CTM_ALL) + mo(CP_ALL)) + mo(last)));
 }
 
 void VQ_FRMECH::LiveMoments(EquationSink& s) {

@@ -35,6 +35,28 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
   FRM_AT(m.K_SI, R, MON, CINI), FRM_AT(m.CONC, CINI), FRM_ONE(m.EPS), FRM_AT((*m.FR).A_SI, MON), FRM_AT(m.CONC, MON), \
       FRM_ONE(m.EPS), FRM_AT((*m.FR).B_SI, MON), FRM_ONE((*m.FR).HNU_SI), FRM_ONE(m.EPS), FRM_AT((*m.FR).C_SI, MON)
 
+// The lists that recur in this mechanism and its sisters over the same members, each a row of the
+// mechanism's own M: x[0] is the monomer (or species) of the enclosing equation, x[1] a second one.
+#define FRM_K(CODE, ...) FRM_AT(m.K_##CODE, __VA_ARGS__)
+// A species consumed by the live chains: (K(r, m, x) * CONC(x)) * MU0(m) over the reaction and m;
+// a monomer so by the chains of every active end.
+#define FRM_CHAIN(SUBSET, CODE)                                                                                   \
+  List{{FRM_ROLE(SUBSET), FRM_MON}, 2, "**abc",                                                                   \
+       {FRM_K(CODE, at[0].name, at[1].name, x[0].name), FRM_AT(m.CONC, x[0].name), FRM_AT(m.MU0, at[1].name)}}
+#define FRM_CHAIN_INITIATION \
+  List{{FRM_ROLE(CISET)}, 1, "**abc", {FRM_K(CI, at[0].name, x[0].name), FRM_ONE(m.CONR), FRM_AT(m.CONC, x[0].name)}}
+// Special initiation of the enclosing monomer, none when it is no monomer of special initiation.
+#define FRM_SPECIAL_INITIATION \
+  List{{FRM_ROLE(SISET), FRM_ROLE(CINISET), FRM_OWN(MONSISET)}, 3, kSpecial, {FRM_SPECIAL(at[0].name, at[2].name, at[1].name)}}
+#define FRM_TRANSFER_TO_MONOMER FRM_CHAIN(CTMSET, CTM)
+#define FRM_PROPAGATION_IN FRM_CHAIN(CPSET, CP)
+// The chains ending in x[0] that add any monomer.
+#define FRM_PROPAGATION_OUT                            \
+  List{{FRM_ROLE(CPSET), FRM_MON}, 2, "**abc",         \
+       {FRM_K(CP, at[0].name, x[0].name, at[1].name), FRM_AT(m.CONC, at[1].name), FRM_AT(m.MU0, x[0].name)}}
+// A termination constant at the pair (x[0], x[1]) summed over its reaction set.
+#define FRM_TERMINATION_PAIR(CODE) List{{FRM_ROLE(CODE##SET)}, 1, "a", {FRM_K(CODE, at[0].name, x[0].name, x[1].name)}}
+
 // The species rows in the order of their groups 3, 4, 8, 9, 14.
 enum Species { ID, SI, CTA, CX, CTS, kSpeciesCount };
 extern const Row kSpeciesRates[];
