@@ -900,6 +900,29 @@ TEST_F(LiveChains, CountsTheZerothMomentsAlternatives) {
   EXPECT_EQ(TimesBuilt(*c, "VQ_Eqn59"), 2);
 }
 
+// An element that a statement names at a literal index and the owner or the options do not
+// give fails both passes with one error naming it.
+TEST_F(LiveChains, FailsBothPassesNamingAnElementThatIsNotThere) {
+  const struct {
+    const char* attributes;
+    Texts reactions;
+    const char* missing;
+  } cases[] = {
+      {"SFLOW", {"CHAIN-INI"}, "RSCALAR(ZMOM)"},
+      {"SFLOW,ZMOM", {"PROPAGATION"}, "K_CI(CI,M1)"},
+      {"SFLOW,ZMOM,LSFLOW", {"INIT-DEC"}, "K_CI(CI,M1)"},
+  };
+  for (const auto& k : cases) {
+    Hosted<FRM> h(All(2, k.attributes, {}, k.reactions));
+    EXPECT_LT(h.top().counted, 0) << k.missing;
+    // One message, the same from each pass.
+    EXPECT_EQ(std::set<std::string>(h->Errors().begin(), h->Errors().end()).size(), 1u) << ::testing::PrintToString(h->Errors());
+    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
+    EXPECT_LT(BuildOnly(*h), 0) << k.missing;
+    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
+  }
+}
+
 }  // namespace frmech_test
 }  // namespace
 
