@@ -69,12 +69,13 @@ std::vector<Setting> Attributes() {
     for (int carried = 0; carried < 1 << 7; ++carried)
       for (const char* distribution : {"Off", "On"})
         for (bool named : {false, true}) {
+          if (named && monomers == 0) continue;  // no monomer to name
           std::string attributes = "SFLOW,ZMOM";
           for (int k = 0; k < 7; ++k)
             if (carried & 1 << k) attributes += std::string(",") + optional[k];
           Setting s = Row(monomers, true, "Yes", attributes.c_str());
           s.sets.push_back({"DISTRIBUTION", distribution});
-          s.sets.push_back({"FR.AMON", named && monomers > 0 ? "M" + std::to_string(monomers) : "NONE"});
+          s.sets.push_back({"FR.AMON", named ? "M" + std::to_string(monomers) : "NONE"});
           rows.push_back(std::move(s));
         }
   return rows;
