@@ -73,6 +73,8 @@ struct Config {
   Sets extra = {};
   Texts more = {};
   const char* attributes = "SFLOW";
+  // Chain initiation switched on wherever there are monomers, unless the reactions set it.
+  bool chainInitiation = false;
 };
 
 inline RunOptions Scheme(const Config& c) {
@@ -101,6 +103,9 @@ inline RunOptions Scheme(const Config& c) {
       if (role != "MONSI") add(names[k]);
     }
   }
+  bool chainInitiation = c.chainInitiation && c.monomers > 0;
+  for (const auto& r : c.reactions) chainInitiation = chainInitiation && r.first != "CHAIN-INI";
+  if (chainInitiation) sets.push_back({"FR.REACTION(CHAIN-INI)", "Yes"});
   for (const auto& [keyword, value] : c.reactions) sets.push_back({"FR.REACTION(" + keyword + ")", value});
   sets.insert(sets.end(), c.extra.begin(), c.extra.end());
   for (const auto& x : c.more) add(x);
@@ -141,9 +146,9 @@ std::map<int, Texts> RecordsByNumber(const RunOptions& o, int last) {
   return out;
 }
 
-// Every role filled and every reaction type in use that the rates of the species read.
-inline Config EveryRole() {
-  Config c;
+// Every role filled and every reaction type in use that the rates of the species read, over a
+// mechanism's own defaults `c`.
+inline Config EveryRole(Config c = {}) {
   c.monomers = 3;
   for (const char* k : {"INIT-DEC", "INIT-SP", "CHAIN-INI", "PROPAGATION", "CHAT-MON", "CHAT-AGENT", "INHIBITION", "INIT-CAT",
                         "CHAT-SOL"})
@@ -190,8 +195,8 @@ struct At {
 };
 
 // Every role filled with a polymer beside them.
-inline RunOptions EveryRoleWithPolymer() {
-  Config c = EveryRole();
+inline RunOptions EveryRoleWithPolymer(const Config& defaults = {}) {
+  Config c = EveryRole(defaults);
   c.more = {"POL"};
   RunOptions o = Scheme(c);
   o.componentOptions.push_back({"POLYMER", "POL"});
@@ -217,14 +222,14 @@ inline void ExpectSumsOfLists(const VQ_ModelType& m, std::initializer_list<SumOf
 // The monomers' mass into the polymer reads the "SFLOW" scale and the segments' rates unguarded:
 // without them both passes of M fail naming them.
 template <class M>
-void ExpectFormationRatesNeeded() {
+void ExpectFormationRatesNeeded(const Config& defaults = {}) {
   struct Case {
     const char* attributes;
     int monomers;
     const char* missing;
   } cases[] = {{"", 0, "POLSCALES(SFLOW)"}, {"ZMOM", 1, "RSEG(S1,SFLOW)"}};
   for (const Case& k : cases) {
-    Config c;
+    Config c = defaults;
     c.monomers = k.monomers;
     c.attributes = k.attributes;
     Hosted<M> h(Scheme(c));

@@ -75,4 +75,10 @@ class VQ_FRMECH : public VQ_Frame<VQ_FRMECH, VQ_GENERICMODEL> {
   void ChainSpecies(EquationSink& s);
   void Monomers(EquationSink& s);
   void MassRates(EquationSink& s);
+  void RadicalBalance(EquationSink& s);
+  void ZerothMoment(EquationSink& s);
+  void LiveMoments(EquationSink& s);
+  void AttributeRates(EquationSink& s);
+  void ComponentMass(EquationSink& s);
+  void Distribution(EquationSink& s);
 };

@@ -30,6 +30,8 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
   FRM_AT(m.K_SI, R, MON, CINI), FRM_AT(m.CONC, CINI), FRM_ONE(m.EPS), FRM_AT((*m.FR).A_SI, MON), FRM_AT(m.CONC, MON), \
       FRM_ONE(m.EPS), FRM_AT((*m.FR).B_SI, MON), FRM_ONE((*m.FR).HNU_SI), FRM_ONE(m.EPS), FRM_AT((*m.FR).C_SI, MON)
 
+// The lists that recur in this mechanism and its sisters over the same members, each a row of the
+// mechanism's own M: x[0] is the monomer (or species) of the enclosing equation, x[1] a second one.
 #define FRM_K(CODE, ...) FRM_AT(m.K_##CODE, __VA_ARGS__)
 #define FRM_CONC(I) FRM_AT(m.CONC, I)
 #define FRM_MU0(I) FRM_AT(m.MU0, I)
@@ -38,6 +40,17 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
 // a monomer so by the chains of every active end.
 #define FRM_CHAIN(SUBSET, CODE) \
   List{{FRM_ROLE(SUBSET), FRM_MON}, 2, "**abc", {FRM_K(CODE, at[0].name, at[1].name, FRM_X), FRM_CONC(FRM_X), FRM_MU0(at[1].name)}}
+#define FRM_CHAIN_INITIATION \
+  List{{FRM_ROLE(CISET)}, 1, "**abc", {FRM_K(CI, at[0].name, FRM_X), FRM_ONE(m.CONR), FRM_CONC(FRM_X)}}
+// Special initiation of the enclosing monomer, none when it is no monomer of special initiation.
+#define FRM_SPECIAL_INITIATION \
+  List{{FRM_ROLE(SISET), FRM_ROLE(CINISET), FRM_OWN(MONSISET)}, 3, kSpecial, {FRM_SPECIAL(at[0].name, at[2].name, at[1].name)}}
+#define FRM_TRANSFER_TO_MONOMER FRM_CHAIN(CTMSET, CTM)
+#define FRM_PROPAGATION_IN FRM_CHAIN(CPSET, CP)
+// The chains ending in x[0] that add any monomer.
+#define FRM_PROPAGATION_OUT                            \
+  List{{FRM_ROLE(CPSET), FRM_MON}, 2, "**abc",         \
+       {FRM_K(CP, at[0].name, FRM_X, at[1].name), FRM_CONC(at[1].name), FRM_MU0(FRM_X)}}
 // The mass rate of a role's members, RATES(x) * MWS(x) each, over the role intersected with itself.
 #define FRM_MASS(SET) List{{FRM_SET(SET, Loop<M>::kItself)}, 1, "*ab", {FRM_AT(*m.RATES, at[0].name), FRM_AT(*m.MWS, at[0].name)}}
 // The lists of the rates of groups 3 to 19 and the test of the co-initiators, as the rows of a
@@ -50,10 +63,10 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
     FRM_CHAIN(CTASET, CTA), \
     FRM_CHAIN(CXSET, CX), \
     FRM_CHAIN(CTSSET, CTS), \
-    List{{FRM_ROLE(SISET), FRM_ROLE(CINISET), FRM_OWN(MONSISET)}, 3, kSpecial, {FRM_SPECIAL(at[0].name, at[2].name, at[1].name)}}, \
-    List{{FRM_ROLE(CISET)}, 1, "**abc", {FRM_K(CI, at[0].name, FRM_X), FRM_ONE(m.CONR), FRM_CONC(FRM_X)}}, \
-    FRM_CHAIN(CPSET, CP), \
-    FRM_CHAIN(CTMSET, CTM), \
+    FRM_SPECIAL_INITIATION, \
+    FRM_CHAIN_INITIATION, \
+    FRM_PROPAGATION_IN, \
+    FRM_TRANSFER_TO_MONOMER, \
     List{{FRM_MON}, 1, "*ab", \
          {FRM_AT(*m.MWS, at[0].name), [](M& m, const Index*, const Index* at, Finder& f) -> VQ_VarParam* { \
             const char* segment = f.Text((*m.FR).SEGMON, at[0].name); \
@@ -66,8 +79,8 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
     FRM_MASS(INHSET), \
     List{{FRM_ROLE(MONSISET)}, 1, "a", {FRM_AT((*m.FR).A_SI, at[0].name)}},
 
-// The termination constants summed at the pair of the enclosing members (x[0], x[1]), and the
-// second moment's termination (FEG(i) * MU2) * (MU0(j) * (TC + TD)) with those two nested.
+// A termination constant at the pair (x[0], x[1]) summed over its reaction set, and the second
+// moment's termination (FEG(i) * MU2) * (MU0(j) * (TC + TD)) with those two nested.
 #define FRM_TERM_PAIR(CODE) List{{FRM_ROLE(CODE##SET)}, 1, "a", {FRM_K(CODE, at[0].name, x[0].name, x[1].name)}}
 #define FRM_TERM_MU2(TC, TD) \
   List{{FRM_MON, FRM_MON}, 2, "**ab*c+AB", {FRM_AT(m.FEG, at[0].name), FRM_ONE(m.MU2), FRM_MU0(at[1].name)}, {TC, TD}}

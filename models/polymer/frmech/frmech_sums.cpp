@@ -51,7 +51,7 @@ const List kMoments[] = {
     List{{FRM_MON}, 1, "a", {FRS_1(CONC, FRS_I1)}},
     List{{FRM_MON}, 1, "a", {FRS_1(MU1, FRS_I1)}},
     // The zeroth moment of the chains that end in e1.
-    List{{FRS_SUB(CP), FRM_MON}, 2, "**abc", {FRS_K(CP, FRS_I1, FRS_E1, FRS_I2), FRS_1(CONC, FRS_I2), FRS_1(MU0, FRS_E1)}},
+    FRM_PROPAGATION_OUT,
     List{{FRS_SUB(TC), FRM_MON}, 2, "**abc", {FRS_K(TC, FRS_I1, FRS_E1, FRS_I2), FRS_1(MU0, FRS_E1), FRS_1(MU0, FRS_I2)}},
     List{{FRS_SUB(TD), FRM_MON}, 2, "**abc", {FRS_K(TD, FRS_I1, FRS_E1, FRS_I2), FRS_1(MU0, FRS_E1), FRS_1(MU0, FRS_I2)}},
     List{{FRS_SUB(CTP), FRM_MON}, 2, "**abc", {FRS_K(CTP, FRS_I1, FRS_I2, FRS_E1), FRS_1(MU0, FRS_I2), FRS_1(LAM1, FRS_E1)}},
