@@ -153,14 +153,7 @@ TEST_F(FreeRadical2, BuildsAndCountsAnAgentsRateTermByTerm) {
 
 // Each family by switch: the group's equations, in order, and their non-zeros.
 TEST_F(FreeRadical2, CountsAndNamesEachFamilyOfRateConstants) {
-  struct Case {
-    const char* label;
-    Sets reactions;
-    std::map<std::string, Texts> roles;
-    int group;
-    Texts names;
-    std::vector<int> nonZeros;
-  } cases[] = {
+  const FamilyCase cases[] = {
       {"chain initiation", {{"CHAIN-INI", "Yes"}}, {}, 5, Texts(2, "VQ_Eqn11"), {9, 9}},
       {"chain initiation hidden", {{"CHAIN-INI", "Hide"}}, {}, 5, Texts(2, "VQ_Eqn10"), {1, 1}},
       {"propagation", {{"PROPAGATION", "Yes"}}, {}, 6, Texts(4, "VQ_Eqn13"), {9, 9, 9, 9}},
@@ -199,15 +192,7 @@ TEST_F(FreeRadical2, CountsAndNamesEachFamilyOfRateConstants) {
        {"VQ_Eqn7", "VQ_Eqn8", "VQ_Eqn7", "VQ_Eqn8"}, {1, 1, 1, 1}},
       {"special initiation off", {}, {{"COINITIATOR", {"C1"}}, {"MONSI", {"M1"}}}, 4, {"VQ_Eqn7"}, {1}},
   };
-  for (const Case& k : cases) {
-    Config c;
-    c.reactions = k.reactions;
-    c.roles = k.roles;
-    Hosted<FRM2> h(Scheme(c));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.label;
-    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.label;
-    EXPECT_EQ(CountedByGroup(*h)[k.group], k.nonZeros) << k.label;
-  }
+  ExpectFamilies<FRM2, Config>(cases, Scheme);
 }
 
 // The law of each type: its factors and the gel factor whose number the scheme gives the element,

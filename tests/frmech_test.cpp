@@ -135,14 +135,7 @@ TEST_F(FreeRadical, SelectsTheAttributesItComputes) {
 
 // Each family of rate constants by switch: the group's equations and their non-zeros in order.
 TEST_F(FreeRadical, CountsAndNamesEachFamilyOfRateConstants) {
-  struct Case {
-    const char* label;
-    Sets reactions;
-    std::map<std::string, Texts> roles;
-    int group;
-    Texts names;
-    std::vector<int> nonZeros;
-  } cases[] = {
+  const FamilyCase cases[] = {
       {"propagation", {{"PROPAGATION", "Yes"}}, {}, 6, Texts(4, "VQ_Eqn15"), {9, 9, 9, 9}},
       {"propagation hidden", {{"PROPAGATION", "Hide"}}, {}, 6, Texts(4, "VQ_Eqn14"), {1, 1, 1, 1}},
       {"propagation off", {}, {}, 6, {}, {}},
@@ -178,15 +171,7 @@ TEST_F(FreeRadical, CountsAndNamesEachFamilyOfRateConstants) {
        {"VQ_Eqn8", "VQ_Eqn8", "VQ_Eqn10"}, {9, 9, 1}},
       {"special initiation off", {}, {{"COINITIATOR", {"C1"}}, {"MONSI", {"M1"}}}, 4, {"VQ_Eqn11"}, {1}},
   };
-  for (const Case& k : cases) {
-    Config c;
-    c.reactions = k.reactions;
-    c.roles = k.roles;
-    Hosted<FRM> h(Scheme(c));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.label;
-    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.label;
-    EXPECT_EQ(CountedByGroup(*h)[k.group], k.nonZeros) << k.label;
-  }
+  ExpectFamilies<FRM, Config>(cases, Scheme);
 }
 
 // The constants of a species row: hidden with the reaction outermost, built with the monomer.

@@ -257,4 +257,28 @@ void ExpectThresholdReadAlike(M& m, const char* zero, const char* consumed) {
   EXPECT_TRUE(ErrorMentions(m, "RMIN")) << ::testing::PrintToString(m.Errors());
 }
 
+// A family of rate constants by switch: the reactions and roles of its scheme, then the group's
+// built equations and their non-zeros, in order.
+struct FamilyCase {
+  const char* label;
+  Sets reactions;
+  std::map<std::string, Texts> roles;
+  int group;
+  Texts names;
+  std::vector<int> nonZeros;
+};
+// Each case over a configuration C of mechanism M, its scheme as `given` makes it.
+template <class M, class C, class Given, std::size_t N>
+void ExpectFamilies(const FamilyCase (&cases)[N], Given&& given) {
+  for (const FamilyCase& k : cases) {
+    C c;
+    c.reactions = k.reactions;
+    c.roles = k.roles;
+    Hosted<M> h(given(c));
+    ASSERT_EQ(h.Problems(), Texts{}) << k.label;
+    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.label;
+    EXPECT_EQ(CountedByGroup(*h)[k.group], k.nonZeros) << k.label;
+  }
+}
+
 }  // namespace free_radical_support
