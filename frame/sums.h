@@ -5,6 +5,7 @@
 #pragma once
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <stdexcept>
 #include <type_traits>
@@ -261,6 +262,14 @@ class Finder {
     using E = std::remove_reference_t<decltype(array(ix...))>;
     auto* e = static_cast<E*>(Find(array, ix...));
     if (!e) return nullptr;
+    return m_sink ? m_sink->Value(*e) : e->v();
+  }
+  // The same for an integer parameter's element: a number an item takes as the index of an
+  // integer-indexed array (a gel correlation's). Empty when the pass has failed.
+  template <class A, class... Ix>
+  std::optional<int> Integer(A& array, Ix... ix) {
+    auto* e = static_cast<VQ_INTEGERPARAMETER*>(Find(array, ix...));
+    if (!e) return std::nullopt;
     return m_sink ? m_sink->Value(*e) : e->v();
   }
 

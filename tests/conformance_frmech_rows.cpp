@@ -1,6 +1,8 @@
-// The free-radical mechanism's conformance rows: every reaction type off, in use, hidden or hidden
+// The free-radical mechanisms' conformance rows: every reaction type off, in use, hidden or hidden
 // in lower case, over no, one or two monomers, with the component roles empty or each filled,
-// the structure being the model's own dummy set through FR.
+// the structure being the model's own dummy set through FR, and the first mechanism's attributes'
+// choices; the second mechanism also with a propagation and an initiator taking the gel
+// correlation of number 1 instead of none; the PVC mechanism on its externals' default objects.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -15,43 +17,85 @@ namespace conformance_frmech_rows {
 const char* const kKeywords[] = {"B-SCISSION", "CHAIN-INI", "CHAT-AGENT", "CHAT-MON",    "CHAT-POL",  "CHAT-SOL",  "INHIBITION",
                                  "INIT-CAT",   "INIT-DEC",  "INIT-SP",    "PROPAGATION", "SC-BRANCH", "TERM-COMB", "TERM-DIS"};
 
-std::vector<Setting> Mechanism() {
+// A row of the container over the monomers M1.. with their segments, the roles each filled when
+// asked, every reaction type switched to `value` and the polymer attributes given; with a gel
+// number, a propagation and an initiator in use take that gel correlation.
+Setting Row(const char* container, int monomers, bool filled, const char* value, const char* attributes, int gel = 0) {
+  Setting s{container, {}, {"INERT", "POL"}};
+  if (gel) {
+    const bool enabled = std::string(value) != "No";
+    s.sets.push_back({"FR.NGEL", "1"});
+    if (enabled && monomers > 0) s.sets.push_back({"FR.GEL_CP(CP,M1,M1)", std::to_string(gel)});
+    if (enabled && filled) s.sets.push_back({"FR.GEL_ID(ID,I)", std::to_string(gel)});
+  }
+  std::string segments;
+  s.sets.push_back({"FR.NMON", std::to_string(monomers)});
+  for (int k = 1; k <= monomers; ++k) {
+    const std::string m = "M" + std::to_string(k), seg = "S" + std::to_string(k);
+    s.sets.push_back({"FR.MONOMER(" + std::to_string(k) + ")", m});
+    s.sets.push_back({"FR.SEGMON(" + m + ")", seg});
+    s.components.push_back(m);
+    s.components.push_back(seg);
+    segments += (segments.empty() ? "" : ",") + seg;
+  }
+  if (filled) {
+    const char* const roles[][3] = {{"NINI", "INITIATOR", "I"},   {"NCINI", "COINITIATOR", "C"}, {"NAG", "AGENT", "G"},
+                                    {"NINH", "INHIBITOR", "H"},   {"NSOL", "SOLVENT", "V"},      {"NCAT", "CATALYST", "K"}};
+    for (const auto& r : roles) {
+      s.sets.push_back({std::string("FR.") + r[0], "1"});
+      s.sets.push_back({std::string("FR.") + r[1] + "(1)", r[2]});
+      s.components.push_back(r[2]);
+    }
+    if (monomers > 0) {
+      s.sets.push_back({"FR.N_SI", "1"});
+      s.sets.push_back({"FR.MONSI(1)", "M1"});
+      s.sets.push_back({"FR.A_SI(M1)", "1"});
+    }
+  }
+  // The first mechanism's formation rates read the chain-initiation constant: it is on wherever
+  // there are monomers.
+  const bool chain = monomers > 0 && std::string(container) == "FRMECH" && std::string(value) == "No";
+  for (const char* k : kKeywords)
+    s.sets.push_back({std::string("FR.REACTION(") + k + ")", chain && std::string(k) == "CHAIN-INI" ? "Yes" : value});
+  s.componentOptions = {{"POLYMER", "POL"}, {"POLY-ATT", attributes}};
+  if (!segments.empty()) s.componentOptions.push_back({"SEGMENTS", segments});
+  return s;
+}
+
+std::vector<Setting> Mechanisms() {
   std::vector<Setting> rows;
-  for (const char* value : {"No", "Yes", "Hide", "hide"})
-    for (int monomers : {0, 1, 2})
-      for (bool filled : {false, true}) {
-        Setting s{"FRMECH", {}, {"INERT", "POL"}};
-        std::string segments;
-        s.sets.push_back({"FR.NMON", std::to_string(monomers)});
-        for (int k = 1; k <= monomers; ++k) {
-          const std::string m = "M" + std::to_string(k), seg = "S" + std::to_string(k);
-          s.sets.push_back({"FR.MONOMER(" + std::to_string(k) + ")", m});
-          s.sets.push_back({"FR.SEGMON(" + m + ")", seg});
-          s.components.push_back(m);
-          s.components.push_back(seg);
-          segments += (segments.empty() ? "" : ",") + seg;
-        }
-        if (filled) {
-          const char* const roles[][3] = {{"NINI", "INITIATOR", "I"},   {"NCINI", "COINITIATOR", "C"}, {"NAG", "AGENT", "G"},
-                                          {"NINH", "INHIBITOR", "H"},   {"NSOL", "SOLVENT", "V"},      {"NCAT", "CATALYST", "K"}};
-          for (const auto& r : roles) {
-            s.sets.push_back({std::string("FR.") + r[0], "1"});
-            s.sets.push_back({std::string("FR.") + r[1] + "(1)", r[2]});
-            s.components.push_back(r[2]);
-          }
-          if (monomers > 0) {
-            s.sets.push_back({"FR.N_SI", "1"});
-            s.sets.push_back({"FR.MONSI(1)", "M1"});
-            s.sets.push_back({"FR.A_SI(M1)", "1"});
-          }
-        }
-        for (const char* k : kKeywords) s.sets.push_back({std::string("FR.REACTION(") + k + ")", value});
-        s.componentOptions = {{"POLYMER", "POL"}, {"POLY-ATT", "SFLOW,ZMOM"}};
-        if (!segments.empty()) s.componentOptions.push_back({"SEGMENTS", segments});
-        rows.push_back(std::move(s));
-      }
+  const struct {
+    const char* container;
+    int gel;
+  } mechanisms[] = {{"FRMECH", 0}, {"FRMECH2", 0}, {"FRMECH2", 1}};
+  for (const auto& k : mechanisms)
+    for (const char* value : {"No", "Yes", "Hide", "hide"})
+      for (int monomers : {0, 1, 2})
+        for (bool filled : {false, true}) rows.push_back(Row(k.container, monomers, filled, value, "SFLOW,ZMOM", k.gel));
   return rows;
 }
+
+// The moments' and attribute rates' choices: each attribute carried or not, the distribution
+// switch, zero to three monomers and AMON naming one of them or none, every reaction in use.
+std::vector<Setting> Attributes() {
+  const char* const optional[] = {"LEFLOW", "LSFLOW", "SMOM", "TMOM", "LSMOM", "LCB", "SCB"};
+  std::vector<Setting> rows;
+  for (int monomers = 0; monomers <= 3; ++monomers)
+    for (int carried = 0; carried < 1 << 7; ++carried)
+      for (const char* distribution : {"Off", "On"})
+        for (bool named : {false, true}) {
+          if (named && monomers == 0) continue;  // no monomer to name
+          std::string attributes = "SFLOW,ZMOM";
+          for (int k = 0; k < 7; ++k)
+            if (carried & 1 << k) attributes += std::string(",") + optional[k];
+          Setting s = Row("FRMECH", monomers, true, "Yes", attributes.c_str());
+          s.sets.push_back({"DISTRIBUTION", distribution});
+          s.sets.push_back({"FR.AMON", named ? "M" + std::to_string(monomers) : "NONE"});
+          rows.push_back(std::move(s));
+        }
+  return rows;
+}
+
 
 // The PVC mechanism on its externals' default objects: the code sets filled while a type is not
 // "No", the co-initiator exponent below, at or above RMIN.
@@ -94,7 +138,9 @@ std::vector<Setting> PvcMechanism() {
   return rows;
 }
 
-const Rows kRows{Mechanism, PvcMechanism};
+
+const Rows kRows{Mechanisms, PvcMechanism};
+const Rows kAttributeRows{Attributes};
 
 }  // namespace conformance_frmech_rows
 }  // namespace

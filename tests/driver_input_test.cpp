@@ -162,6 +162,11 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
       // A count past the elements it would loop over is one line, however far past.
       {kLibrary, {"run", "LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERMS(1)=2000000000"}, 3,
        "VQ_LHHW: NTERMS(1) 2000000000 is above the 0 terms of NOTERMS"},
+      // A gel number that names no correlation of the scheme's two is one line from both passes.
+      {kLibrary, {"run", "FRMECH2", "--components", "M1", "--component-option", "POLY-ATT=SFLOW", "--set", "FR.NMON=1",
+                  "--set", "FR.MONOMER(1)=M1", "--set", "FR.REACTION(PROPAGATION)=Yes", "--set", "FR.NGEL=2", "--set",
+                  "FR.GEL_CP(CP,M1,M1)=5"},
+       3, "VQ_FRMECH2: the equations need GF(5), which does not exist"},
       // Each within its own rule, the set and its array together pass what one container may hold.
       {kFixture, {"run", "FIXHOLDER", "--set", "N=600000"}, 3,
        "VQ_FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 600000 members: VQ_FIXHOLDER would hold more than "

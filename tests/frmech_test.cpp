@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "models/polymer/frmech/frmech.h"
+#include "models/polymer/frmech/frmech_rows.h"
 #include "vq_evaluate.h"
 #include "polymer_support.h"
 
@@ -18,58 +19,17 @@ namespace {
 namespace frmech_test {
 
 class FreeRadical : public LeakGuarded {};
-using Texts = std::vector<std::string>;
-using Sets = std::vector<std::pair<std::string, std::string>>;
 using FRM = VQ_FRMECH;
+using namespace free_radical_support;
 
-// A configuration: monomers M1.. with segments S1.., the other roles by their names, the
-// reaction switches by keyword, further settings and components.
-struct Config {
-  int monomers = 2;
-  Sets reactions = {};
-  std::map<std::string, Texts> roles = {};  // "INITIATOR" -> {"I"}, ...
-  Sets extra = {};
-  Texts more = {};
-  const char* attributes = "SFLOW";
+// The rates of "ZMOM" and "SFLOW" are always built, and every monomer's formation rate reads its
+// chain-initiation constant: a scheme of this mechanism with monomers has chain initiation on.
+struct Config : free_radical_support::Config {
+  Config() {
+    attributes = "SFLOW,ZMOM";
+    chainInitiation = true;
+  }
 };
-
-RunOptions Given(const Config& c) {
-  static const std::map<std::string, const char*> counts = {
-      {"INITIATOR", "NINI"}, {"COINITIATOR", "NCINI"}, {"AGENT", "NAG"},  {"INHIBITOR", "NINH"},
-      {"SOLVENT", "NSOL"},   {"CATALYST", "NCAT"},     {"MONSI", "N_SI"}};
-  Sets sets;
-  Texts components, segments;
-  auto add = [&](const std::string& name) {
-    for (const auto& x : components)
-      if (x == name) return;
-    components.push_back(name);
-  };
-  sets.push_back({"FR.NMON", std::to_string(c.monomers)});
-  for (int k = 1; k <= c.monomers; ++k) {
-    const std::string m = "M" + std::to_string(k), seg = "S" + std::to_string(k);
-    sets.push_back({"FR.MONOMER(" + std::to_string(k) + ")", m});
-    sets.push_back({"FR.SEGMON(" + m + ")", seg});
-    add(m);
-    segments.push_back(seg);
-  }
-  for (const auto& [role, names] : c.roles) {
-    sets.push_back({std::string("FR.") + counts.at(role), std::to_string(names.size())});
-    for (std::size_t k = 0; k < names.size(); ++k) {
-      sets.push_back({"FR." + role + "(" + std::to_string(k + 1) + ")", names[k]});
-      if (role != "MONSI") add(names[k]);
-    }
-  }
-  for (const auto& [keyword, value] : c.reactions) sets.push_back({"FR.REACTION(" + keyword + ")", value});
-  sets.insert(sets.end(), c.extra.begin(), c.extra.end());
-  for (const auto& x : c.more) add(x);
-  for (const auto& s : segments) add(s);
-  RunOptions o = Options(sets, components);
-  std::string joined;
-  for (const auto& s : segments) joined += (joined.empty() ? "" : ",") + s;
-  if (!joined.empty()) o.componentOptions.push_back({"SEGMENTS", joined});
-  if (*c.attributes) o.componentOptions.push_back({"POLY-ATT", c.attributes});
-  return o;
-}
 
 TEST_F(FreeRadical, RegistersItsMembersInTheTablesOrder) {
   FRM m;
@@ -96,7 +56,7 @@ TEST_F(FreeRadical, AssignsTheDefaultsScalesAndStartValues) {
   c.reactions = {{"PROPAGATION", "Yes"}, {"INIT-DEC", "Yes"}};
   c.roles = {{"INITIATOR", {"I"}}};
   c.attributes = "SFLOW,ZMOM";
-  auto r = RecordsByNumber<FRM>(Given(c), 81);
+  auto r = RecordsByNumber<FRM>(Scheme(c), 81);
   const struct {
     int n;
     Texts records;
@@ -133,7 +93,7 @@ TEST_F(FreeRadical, RecordsTheKindOfEachValue) {
   c.reactions = {{"INIT-DEC", "Yes"}};
   c.roles = {{"INITIATOR", {"I"}}};
   std::vector<std::pair<int, bool>> kinds;
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   vq_runtime::SetLogging(true);
   vq_runtime::Log().clear();
   AssignmentRound(*h);
@@ -150,7 +110,7 @@ TEST_F(FreeRadical, MakesEveryAssignmentWithoutMonomersButTheLoopsOverThem) {
   Config c;
   c.monomers = 0;
   c.reactions = {{"PROPAGATION", "Yes"}, {"CHAIN-INI", "Yes"}};
-  auto r = RecordsByNumber<FRM>(Given(c), 81);
+  auto r = RecordsByNumber<FRM>(Scheme(c), 81);
   const std::set<int> empty = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
                                51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 72, 73};
   for (int n = 1; n <= 81; ++n) EXPECT_EQ(r.count(n), empty.count(n) ? 0u : 1u) << n;
@@ -159,7 +119,7 @@ TEST_F(FreeRadical, MakesEveryAssignmentWithoutMonomersButTheLoopsOverThem) {
 TEST_F(FreeRadical, SelectsTheAttributesItComputes) {
   Config c;
   c.attributes = "ZMOM,SFLOW,SMOM,TMOM,LCB,SCB,LSFLOW,LEFLOW,LSMOM,XFLOW";
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   EXPECT_EQ(h->ATTS.v().Display(), "ZMOM,SMOM,TMOM,LCB,SCB,LSMOM");
   EXPECT_EQ(h->SEGATTS.v().Display(), "SFLOW,LSFLOW,LEFLOW,XFLOW");
@@ -169,20 +129,13 @@ TEST_F(FreeRadical, SelectsTheAttributesItComputes) {
   Config u;
   u.attributes = "SFLOW,ZMOM";
   u.extra = {{"ZMOM_SCALE", "0.5"}};
-  Hosted<FRM> k(Given(u));
+  Hosted<FRM> k(Scheme(u));
   EXPECT_DOUBLE_EQ(k->POLSCALES("ZMOM").v(), 0.5);
 }
 
 // Each family of rate constants by switch: the group's equations and their non-zeros in order.
 TEST_F(FreeRadical, CountsAndNamesEachFamilyOfRateConstants) {
-  struct Case {
-    const char* label;
-    Sets reactions;
-    std::map<std::string, Texts> roles;
-    int group;
-    Texts names;
-    std::vector<int> nonZeros;
-  } cases[] = {
+  const FamilyCase cases[] = {
       {"propagation", {{"PROPAGATION", "Yes"}}, {}, 6, Texts(4, "VQ_Eqn15"), {9, 9, 9, 9}},
       {"propagation hidden", {{"PROPAGATION", "Hide"}}, {}, 6, Texts(4, "VQ_Eqn14"), {1, 1, 1, 1}},
       {"propagation off", {}, {}, 6, {}, {}},
@@ -218,15 +171,7 @@ TEST_F(FreeRadical, CountsAndNamesEachFamilyOfRateConstants) {
        {"VQ_Eqn8", "VQ_Eqn8", "VQ_Eqn10"}, {9, 9, 1}},
       {"special initiation off", {}, {{"COINITIATOR", {"C1"}}, {"MONSI", {"M1"}}}, 4, {"VQ_Eqn11"}, {1}},
   };
-  for (const Case& k : cases) {
-    Config c;
-    c.reactions = k.reactions;
-    c.roles = k.roles;
-    Hosted<FRM> h(Given(c));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.label;
-    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.label;
-    EXPECT_EQ(CountedByGroup(*h)[k.group], k.nonZeros) << k.label;
-  }
+  ExpectFamilies<FRM, Config>(cases, Scheme);
 }
 
 // The constants of a species row: hidden with the reaction outermost, built with the monomer.
@@ -234,7 +179,7 @@ TEST_F(FreeRadical, WalksTheAgentsConstantsMonomerFirstWhenBuilt) {
   Config c;
   c.reactions = {{"CHAT-AGENT", "Yes"}};
   c.roles = {{"AGENT", {"G"}}};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   EXPECT_EQ(Stream(*h, "VQ_Eqn20", 0)[3], "K_CTA(CTA,M1,G)");
   EXPECT_EQ(Stream(*h, "VQ_Eqn20", 1)[3], "K_CTA(CTA,M2,G)");
@@ -249,7 +194,7 @@ TEST_F(FreeRadical, BuildsTheThreeFormsOfTheLaw) {
   c.monomers = 1;
   c.reactions = {{"PROPAGATION", "Yes"}, {"INIT-DEC", "Yes"}, {"CHAIN-INI", "Yes"}};
   c.roles = {{"INITIATOR", {"I"}}};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   auto tail = [](const std::string& code, const std::string& at) {
     return Texts{"op36", "op15", "op21", "op22", "op19", "FR.AE_" + code + at, "op21", "r0.0001", "op21", "P", "FR.AV_" + code + at,
@@ -295,7 +240,7 @@ TEST_F(FreeRadical, ScalesEachTypeAndTakesItsGelCategory) {
     c.monomers = 1;
     c.reactions = {{k.keyword, "Yes"}};
     c.roles = k.roles;
-    Hosted<FRM> h(Given(c));
+    Hosted<FRM> h(Scheme(c));
     ASSERT_EQ(h.Problems(), Texts{}) << k.keyword;
     const Texts s = Stream(*h, k.eqn);
     ASSERT_EQ(s.size(), 29u) << k.keyword;
@@ -307,7 +252,7 @@ TEST_F(FreeRadical, ScalesEachTypeAndTakesItsGelCategory) {
   x.monomers = 1;
   x.reactions = {{"INIT-CAT", "Yes"}};
   x.roles = {{"INITIATOR", {"I"}}, {"CATALYST", {"K"}}};
-  Hosted<FRM> h(Given(x));
+  Hosted<FRM> h(Scheme(x));
   EXPECT_EQ(Stream(*h, "VQ_Eqn33")[3], "i3600");
   EXPECT_EQ(Stream(*h, "VQ_Eqn33").back(), "GF(INITIATION)");
 }
@@ -329,7 +274,7 @@ TEST_F(FreeRadical, ConsumesACoInitiatorOnlyAboveTheThreshold) {
     c.reactions = {{"INIT-SP", "Yes"}};
     c.roles = {{"COINITIATOR", {"C1"}}, {"MONSI", {"M1", "M2"}}};
     c.extra = k.values;
-    Hosted<FRM> h(Given(c));
+    Hosted<FRM> h(Scheme(c));
     ASSERT_EQ(h.Problems(), Texts{}) << k.label;
     EXPECT_EQ(NamesOfGroup(*h, 4), (Texts{"VQ_Eqn8", "VQ_Eqn8", k.eqn})) << k.label;
   }
@@ -337,7 +282,7 @@ TEST_F(FreeRadical, ConsumesACoInitiatorOnlyAboveTheThreshold) {
   c.reactions = {{"INIT-SP", "Yes"}};
   c.roles = {{"COINITIATOR", {"C1"}}, {"MONSI", {"M1", "M2"}}};
   c.extra = {{"FR.A_SI(M1)", "0.5"}, {"FR.A_SI(M2)", "1.0"}};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   EXPECT_EQ(CountedByGroup(*h)[4], (std::vector<int>{9, 9, 1 + 10 * 2}));
   VQ_StrSetValue any("C1\"X\"");
@@ -346,25 +291,14 @@ TEST_F(FreeRadical, ConsumesACoInitiatorOnlyAboveTheThreshold) {
   EXPECT_DOUBLE_EQ(h->Sigma171294408(i), 1.5);
   ASSERT_TRUE(i.Next());
   EXPECT_DOUBLE_EQ(h->Sigma171294408(i), 1.5);
-  // Not a number is not above it.
-  h->RMIN.SetCurrentValue(std::nan(""));
-  EXPECT_GT(h->SetUpEquations(), 0);
-  EXPECT_GT(BuildOnly(*h), 0);
-  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn10"), 1);
-  EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn9"), 0);
-  // A threshold that moves between counting and building fails the build.
-  h->RMIN.SetCurrentValue(1e-5);
-  EXPECT_GT(h->SetUpEquations(), 0);
-  h->RMIN.SetCurrentValue(2.0);
-  EXPECT_LT(BuildOnly(*h), 0);
-  EXPECT_TRUE(ErrorMentions(*h, "RMIN")) << ::testing::PrintToString(h->Errors());
+  ExpectThresholdReadAlike(*h, "VQ_Eqn10", "VQ_Eqn9");
 }
 
 TEST_F(FreeRadical, GivesEveryComponentAZeroRateWhenNoRoleIsFilled) {
   Config c;
   c.monomers = 0;
   c.more = {"A", "B", "C"};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   auto g = CountedByGroup(*h);
   EXPECT_EQ(g[1], (std::vector<int>{3, 3, 3}));
@@ -383,7 +317,7 @@ TEST_F(FreeRadical, BuildsTheSpeciesRatesWithTheirLists) {
   c.reactions = {{"INIT-DEC", "Yes"}, {"INIT-CAT", "Yes"}, {"PROPAGATION", "Yes"}, {"CHAIN-INI", "Yes"}};
   c.roles = {{"INITIATOR", {"I"}}, {"CATALYST", {"K"}}, {"MONSI", {"M2"}}, {"COINITIATOR", {"C"}}};
   c.more = {"POL"};
-  RunOptions o = Given(c);
+  RunOptions o = Scheme(c);
   o.componentOptions.push_back({"POLYMER", "POL"});
   Hosted<FRM> h(o);
   ASSERT_EQ(h.Problems(), Texts{});
@@ -409,7 +343,7 @@ TEST_F(FreeRadical, ListsSpecialInitiationOnlyForItsMonomers) {
   c.reactions = {{"INIT-SP", "Yes"}};
   c.roles = {{"MONSI", {"M2"}}, {"COINITIATOR", {"C"}}};
   c.extra = {{"FR.A_SI(M2)", "1"}};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   const Texts m1 = Stream(*h, "VQ_Eqn45", 0);
   EXPECT_EQ(Texts(m1.begin(), m1.begin() + 4), (Texts{"op19", "op19", "op44", "op0"}));
@@ -420,15 +354,16 @@ TEST_F(FreeRadical, ListsSpecialInitiationOnlyForItsMonomers) {
   EXPECT_EQ(Texts(m2.begin() + 2, m2.begin() + 2 + static_cast<long>(special.size())), special);
   const Texts c9 = Stream(*h, "VQ_Eqn9");
   EXPECT_EQ(Texts(c9.begin() + 6, c9.end()), special);
-  EXPECT_EQ(CountedByGroup(*h)[17], (std::vector<int>{1, 1 + 10}));
+  // Chain initiation, on, adds its three terms to both.
+  EXPECT_EQ(CountedByGroup(*h)[17], (std::vector<int>{1 + 3, 1 + 3 + 10}));
 }
 
 // The structure's own sets set through the reference, as a user of the driver sets them.
 TEST_F(FreeRadical, RunsAloneWithTheStructuresSetsSetThroughItsReference) {
-  RunOptions o = Options({{"FR.MONSET", "A,B"}, {"FR.REACTION(PROPAGATION)", "Yes"}, {"FR.SEGMON(A)", "SA"},
+  RunOptions o = Options({{"FR.MONSET", "A,B"}, {"FR.REACTION(PROPAGATION)", "Yes"}, {"FR.REACTION(CHAIN-INI)", "Yes"}, {"FR.SEGMON(A)", "SA"},
                           {"FR.SEGMON(B)", "SB"}, {"FR.K0_CP(CP,A,B)", "2.5"}},
                          {"A", "B", "SA", "SB"});
-  o.componentOptions = {{"POLY-ATT", "SFLOW"}, {"SEGMENTS", "SA,SB"}};
+  o.componentOptions = {{"POLY-ATT", "SFLOW,ZMOM"}, {"SEGMENTS", "SA,SB"}};
   Hosted<FRM> h(o);
   ASSERT_EQ(h.Problems(), Texts{});
   EXPECT_EQ(NamesOfGroup(*h, 6), Texts(4, "VQ_Eqn15"));
@@ -438,91 +373,19 @@ TEST_F(FreeRadical, RunsAloneWithTheStructuresSetsSetThroughItsReference) {
 }
 
 // VQ_Eqn46 reads the "SFLOW" scale and rates unguarded: without them both passes fail naming them.
-TEST_F(FreeRadical, FailsBothPassesWithoutTheFormationRates) {
-  struct Case {
-    const char* attributes;
-    int monomers;
-    const char* missing;
-  } cases[] = {{"", 0, "POLSCALES(SFLOW)"}, {"ZMOM", 1, "RSEG(S1,SFLOW)"}};
-  for (const Case& k : cases) {
-    Config c;
-    c.monomers = k.monomers;
-    c.attributes = k.attributes;
-    Hosted<FRM> h(Given(c));
-    EXPECT_LT(h.top().counted, 0) << k.missing;
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
-    EXPECT_LT(BuildOnly(*h), 0) << k.missing;
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
-  }
-}
+TEST_F(FreeRadical, FailsBothPassesWithoutTheFormationRates) { ExpectFormationRatesNeeded<FRM>(Config{}); }
 
 // Every sum of the lists built here equals the host's evaluation of its list, on random values.
-class FreeRadicalSums : public FreeRadical {
- protected:
-  static Config Everything() {
-    Config c;
-    c.monomers = 3;
-    for (const char* k : {"INIT-DEC", "INIT-SP", "CHAIN-INI", "PROPAGATION", "CHAT-MON", "CHAT-AGENT", "INHIBITION", "INIT-CAT",
-                          "CHAT-SOL"})
-      c.reactions.push_back({k, "Yes"});
-    c.roles = {{"INITIATOR", {"I1", "I2"}}, {"CATALYST", {"K"}},        {"COINITIATOR", {"C1", "C2"}}, {"MONSI", {"M1", "M3"}},
-               {"AGENT", {"G"}},            {"INHIBITOR", {"H1", "H2"}}, {"SOLVENT", {"V"}}};
-    c.extra = {{"FR.A_SI(M1)", "1"}};
-    return c;
-  }
-  // Every term of the last build a random value; exponents between 0 and 1.
-  static void Randomise(const FRM& m, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<double> value(0.1, 2.0);
-    for (const VQ_Token& t : m.Tokens())
-      if (t.kind == VQ_Token::Var) const_cast<VQ_VarParam*>(static_cast<const VQ_VarParam*>(t.p))->SetCurrentValue(value(random) / 2.0);
-  }
-  // The k-th list (from 1) of the nth equation of that name, as the host evaluates it.
-  static double ListValue(const FRM& m, const std::string& name, int nth, int k) {
-    const VQ_RecordedEquation* e = FindEquation(m, name, nth);
-    if (!e) return std::nan("");
-    int seen = 0;
-    for (std::size_t b = e->begin; b < e->end; ++b) {
-      const VQ_Token& t = m.Tokens()[b];
-      if (t.kind != VQ_Token::Op || t.i != 44 || ++seen != k) continue;
-      int depth = 0;
-      for (std::size_t x = b; x < e->end; ++x) {
-        const VQ_Token& u = m.Tokens()[x];
-        if (u.kind == VQ_Token::Op && u.i == 44) ++depth;
-        if (u.kind == VQ_Token::Op && u.i == 0 && --depth == 0) {
-          VQ_Evaluation v = VQ_EvaluateTokens(m, b, x + 1, name);
-          EXPECT_TRUE(v.reports.empty()) << ::testing::PrintToString(v.reports);
-          return v.value;
-        }
-      }
-    }
-    return std::nan("");
-  }
-  // A loop standing on a member.
-  struct At {
-    explicit At(const char* text) : names((std::string(text) + "\"").c_str()), i(names) { EXPECT_TRUE(i.Next()); }
-    VQ_StrSetValue names;
-    VQ_StringSetIter i;
-  };
-};
+class FreeRadicalSums : public FreeRadical {};
 
 TEST_F(FreeRadicalSums, EqualTheHostsEvaluationOfTheirLists) {
-  Config c = Everything();
-  c.more = {"POL"};
-  RunOptions o = Given(c);
-  o.componentOptions.push_back({"POLYMER", "POL"});
-  Hosted<FRM> h(o);
+  Hosted<FRM> h(EveryRoleWithPolymer(Config{}));
   ASSERT_EQ(h.Problems(), Texts{});
   FRM& m = *h;
   for (unsigned seed : {1u, 2u, 3u}) {
     Randomise(m, seed);
     At i1("I1"), i2("I2"), c2("C2"), g("G"), h2("H2"), v("V"), m1("M1"), m2("M2"), m3("M3");
-    const struct {
-      const char* what;
-      double got;
-      const char* eqn;
-      int nth, list;
-    } cases[] = {
+    ExpectSumsOfLists(m, {
         {"decomposition", m.Sigma245043768(i2.i), "VQ_Eqn3", 1, 1},
         {"catalysed decomposition", m.Sigma245044848(i1.i), "VQ_Eqn3", 0, 2},
         {"special initiation", m.Sigma245046648(c2.i), "VQ_Eqn9", 1, 1},
@@ -541,12 +404,8 @@ TEST_F(FreeRadicalSums, EqualTheHostsEvaluationOfTheirLists) {
         {"agents' mass", m.Sigma245845824(), "VQ_Eqn47", 0, 3},
         {"solvents' mass", m.Sigma245847624(), "VQ_Eqn47", 0, 4},
         {"inhibitors' mass", m.Sigma245847584(), "VQ_Eqn47", 0, 5},
-    };
-    for (const auto& k : cases) {
-      const double want = ListValue(m, k.eqn, k.nth, k.list);
-      EXPECT_NE(want, 0.0) << k.what;
-      EXPECT_NEAR(k.got, want, 1e-12 * std::fabs(want)) << k.what << " seed " << seed;
-    }
+        },
+        seed);
   }
 }
 
@@ -555,7 +414,7 @@ TEST_F(FreeRadicalSums, VanishOverEmptySetsAndForMonomersOutsideSpecialInitiatio
   c.monomers = 2;
   c.roles = {{"MONSI", {"M1"}}, {"COINITIATOR", {"C"}}};
   c.reactions = {{"INIT-SP", "Yes"}};
-  Hosted<FRM> h(Given(c));
+  Hosted<FRM> h(Scheme(c));
   ASSERT_EQ(h.Problems(), Texts{});
   FRM& m = *h;
   Randomise(m, 7);
@@ -563,15 +422,15 @@ TEST_F(FreeRadicalSums, VanishOverEmptySetsAndForMonomersOutsideSpecialInitiatio
   EXPECT_GT(m.Sigma245058928(m1.i), 0.0);
   EXPECT_EQ(m.Sigma245058928(m2.i), 0.0);
   EXPECT_EQ(m.Sigma245058928(x.i), 0.0);
-  // No reaction in use but special initiation, no initiator, agent, solvent or inhibitor.
+  // No reaction in use but special and chain initiation, no initiator, agent, solvent or inhibitor.
   EXPECT_EQ(m.Sigma245062768(m1.i), 0.0);
-  EXPECT_EQ(m.Sigma245061448(m1.i), 0.0);
+  EXPECT_EQ(m.Sigma245062408(m1.i), 0.0);
   EXPECT_EQ(m.Sigma245043768(x.i), 0.0);
   EXPECT_EQ(m.Sigma245844224(), 0.0);
   EXPECT_EQ(m.Sigma245847584(), 0.0);
   Config none;
   none.monomers = 0;
-  Hosted<FRM> e(Given(none));
+  Hosted<FRM> e(Scheme(none));
   At y("Y");
   EXPECT_EQ(e->Sigma171294408(y.i), 0.0);
   EXPECT_EQ(e->Sigma245843024(), 0.0);
@@ -694,4 +553,313 @@ TEST_F(MomentSums, VanishWithASingleMonomerOrNoReaction) {
 }
 
 }  // namespace frmech_moment_sums_test
+}  // namespace
+
+namespace {
+namespace frmech_test {
+
+// The moments, attribute rates and distribution parameters: a mechanism with every reaction in
+// use, chain initiation included, over given monomers and the attributes the owner carries.
+class LiveChains : public FreeRadicalSums {
+ protected:
+  static RunOptions All(int monomers, const char* attributes, Sets extra = {}, Texts reactions = {}) {
+    Config c;
+    c.monomers = monomers;
+    if (reactions.empty())
+      reactions = {"INIT-DEC", "INIT-SP",  "CHAIN-INI", "PROPAGATION", "CHAT-MON", "CHAT-AGENT", "CHAT-SOL",
+                   "CHAT-POL", "INHIBITION", "TERM-COMB", "TERM-DIS",  "B-SCISSION", "SC-BRANCH"};
+    for (const auto& k : reactions) c.reactions.push_back({k, "Yes"});
+    c.roles = {{"INITIATOR", {"I"}}, {"AGENT", {"G"}}, {"INHIBITOR", {"H"}}, {"SOLVENT", {"V"}}};
+    c.extra = std::move(extra);
+    c.more = {"POL"};
+    c.attributes = attributes;
+    c.chainInitiation = false;  // as the reactions say
+    RunOptions o = Scheme(c);
+    o.componentOptions.push_back({"POLYMER", "POL"});
+    return o;
+  }
+  static constexpr const char* kEvery = "SFLOW,ZMOM,SMOM,TMOM,LSMOM,LCB,SCB,LEFLOW,LSFLOW";
+};
+
+// The counts of each statement's non-zeros over set sizes, against what its terms add up to.
+TEST_F(LiveChains, CountsTheTermsOfEachStatement) {
+  struct Case {
+    int monomers;
+    Texts reactions;
+    bool special;  // M1 a monomer of special initiation with one co-initiator
+  } cases[] = {
+      {1, {}, false},
+      {2, {}, true},
+      {3, {}, false},
+      {2, {"CHAIN-INI", "PROPAGATION"}, false},
+      {3, {"CHAIN-INI", "PROPAGATION", "TERM-COMB"}, true},
+  };
+  for (const Case& k : cases) {
+    RunOptions o = All(k.monomers, "SFLOW,ZMOM,SMOM,TMOM,LCB,SCB", {{"DISTRIBUTION", "On"}}, k.reactions);
+    if (k.special) {
+      for (const auto& [path, value] : Sets{{"FR.NCINI", "1"}, {"FR.COINITIATOR(1)", "C"}, {"FR.N_SI", "1"}, {"FR.MONSI(1)", "M1"}})
+        o.settings.push_back({path, value});
+      o.components.push_back("C");
+    }
+    Hosted<FRM> h(o);
+    ASSERT_EQ(h.Problems(), Texts{}) << k.monomers;
+    FRM& m = *h;
+    VQ_FRGLOBAL& fr = *m.FR;
+    auto n = [&](const VQ_Set& set) { return SizeOfSet(set.v()); };
+    const int M = n(fr.MONSET), CI = n(fr.CISET), ID = n(fr.IDSET), CTA = n(fr.CTASET), CTS = n(fr.CTSSET), BS = n(fr.BSSET),
+              CTM = n(fr.CTMSET), CX = n(fr.CXSET), CTP = n(fr.CTPSET), CP = n(fr.CPSET), TC = n(fr.TCSET), TD = n(fr.TDSET),
+              SCB = n(fr.SCBSET), SI = n(fr.SISET) * n(fr.MONSISET) * n(fr.CINISET);
+    auto counted = CountedByGroup(m);
+    EXPECT_EQ(counted[21], (std::vector<int>{1 + 2 * CI * M + 5 * ID + 3 * CTA * M + 3 * CTS * M + 2 * BS * M}));
+    EXPECT_EQ(counted[22], std::vector<int>(M, 1 + 2 * CTM * M + 2 * CTA + 2 * CX + BS + 2 * CTS + 2 * CTP * M));
+    EXPECT_EQ(counted[25][0], 3 + 2 * M + 2 * CI * M + 10 * SI + (3 * TC + 3 * TD + 3 * CTM + 3 * CP + 4 * CTP) * M * M);
+    EXPECT_EQ(counted[26], (std::vector<int>{3 + 2 * M + 2 * CI * M + 10 * SI + (3 * TC + 3 * TD + 3 * CTM + 6 * CP) * M * M}));
+    EXPECT_EQ(counted[27], (std::vector<int>{2 + 3 * CI * M + 10 * SI + 3 * CTM * M * M + 3 * TC * M * M}));
+    const int shares = CP * M * M * (M - 1);
+    EXPECT_EQ(counted[29], (std::vector<int>{2 + 3 * CI * M + 10 * SI + 3 * CTM * M * M + 5 * CP * M * M + 8 * shares + 5 * TC * M * M}));
+    EXPECT_EQ(counted[30], (std::vector<int>{2 + 3 * CI * M + 10 * SI + 3 * CTM * M * M + 7 * CP * M * M + 4 * shares + 5 * TC * M * M}));
+    EXPECT_EQ(counted[31], (std::vector<int>{2 + 3 * CTP * M * M}));
+    EXPECT_EQ(counted[32], (std::vector<int>{2 + 2 * SCB * M * M}));
+    const int propagation = 3 * CP * M * M;
+    EXPECT_EQ(counted[34], (std::vector<int>{1 + propagation + 3 * (TD * M * M + CTM * M * M + CTA * M + CTS * M + CX * M) + 2 * BS * M,
+                                             1 + propagation + 3 * TC * M * M}));
+  }
+}
+
+// Two monomers, no special initiation, every reaction in use, one agent, solvent and inhibitor.
+TEST_F(LiveChains, CountsTheAttributeRatesOfTwoMonomers) {
+  Hosted<FRM> h(All(2, "SFLOW,ZMOM,SMOM,TMOM,LCB,SCB", {{"DISTRIBUTION", "On"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  auto counted = CountedByGroup(*h);
+  const std::map<int, std::vector<int>> want = {{27, {32}}, {28, {17, 17}}, {29, {92}}, {30, {84}},
+                                                {31, {14}}, {32, {10}},     {34, {59, 25}}};
+  int equations = 0, nonZeros = 0;
+  for (const auto& [g, counts] : want) {
+    EXPECT_EQ(counted[g], counts) << g;
+    for (int c : counts) ++equations, nonZeros += c;
+  }
+  EXPECT_EQ(equations, 9);
+  EXPECT_EQ(nonZeros, 350);
+  EXPECT_EQ(NamesOfGroup(*h, 34), (Texts{"VQ_Eqn81", "VQ_Eqn82"}));
+}
+
+// Which statements the served attributes and the distribution switch build, group 33 between.
+TEST_F(LiveChains, BuildsTheStatementsTheAttributesAndSwitchSelect) {
+  const struct {
+    const char* attributes;
+    const char* distribution;
+    Texts names;
+  } cases[] = {
+      {"SFLOW,ZMOM", "Off", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn80"}},
+      {"SFLOW,ZMOM,TMOM", "ON", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn77", "VQ_Eqn80", "VQ_Eqn81", "VQ_Eqn82"}},
+      {"SFLOW,ZMOM,SMOM,SCB", "on", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn76", "VQ_Eqn79", "VQ_Eqn80", "VQ_Eqn81", "VQ_Eqn82"}},
+      {"SFLOW,ZMOM,LCB", "off", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn78", "VQ_Eqn80"}},
+      {"SFLOW,ZMOM", "OFF", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn80"}},
+  };
+  for (const auto& k : cases) {
+    Hosted<FRM> h(All(2, k.attributes, {{"DISTRIBUTION", k.distribution}}));
+    ASSERT_EQ(h.Problems(), Texts{}) << k.attributes;
+    Texts names;
+    for (int g = 27; g <= 34; ++g)
+      for (const auto& x : NamesOfGroup(*h, g))
+        if (x != "VQ_Eqn80" || names.empty() || names.back() != "VQ_Eqn80") names.push_back(x);
+    EXPECT_EQ(names, k.names) << k.attributes << " " << k.distribution;
+  }
+}
+
+// The order of the moments' statements as the attributes and the monomers choose them.
+TEST_F(LiveChains, OrdersTheMomentsStatementsByAlternative) {
+  const struct {
+    int monomers;
+    const char* attributes;
+    int group;
+    Texts names;
+  } cases[] = {
+      {1, "SFLOW,ZMOM", 25, {"VQ_Eqn67", "VQ_Eqn69", "VQ_Eqn70"}},
+      {2, "SFLOW,ZMOM", 25, {"VQ_Eqn67", "VQ_Eqn68", "VQ_Eqn68", "VQ_Eqn70", "VQ_Eqn70"}},
+      {2, "SFLOW,ZMOM,LSFLOW", 25, {"VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn66"}},
+      {0, "SFLOW,ZMOM", 25, {"VQ_Eqn67"}},
+      {0, "SFLOW,ZMOM,LSFLOW", 25, {"VQ_Eqn66"}},
+      {2, "SFLOW,ZMOM,LSMOM", 26, {}},
+      {2, "SFLOW,ZMOM,TMOM", 26, {"VQ_Eqn73"}},
+      {2, "SFLOW,ZMOM,TMOM,LSMOM", 26, {"VQ_Eqn71", "VQ_Eqn72"}},
+      {2, "SFLOW,ZMOM,LEFLOW", 24, {"VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn58", "VQ_Eqn58"}},
+      {1, "SFLOW,ZMOM", 23, {"VQ_Eqn51", "VQ_Eqn55"}},
+      {2, "SFLOW,ZMOM,TMOM", 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn53", "VQ_Eqn54", "VQ_Eqn54"}},
+      {2, "SFLOW,ZMOM,SMOM", 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn52", "VQ_Eqn54", "VQ_Eqn54"}},
+  };
+  for (const auto& k : cases) {
+    Hosted<FRM> h(All(k.monomers, k.attributes));
+    ASSERT_EQ(h.Problems(), Texts{}) << k.monomers << " " << k.attributes;
+    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.monomers << " " << k.attributes << " group " << k.group;
+  }
+}
+
+// The zeroth moment's two alternatives. Without chain initiation, the owner's attribute form
+// counts as it should, but the chain-initiation term of the segment rates fails both passes.
+TEST_F(LiveChains, CountsTheZerothMomentsAlternatives) {
+  Hosted<FRM> a(All(2, "SFLOW,ZMOM,LEFLOW", {}, {"PROPAGATION"}));
+  EXPECT_EQ(CountedByGroup(*a)[24], (std::vector<int>{5, 16, 5, 16, 4, 4}));
+  EXPECT_LT(a.top().counted, 0);
+  EXPECT_TRUE(ErrorMentions(*a, "K_CI(CI,M1)")) << ::testing::PrintToString(a->Errors());
+  EXPECT_LT(BuildOnly(*a), 0);
+  EXPECT_TRUE(ErrorMentions(*a, "K_CI(CI,M1)")) << ::testing::PrintToString(a->Errors());
+  // The balance of cross-propagation: AMON names M1, so M2 alone gets one.
+  Hosted<FRM> b(All(2, "SFLOW,ZMOM", {{"FR.AMON", "M1"}}, {"CHAIN-INI", "PROPAGATION"}));
+  ASSERT_EQ(b.Problems(), Texts{});
+  EXPECT_EQ(CountedByGroup(*b)[24], (std::vector<int>{10, 2, 6, 6, 3, 3, 3}));
+  EXPECT_EQ(NamesOfGroup(*b, 24),
+            (Texts{"VQ_Eqn59", "VQ_Eqn60", "VQ_Eqn61", "VQ_Eqn61", "VQ_Eqn62", "VQ_Eqn63", "VQ_Eqn63"}));
+  const Texts lists = {"op44", "op0"};
+  Texts want = {"op20", "op21", "r100000000", "SMU0", "op21", "r100000000", "op20", "op22", "op35", "op19", "op19", "EPS", "op21"};
+  auto add = [&](std::initializer_list<Texts> parts) {
+    for (const Texts& p : parts) want.insert(want.end(), p.begin(), p.end());
+  };
+  add({lists, lists, {"op21", "i4", "op21", "op19"}, lists, lists, {"op19"}, lists, lists, {"op19", "EPS", "op21", "i2", "op19"},
+       lists, lists, lists});
+  Texts got = Stream(*b, "VQ_Eqn62");
+  for (auto& t : got)
+    if (t.rfind("FRMECH", 0) == 0 || t.find(".SMU0") != std::string::npos || t.find(".EPS") != std::string::npos)
+      t = t.substr(t.rfind('.') + 1);
+  EXPECT_EQ(got.size(), 41u);
+  EXPECT_EQ(got, want);
+  // With no monomer AMON names, every monomer balances its chains.
+  Hosted<FRM> c(All(2, "SFLOW,ZMOM", {{"FR.AMON", "X"}}, {"CHAIN-INI", "PROPAGATION"}));
+  ASSERT_EQ(c.Problems(), Texts{});
+  EXPECT_EQ(TimesBuilt(*c, "VQ_Eqn59"), 2);
+}
+
+// An element that a statement names at a literal index and the owner or the options do not
+// give fails both passes with one error naming it.
+TEST_F(LiveChains, FailsBothPassesNamingAnElementThatIsNotThere) {
+  const struct {
+    const char* attributes;
+    Texts reactions;
+    const char* missing;
+  } cases[] = {
+      {"SFLOW", {"CHAIN-INI"}, "RSCALAR(ZMOM)"},
+      {"SFLOW,ZMOM", {"PROPAGATION"}, "K_CI(CI,M1)"},
+      {"SFLOW,ZMOM,LSFLOW", {"INIT-DEC"}, "K_CI(CI,M1)"},
+  };
+  for (const auto& k : cases) {
+    Hosted<FRM> h(All(2, k.attributes, {}, k.reactions));
+    EXPECT_LT(h.top().counted, 0) << k.missing;
+    // One message, the same from each pass.
+    EXPECT_EQ(std::set<std::string>(h->Errors().begin(), h->Errors().end()).size(), 1u) << ::testing::PrintToString(h->Errors());
+    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
+    EXPECT_LT(BuildOnly(*h), 0) << k.missing;
+    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
+  }
+}
+
+}  // namespace frmech_test
+}  // namespace
+
+namespace {
+namespace frmech_test {
+
+// Every exported sum against the host's evaluation of the list it mirrors, found where an
+// equation builds that list: the equation, its instance, the list's place among the equation's
+// lists (nested ones counted) and the loop members around it.
+struct Place {
+  bool moment;  // a list of the moments' table, else of the species'
+  int row;
+  int host;  // 0: the attributes carried, 1: the balances
+  const char* eqn;
+  int nth, list;
+  const char *e1, *e2;
+};
+constexpr Place Where(bool moment, int row, int host, const char* eqn, int nth, int list, const char* e1 = nullptr,
+                      const char* e2 = nullptr) {
+  return {moment, row, host, eqn, nth, list, e1, e2};
+}
+using namespace frmech_rows;
+#define FRT_M(ROW, ...) Where(true, ROW, __VA_ARGS__)
+#define FRT_L(ROW, ...) Where(false, ROW, __VA_ARGS__)
+const Place kPlaces[] = {
+    FRT_L(DEC, 0, "VQ_Eqn3", 0, 1, "I"), FRT_L(CAT, 0, "VQ_Eqn3", 0, 2, "I"), FRT_L(SPECIAL, 0, "VQ_Eqn9", 0, 1, "C"),
+    FRT_L(AGENT, 0, "VQ_Eqn21", 0, 1, "G"), FRT_L(INHIBITOR, 0, "VQ_Eqn26", 0, 1, "H"), FRT_L(SOLVENT, 0, "VQ_Eqn39", 0, 1, "V"),
+    FRT_L(MON_SPECIAL, 0, "VQ_Eqn57", 0, 2, "M1"), FRT_L(MON_INI, 0, "VQ_Eqn57", 1, 1, "M2"),
+    FRT_L(MON_PROP, 0, "VQ_Eqn75", 2, 3, "M3"), FRT_L(MON_TRANSFER, 0, "VQ_Eqn65", 1, 3, "M2"),
+    FRT_L(SEGMENT_MASS, 0, "VQ_Eqn46", 0, 1), FRT_L(INI_MASS, 0, "VQ_Eqn47", 0, 1), FRT_L(CINI_MASS, 0, "VQ_Eqn47", 0, 2),
+    FRT_L(AG_MASS, 0, "VQ_Eqn47", 0, 3), FRT_L(SOL_MASS, 0, "VQ_Eqn47", 0, 4), FRT_L(INH_MASS, 0, "VQ_Eqn47", 0, 5),
+    FRT_M(CI_CONC, 0, "VQ_Eqn49", 0, 1), FRT_M(RADICALS, 0, "VQ_Eqn49", 0, 2), FRT_M(CTA_ALL, 0, "VQ_Eqn49", 0, 3),
+    FRT_M(CTS_ALL, 0, "VQ_Eqn49", 0, 4), FRT_M(BS_ALL, 0, "VQ_Eqn49", 0, 5), FRT_M(CTM_E, 0, "VQ_Eqn50", 1, 1, "M2"),
+    FRT_M(CTA_E, 0, "VQ_Eqn50", 0, 2, "M1"), FRT_M(CX_E, 0, "VQ_Eqn50", 2, 3, "M3"), FRT_M(BS_E, 0, "VQ_Eqn50", 1, 4, "M2"),
+    FRT_M(CTS_E, 0, "VQ_Eqn50", 0, 5, "M1"), FRT_M(CTP_E, 0, "VQ_Eqn50", 2, 6, "M3"), FRT_M(LAM1_SUM, 0, "VQ_Eqn54", 0, 1),
+    FRT_M(MU0_SUM, 0, "VQ_Eqn58", 1, 1), FRT_M(FEG_SUM, 1, "VQ_Eqn60", 0, 1), FRT_M(CONC_SUM, 1, "VQ_Eqn61", 0, 1),
+    FRT_M(MU1_SUM, 0, "VQ_Eqn66", 0, 1), FRT_M(CP_E, 0, "VQ_Eqn57", 1, 5, "M2"), FRT_M(TC_E, 0, "VQ_Eqn57", 2, 6, "M3"),
+    FRT_M(TD_E, 0, "VQ_Eqn57", 0, 7, "M1"), FRT_M(CTP_INTO, 0, "VQ_Eqn57", 1, 8, "M2"), FRT_M(SCB_INTO, 0, "VQ_Eqn57", 2, 9, "M3"),
+    FRT_M(SCB_FROM, 0, "VQ_Eqn57", 0, 10, "M1"), FRT_M(FRAC_INTO, 1, "VQ_Eqn59", 0, 1, "M2", "CP"),
+    FRT_M(FRAC_FROM, 1, "VQ_Eqn59", 1, 2, "M3", "CP"), FRT_M(CX_FEG, 1, "VQ_Eqn62", 0, 1), FRT_M(TC_FEG, 1, "VQ_Eqn62", 0, 3),
+    FRT_M(TD_FEG, 1, "VQ_Eqn67", 0, 3), FRT_M(SI_ALL, 1, "VQ_Eqn62", 0, 6), FRT_M(ALPHA_E, 0, "VQ_Eqn65", 2, 5, "M3"),
+    FRT_M(CTP_MU1, 0, "VQ_Eqn65", 0, 6, "M1"), FRT_M(TC_MU1, 0, "VQ_Eqn65", 1, 7, "M2"), FRT_M(TD_MU1, 0, "VQ_Eqn65", 2, 8, "M3"),
+    FRT_M(ALPHA_FEG, 1, "VQ_Eqn67", 0, 1), FRT_M(CTM_ALL, 1, "VQ_Eqn67", 0, 6), FRT_M(CP_ALL, 1, "VQ_Eqn67", 0, 7),
+    FRT_M(CTP_LAM2, 1, "VQ_Eqn67", 0, 8), FRT_M(CP_FEG, 1, "VQ_Eqn68", 1, 1, "M2"), FRT_M(CP_FEG_E, 1, "VQ_Eqn68", 2, 2, "M3"),
+    FRT_M(CI_MON, 0, "VQ_Eqn72", 0, 1), FRT_M(CP_MU0, 0, "VQ_Eqn72", 0, 4), FRT_M(CP_HALF_SHARES, 0, "VQ_Eqn72", 0, 5),
+    FRT_M(ALPHA_MU2, 0, "VQ_Eqn72", 0, 6), FRT_M(TERM_MU2, 0, "VQ_Eqn72", 0, 7), FRT_M(CTP_LAM3, 0, "VQ_Eqn72", 0, 26),
+    // The pair sums inside the second moment's: (M1, M2) is its summand after (M1, M1).
+    FRT_M(TC_PAIR, 0, "VQ_Eqn72", 0, 10, "M1", "M2"), FRT_M(TD_PAIR, 0, "VQ_Eqn72", 0, 11, "M1", "M2"),
+    FRT_M(CP_MU1, 1, "VQ_Eqn73", 0, 8), FRT_M(CI_CONR, 0, "VQ_Eqn74", 0, 1), FRT_M(TC_HALF, 0, "VQ_Eqn74", 0, 4),
+    FRT_M(CP_SHARES, 0, "VQ_Eqn76", 0, 5), FRT_M(TC_SMU1, 0, "VQ_Eqn76", 0, 6), FRT_M(CP_MU2, 0, "VQ_Eqn77", 0, 4),
+    FRT_M(CP_SHARES_3, 0, "VQ_Eqn77", 0, 5), FRT_M(TC_SMU1_3, 0, "VQ_Eqn77", 0, 6), FRT_M(CTP_LAM1, 0, "VQ_Eqn78", 0, 1),
+    FRT_M(SCB_ALL, 0, "VQ_Eqn79", 0, 1), FRT_M(CP_CONC, 0, "VQ_Eqn82", 0, 1), FRT_M(TD_MU0, 0, "VQ_Eqn81", 0, 2),
+    FRT_M(CTM_CONC, 0, "VQ_Eqn81", 0, 3), FRT_M(CX_CONC, 0, "VQ_Eqn81", 0, 6), FRT_M(TC_MU0, 0, "VQ_Eqn82", 0, 2),
+};
+
+// Each exported sum: its row, and a call of it with the loops standing on the place's members.
+struct Exported {
+  long number;
+  bool moment;
+  int row;
+  double (*call)(FRM&, VQ_StringSetIter&, VQ_StringSetIter&);
+};
+template <class... I>
+double Call(double (FRM::*f)(I...), FRM& m, VQ_StringSetIter& a, VQ_StringSetIter& b) {
+  if constexpr (sizeof...(I) == 0) return (m.*f)();
+  else if constexpr (sizeof...(I) == 1) return (m.*f)(a);
+  else return (m.*f)(a, b);
+}
+#undef VQ_FRM_L
+#undef VQ_FRM_M
+#define VQ_FRM_L(ROW) false, ROW
+#define VQ_FRM_M(ROW) true, ROW
+#define FRT_EXPORTED(N, ITERS, ROW) \
+  Exported{N, ROW, [](FRM& m, VQ_StringSetIter& a, VQ_StringSetIter& b) { return Call(&FRM::Sigma##N, m, a, b); }},
+const Exported kExported[] = {VQ_FRMECH_SIGMAS(FRT_EXPORTED)};
+
+TEST_F(LiveChains, EachSumEqualsTheListItMirrors) {
+  Sets special = {{"FR.NCINI", "1"}, {"FR.COINITIATOR(1)", "C"}, {"FR.N_SI", "2"}, {"FR.MONSI(1)", "M1"}, {"FR.A_SI(M1)", "1"},
+                  {"FR.MONSI(2)", "M3"},  {"FR.NCAT", "1"}, {"FR.CATALYST(1)", "K"}, {"FR.REACTION(INIT-CAT)", "Yes"}};
+  Sets carried = special, balances = special;
+  carried.push_back({"DISTRIBUTION", "On"});
+  balances.push_back({"FR.AMON", "M1"});
+  RunOptions options[] = {All(3, kEvery, carried), All(3, "SFLOW,ZMOM,TMOM", balances)};
+  for (RunOptions& o : options) o.components.insert(o.components.end(), {"C", "K"});
+  std::unique_ptr<Hosted<FRM>> hosts[] = {std::make_unique<Hosted<FRM>>(options[0]), std::make_unique<Hosted<FRM>>(options[1])};
+  for (auto& h : hosts) ASSERT_EQ(h->Problems(), Texts{});
+  EXPECT_EQ(std::size(kExported), 120u);
+  for (unsigned seed : {4u, 5u}) {
+    for (auto& h : hosts) Randomise(**h, seed);
+    for (const Exported& x : kExported) {
+      if (!x.moment && x.row == EXPONENTS) {
+        FRM& m = **hosts[0];
+        At c("C");
+        EXPECT_DOUBLE_EQ(x.call(m, c.i, c.i), (*m.FR).A_SI("M1").v() + (*m.FR).A_SI("M3").v()) << x.number;
+        continue;
+      }
+      const Place* p = nullptr;
+      for (const Place& k : kPlaces)
+        if (k.moment == x.moment && k.row == x.row) p = &k;
+      ASSERT_NE(p, nullptr) << x.number;
+      FRM& m = **hosts[p->host];
+      At e1(p->e1 ? p->e1 : "-"), e2(p->e2 ? p->e2 : "-");
+      const double want = ListValue(m, p->eqn, p->nth, p->list);
+      EXPECT_NE(want, 0.0) << x.number;
+      EXPECT_NEAR(x.call(m, e1.i, e2.i), want, 1e-12 * std::fabs(want)) << x.number << " in " << p->eqn << " seed " << seed;
+    }
+  }
+}
+
+}  // namespace frmech_test
 }  // namespace

@@ -22,6 +22,8 @@ class PvcMechanism : public LeakGuarded {};
 using Texts = std::vector<std::string>;
 using Sets = std::vector<std::pair<std::string, std::string>>;
 using PVC = VQ_PVC_FRMECH;
+using free_radical_support::NamesOfGroup;
+using free_radical_support::RecordsByNumber;
 
 // A configuration on the externals' default objects: monomers M1.. with segments S1.., the
 // reaction types switched on by keyword (their code sets filled), the species sets by name.
@@ -244,14 +246,7 @@ TEST_F(PvcMechanism, GivesTheComponentsWithoutARoleAZeroRate) {
 
 // Each family of rate constants by switch: the group's equations and their non-zeros in order.
 TEST_F(PvcMechanism, CountsAndNamesEachFamilyOfRateConstants) {
-  struct Case {
-    const char* label;
-    Sets reactions;
-    std::map<std::string, Texts> roles;
-    int group;
-    Texts names;
-    std::vector<int> nonZeros;
-  } cases[] = {
+  const free_radical_support::FamilyCase cases[] = {
       {"propagation", {{"PROPAGATION", "Yes"}}, {}, 6, Texts(4, "VQ_Eqn15"), {9, 9, 9, 9}},
       {"propagation hidden", {{"PROPAGATION", "Hide"}}, {}, 6, Texts(4, "VQ_Eqn14"), {1, 1, 1, 1}},
       {"propagation off", {}, {}, 6, {}, {}},
@@ -285,15 +280,7 @@ TEST_F(PvcMechanism, CountsAndNamesEachFamilyOfRateConstants) {
       {"solvent hidden", {{"CHAT-SOL", "Hide"}}, {{"SOLSET", {"V"}}}, 14, {"VQ_Eqn36", "VQ_Eqn36", "VQ_Eqn37"}, {1, 1, 1}},
       {"solvent off", {}, {{"SOLSET", {"V"}}}, 14, {"VQ_Eqn40"}, {1}},
   };
-  for (const Case& k : cases) {
-    Config c;
-    c.reactions = k.reactions;
-    c.roles = k.roles;
-    Hosted<PVC> h(Given(c));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.label;
-    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.label;
-    EXPECT_EQ(CountedByGroup(*h)[k.group], k.nonZeros) << k.label;
-  }
+  free_radical_support::ExpectFamilies<PVC, Config>(cases, Given);
 }
 
 // The pair (L, R) of each type read off its built equation, and its gel category: the integer

@@ -150,9 +150,11 @@ inline const VQ_RecordedEquation* FindEquation(const VQ_ModelType& m, const std:
 inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const std::string& container) {
   static const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> kNeeds[] = {
       {"PIPE_INT2", {{"NPTS", "4"}}},
-      // The formation rates that its holder selects and links.
-      {"FRMECH", {{"POLYATTSEL", "SFLOW"}}},
+      // The attribute rates that its holder selects and links: the formation rates, and the
+      // zeroth moment's where the mechanism states them.
+      {"FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW"}}},
+      {"FRMECH2", {{"POLYATTSEL", "SFLOW"}}},
   };
   for (const auto& [name, sets] : kNeeds)
     if (container == name) return sets;

@@ -135,12 +135,14 @@ const bool* HideTest(EquationSink& s, const RateRow<M>& row, const RateCommon& c
 }
 
 // The statement of one row in group g: for each reaction member the hide test, then the further
-// loops, the hidden equations named "VQ_Eqn" and `hidden`, the Arrhenius ones `built`.
+// loops, the hidden equations named "VQ_Eqn" and `hidden`, the Arrhenius ones `built`; a species
+// row's elements take `species` last, in both branches with the reaction outermost.
 template <class M>
-void RateStatement(EquationSink& s, M& m, int g, int hidden, int built, const RateRow<M>& row, const RateCommon& c) {
+void RateStatement(EquationSink& s, M& m, int g, int hidden, int built, const RateRow<M>& row, const RateCommon& c,
+                   vq_frame::Index species = {}) {
   vq_frame::Index at[4];
   vq_frame::Finder find(&s);
-  const vq_frame::Index none[vq_frame::ListRow<M>::kOuter] = {};
+  const vq_frame::Index none[vq_frame::ListRow<M>::kOuter] = {species};
   vq_frame::Loop<M> subset[] = {{row.subset, false}};
   vq_frame::EachMember(&s, m, subset, 1, at, [&] {
     bool hide = false;
@@ -199,10 +201,10 @@ struct SpeciesNames {
   const char* empty;
   const char* hidden;
 };
-template <class M, class Built>
+template <class M, class Rates, class Built>
 void SpeciesStatement(EquationSink& s, M& m, const SpeciesNames& n, const RateRow<M>& row, const RateCommon& c,
-                      VQ_ARRAY_S<VQ_REACTION>& rates, const char* x, Built&& built) {
-  VQ_REACTION* rate = s.Element(rates, x);
+                      Rates& rates, const char* x, Built&& built) {
+  auto* rate = s.Element(rates, x);
   if (!rate) return;
   if (!s.Decide("the reaction set is in use", SizeOfSet(s.Value(row.subset(m))) > 0)) {
     if (n.empty) s.eq(n.group, n.empty, Zero(*rate));

@@ -2,86 +2,10 @@
 // the rate constants of the fourteen reaction types, concentrations and net rates of every
 // component and the chain moments, over the roles and reaction data of the structure FR names.
 #pragma once
+#include "models/polymer/free_radical_mechanism.h"
 #include "models/polymer/frglobal.h"
 
-// A rate constant over its reaction set and the type's further sets, all of the structure.
-#define VQ_FRM_K(ROW, KIND, CODE, ...) ROW(ARRAY, VQ_ARRAY_##KIND<VQ_POS_LARGE>, K_##CODE, nullptr, (*FR).CODE##SET, __VA_ARGS__)
-
-#define VQ_FRMECH_MEMBERS(ROW)                                                    \
-  ROW(GLOBAL, VQ_STRINGSET, ATTSET, nullptr)                                      \
-  ROW(GLOBAL, VQ_ONOFF, DISTRIBUTION, "Switch for Polymer MWD")                   \
-  ROW(GLOBAL, VQ_REALPARAMETER, LCB_SCALE, nullptr)                               \
-  ROW(GLOBAL, VQ_REALPARAMETER, LEFLOW_SCALE, nullptr)                            \
-  ROW(GLOBAL, VQ_REALPARAMETER, LSFLOW_SCALE, nullptr)                            \
-  ROW(GLOBAL, VQ_REALPARAMETER, LSMOM_SCALE, nullptr)                             \
-  ROW(GLOBAL, VQ_REALPARAMETER, SCB_SCALE, nullptr)                               \
-  ROW(GLOBAL, VQ_STRINGSET, SEGATTSET, nullptr)                                   \
-  ROW(GLOBAL, VQ_REALPARAMETER, SFLOW_SCALE, nullptr)                             \
-  ROW(GLOBAL, VQ_REALPARAMETER, SMOM_SCALE, nullptr)                              \
-  ROW(GLOBAL, VQ_REALPARAMETER, TMOM_SCALE, nullptr)                              \
-  ROW(GLOBAL, VQ_REALPARAMETER, ZMOM_SCALE, nullptr)                              \
-  ROW(EXTERNAL, VQ_POS_LARGE, BETA)                                               \
-  ROW(EXTERNAL, VQ_ARRAY_S<VQ_FRACTION>, GF)                                      \
-  ROW(EXTERNAL, VQ_ARRAY_S<VQ_MOLWEIGHT>, MWS)                                    \
-  ROW(EXTERNAL, VQ_PRESSURE, P)                                                   \
-  ROW(EXTERNAL, VQ_ARRAY_S<VQ_POLATTRIBUTES>, POLSCALAR)                          \
-  ROW(EXTERNAL, VQ_ARRAY_SS<VQ_POLATTRIBUTES>, POLSEG)                            \
-  ROW(EXTERNAL, VQ_ARRAY_S<VQ_REACTION>, RATES)                                   \
-  ROW(EXTERNAL, VQ_DENS_MOL_LIQ, RHOL)                                            \
-  ROW(EXTERNAL, VQ_ARRAY_S<VQ_REACTION_MASS>, RI)                                 \
-  ROW(EXTERNAL, VQ_ARRAY_S<VQ_POLATTRATES>, RSCALAR)                              \
-  ROW(EXTERNAL, VQ_ARRAY_SS<VQ_POLATTRATES>, RSEG)                                \
-  ROW(EXTERNAL, VQ_TEMPERATURE, T)                                                \
-  ROW(EXTERNAL, VQ_POS_LARGE, TAU)                                                \
-  ROW(EXTERNAL, VQ_TEMPERATURE_ABS, TK)                                           \
-  ROW(EXTERNAL, VQ_ARRAY_S<VQ_MOLEFRACTION>, X)                                   \
-  ROW(EXTERNAL, VQ_MASSFRACTION, XP)                                              \
-  ROW(STRUCTREF, VQ_FRGLOBAL, FR, nullptr)                                        \
-  ROW(MEMBER, VQ_STRINGSET, POLYMER, nullptr)                                     \
-  ROW(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                    \
-  ROW(MEMBER, VQ_STRINGSET, POLYATTSEL, nullptr)                                  \
-  ROW(MEMBER, VQ_STRINGSET, ATTS, nullptr)                                        \
-  ROW(MEMBER, VQ_STRINGSET, SEGATTS, nullptr)                                     \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_REALPARAMETER>, POLSCALES, nullptr, POLYATTSEL)        \
-  ROW(MEMBER, VQ_REALPARAMETER, RMIN, nullptr)                                    \
-  ROW(MEMBER, VQ_REALPARAMETER, EPS, nullptr)                                     \
-  ROW(MEMBER, VQ_REALPARAMETER, RGAS, nullptr)                                    \
-  ROW(MEMBER, VQ_VOLUME, VL, nullptr)                                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_CONC_MOLE>, CONC, nullptr, ComponentList())            \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, F, nullptr, (*FR).MONSET)               \
-  VQ_FRM_K(ROW, SS, ID, (*FR).INISET)                                             \
-  VQ_FRM_K(ROW, SSS, SI, (*FR).MONSISET, (*FR).CINISET)                           \
-  VQ_FRM_K(ROW, SS, CI, (*FR).MONSET)                                             \
-  VQ_FRM_K(ROW, SSS, CP, (*FR).MONSET, (*FR).MONSET)                              \
-  VQ_FRM_K(ROW, SSS, CTM, (*FR).MONSET, (*FR).MONSET)                             \
-  VQ_FRM_K(ROW, SSS, TC, (*FR).MONSET, (*FR).MONSET)                              \
-  VQ_FRM_K(ROW, SSS, TD, (*FR).MONSET, (*FR).MONSET)                              \
-  VQ_FRM_K(ROW, SSS, CTA, (*FR).MONSET, (*FR).AGSET)                              \
-  VQ_FRM_K(ROW, SSS, CX, (*FR).MONSET, (*FR).INHSET)                              \
-  VQ_FRM_K(ROW, SSS, IDC, (*FR).INISET, (*FR).CATSET)                             \
-  VQ_FRM_K(ROW, SSS, CTP, (*FR).MONSET, (*FR).MONSET)                             \
-  VQ_FRM_K(ROW, SSS, CTS, (*FR).MONSET, (*FR).SOLSET)                             \
-  VQ_FRM_K(ROW, SS, BS, (*FR).MONSET)                                             \
-  VQ_FRM_K(ROW, SSS, SCB, (*FR).MONSET, (*FR).MONSET)                             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_POS_LARGE>, MU0, nullptr, (*FR).MONSET)                \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_POS_LARGE>, MU0_, nullptr, (*FR).MONSET)               \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_POS_LARGE>, MU1, nullptr, (*FR).MONSET)                \
-  ROW(MEMBER, VQ_POS_LARGE, SMU1, nullptr)                                        \
-  ROW(MEMBER, VQ_POS_LARGE, MU2, nullptr)                                         \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_POS_LARGE>, LAM1, nullptr, (*FR).MONSET)               \
-  ROW(MEMBER, VQ_POS_LARGE, LAM2, nullptr)                                        \
-  ROW(MEMBER, VQ_POS_LARGE, LAM3, nullptr)                                        \
-  ROW(MEMBER, VQ_POS_LARGE, CONR, nullptr)                                        \
-  ROW(MEMBER, VQ_POS_LARGE, RPOLY, nullptr)                                       \
-  ROW(MEMBER, VQ_NEG_SMALL, CORR, nullptr)                                        \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_POS_LARGE>, ALPHA, nullptr, (*FR).MONSET)              \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, FEG, nullptr, (*FR).MONSET)             \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, SFRAC, nullptr, (*FR).MONSET)           \
-  ROW(MEMBER, VQ_POS_LARGE, A, nullptr)                                           \
-  ROW(MEMBER, VQ_NOTYPE, B, nullptr)                                              \
-  ROW(MEMBER, VQ_NEG_SMALL, C, nullptr)                                           \
-  ROW(MEMBER, VQ_POS_LARGE, SMU0, nullptr)                                        \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, FPL, nullptr, (*FR).MONSET)
+#define VQ_FRMECH_MEMBERS(ROW) VQ_FR_MECHANISM_MEMBERS(ROW, VQ_FRGLOBAL, VQ_ARRAY_S<VQ_FRACTION>, VQ_FR_NO_FLOOR)
 
 // The exported sums, each of one list of the equations: X(number, (iterators), row), the
 // iterators the members of the loops around the list, outermost first, the row as frmech_rows.h
@@ -151,4 +75,10 @@ class VQ_FRMECH : public VQ_Frame<VQ_FRMECH, VQ_GENERICMODEL> {
   void ChainSpecies(EquationSink& s);
   void Monomers(EquationSink& s);
   void MassRates(EquationSink& s);
+  void RadicalBalance(EquationSink& s);
+  void ZerothMoment(EquationSink& s);
+  void LiveMoments(EquationSink& s);
+  void AttributeRates(EquationSink& s);
+  void ComponentMass(EquationSink& s);
+  void Distribution(EquationSink& s);
 };

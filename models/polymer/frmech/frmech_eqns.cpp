@@ -1,48 +1,12 @@
 // The mechanism's equations, groups 1 to 20 and 33: concentrations, the components without a
 // role, the rate constants with the rates of the species that hang on them, the monomers, the
-// mass rates into the polymer and of every component. Groups 21 to 32 and 34 keep their places.
+// mass rates into the polymer and of every component; with the order of all its groups.
 #include "frmech_rows.h"
 #include "models/polymer/mechanism_eqns.h"
 
 namespace frmech_rows {
 
-#define FRM_K(CODE, ...) FRM_AT(m.K_##CODE, __VA_ARGS__)
-#define FRM_CONC(I) FRM_AT(m.CONC, I)
-#define FRM_MU0(I) FRM_AT(m.MU0, I)
-#define FRM_X x[0].name
-// A species consumed by the live chains: (K(r, m, x) * CONC(x)) * MU0(m) over the reaction and m;
-// a monomer so by the chains of every active end.
-#define FRM_CHAIN(SUBSET, CODE) \
-  List{{FRM_ROLE(SUBSET), FRM_MON}, 2, "**abc", {FRM_K(CODE, at[0].name, at[1].name, FRM_X), FRM_CONC(FRM_X), FRM_MU0(at[1].name)}}
-// The mass rate of a role's members, RATES(x) * MWS(x) each, over the role intersected with itself.
-#define FRM_MASS(SET) List{{FRM_SET(SET, Loop<M>::kItself)}, 1, "*ab", {FRM_AT(*m.RATES, at[0].name), FRM_AT(*m.MWS, at[0].name)}}
-
-const List kLists[] = {
-    List{{FRM_ROLE(IDSET)}, 1, "*ab", {FRM_K(ID, at[0].name, FRM_X), FRM_CONC(FRM_X)}},
-    List{{FRM_ROLE(IDCSET), FRM_ROLE(CATSET)}, 2, "**abc", {FRM_K(IDC, at[0].name, FRM_X, at[1].name), FRM_CONC(FRM_X), FRM_CONC(at[1].name)}},
-    List{{FRM_ROLE(SISET), FRM_ROLE(MONSISET)}, 2, kSpecial, {FRM_SPECIAL(at[0].name, at[1].name, FRM_X)}},
-    FRM_CHAIN(CTASET, CTA),
-    FRM_CHAIN(CXSET, CX),
-    FRM_CHAIN(CTSSET, CTS),
-    List{{FRM_ROLE(SISET), FRM_ROLE(CINISET), FRM_OWN(MONSISET)}, 3, kSpecial, {FRM_SPECIAL(at[0].name, at[2].name, at[1].name)}},
-    List{{FRM_ROLE(CISET)}, 1, "**abc", {FRM_K(CI, at[0].name, FRM_X), FRM_ONE(m.CONR), FRM_CONC(FRM_X)}},
-    FRM_CHAIN(CPSET, CP),
-    FRM_CHAIN(CTMSET, CTM),
-    // The monomers' mass into the polymer, MWS(m) * RSEG(SEGMON(m), "SFLOW"): a segment without its
-    // element fails the pass naming it.
-    List{{FRM_MON}, 1, "*ab",
-         {FRM_AT(*m.MWS, at[0].name), [](M& m, const Index*, const Index* at, Finder& f) -> VQ_VarParam* {
-            const char* segment = f.Text((*m.FR).SEGMON, at[0].name);
-            return segment ? f(*m.RSEG, segment, "SFLOW") : nullptr;
-          }}},
-    FRM_MASS(INISET),
-    FRM_MASS(CINISET),
-    FRM_MASS(AGSET),
-    FRM_MASS(SOLSET),
-    FRM_MASS(INHSET),
-    // The exponents of the co-initiator concentration, whatever co-initiator asks.
-    List{{FRM_ROLE(MONSISET)}, 1, "a", {FRM_AT((*m.FR).A_SI, at[0].name)}},
-};
+const List kLists[] = {FRM_RATE_LISTS};
 static_assert(std::size(kLists) == kListCount);
 
 }  // namespace frmech_rows
@@ -83,14 +47,15 @@ void VQ_FRMECH::Eqns(EquationSink& s) {
   ReactionRates(s, 15, 16);
   Monomers(s);
   MassRates(s);
+  RadicalBalance(s);
+  ZerothMoment(s);
+  LiveMoments(s);
+  AttributeRates(s);
+  ComponentMass(s);
+  Distribution(s);
 }
 
-// A catalyst alone is one of the components without a role.
-void VQ_FRMECH::Concentrations(EquationSink& s) {
-  VQ_FRGLOBAL& fr = *FR;
-  vq_polymer::ConcentrationStatements(s, *this, *X, *RHOL, *RATES,
-                                      {&fr.INISET, &fr.CINISET, &fr.MONSET, &fr.AGSET, &fr.INHSET, &fr.SOLSET, &POLYMER});
-}
+void VQ_FRMECH::Concentrations(EquationSink& s) { vq_polymer::MechanismConcentrations(s, *this); }
 
 void VQ_FRMECH::Initiators(EquationSink& s) {
   const Expr scale = R(10000.0), minus = R(-10000.0);
@@ -141,15 +106,14 @@ void VQ_FRMECH::ChainSpecies(EquationSink& s) {
 
 void VQ_FRMECH::Monomers(EquationSink& s) {
   static_assert(INH_MASS - MON_SPECIAL == 9, "the ten lists of the balances in their order");
-  vq_polymer::BalanceStatements(s, *this, kLists + MON_SPECIAL, (*FR).MONSET, *RATES);
+  vq_polymer::BalanceStatements(s, *this, kLists + MON_SPECIAL, (*FR).MONSET, *RATES, {"VQ_Eqn45", "VQ_Eqn46", "VQ_Eqn47"});
 }
 
 void VQ_FRMECH::MassRates(EquationSink& s) {
-  for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();) {
-    auto* rate = s.Element(*RATES, s.Value(p));
-    auto* mw = s.Element(*MWS, s.Value(p));
-    if (rate && mw) s.eq(20, "VQ_Eqn48", Expr(*rate) * Expr(*mw) + (Expr(CORR) - Expr(RPOLY)));
-  }
+  vq_polymer::PolymerRateStatements(s, *this, "VQ_Eqn48");
+}
+
+void VQ_FRMECH::ComponentMass(EquationSink& s) {
   for (VQ_StringSetIter c(s.Value(ComponentList().Components())); c.Next();) {
     auto* ri = s.Element(*RI, s.Value(c));
     auto* rate = ri ? s.Element(*RATES, s.Value(c)) : nullptr;

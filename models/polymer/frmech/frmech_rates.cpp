@@ -7,10 +7,7 @@ namespace frmech_rates {
 
 using namespace frmech_rows;
 
-// The structure's data of a reaction type.
-#define FRM_FR(NAME) (*m.FR).NAME
 #define FRM_GEL(CATEGORY) FRM_AT(*m.GF, CATEGORY)
-#define FRM_RATE(...) VQ_RATE_ROW(FRM_FR, __VA_ARGS__)
 
 const Row kPlain[] = {VQ_FR_PLAIN_ROWS(FRM_RATE, FRM_GEL, FRM_MON, FRM_ROLE(INISET), FRM_ROLE(CATSET))};
 using vq_polymer::kFrPlainGroups;

@@ -30,6 +30,65 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
   FRM_AT(m.K_SI, R, MON, CINI), FRM_AT(m.CONC, CINI), FRM_ONE(m.EPS), FRM_AT((*m.FR).A_SI, MON), FRM_AT(m.CONC, MON), \
       FRM_ONE(m.EPS), FRM_AT((*m.FR).B_SI, MON), FRM_ONE((*m.FR).HNU_SI), FRM_ONE(m.EPS), FRM_AT((*m.FR).C_SI, MON)
 
+// The lists that recur in this mechanism and its sisters over the same members, each a row of the
+// mechanism's own M: x[0] is the monomer (or species) of the enclosing equation, x[1] a second one.
+#define FRM_K(CODE, ...) FRM_AT(m.K_##CODE, __VA_ARGS__)
+#define FRM_CONC(I) FRM_AT(m.CONC, I)
+#define FRM_MU0(I) FRM_AT(m.MU0, I)
+#define FRM_X x[0].name
+// A species consumed by the live chains: (K(r, m, x) * CONC(x)) * MU0(m) over the reaction and m;
+// a monomer so by the chains of every active end.
+#define FRM_CHAIN(SUBSET, CODE) \
+  List{{FRM_ROLE(SUBSET), FRM_MON}, 2, "**abc", {FRM_K(CODE, at[0].name, at[1].name, FRM_X), FRM_CONC(FRM_X), FRM_MU0(at[1].name)}}
+#define FRM_CHAIN_INITIATION \
+  List{{FRM_ROLE(CISET)}, 1, "**abc", {FRM_K(CI, at[0].name, FRM_X), FRM_ONE(m.CONR), FRM_CONC(FRM_X)}}
+// Special initiation of the enclosing monomer, none when it is no monomer of special initiation.
+#define FRM_SPECIAL_INITIATION \
+  List{{FRM_ROLE(SISET), FRM_ROLE(CINISET), FRM_OWN(MONSISET)}, 3, kSpecial, {FRM_SPECIAL(at[0].name, at[2].name, at[1].name)}}
+#define FRM_TRANSFER_TO_MONOMER FRM_CHAIN(CTMSET, CTM)
+#define FRM_PROPAGATION_IN FRM_CHAIN(CPSET, CP)
+// The chains ending in x[0] that add any monomer.
+#define FRM_PROPAGATION_OUT                            \
+  List{{FRM_ROLE(CPSET), FRM_MON}, 2, "**abc",         \
+       {FRM_K(CP, at[0].name, FRM_X, at[1].name), FRM_CONC(at[1].name), FRM_MU0(FRM_X)}}
+// The mass rate of a role's members, RATES(x) * MWS(x) each, over the role intersected with itself.
+#define FRM_MASS(SET) List{{FRM_SET(SET, Loop<M>::kItself)}, 1, "*ab", {FRM_AT(*m.RATES, at[0].name), FRM_AT(*m.MWS, at[0].name)}}
+// The lists of the rates of groups 3 to 19 and the test of the co-initiators, as the rows of a
+// table of List over M: x[0] is the rate's own species. The monomers' mass into the polymer,
+// MWS(m) * RSEG(SEGMON(m), "SFLOW"), fails the pass naming a segment without its element.
+#define FRM_RATE_LISTS \
+    List{{FRM_ROLE(IDSET)}, 1, "*ab", {FRM_K(ID, at[0].name, FRM_X), FRM_CONC(FRM_X)}}, \
+    List{{FRM_ROLE(IDCSET), FRM_ROLE(CATSET)}, 2, "**abc", {FRM_K(IDC, at[0].name, FRM_X, at[1].name), FRM_CONC(FRM_X), FRM_CONC(at[1].name)}}, \
+    List{{FRM_ROLE(SISET), FRM_ROLE(MONSISET)}, 2, kSpecial, {FRM_SPECIAL(at[0].name, at[1].name, FRM_X)}}, \
+    FRM_CHAIN(CTASET, CTA), \
+    FRM_CHAIN(CXSET, CX), \
+    FRM_CHAIN(CTSSET, CTS), \
+    FRM_SPECIAL_INITIATION, \
+    FRM_CHAIN_INITIATION, \
+    FRM_PROPAGATION_IN, \
+    FRM_TRANSFER_TO_MONOMER, \
+    List{{FRM_MON}, 1, "*ab", \
+         {FRM_AT(*m.MWS, at[0].name), [](M& m, const Index*, const Index* at, Finder& f) -> VQ_VarParam* { \
+            const char* segment = f.Text((*m.FR).SEGMON, at[0].name); \
+            return segment ? f(*m.RSEG, segment, "SFLOW") : nullptr; \
+          }}}, \
+    FRM_MASS(INISET), \
+    FRM_MASS(CINISET), \
+    FRM_MASS(AGSET), \
+    FRM_MASS(SOLSET), \
+    FRM_MASS(INHSET), \
+    List{{FRM_ROLE(MONSISET)}, 1, "a", {FRM_AT((*m.FR).A_SI, at[0].name)}},
+
+// A termination constant at the pair (x[0], x[1]) summed over its reaction set, and the second
+// moment's termination (FEG(i) * MU2) * (MU0(j) * (TC + TD)) with those two nested.
+#define FRM_TERM_PAIR(CODE) List{{FRM_ROLE(CODE##SET)}, 1, "a", {FRM_K(CODE, at[0].name, x[0].name, x[1].name)}}
+#define FRM_TERM_MU2(TC, TD) \
+  List{{FRM_MON, FRM_MON}, 2, "**ab*c+AB", {FRM_AT(m.FEG, at[0].name), FRM_ONE(m.MU2), FRM_MU0(at[1].name)}, {TC, TD}}
+
+// A rate row of a reaction type over the structure's data of it.
+#define FRM_FR(NAME) (*m.FR).NAME
+#define FRM_RATE(...) VQ_RATE_ROW(FRM_FR, __VA_ARGS__)
+
 // The species rows in the order of their groups 3, 4, 8, 9, 14.
 enum Species { ID, SI, CTA, CX, CTS, kSpeciesCount };
 extern const Row kSpeciesRates[];

@@ -51,7 +51,7 @@ const List kMoments[] = {
     List{{FRM_MON}, 1, "a", {FRS_1(CONC, FRS_I1)}},
     List{{FRM_MON}, 1, "a", {FRS_1(MU1, FRS_I1)}},
     // The zeroth moment of the chains that end in e1.
-    List{{FRS_SUB(CP), FRM_MON}, 2, "**abc", {FRS_K(CP, FRS_I1, FRS_E1, FRS_I2), FRS_1(CONC, FRS_I2), FRS_1(MU0, FRS_E1)}},
+    FRM_PROPAGATION_OUT,
     List{{FRS_SUB(TC), FRM_MON}, 2, "**abc", {FRS_K(TC, FRS_I1, FRS_E1, FRS_I2), FRS_1(MU0, FRS_E1), FRS_1(MU0, FRS_I2)}},
     List{{FRS_SUB(TD), FRM_MON}, 2, "**abc", {FRS_K(TD, FRS_I1, FRS_E1, FRS_I2), FRS_1(MU0, FRS_E1), FRS_1(MU0, FRS_I2)}},
     List{{FRS_SUB(CTP), FRM_MON}, 2, "**abc", {FRS_K(CTP, FRS_I1, FRS_I2, FRS_E1), FRS_1(MU0, FRS_I2), FRS_1(LAM1, FRS_E1)}},
@@ -85,7 +85,7 @@ const List kMoments[] = {
          {FRS_K(CP, FRS_I1, FRS_I3, FRS_I2), FRS_1(CONC, FRS_I2), FRS_1(MU0, FRS_I3), FRS_1(MU1, FRS_I2), FRS_1(FEG, FRS_I3)}},
     List{{FRS_SUB(CP), FRM_MON, FRM_MON, FRS_MON_LESS(1), FRM_MON}, 5, "*r+**ab*cd**ef*gh", {FRS_SHARES}, {}, 0.5},
     List{{FRM_MON}, 1, "**abc", {FRS_1(FEG, FRS_I1), FRS_1(ALPHA, FRS_I1), FRM_ONE(m.MU2)}},
-    List{{FRM_MON, FRM_MON}, 2, "**ab*c+AB", {FRS_1(FEG, FRS_I1), FRM_ONE(m.MU2), FRS_1(MU0, FRS_I2)}, {&kMoments[TC_PAIR], &kMoments[TD_PAIR]}},
+    FRM_TERM_MU2(&kMoments[TC_PAIR], &kMoments[TD_PAIR]),
     List{{FRS_SUB(CTP), FRM_MON, FRM_MON}, 3, "**ab*cd",
          {FRS_K(CTP, FRS_I1, FRS_I2, FRS_I3), FRS_1(SFRAC, FRS_I2), FRM_ONE(m.LAM3), FRS_1(MU0, FRS_I3)}},
     List{{FRS_SUB(CP), FRM_MON, FRM_MON}, 3, "*2**abc", {FRS_K(CP, FRS_I1, FRS_I2, FRS_I3), FRS_1(MU1, FRS_I2), FRS_1(CONC, FRS_I3)}},
@@ -111,8 +111,8 @@ const List kMoments[] = {
     List{{FRS_SUB(CX), FRM_MON, FRM_ROLE(INHSET)}, 3, "**abc", {FRS_K(CX, FRS_I1, FRS_I2, FRS_I3), FRS_1(CONC, FRS_I3), FRS_1(MU0, FRS_I2)}},
     FRS_KPQ(TC, (FRS_I3, FRS_I2), (FRS_1(MU0, FRS_I2)), (FRS_1(MU0, FRS_I3))),
     // The sums of the termination constants at the pair (e1, e2), inside the second moment's list.
-    List{{FRS_SUB(TC)}, 1, "a", {FRS_K(TC, FRS_I1, FRS_E1, FRS_E2)}},
-    List{{FRS_SUB(TD)}, 1, "a", {FRS_K(TD, FRS_I1, FRS_E1, FRS_E2)}},
+    FRM_TERM_PAIR(TC),
+    FRM_TERM_PAIR(TD),
 };
 static_assert(std::size(kMoments) == kMomentCount);
 

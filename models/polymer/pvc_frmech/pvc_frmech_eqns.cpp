@@ -158,4 +158,6 @@ void VQ_PVC_FRMECH::ChainSpecies(EquationSink& s) {
   }
 }
 
-void VQ_PVC_FRMECH::Monomers(EquationSink& s) { vq_polymer::BalanceStatements(s, *this, kLists + MON_SPECIAL, *MONSET, *RATES); }
+void VQ_PVC_FRMECH::Monomers(EquationSink& s) {
+  vq_polymer::BalanceStatements(s, *this, kLists + MON_SPECIAL, *MONSET, *RATES, {"VQ_Eqn45", "VQ_Eqn46", "VQ_Eqn47"});
+}

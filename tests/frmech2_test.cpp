@@ -1,0 +1,486 @@
+// The mechanism with numbered gel correlations: its members and structure reference, the
+// assignment records, the rate constants by reaction type, switch and gel number, the species
+// rates and their branches, the monomer and polymer rates, and the sums of those lists.
+#include <cmath>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "models/polymer/frmech/frmech.h"
+#include "models/polymer/frmech2/frmech2.h"
+#include "polymer_support.h"
+
+namespace {
+namespace frmech2_test {
+
+class FreeRadical2 : public LeakGuarded {};
+using FRM2 = VQ_FRMECH2;
+using namespace free_radical_support;
+
+TEST_F(FreeRadical2, RegistersItsMembersInTheTablesOrder) {
+  FRM2 m;
+  Texts names;
+  for (const VQ_Type* t : m.Properties()) names.push_back(t->Name());
+  ASSERT_EQ(names.size(), 75u);
+  const std::pair<int, const char*> places[] = {
+      {1, "ATTSET"},  {12, "ZMOM_SCALE"}, {13, "BETA"},  {14, "GF"},   {28, "XP"},   {29, "FR"},    {35, "POLSCALES"},
+      {36, "RMIN"},   {37, "EPS"},        {38, "EPSMON"}, {39, "RGAS"}, {40, "VL"},   {41, "CONC"},  {42, "F"},
+      {43, "K_ID"},   {52, "K_IDC"},      {56, "K_SCB"}, {57, "MU0"},  {65, "CONR"}, {74, "SMU0"},  {75, "FPL"}};
+  for (const auto& [position, name] : places) EXPECT_EQ(names[position - 1], name) << position;
+  int described = 0;
+  for (const VQ_Type* t : m.Properties()) described += t->Description() != nullptr;
+  EXPECT_EQ(described, 1);
+  EXPECT_STREQ(m.Child("DISTRIBUTION")->Description(), "Switch for Polymer MWD");
+  EXPECT_STREQ(FRM2::VQ_ContainerId(), "Model FRMECH2\tV8.8");
+  EXPECT_STREQ(m.VQ_DefaultDESCRIPTION(), FRM2::VQ_ContainerId());
+  EXPECT_TRUE(m.ContainerDerivesFrom("model frmech2\tv8.8"));
+  EXPECT_FALSE(m.ContainerDerivesFrom("Model FRMECH2"));
+  EXPECT_FALSE(m.ContainerDerivesFrom("Model FRMECH\tV8.8"));
+}
+
+// The reference makes a registered structure of its own type, or nothing when memory runs out,
+// and takes only that type.
+TEST_F(FreeRadical2, ReferenceMakesItsDummyStructureAndKnowsItsType) {
+  FRM2 m;
+  VQ_GLOBALSTRUCTUREREFNAME<VQ_FRGLOBAL2>& ref = m.FR;
+  const long live = vq_alloc::LiveBlocks();
+  vq_alloc::FailAllocationAfter(1);
+  EXPECT_EQ(ref.CreateDummyInstance(), nullptr);
+  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
+  VQ_ModelType* made = ref.CreateDummyInstance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->ContainerDerivesFrom("Structure FRGLOBAL2\tV8.8"));
+  EXPECT_NE(made->Child("GEL_EFF"), nullptr);
+  EXPECT_NE(made->Child("GEL_SCB"), nullptr);
+  EXPECT_TRUE(ref.CheckCompatibleStructureType(made));
+  delete made;
+  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
+  VQ_FRGLOBAL first(true);
+  EXPECT_FALSE(ref.CheckCompatibleStructureType(&first));
+  EXPECT_FALSE(ref.CheckCompatibleStructureType(&m));
+}
+
+TEST_F(FreeRadical2, AssignsTheDefaultsScalesAndStartValues) {
+  Config c;
+  c.reactions = {{"PROPAGATION", "Yes"}, {"INIT-DEC", "Yes"}};
+  c.roles = {{"INITIATOR", {"I"}}};
+  c.attributes = "SFLOW,SMOM,LCB";
+  auto r = RecordsByNumber<FRM2>(Scheme(c), 82);
+  const struct {
+    int n;
+    Texts records;
+  } cases[] = {
+      {1, {"1 ATTSET=FRAGFLOW,HTHFLOW,LCB,LSMOM,SCB,SMOM,TMOM,ZMOM"}},
+      {8, {"8 SEGATTSET=CIS-FLOW,LEFLOW,LSFLOW,SFLOW,TDBFLOW,TRANSFLO,XFLOW"}},
+      // "SFLOW" is a segment attribute, not a whole-polymer one.
+      {16, {"16 ATTS=SMOM,LCB"}},
+      {17, {"17 SEGATTS=SFLOW"}},
+      {18, {"18 POLSCALES(ZMOM)=0.001 refused"}},
+      {19, {"19 POLSCALES(SFLOW)=0.001"}},
+      {20, {"20 POLSCALES(SMOM)=1"}},
+      {22, {"22 POLSCALES(LCB)=0.001"}},
+      {26, {"26 POLSCALES(LSMOM)=0.001 refused"}},
+      {28, {"28 EPS=1e-30"}},
+      {29, {"29 EPSMON=1e-05"}},
+      {30, {"30 RGAS=8.31439e-06"}},
+      {31, {"31 F(M1).UPPER=10", "31 F(M2).UPPER=10"}},
+      {32, {"32 K_ID(ID,I)=10"}},
+      {33, {}},
+      {37, {"37 K_CP(CP,M1,M1)=1000000", "37 K_CP(CP,M1,M2)=1000000", "37 K_CP(CP,M2,M1)=1000000",
+            "37 K_CP(CP,M2,M2)=1000000"}},
+      {38, {"38 K_CP(CP,M1,M1).SCALE=1000000", "38 K_CP(CP,M1,M2).SCALE=1000000", "38 K_CP(CP,M2,M1).SCALE=1000000",
+            "38 K_CP(CP,M2,M2).SCALE=1000000"}},
+      {69, {"69 CONR=1e-12"}},
+      {76, {"76 A.SCALE=1000000000000"}},
+      {80, {"80 TAU.SCALE=0.0001"}},
+      {82, {"82 BETA.SCALE=0.0001"}},
+  };
+  for (const auto& k : cases) EXPECT_EQ(r[k.n], k.records) << k.n;
+  // Without monomers, what loops over them assigns nothing; the scalars are still assigned.
+  Config none;
+  none.monomers = 0;
+  none.reactions = {{"PROPAGATION", "Yes"}, {"CHAIN-INI", "Yes"}};
+  auto e = RecordsByNumber<FRM2>(Scheme(none), 82);
+  std::set<int> empty = {73, 74};
+  for (int n = 31; n <= 62; ++n) empty.insert(n);
+  for (int n = 1; n <= 82; ++n) EXPECT_EQ(e.count(n), empty.count(n) ? 0u : 1u) << n;
+}
+
+TEST_F(FreeRadical2, RecordsTheKindOfEachValue) {
+  Config c;
+  c.monomers = 1;
+  c.reactions = {{"INIT-DEC", "Yes"}};
+  c.roles = {{"INITIATOR", {"I"}}};
+  Hosted<FRM2> h(Scheme(c));
+  vq_runtime::SetLogging(true);
+  vq_runtime::Log().clear();
+  AssignmentRound(*h);
+  std::vector<std::pair<int, bool>> kinds;
+  for (const auto& rec : vq_runtime::Log())
+    if (rec.model.empty() && (rec.n == 10 || rec.n == 29 || rec.n == 31 || rec.n == 32 || rec.n == 57))
+      kinds.push_back({rec.n, rec.integer});
+  vq_runtime::SetLogging(false);
+  vq_runtime::Log().clear();
+  EXPECT_EQ(kinds, (std::vector<std::pair<int, bool>>{{10, false}, {29, false}, {31, true}, {32, true}, {57, false}}));
+}
+
+// The agents' rate, token for token, and the terms counting announces, in the same order.
+TEST_F(FreeRadical2, BuildsAndCountsAnAgentsRateTermByTerm) {
+  Config c;
+  c.reactions = {{"CHAT-AGENT", "Yes"}};
+  c.roles = {{"AGENT", {"G"}}};
+  Hosted<FRM2> h(Scheme(c));
+  ASSERT_EQ(h.Problems(), Texts{});
+  EXPECT_EQ(Stream(*h, "VQ_Eqn16"),
+            (Texts{"op20", "op21", "r10000", "RATES(G)", "op21", "r-10000", "op44", "op21", "op21", "K_CTA(CTA,M1,G)", "CONC(G)",
+                   "MU0(M1)", "op21", "op21", "K_CTA(CTA,M2,G)", "CONC(G)", "MU0(M2)", "op0"}));
+  ASSERT_EQ(FindEquation(*h, "VQ_Eqn16", 0)->equation->Group(), h->GroupBase() + 8);
+  Texts counted;
+  int group = -1;
+  for (const auto& ev : h->CountEvents()) {
+    if (ev.kind == VQ_CountEvent::Group && group == 8) break;
+    if (ev.kind == VQ_CountEvent::Group) group = ev.group - h->GroupBase();
+    else if (ev.kind == VQ_CountEvent::NonZero && group == 8) counted.push_back(static_cast<const VQ_VarParam*>(ev.object)->Path());
+  }
+  EXPECT_EQ(counted, (Texts{"RATES(G)", "K_CTA(CTA,M1,G)", "CONC(G)", "MU0(M1)", "K_CTA(CTA,M2,G)", "CONC(G)", "MU0(M2)"}));
+  // The constants follow the rate, the reaction outermost and then the monomers.
+  EXPECT_EQ(Stream(*h, "VQ_Eqn18", 0)[3], "K_CTA(CTA,M1,G)");
+  EXPECT_EQ(Stream(*h, "VQ_Eqn18", 1)[3], "K_CTA(CTA,M2,G)");
+}
+
+// Each family by switch: the group's equations, in order, and their non-zeros.
+TEST_F(FreeRadical2, CountsAndNamesEachFamilyOfRateConstants) {
+  const FamilyCase cases[] = {
+      {"chain initiation", {{"CHAIN-INI", "Yes"}}, {}, 5, Texts(2, "VQ_Eqn11"), {9, 9}},
+      {"chain initiation hidden", {{"CHAIN-INI", "Hide"}}, {}, 5, Texts(2, "VQ_Eqn10"), {1, 1}},
+      {"propagation", {{"PROPAGATION", "Yes"}}, {}, 6, Texts(4, "VQ_Eqn13"), {9, 9, 9, 9}},
+      {"propagation hidden in lower case", {{"PROPAGATION", "hide"}}, {}, 6, Texts(4, "VQ_Eqn12"), {1, 1, 1, 1}},
+      {"propagation off", {}, {}, 6, {}, {}},
+      {"transfer to monomer", {{"CHAT-MON", "Yes"}}, {}, 7, Texts(4, "VQ_Eqn15"), {9, 9, 9, 9}},
+      {"combination", {{"TERM-COMB", "Yes"}}, {}, 10, Texts(4, "VQ_Eqn25"), {9, 9, 9, 9}},
+      {"disproportionation hidden", {{"TERM-DIS", "HIDE"}}, {}, 11, Texts(4, "VQ_Eqn26"), {1, 1, 1, 1}},
+      {"catalysed initiation", {{"INIT-CAT", "Yes"}}, {{"INITIATOR", {"I"}}, {"CATALYST", {"K1", "K2"}}}, 12,
+       Texts(2, "VQ_Eqn29"), {9, 9}},
+      {"transfer to polymer", {{"CHAT-POL", "Yes"}}, {}, 13, Texts(4, "VQ_Eqn31"), {9, 9, 9, 9}},
+      {"scission", {{"B-SCISSION", "Yes"}}, {}, 15, Texts(2, "VQ_Eqn36"), {8, 8}},
+      {"scission hidden", {{"B-SCISSION", "Hide"}}, {}, 15, Texts(2, "VQ_Eqn35"), {1, 1}},
+      {"short-chain branching", {{"SC-BRANCH", "Yes"}}, {}, 16, Texts(4, "VQ_Eqn38"), {9, 9, 9, 9}},
+      {"initiator decomposition", {{"INIT-DEC", "Yes"}}, {{"INITIATOR", {"I"}}}, 3, {"VQ_Eqn3", "VQ_Eqn5"}, {3, 9}},
+      {"initiator decomposition hidden", {{"INIT-DEC", "Hide"}}, {{"INITIATOR", {"I"}}}, 3, {"VQ_Eqn3", "VQ_Eqn4"}, {3, 1}},
+      {"initiator decomposition off", {}, {{"INITIATOR", {"I", "J"}}}, 3, {"VQ_Eqn3", "VQ_Eqn3"}, {1, 1}},
+      {"agent", {{"CHAT-AGENT", "Yes"}}, {{"AGENT", {"G"}}}, 8, {"VQ_Eqn16", "VQ_Eqn18", "VQ_Eqn18"}, {7, 9, 9}},
+      {"agent hidden", {{"CHAT-AGENT", "Hide"}}, {{"AGENT", {"G"}}}, 8, {"VQ_Eqn16", "VQ_Eqn17", "VQ_Eqn17"}, {7, 1, 1}},
+      // No branch for an empty reaction set: the rate keeps its empty list.
+      {"agent off", {}, {{"AGENT", {"G", "G2"}}}, 8, {"VQ_Eqn16", "VQ_Eqn16"}, {1, 1}},
+      {"solvent", {{"CHAT-SOL", "Yes"}}, {{"SOLVENT", {"V"}}}, 14, {"VQ_Eqn32", "VQ_Eqn34", "VQ_Eqn34"}, {7, 9, 9}},
+      {"solvent hidden", {{"CHAT-SOL", "Hide"}}, {{"SOLVENT", {"V"}}}, 14, {"VQ_Eqn32", "VQ_Eqn33", "VQ_Eqn33"}, {7, 1, 1}},
+      {"solvent off", {}, {{"SOLVENT", {"V"}}}, 14, {"VQ_Eqn32"}, {1}},
+      // Inhibition: constants first, then the rate; its own switch, not the agents'.
+      {"inhibition", {{"INHIBITION", "Yes"}}, {{"INHIBITOR", {"H"}}}, 9, {"VQ_Eqn21", "VQ_Eqn21", "VQ_Eqn22"}, {8, 8, 7}},
+      {"inhibition hidden", {{"INHIBITION", "Hide"}, {"CHAT-AGENT", "Yes"}}, {{"INHIBITOR", {"H"}}}, 9,
+       {"VQ_Eqn19", "VQ_Eqn19", "VQ_Eqn20"}, {1, 1, 1}},
+      {"inhibition built, agents hidden", {{"INHIBITION", "Yes"}, {"CHAT-AGENT", "Hide"}}, {{"INHIBITOR", {"H"}}}, 9,
+       {"VQ_Eqn21", "VQ_Eqn21", "VQ_Eqn22"}, {8, 8, 7}},
+      {"inhibition off", {{"CHAT-AGENT", "Hide"}}, {{"INHIBITOR", {"H", "H2"}}}, 9, {"VQ_Eqn23", "VQ_Eqn23"}, {1, 1}},
+      // The co-initiator's test comes before its constants; its exponents are zero here.
+      {"special initiation", {{"INIT-SP", "Yes"}}, {{"COINITIATOR", {"C1"}}, {"MONSI", {"M1", "M2"}}}, 4,
+       {"VQ_Eqn7", "VQ_Eqn9", "VQ_Eqn9"}, {1, 9, 9}},
+      {"special initiation hidden", {{"INIT-SP", "Hide"}}, {{"COINITIATOR", {"C1", "C2"}}, {"MONSI", {"M1"}}}, 4,
+       {"VQ_Eqn7", "VQ_Eqn8", "VQ_Eqn7", "VQ_Eqn8"}, {1, 1, 1, 1}},
+      {"special initiation off", {}, {{"COINITIATOR", {"C1"}}, {"MONSI", {"M1"}}}, 4, {"VQ_Eqn7"}, {1}},
+  };
+  ExpectFamilies<FRM2, Config>(cases, Scheme);
+}
+
+// The law of each type: its factors and the gel factor whose number the scheme gives the element,
+// none by default; inhibition and scission take none.
+TEST_F(FreeRadical2, ScalesEachTypeAndTakesTheGelFactorItsSchemeNumbers) {
+  const char *a6 = "r9.9999999999999995e-07", *b6 = "r0.0035999999999999999", *a3 = "r0.001", *b3 = "r3.6000000000000001",
+             *a12 = "r9.9999999999999998e-13", *b12 = "r3.6e-09";
+  struct Case {
+    const char* keyword;
+    std::map<std::string, Texts> roles;
+    const char* gel;  // the element's gel number, set to 2
+    const char* eqn;
+    const char* a;  // null: K = 3600 * (...)
+    const char* b;
+    const char* last;
+  } cases[] = {
+      {"INIT-DEC", {{"INITIATOR", {"I"}}}, "FR.GEL_ID(ID,I)", "VQ_Eqn5", nullptr, nullptr, "GF(2)"},
+      {"INIT-SP", {{"COINITIATOR", {"C"}}, {"MONSI", {"M1"}}}, "FR.GEL_SI(SI,M1,C)", "VQ_Eqn9", nullptr, nullptr, "GF(2)"},
+      {"CHAIN-INI", {}, "FR.GEL_CI(CI,M1)", "VQ_Eqn11", a6, b6, "GF(2)"},
+      {"PROPAGATION", {}, "FR.GEL_CP(CP,M1,M1)", "VQ_Eqn13", a6, b6, "GF(2)"},
+      {"CHAT-MON", {}, "FR.GEL_CTM(CTM,M1,M1)", "VQ_Eqn15", a3, b3, "GF(2)"},
+      {"CHAT-AGENT", {{"AGENT", {"G"}}}, "FR.GEL_CTA(CTA,M1,G)", "VQ_Eqn18", a3, b3, "GF(2)"},
+      {"INHIBITION", {{"INHIBITOR", {"H"}}}, nullptr, "VQ_Eqn21", a3, b3, "FR.TR_CX(CX,M1,H)"},
+      {"TERM-COMB", {}, "FR.GEL_TC(TC,M1,M1)", "VQ_Eqn25", a12, b12, "GF(2)"},
+      {"TERM-DIS", {}, "FR.GEL_TD(TD,M1,M1)", "VQ_Eqn27", a12, b12, "GF(2)"},
+      {"INIT-CAT", {{"INITIATOR", {"I"}}, {"CATALYST", {"K"}}}, "FR.GEL_IDC(IDC,I,K)", "VQ_Eqn29", nullptr, nullptr, "GF(2)"},
+      {"CHAT-POL", {}, "FR.GEL_CTP(CTP,M1,M1)", "VQ_Eqn31", a3, b3, "GF(2)"},
+      {"CHAT-SOL", {{"SOLVENT", {"V"}}}, "FR.GEL_CTS(CTS,M1,V)", "VQ_Eqn34", a3, b3, "GF(2)"},
+      {"B-SCISSION", {}, nullptr, "VQ_Eqn36", a6, b6, "FR.TR_BS(BS,M1)"},
+      {"SC-BRANCH", {}, "FR.GEL_SCB(SCB,M1,M1)", "VQ_Eqn38", a6, b6, "GF(2)"},
+  };
+  for (const Case& k : cases) {
+    for (bool numbered : {false, true}) {
+      Config c;
+      c.monomers = 1;
+      c.reactions = {{k.keyword, "Yes"}};
+      c.roles = k.roles;
+      c.extra = {{"FR.NGEL", "2"}};
+      if (numbered && k.gel) c.extra.push_back({k.gel, "2"});
+      Hosted<FRM2> h(Scheme(c));
+      ASSERT_EQ(h.Problems(), Texts{}) << k.keyword;
+      const Texts s = Stream(*h, k.eqn);
+      // The left side and the factor, the 19 tokens of K0 * exp(...), and the gel product.
+      ASSERT_EQ(s.size(), (k.a ? 8u : 6u) + 19u + (k.gel ? 2u : 0u)) << k.keyword;
+      if (k.a) {
+        EXPECT_EQ(s[2], k.a) << k.keyword;
+        EXPECT_EQ(s[5], k.b) << k.keyword;
+      } else {
+        EXPECT_EQ(s[3], "i3600") << k.keyword;
+      }
+      EXPECT_EQ(s.back(), numbered || !k.gel ? std::string(k.last) : std::string("GF(0)")) << k.keyword;
+    }
+  }
+}
+
+// A gel number that names no factor fails both passes naming it; a number changed after counting
+// changes only the factor the build takes.
+TEST_F(FreeRadical2, ReadsTheGelNumberWhenItBuilds) {
+  Config c;
+  c.monomers = 1;
+  c.reactions = {{"PROPAGATION", "Yes"}};
+  c.extra = {{"FR.NGEL", "2"}, {"FR.GEL_CP(CP,M1,M1)", "5"}};
+  Hosted<FRM2> bad(Scheme(c));
+  EXPECT_LT(bad.top().counted, 0);
+  EXPECT_TRUE(ErrorMentions(*bad, "GF(5)")) << ::testing::PrintToString(bad->Errors());
+  EXPECT_LT(BuildOnly(*bad), 0);
+  EXPECT_TRUE(ErrorMentions(*bad, "GF(5)")) << ::testing::PrintToString(bad->Errors());
+
+  c.extra = {{"FR.NGEL", "2"}};
+  Hosted<FRM2> h(Scheme(c));
+  ASSERT_EQ(h.Problems(), Texts{});
+  const int counted = h->SetUpEquations();
+  ASSERT_GT(counted, 0);
+  const auto groups = CountedByGroup(*h);
+  (*h->FR).GEL_CP("CP", "M1", "M1").SetCurrentValue(1.0);
+  EXPECT_GT(BuildOnly(*h), 0);
+  EXPECT_EQ(Stream(*h, "VQ_Eqn13").back(), "GF(1)");
+  EXPECT_EQ(h->SetUpEquations(), counted);
+  EXPECT_EQ(CountedByGroup(*h), groups);
+}
+
+// VQ_Eqn40 reads the "SFLOW" scale and the segments' rates unguarded: without them both passes
+// fail naming them.
+TEST_F(FreeRadical2, FailsBothPassesWithoutTheFormationRates) { ExpectFormationRatesNeeded<FRM2>(); }
+
+// A co-initiator is consumed only while its exponents sum above RMIN, which the build must meet.
+TEST_F(FreeRadical2, ConsumesACoInitiatorOnlyAboveTheThreshold) {
+  struct Case {
+    const char* label;
+    std::map<std::string, Texts> roles;
+    Sets values;
+    const char* eqn;
+    int nonZeros;
+  } cases[] = {
+      {"at the threshold", {{"COINITIATOR", {"C"}}, {"MONSI", {"M1"}}}, {{"FR.A_SI(M1)", "0.5"}, {"RMIN", "0.5"}}, "VQ_Eqn7", 1},
+      {"above", {{"COINITIATOR", {"C"}}, {"MONSI", {"M1", "M2"}}}, {{"FR.A_SI(M1)", "0.5"}, {"FR.A_SI(M2)", "1"}, {"RMIN", "1.4"}},
+       "VQ_Eqn6", 1 + 10 * 2},
+      // No monomer of special initiation sums to 0.0, above a negative threshold only.
+      {"no monomers, RMIN negative", {{"COINITIATOR", {"C"}}}, {{"RMIN", "-1"}}, "VQ_Eqn6", 1},
+      {"no monomers", {{"COINITIATOR", {"C"}}}, {}, "VQ_Eqn7", 1},
+  };
+  for (const Case& k : cases) {
+    Config c;
+    c.reactions = {{"INIT-SP", "Yes"}};
+    c.roles = k.roles;
+    c.extra = k.values;
+    Hosted<FRM2> h(Scheme(c));
+    ASSERT_EQ(h.Problems(), Texts{}) << k.label;
+    EXPECT_EQ(NamesOfGroup(*h, 4)[0], k.eqn) << k.label;
+    EXPECT_EQ(CountedByGroup(*h)[4][0], k.nonZeros) << k.label;
+  }
+  Config c;
+  c.reactions = {{"INIT-SP", "Yes"}};
+  c.roles = {{"COINITIATOR", {"C"}}, {"MONSI", {"M1", "M2"}}};
+  c.extra = {{"FR.A_SI(M1)", "0.5"}, {"FR.A_SI(M2)", "1.0"}};
+  Hosted<FRM2> h(Scheme(c));
+  ASSERT_EQ(h.Problems(), Texts{});
+  At any("X");
+  EXPECT_DOUBLE_EQ(h->Sigma172736024(any.i), 1.5);
+  ExpectThresholdReadAlike(*h, "VQ_Eqn7", "VQ_Eqn6");
+}
+
+// The monomers' rates with their exact grouping, the polymer's mass balance and their counts.
+TEST_F(FreeRadical2, BuildsTheMonomerAndPolymerRates) {
+  Config c;
+  c.reactions = {{"INIT-SP", "Yes"}, {"CHAIN-INI", "Yes"}, {"PROPAGATION", "Yes"}, {"CHAT-MON", "Yes"}};
+  c.roles = {{"INITIATOR", {"I"}}, {"MONSI", {"M2"}}, {"COINITIATOR", {"C"}}, {"SOLVENT", {"V"}}};
+  c.more = {"POL", "POL2"};
+  RunOptions o = Scheme(c);
+  o.componentOptions.push_back({"POLYMER", "POL,POL2"});
+  Hosted<FRM2> h(o);
+  ASSERT_EQ(h.Problems(), Texts{});
+  // M1 takes no part in special initiation: its first list is empty.
+  const Texts m1 = Stream(*h, "VQ_Eqn39", 0);
+  EXPECT_EQ(Texts(m1.begin(), m1.begin() + 12),
+            (Texts{"op19", "op19", "op44", "op0", "op44", "op21", "op21", "K_CI(CI,M1)", "CONR", "CONC(M1)", "op0", "op19"}));
+  EXPECT_EQ(m1[12], "RATES(M1)");
+  EXPECT_EQ(m1[13], "op19");
+  auto g = CountedByGroup(*h);
+  const int chains = 3 + 3 * 2 + 3 * 2;
+  EXPECT_EQ(g[17], (std::vector<int>{1 + chains, 1 + 10 + chains}));
+  EXPECT_EQ(g[18], (std::vector<int>{2 + 2 * 2}));
+  EXPECT_EQ(g[19], (std::vector<int>{1 + 2 * 3}));
+  EXPECT_EQ(g[20], (std::vector<int>{4, 4}));
+  EXPECT_EQ(Stream(*h, "VQ_Eqn40"), (Texts{"op20", "RPOLY", "op21", "op44", "op21", "MWS(M1)", "RSEG(S1,SFLOW)", "op21", "MWS(M2)",
+                                           "RSEG(S2,SFLOW)", "op0", "POLSCALES(SFLOW)"}));
+  EXPECT_EQ(Stream(*h, "VQ_Eqn41"),
+            (Texts{"op20", "CORR", "op19", "op19", "op44", "op21", "RATES(I)", "MWS(I)", "op0", "op44", "op21", "RATES(C)", "MWS(C)",
+                   "op0", "op19", "op19", "op44", "op0", "op44", "op21", "RATES(V)", "MWS(V)", "op0", "op44", "op0"}));
+  EXPECT_EQ(Stream(*h, "VQ_Eqn42", 1), (Texts{"op19", "op21", "RATES(POL2)", "MWS(POL2)", "op20", "CORR", "RPOLY"}));
+  // Groups 21 on are not built here.
+  EXPECT_EQ(g.upper_bound(20), g.end());
+}
+
+// Every sum of the lists built here equals the host's evaluation of its list, on random values.
+TEST_F(FreeRadical2, SumsEqualTheHostsEvaluationOfTheirLists) {
+  Hosted<FRM2> h(EveryRoleWithPolymer());
+  ASSERT_EQ(h.Problems(), Texts{});
+  FRM2& m = *h;
+  for (unsigned seed : {1u, 2u, 3u}) {
+    Randomise(m, seed);
+    At i1("I1"), i2("I2"), c2("C2"), g("G"), h2("H2"), v("V"), m1("M1"), m2("M2"), m3("M3");
+    ExpectSumsOfLists(m, {
+        {"decomposition", m.Sigma245962400(i2.i), "VQ_Eqn3", 1, 1},
+        {"catalysed decomposition", m.Sigma245962040(i1.i), "VQ_Eqn3", 0, 2},
+        {"special initiation", m.Sigma245964360(c2.i), "VQ_Eqn6", 1, 1},
+        {"agent", m.Sigma245969280(g.i), "VQ_Eqn16", 0, 1},
+        {"inhibitor", m.Sigma246275424(h2.i), "VQ_Eqn22", 1, 1},
+        {"solvent", m.Sigma246277864(v.i), "VQ_Eqn32", 0, 1},
+        {"monomer's special initiation", m.Sigma246281584(m3.i), "VQ_Eqn39", 2, 1},
+        {"chain initiation", m.Sigma246284184(m2.i), "VQ_Eqn39", 1, 2},
+        {"propagation", m.Sigma246284704(m3.i), "VQ_Eqn39", 2, 3},
+        {"transfer to monomer", m.Sigma246285344(m1.i), "VQ_Eqn39", 0, 4},
+        {"formation", m.Sigma246286784(), "VQ_Eqn40", 0, 1},
+        {"initiators' mass", m.Sigma246287984(), "VQ_Eqn41", 0, 1},
+        {"co-initiators' mass", m.Sigma246287464(), "VQ_Eqn41", 0, 2},
+        {"agents' mass", m.Sigma246288544(), "VQ_Eqn41", 0, 3},
+        {"solvents' mass", m.Sigma246289104(), "VQ_Eqn41", 0, 4},
+        {"inhibitors' mass", m.Sigma246290224(), "VQ_Eqn41", 0, 5},
+        },
+        seed);
+    EXPECT_DOUBLE_EQ(m.Sigma172736024(c2.i), (*m.FR).A_SI("M1").v() + (*m.FR).A_SI("M3").v());
+    // A monomer outside special initiation has an empty first list, whatever the values.
+    EXPECT_EQ(m.Sigma246281584(m2.i), 0.0);
+  }
+}
+
+// The second moment's termination sum calls the sums of the constants at each pair of monomers.
+TEST_F(FreeRadical2, NestsTheTerminationSumsInTheSecondMomentsSum) {
+  Config c;
+  c.reactions = {{"TERM-COMB", "Yes"}, {"TERM-DIS", "Yes"}};
+  Hosted<FRM2> h(Scheme(c));
+  ASSERT_EQ(h.Problems(), Texts{});
+  FRM2& m = *h;
+  const char* mon[] = {"M1", "M2"};
+  double x = 0.3;
+  m.MU2.SetCurrentValue(1.7);
+  for (const char* i : mon) {
+    m.FEG(i).SetCurrentValue(x += 0.1);
+    m.MU0(i).SetCurrentValue(x += 0.2);
+    for (const char* j : mon) {
+      m.K_TC("TC", i, j).SetCurrentValue(x += 0.3);
+      m.K_TD("TD", i, j).SetCurrentValue(x += 0.05);
+    }
+  }
+  double want = 0.0;
+  for (const char* i : mon)
+    for (const char* j : mon)
+      want = m.FEG(i).v() * m.MU2.v() * (m.MU0(j).v() * (m.K_TC("TC", i, j).v() + m.K_TD("TD", i, j).v())) + want;
+  EXPECT_DOUBLE_EQ(m.Sigma246410904(), want);
+  At m1("M1"), m2("M2");
+  EXPECT_EQ(m.Sigma246411664(m1.i, m2.i), m.K_TC("TC", "M1", "M2").v());
+  EXPECT_EQ(m.Sigma246411944(m2.i, m1.i), m.K_TD("TD", "M2", "M1").v());
+  // Without termination, nothing whatever the fractions and moments.
+  Config off;
+  Hosted<FRM2> e(Scheme(off));
+  e->MU2.SetCurrentValue(3.0);
+  EXPECT_EQ(e->Sigma246410904(), 0.0);
+  EXPECT_EQ(e->Sigma246411664(m1.i, m2.i), 0.0);
+}
+
+// The sums of the lists that the moments and attributes will hold, on hand values: the gel
+// factor the initiator's number names, the floor of the monomers, sets less or with themselves.
+TEST_F(FreeRadical2, SumsTheMomentsListsOnHandValues) {
+  Config c;
+  for (const char* k : {"INIT-DEC", "CHAIN-INI", "PROPAGATION", "TERM-COMB"}) c.reactions.push_back({k, "Yes"});
+  c.roles = {{"INITIATOR", {"I"}}};
+  c.extra = {{"FR.NGEL", "2"}, {"FR.GEL_EFF(ID,I)", "2"}};
+  Hosted<FRM2> h(Scheme(c));
+  ASSERT_EQ(h.Problems(), Texts{});
+  FRM2& m = *h;
+  const char* mon[] = {"M1", "M2"};
+  double x = 0.2;
+  auto next = [&] { return x += 0.13; };
+  (*m.GF)(0).SetCurrentValue(0.1);
+  (*m.GF)(2).SetCurrentValue(0.7);
+  m.MU2.SetCurrentValue(next());
+  m.K_ID("ID", "I").SetCurrentValue(next());
+  m.CONC("I").SetCurrentValue(next());
+  for (const char* i : mon) {
+    const std::initializer_list<VQ_REALVARIABLE*> own = {&m.FEG(i), &m.MU0(i), &m.MU1(i), &m.ALPHA(i), &m.F(i), &m.CONC(i),
+                                                         &m.K_CI("CI", i)};
+    for (VQ_REALVARIABLE* e : own) e->SetCurrentValue(next());
+    for (const char* j : mon) {
+      m.K_CP("CP", i, j).SetCurrentValue(next());
+      m.K_TC("TC", i, j).SetCurrentValue(next());
+    }
+  }
+  auto kp = [&](const char* i, const char* j) { return m.K_CP("CP", i, j).v(); };
+  auto v = [](VQ_REALVARIABLE& e) { return e.v(); };
+  double radicals = (*m.FR).NRAD("I").v() * (*m.FR).EFF("I").v() * (0.7 * m.K_ID("ID", "I").v() * m.CONC("I").v());
+  double floor = 0.0, into = 0.0, alpha = 0.0, half = 0.0, shares = 0.0, third = 0.0;
+  for (const char* j : mon) {
+    floor += m.K_CI("CI", j).v() * (m.CONC(j).v() + m.EPSMON.v());
+    into += kp("M1", j) * m.F(j).v();
+    alpha += v(m.ALPHA(j)) * v(m.FEG(j));
+    for (const char* i : mon) {
+      half += 0.5 * (m.K_TC("TC", i, j).v() * v(m.MU0(i)) * v(m.MU0(j)));
+      third += kp(i, j) * v(m.CONC(j)) * (v(m.MU0(i)) + 3 * (m.MU2.v() * v(m.FEG(i))) + 3 * (v(m.MU1(j)) * v(m.FEG(i))));
+      for (const char* k : mon)
+        if (k != j)  // the last loop runs over the monomers without entering the item
+          shares += 2 * 0.5 * (kp(i, j) * v(m.CONC(j)) * (v(m.MU1(k)) * v(m.FEG(i))) +
+                               kp(i, k) * v(m.CONC(k)) * (v(m.MU1(j)) * v(m.FEG(i))));
+    }
+  }
+  At m1("M1"), cp("CP");
+  const struct {
+    const char* what;
+    double got, want;
+  } cases[] = {
+      {"radicals of the initiators", m.Sigma246291904(), radicals},
+      {"the same list elsewhere", m.Sigma246255384(), radicals},
+      {"chain initiation above the floor", m.Sigma246290944(), floor},
+      {"propagation out of M1", m.Sigma246249344(m1.i, cp.i), into},
+      {"propagation into M1 from the others", m.Sigma246248824(m1.i, cp.i), kp("M2", "M1") * v(m.F("M1")) * v(m.FEG("M2"))},
+      {"loss weights over the monomers with themselves", m.Sigma246273624(), alpha},
+      {"half the combination", m.Sigma246427184(), half},
+      {"half the shared first moments", m.Sigma246407504(), shares},
+      {"propagation into the third moment", m.Sigma246449184(), third},
+  };
+  for (const auto& k : cases) {
+    EXPECT_NE(k.want, 0.0) << k.what;
+    EXPECT_NEAR(k.got, k.want, 1e-12 * std::fabs(k.want)) << k.what;
+  }
+  // A number that names no gel factor is a clear error, never a factor of another number.
+  (*m.FR).GEL_EFF("ID", "I").SetCurrentValue(5.0);
+  EXPECT_THROW(m.Sigma246291904(), std::out_of_range);
+}
+
+}  // namespace frmech2_test
+}  // namespace
