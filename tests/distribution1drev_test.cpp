@@ -106,10 +106,6 @@ struct CountCase {
 };
 
 const Sets kBoth = {{"HIGHESTORDERXDERIVATIVEUSED", "2"}, {"INTEGRALS", "idx"}, {"XDOMAIN.USESMOOTHING", "No"}};
-Sets With(Sets sets, const Sets& more) {
-  sets.insert(sets.end(), more.begin(), more.end());
-  return sets;
-}
 Sets Method(const char* method, const Sets& more = {}) {
   return With({{"XDOMAIN.DISCRETIZATIONMETHOD", method}}, more);
 }

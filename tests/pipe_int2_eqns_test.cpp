@@ -49,14 +49,6 @@ Texts operator+(Texts a, const Texts& b) {
   return a;
 }
 
-// The equations a group holds, the two blocks of a run-time conditional counting once.
-int Indexed(const Pipe& m, int group) {
-  std::set<int> indices;
-  for (const auto& e : m.Equations())
-    if (e.equation->Group() == m.GroupBase() + group) indices.insert(e.equation->Index());
-  return static_cast<int>(indices.size());
-}
-
 // The forward-flow condition at node k.
 std::vector<T> Forward(Pipe& m, int k) {
   const T text{VQ_Token::Text};
@@ -65,10 +57,6 @@ std::vector<T> Forward(Pipe& m, int k) {
 }
 
 const Sets kReversible = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
-Sets With(Sets a, const Sets& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // Groups 9 to 11 by the build and the stage: both blocks of "VQ_If6", the limiter alone tying the
 // inlet flow without reverse flow, the momentum statements left out of the first stage, and the
@@ -104,7 +92,7 @@ TEST_F(PipeInt2Eqns, InletNodeAndStartProfiles) {
     ASSERT_EQ(h.Problems(), Texts{});
     Pipe& m = *h;
     EXPECT_EQ(BuiltInNames(m, 9, 9), c.group9);
-    EXPECT_EQ(Indexed(m, 9), c.counted9);
+    EXPECT_EQ(IndicesInGroup(m, 9), c.counted9);
     EXPECT_EQ(BuiltInNames(m, 10, 10), Names({27}));
     EXPECT_EQ(BuiltInNames(m, 11, 11), c.group11);
   }
@@ -263,7 +251,7 @@ TEST_F(PipeInt2Eqns, ComponentBalances) {
     ASSERT_EQ(h.Problems(), Texts{});
     Pipe& m = *h;
     EXPECT_EQ(BuiltInNames(m, 12, 12), Repeat(c.node, 6));
-    EXPECT_EQ(Indexed(m, 12), c.node.empty() ? 0 : 6);
+    EXPECT_EQ(IndicesInGroup(m, 12), c.node.empty() ? 0 : 6);
     EXPECT_EQ(TermsCounted(m, 12), c.terms12);
     EXPECT_EQ(BuiltInNames(m, 13, 13), c.closure ? Repeat(Names({c.closure}), 3) : Texts{});
     EXPECT_EQ(TermsCounted(m, 13), c.terms13);
@@ -330,7 +318,7 @@ TEST_F(PipeInt2Eqns, PhaseHoldups) {
     PipeRun h = RunPipe(With(c.reversible ? kReversible : Sets{}, {{"NPTS", "4"}, {"VALIDPHASES", c.phases}}));
     ASSERT_EQ(h.Problems(), Texts{});
     EXPECT_EQ(BuiltInNames(*h, 15, 15), Repeat(c.node, 3));
-    EXPECT_EQ(Indexed(*h, 15), 3 * c.held);
+    EXPECT_EQ(IndicesInGroup(*h, 15), 3 * c.held);
   }
 
   PipeRun h = RunPipe(With(kReversible, {{"NPTS", "4"}, {"VALIDPHASES", "Liquid-Only"}}));
@@ -524,7 +512,7 @@ TEST_F(PipeInt2Eqns, MomentumForms) {
     ASSERT_EQ(h.Problems(), Texts{});
     EXPECT_EQ(BuiltInNames(*h, 20, 20), Repeat(c.node, 3));
     EXPECT_EQ(TermsCounted(*h, 20), 3 * c.terms);
-    EXPECT_EQ(Indexed(*h, 20), c.node.empty() ? 0 : 3);
+    EXPECT_EQ(IndicesInGroup(*h, 20), c.node.empty() ? 0 : 3);
   }
 
   PipeRun h = RunPipe(With(With(homogeneous, kReversible), {{"NPTS", "4"}, {"MOMTYPE", "Dynamic"}}));
@@ -692,7 +680,7 @@ TEST_F(PipeInt2Eqns, ElementPressureDrops) {
     PipeRun h = RunPipe(With(c.sets, {{"NPTS", c.npts}}));
     ASSERT_EQ(h.Problems(), Texts{});
     EXPECT_EQ(BuiltInNames(*h, 26, 26), c.built);
-    EXPECT_EQ(Indexed(*h, 26), c.indexed);
+    EXPECT_EQ(IndicesInGroup(*h, 26), c.indexed);
   }
 
   PipeRun h = RunPipe(With(With(separated, kReversible), {{"NPTS", "4"}}));

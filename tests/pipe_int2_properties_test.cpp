@@ -26,17 +26,6 @@ PipeRun RunPipe(const Sets& sets, const Texts& components = {"A", "B"}, const Se
   o.componentOptions = listOptions;
   return PipeRun(PIPE_INT2Factory(), std::move(o));
 }
-Sets With(Sets sets, const Sets& more) {
-  sets.insert(sets.end(), more.begin(), more.end());
-  return sets;
-}
-// The equation indices of group g: a conditional block's branches share theirs.
-int IndicesInGroup(const Pipe& m, int g) {
-  std::set<int> out;
-  for (const auto& e : m.Equations())
-    if (e.equation->Group() == m.GroupBase() + g) out.insert(e.equation->Index());
-  return static_cast<int>(out.size());
-}
 Texts Labels(const Pipe& m) { return ConditionalLabels(m); }
 // The nth block under a label.
 const VQ_RecordedConditional* Block(const Pipe& m, const std::string& label, int nth = 0) {

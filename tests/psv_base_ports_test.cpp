@@ -22,10 +22,6 @@ constexpr int kFirstGroup = 193, kLastGroup = 206;
 const Sets kReverse = {{"GLOBALRFLOW", "true"}, {"PDRIVEN", "true"}};
 const std::vector<std::string> kPurged = {"A", "N2", "B"};
 
-Sets With(Sets a, const Sets& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // Per group: the equations counted (the distinct indices built there, so an IF block counts its
 // second branch once) and the non-zeros (terms counted for the block's own equations, both

@@ -113,6 +113,23 @@ inline std::vector<std::string> Join(std::initializer_list<std::vector<std::stri
   return out;
 }
 
+// A case's settings followed by more.
+inline std::vector<std::pair<std::string, std::string>> With(std::vector<std::pair<std::string, std::string>> sets,
+                                                             const std::vector<std::pair<std::string, std::string>>& more) {
+  sets.insert(sets.end(), more.begin(), more.end());
+  return sets;
+}
+
+// The equation indices of group g of a model whose groups start at its GroupBase(): a run-time
+// conditional's two blocks share theirs.
+template <class M>
+int IndicesInGroup(const M& m, int g) {
+  std::set<int> out;
+  for (const auto& e : m.Equations())
+    if (e.equation->Group() == m.GroupBase() + g) out.insert(e.equation->Index());
+  return static_cast<int>(out.size());
+}
+
 inline std::vector<std::string> BuiltNames(const VQ_ModelType& m) {
   std::vector<std::string> out;
   for (const auto& e : m.Equations()) out.push_back(e.equation->Name() + e.equation->Suffix());

@@ -118,10 +118,6 @@ std::string Stream(const VQ_ModelType& m, const std::string& name, int nth = 0) 
 
 const Sets kTwoPhase{{"VALIDPHASES", "Vapor-Liquid"}};
 const Sets kFreeWater{{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
-Sets With(Sets a, const Sets& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 struct Case {
   const char* name;
