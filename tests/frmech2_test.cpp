@@ -20,6 +20,15 @@ class FreeRadical2 : public LeakGuarded {};
 using FRM2 = VQ_FRMECH2;
 using namespace free_radical_support;
 
+// The rates of "ZMOM" and "SFLOW" are always built, and every monomer's formation rate reads its
+// chain-initiation constant: a scheme of this mechanism with monomers has chain initiation on.
+struct Config : free_radical_support::Config {
+  Config() {
+    attributes = "SFLOW,ZMOM";
+    chainInitiation = true;
+  }
+};
+
 TEST_F(FreeRadical2, RegistersItsMembersInTheTablesOrder) {
   FRM2 m;
   Texts names;
@@ -276,7 +285,7 @@ TEST_F(FreeRadical2, ReadsTheGelNumberWhenItBuilds) {
 
 // VQ_Eqn40 reads the "SFLOW" scale and the segments' rates unguarded: without them both passes
 // fail naming them.
-TEST_F(FreeRadical2, FailsBothPassesWithoutTheFormationRates) { ExpectFormationRatesNeeded<FRM2>(); }
+TEST_F(FreeRadical2, FailsBothPassesWithoutTheFormationRates) { ExpectFormationRatesNeeded<FRM2>(Config{}); }
 
 // A co-initiator is consumed only while its exponents sum above RMIN, which the build must meet.
 TEST_F(FreeRadical2, ConsumesACoInitiatorOnlyAboveTheThreshold) {
@@ -343,13 +352,13 @@ TEST_F(FreeRadical2, BuildsTheMonomerAndPolymerRates) {
             (Texts{"op20", "CORR", "op19", "op19", "op44", "op21", "RATES(I)", "MWS(I)", "op0", "op44", "op21", "RATES(C)", "MWS(C)",
                    "op0", "op19", "op19", "op44", "op0", "op44", "op21", "RATES(V)", "MWS(V)", "op0", "op44", "op0"}));
   EXPECT_EQ(Stream(*h, "VQ_Eqn42", 1), (Texts{"op19", "op21", "RATES(POL2)", "MWS(POL2)", "op20", "CORR", "RPOLY"}));
-  // Groups 21 on are not built here.
-  EXPECT_EQ(g.upper_bound(20), g.end());
+  // The chains' groups follow, the last the component mass rates while the distribution is off.
+  EXPECT_EQ(g.rbegin()->first, 33);
 }
 
 // Every sum of the lists built here equals the host's evaluation of its list, on random values.
 TEST_F(FreeRadical2, SumsEqualTheHostsEvaluationOfTheirLists) {
-  Hosted<FRM2> h(EveryRoleWithPolymer());
+  Hosted<FRM2> h(EveryRoleWithPolymer(Config{}));
   ASSERT_EQ(h.Problems(), Texts{});
   FRM2& m = *h;
   for (unsigned seed : {1u, 2u, 3u}) {
