@@ -615,14 +615,7 @@ TEST_F(Chains2, BuildsTheStatementsTokenForToken) {
 // Which statements the attributes, the monomers, AMON and the switch build, in their order.
 TEST_F(Chains2, BuildsTheStatementsTheOptionsSelect) {
   const Texts chains = {"CHAIN-INI", "PROPAGATION"}, all = {};
-  const struct {
-    int monomers;
-    const char* attributes;
-    Sets extra;
-    Texts reactions;
-    int group;
-    Texts names;
-  } cases[] = {
+  const Branch cases[] = {
       // Transfer to polymer decides the whole statement, whatever the attributes.
       {2, "SFLOW,ZMOM,SMOM,TMOM", {}, chains, 23, {}},
       {2, "SFLOW,ZMOM,TMOM", {}, all, 23, {"VQ_Eqn45", "VQ_Eqn45", "VQ_Eqn47", "VQ_Eqn48", "VQ_Eqn48"}},
@@ -648,31 +641,15 @@ TEST_F(Chains2, BuildsTheStatementsTheOptionsSelect) {
       {0, "SFLOW,ZMOM,SMOM,TMOM,LCB,SCB", {}, all, 28, {}},
       {0, "SFLOW,ZMOM,SMOM,TMOM,LCB,SCB", {}, all, 32, {"VQ_Eqn73"}},
   };
-  for (const auto& k : cases) {
-    Hosted<FRM2> h(EveryReaction(k.monomers, k.attributes, k.extra, k.reactions));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.monomers << " " << k.attributes;
-    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.monomers << " " << k.attributes << " group " << k.group;
-  }
+  ExpectBranches<FRM2>(cases);
   // The attribute rates, then each component's mass rate once, then the distribution's two.
-  const struct {
-    const char* attributes;
-    const char* distribution;
-    Texts names;
-  } rates[] = {
+  const Selected rates[] = {
       {"SFLOW,ZMOM", "Off", {"VQ_Eqn68", "VQ_Eqn69", "VQ_Eqn69", "VQ_Eqn74"}},
       {"SFLOW,ZMOM,TMOM", "ON", {"VQ_Eqn68", "VQ_Eqn69", "VQ_Eqn69", "VQ_Eqn71", "VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn76"}},
       {"SFLOW,ZMOM,SMOM,SCB", "on", {"VQ_Eqn68", "VQ_Eqn69", "VQ_Eqn69", "VQ_Eqn70", "VQ_Eqn73", "VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn76"}},
       {"SFLOW,ZMOM,LCB", "off", {"VQ_Eqn68", "VQ_Eqn69", "VQ_Eqn69", "VQ_Eqn72", "VQ_Eqn74"}},
   };
-  for (const auto& k : rates) {
-    Hosted<FRM2> h(EveryReaction(2, k.attributes, {{"DISTRIBUTION", k.distribution}}));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.attributes;
-    Texts names;
-    for (int g = 27; g <= 34; ++g)
-      for (const auto& x : NamesOfGroup(*h, g))
-        if (x != "VQ_Eqn74" || names.empty() || names.back() != "VQ_Eqn74") names.push_back(x);
-    EXPECT_EQ(names, k.names) << k.attributes << " " << k.distribution;
-  }
+  ExpectRatesSelected<FRM2>(rates, "VQ_Eqn74");
 }
 
 // Some option selects each of the chains' statements.
@@ -734,6 +711,20 @@ TEST_F(Chains2, TiesTheMomentsOncePerPolymer) {
     for (const char* tied : {"VQ_Eqn45", "VQ_Eqn50", "VQ_Eqn58"}) EXPECT_EQ(TimesBuilt(*h, tied), 2 * n) << tied;
     for (const char* rate : {"VQ_Eqn51", "VQ_Eqn59"}) EXPECT_EQ(TimesBuilt(*h, rate), 2) << rate;
     EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn66"), 1);
+  }
+}
+
+// Without propagation the distribution's parameters divide by an empty list: the host's
+// evaluation gives no finite number and reports the division, nothing traps.
+TEST_F(Chains2, DividesTheDistributionByAnEmptyPropagation) {
+  Hosted<FRM2> h(EveryReaction(2, "SFLOW,ZMOM", {{"DISTRIBUTION", "On"}}, {"CHAIN-INI", "TERM-COMB", "TERM-DIS"}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Randomise(*h, 7);
+  for (const char* name : {"VQ_Eqn75", "VQ_Eqn76"}) {
+    EXPECT_EQ(ListValue(*h, name, 0, 1), 0.0) << name;  // the empty propagation list
+    const VQ_Evaluation v = VQ_EvaluateEquation(*h, name);
+    EXPECT_FALSE(v.finite()) << name << " " << v.value;
+    EXPECT_FALSE(v.reports.empty()) << name;
   }
 }
 

@@ -145,4 +145,42 @@ void ExpectEachSumEqualsItsList(const Exported<M> (&exported)[N], std::initializ
   }
 }
 
+// The statements a group of M builds, in order, over EveryReaction's scheme.
+struct Branch {
+  int monomers;
+  const char* attributes;
+  Sets extra;
+  Texts reactions;
+  int group;
+  Texts names;
+};
+template <class M, std::size_t N>
+void ExpectBranches(const Branch (&cases)[N]) {
+  for (const Branch& k : cases) {
+    Hosted<M> h(EveryReaction(k.monomers, k.attributes, k.extra, k.reactions));
+    ASSERT_EQ(h.Problems(), Texts{}) << k.monomers << " " << k.attributes;
+    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.monomers << " " << k.attributes << " group " << k.group;
+  }
+}
+
+// The attribute rates M builds over two monomers for the attributes and the distribution switch,
+// groups 27 to 34 in order, the component mass rates `mass` taken once.
+struct Selected {
+  const char* attributes;
+  const char* distribution;
+  Texts names;
+};
+template <class M, std::size_t N>
+void ExpectRatesSelected(const Selected (&cases)[N], const char* mass) {
+  for (const Selected& k : cases) {
+    Hosted<M> h(EveryReaction(2, k.attributes, {{"DISTRIBUTION", k.distribution}}));
+    ASSERT_EQ(h.Problems(), Texts{}) << k.attributes;
+    Texts names;
+    for (int g = 27; g <= 34; ++g)
+      for (const auto& x : NamesOfGroup(*h, g))
+        if (x != mass || names.empty() || names.back() != mass) names.push_back(x);
+    EXPECT_EQ(names, k.names) << k.attributes << " " << k.distribution;
+  }
+}
+
 }  // namespace free_radical_support

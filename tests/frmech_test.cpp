@@ -632,54 +632,33 @@ TEST_F(LiveChains, CountsTheAttributeRatesOfTwoMonomers) {
 
 // Which statements the served attributes and the distribution switch build, group 33 between.
 TEST_F(LiveChains, BuildsTheStatementsTheAttributesAndSwitchSelect) {
-  const struct {
-    const char* attributes;
-    const char* distribution;
-    Texts names;
-  } cases[] = {
+  const Selected cases[] = {
       {"SFLOW,ZMOM", "Off", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn80"}},
       {"SFLOW,ZMOM,TMOM", "ON", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn77", "VQ_Eqn80", "VQ_Eqn81", "VQ_Eqn82"}},
       {"SFLOW,ZMOM,SMOM,SCB", "on", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn76", "VQ_Eqn79", "VQ_Eqn80", "VQ_Eqn81", "VQ_Eqn82"}},
       {"SFLOW,ZMOM,LCB", "off", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn78", "VQ_Eqn80"}},
       {"SFLOW,ZMOM", "OFF", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn80"}},
   };
-  for (const auto& k : cases) {
-    Hosted<FRM> h(All(2, k.attributes, {{"DISTRIBUTION", k.distribution}}));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.attributes;
-    Texts names;
-    for (int g = 27; g <= 34; ++g)
-      for (const auto& x : NamesOfGroup(*h, g))
-        if (x != "VQ_Eqn80" || names.empty() || names.back() != "VQ_Eqn80") names.push_back(x);
-    EXPECT_EQ(names, k.names) << k.attributes << " " << k.distribution;
-  }
+  ExpectRatesSelected<FRM>(cases, "VQ_Eqn80");
 }
 
 // The order of the moments' statements as the attributes and the monomers choose them.
 TEST_F(LiveChains, OrdersTheMomentsStatementsByAlternative) {
-  const struct {
-    int monomers;
-    const char* attributes;
-    int group;
-    Texts names;
-  } cases[] = {
-      {1, "SFLOW,ZMOM", 25, {"VQ_Eqn67", "VQ_Eqn69", "VQ_Eqn70"}},
-      {2, "SFLOW,ZMOM", 25, {"VQ_Eqn67", "VQ_Eqn68", "VQ_Eqn68", "VQ_Eqn70", "VQ_Eqn70"}},
-      {2, "SFLOW,ZMOM,LSFLOW", 25, {"VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn66"}},
-      {0, "SFLOW,ZMOM", 25, {"VQ_Eqn67"}},
-      {0, "SFLOW,ZMOM,LSFLOW", 25, {"VQ_Eqn66"}},
-      {2, "SFLOW,ZMOM,LSMOM", 26, {}},
-      {2, "SFLOW,ZMOM,TMOM", 26, {"VQ_Eqn73"}},
-      {2, "SFLOW,ZMOM,TMOM,LSMOM", 26, {"VQ_Eqn71", "VQ_Eqn72"}},
-      {2, "SFLOW,ZMOM,LEFLOW", 24, {"VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn58", "VQ_Eqn58"}},
-      {1, "SFLOW,ZMOM", 23, {"VQ_Eqn51", "VQ_Eqn55"}},
-      {2, "SFLOW,ZMOM,TMOM", 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn53", "VQ_Eqn54", "VQ_Eqn54"}},
-      {2, "SFLOW,ZMOM,SMOM", 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn52", "VQ_Eqn54", "VQ_Eqn54"}},
+  const Branch cases[] = {
+      {1, "SFLOW,ZMOM", {}, {}, 25, {"VQ_Eqn67", "VQ_Eqn69", "VQ_Eqn70"}},
+      {2, "SFLOW,ZMOM", {}, {}, 25, {"VQ_Eqn67", "VQ_Eqn68", "VQ_Eqn68", "VQ_Eqn70", "VQ_Eqn70"}},
+      {2, "SFLOW,ZMOM,LSFLOW", {}, {}, 25, {"VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn66"}},
+      {0, "SFLOW,ZMOM", {}, {}, 25, {"VQ_Eqn67"}},
+      {0, "SFLOW,ZMOM,LSFLOW", {}, {}, 25, {"VQ_Eqn66"}},
+      {2, "SFLOW,ZMOM,LSMOM", {}, {}, 26, {}},
+      {2, "SFLOW,ZMOM,TMOM", {}, {}, 26, {"VQ_Eqn73"}},
+      {2, "SFLOW,ZMOM,TMOM,LSMOM", {}, {}, 26, {"VQ_Eqn71", "VQ_Eqn72"}},
+      {2, "SFLOW,ZMOM,LEFLOW", {}, {}, 24, {"VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn58", "VQ_Eqn58"}},
+      {1, "SFLOW,ZMOM", {}, {}, 23, {"VQ_Eqn51", "VQ_Eqn55"}},
+      {2, "SFLOW,ZMOM,TMOM", {}, {}, 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn53", "VQ_Eqn54", "VQ_Eqn54"}},
+      {2, "SFLOW,ZMOM,SMOM", {}, {}, 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn52", "VQ_Eqn54", "VQ_Eqn54"}},
   };
-  for (const auto& k : cases) {
-    Hosted<FRM> h(All(k.monomers, k.attributes));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.monomers << " " << k.attributes;
-    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.monomers << " " << k.attributes << " group " << k.group;
-  }
+  ExpectBranches<FRM>(cases);
 }
 
 // The zeroth moment's two alternatives. Without chain initiation, the owner's attribute form

@@ -85,7 +85,8 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
 #define FRM_TERM_MU2(TC, TD) \
   List{{FRM_MON, FRM_MON}, 2, "**ab*c+AB", {FRM_AT(m.FEG, at[0].name), FRM_ONE(m.MU2), FRM_MU0(at[1].name)}, {TC, TD}}
 
-// In the rows of the moments' lists, x[0] and x[1] are the list's enclosing members (e1, e2), at[k] its own loop members (i1 ...).
+// In the rows of the moments' lists, x[0] and x[1] are the list's enclosing members (e1, e2),
+// at[k] its own loop members (i1 ...).
 #define FRS_K(CODE, ...) FRM_AT(m.K_##CODE, __VA_ARGS__)
 #define FRS_1(ARRAY, I) FRM_AT(m.ARRAY, I)
 #define FRS_I1 at[0].name

@@ -18,6 +18,7 @@ namespace frmech2_rows {
 const List kMoments[] = {FRM_MOMENT_ROWS(FR2_GEL_EFF)};
 static_assert(std::size(kMoments) == frmech_rows::kMomentCount);
 
-const List kFloor = {{FRM_SET(CISET), FRM_MON}, 2, "*a+bc", {FRM_K(CI, at[0].name, at[1].name), FRM_CONC(at[1].name), FRM_ONE(m.EPSMON)}};
+const List kFloor = {{FRM_ROLE(CISET), FRM_MON}, 2, "*a+bc",
+                     {FRM_K(CI, at[0].name, at[1].name), FRM_CONC(at[1].name), FRM_ONE(m.EPSMON)}};
 
 }  // namespace frmech2_rows
