@@ -10,8 +10,9 @@
 
 // The exported sums: X(number, (iterators), row), the iterators the members of the loops around
 // the list, outermost first; L the first mechanism's lists of the rates, M those of the moments
-// and attributes, as its tables name them, and the chain initiation above the monomers' floor. Lists alike in loops, item and iterators share a row,
-// so several sums name one; the first sum reads the exponents that choose a co-initiator's rate.
+// and attributes, as its tables name them, FLOOR the chain initiation above the monomers' floor.
+// Lists alike in loops, item and iterators share a row, so several sums name one; the first sum
+// reads the exponents that choose a co-initiator's rate.
 #define VQ_FR2_L(LIST) kLists[frmech_rows::LIST]
 #define VQ_FR2_M(LIST) kMoments[frmech_rows::LIST]
 #define VQ_FR2_FLOOR kFloor
