@@ -154,7 +154,7 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
       // zeroth moment's where the mechanism states them.
       {"FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW"}}},
-      {"FRMECH2", {{"POLYATTSEL", "SFLOW"}}},
+      {"FRMECH2", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
   };
   for (const auto& [name, sets] : kNeeds)
     if (container == name) return sets;
