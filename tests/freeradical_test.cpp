@@ -345,6 +345,45 @@ TEST_F(FreeRadicalKinetics, TiesTheRatesAndTheFreeRadicalSubModel) {
   EXPECT_EQ(CountedByGroup(*d).at(1), std::vector<int>{3});
 }
 
+// The Ziegler-Natta ties: for each site and catalyst-site attribute every catalyst's "VQ_Eqn11",
+// then every catalyst's "VQ_Eqn12"; then for each catalyst attribute "VQ_Eqn13", then "VQ_Eqn14";
+// one equation a catalyst for the same left side, two non-zeros each. ZN(1) reads the dummy the
+// adaptor's OPENZN stands for.
+TEST_F(FreeRadicalKinetics, TiesTheCatalystAttributesSiteByAttributeThenByCatalyst) {
+  Hosted<VQ_POLPLUGPDE> h(Options({{"POLKINETICS", "Zeigler Natta"}, {"OPENZN.NCAT", "2"}, {"OPENZN.CATALYST(1)", "K1"},
+                                   {"OPENZN.CATALYST(2)", "K2"}, {"ZN(1).SITES", "1,2"}, {"ZN(1).CATSITEATTS", "CVSFLOW"},
+                                   {"ZN(1).CATATTS", "CPSFLOW"}, {"SITES", "1,2"}, {"CATSITEATTS", "CVSFLOW"},
+                                   {"CATATTS", "CPSFLOW"}, {"CATALYST", "K1,K2"}},
+                                  {"A", "K1", "K2"}));
+  VQ_POLPLUGPDE& m = *h;
+  EXPECT_EQ(m.Errors(), Texts{});
+  ASSERT_EQ(m.ZN.Size(), 1);
+  VQ_ZIEGLERNATTA4& zn = m.ZN(1);
+  EXPECT_EQ(&*zn.ZN, &*m.OPENZN);
+  std::vector<std::vector<T>> expected;
+  for (int site : {1, 2}) {
+    for (const char* c : {"K1", "K2"})
+      expected.push_back({Op(20), Var(m.CATSITE(site, "CVSFLOW")), Var(zn.CATSITE(c, site, "CVSFLOW"))});
+    for (const char* c : {"K1", "K2"})
+      expected.push_back({Op(20), Var(m.RCATSITE(site, "CVSFLOW")), Var(zn.RCATSITE(c, site, "CVSFLOW"))});
+  }
+  for (const char* c : {"K1", "K2"}) expected.push_back({Op(20), Var(m.CATSCALAR("CPSFLOW")), Var(zn.CATSCALAR(c, "CPSFLOW"))});
+  for (const char* c : {"K1", "K2"}) expected.push_back({Op(20), Var(m.RCATSCALAR("CPSFLOW")), Var(zn.RCATSCALAR(c, "CPSFLOW"))});
+  std::vector<std::vector<T>> built;
+  Texts names;
+  for (const auto& e : m.Equations()) {
+    const std::string name = e.equation->Name();
+    if (name == "VQ_Eqn11" || name == "VQ_Eqn12" || name == "VQ_Eqn13" || name == "VQ_Eqn14") {
+      built.push_back(Tokens(m, e.begin, e.end));
+      names.push_back(name);
+    }
+  }
+  EXPECT_EQ(built, expected);
+  EXPECT_EQ(names, (Texts{"VQ_Eqn11", "VQ_Eqn11", "VQ_Eqn12", "VQ_Eqn12", "VQ_Eqn11", "VQ_Eqn11", "VQ_Eqn12", "VQ_Eqn12",
+                          "VQ_Eqn13", "VQ_Eqn13", "VQ_Eqn14", "VQ_Eqn14"}));
+  EXPECT_EQ(CountedByGroup(m).at(2), std::vector<int>(3 + 1 + 12, 2));  // X(A, K1, K2), RHOL, the twelve ties
+}
+
 // The calls: each adaptor's ids, the statement's name, and the arguments of two indices with
 // the first fastest, (S1, A), (S2, A), (S1, B), (S2, B).
 template <class M>

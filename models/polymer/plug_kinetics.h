@@ -55,6 +55,14 @@
   ROW(ARRAY, VQ_ARRAY_I<FREERADICAL>, FR, nullptr, VQ_FR_SET1)                                    \
   ROW(ISET, VQ_INTEGERSET, VQ_FR_SET1, FR)
 
+// The arrays that only the adaptors hold, the Ziegler-Natta sub-model's and the reactions', with
+// their handles.
+#define VQ_PLUG_ARRAYS(X)                 \
+  X(VQ_ARRAY_I<VQ_ZIEGLERNATTA4>)         \
+  X(VQ_ARRAY_I<VQ_STRINGPARAMETER>)
+VQ_PLUG_ARRAYS(VQ_EXTERN_ARRAY)
+VQ_PLUG_ARRAYS(VQ_EXTERN_HANDLES)
+
 namespace vq_plug {
 
 // The option texts the adaptors compare, without regard to case.

@@ -4,6 +4,10 @@
 #include "models/polymer/freeradical.h"
 #include "models/polymer/plug_kinetics.h"
 
+// The free-radical sub-model's array, which only this adaptor holds, with its handles.
+VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_FREERADICAL>)
+VQ_EXTERN_HANDLES(VQ_ARRAY_I<VQ_FREERADICAL>)
+
 #define VQ_POLPLUG_MEMBERS(ROW) VQ_PLUG_KINETICS_MEMBERS(ROW, VQ_PLUG_LUMPED, VQ_FREERADICAL, VQ_FRGLOBAL)
 
 class VQ_POLPLUG : public VQ_Frame<VQ_POLPLUG, VQ_GENERICMODEL> {

@@ -4,6 +4,10 @@
 #include "models/polymer/freeradical2.h"
 #include "models/polymer/plug_kinetics.h"
 
+// The free-radical sub-model's array, which only this adaptor holds, with its handles.
+VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_FREERADICAL2>)
+VQ_EXTERN_HANDLES(VQ_ARRAY_I<VQ_FREERADICAL2>)
+
 #define VQ_POLPLUGPDE_MEMBERS(ROW) VQ_PLUG_KINETICS_MEMBERS(ROW, VQ_PLUG_DISTRIBUTED, VQ_FREERADICAL2, VQ_FRGLOBAL2)
 
 class VQ_POLPLUGPDE : public VQ_Frame<VQ_POLPLUGPDE, VQ_GENERICMODEL> {
