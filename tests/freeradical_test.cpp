@@ -280,27 +280,28 @@ Texts StatementsBuilt(const VQ_ModelType& m) {
 }
 
 // Every option pair, in any letter case: the sizes of the sub-model arrays and the statements
-// built, for both adaptors; the refused pairs fail both passes naming the missing element.
+// built (no "VQ_Eqn6" without a polymer), for both adaptors; the refused pairs fail both passes
+// naming the missing element.
 template <class M>
 void ExpectOptionPairs() {
   struct Case {
-    const char *kinetics, *method, *sites, *catatts;
+    const char *kinetics, *method, *sites, *catatts, *polymer;
     int zn, fr;
     Texts statements;
     const char* error;
   } const cases[] = {
-      {"Free-Radical", "Equation", "", "", 0, 1, {"VQ_Eqn1", "VQ_Eqn5", "VQ_Eqn6", "VQ_Eqn7", "VQ_Eqn8"}, nullptr},
-      {"FREE-RADICAL", "equation", "1", "", 0, 1, {"VQ_Eqn1", "VQ_Eqn5", "VQ_Eqn6", "VQ_Eqn7", "VQ_Eqn8"}, nullptr},
-      {"Zeigler Natta", "Equation", "", "", 1, 0, {"VQ_Eqn1", "VQ_Eqn9", "VQ_Eqn10"}, nullptr},
-      {"zeigler natta", "EQUATION", "", "CPSFLOW", 1, 0, {"VQ_Eqn1", "VQ_Eqn9", "VQ_Eqn10"}, nullptr},
-      {"Free-Radical", "Procedure", "", "CPSFLOW", 0, 0, {"VQ_Eqn1", "VQ_Eqn2"}, nullptr},
-      {"Zeigler Natta", "procedure", "1,2", "CPSFLOW", 0, 0, {"VQ_Eqn1", "VQ_Eqn3"}, nullptr},
-      {"Ionic", "PROCEDURE", "1,2", "", 0, 0, {"VQ_Eqn1", "VQ_Eqn4"}, nullptr},
-      {"Ionic", "Equation", "", "", 0, 0, {}, "the equations need ZN(1), which does not exist"},
+      {"Free-Radical", "Equation", "", "", "POL", 0, 1, {"VQ_Eqn1", "VQ_Eqn5", "VQ_Eqn6", "VQ_Eqn7", "VQ_Eqn8"}, nullptr},
+      {"FREE-RADICAL", "equation", "1", "", "", 0, 1, {"VQ_Eqn1", "VQ_Eqn5", "VQ_Eqn7", "VQ_Eqn8"}, nullptr},
+      {"Zeigler Natta", "Equation", "", "", "POL", 1, 0, {"VQ_Eqn1", "VQ_Eqn9", "VQ_Eqn10"}, nullptr},
+      {"zeigler natta", "EQUATION", "", "CPSFLOW", "POL", 1, 0, {"VQ_Eqn1", "VQ_Eqn9", "VQ_Eqn10"}, nullptr},
+      {"Free-Radical", "Procedure", "", "CPSFLOW", "POL", 0, 0, {"VQ_Eqn1", "VQ_Eqn2"}, nullptr},
+      {"Zeigler Natta", "procedure", "1,2", "CPSFLOW", "POL", 0, 0, {"VQ_Eqn1", "VQ_Eqn3"}, nullptr},
+      {"Ionic", "PROCEDURE", "1,2", "", "POL", 0, 0, {"VQ_Eqn1", "VQ_Eqn4"}, nullptr},
+      {"Ionic", "Equation", "", "", "POL", 0, 0, {}, "the equations need ZN(1), which does not exist"},
   };
   for (const Case& c : cases) {
     Sets sets = {{"POLKINETICS", c.kinetics}, {"POLMETHOD", c.method}, {"ATTS", "SFLOW,ZMOM"}, {"SITES", c.sites},
-                 {"CATATTS", c.catatts}, {"POLYMER", "POL"}};
+                 {"CATATTS", c.catatts}, {"POLYMER", c.polymer}};
     if (c.fr) sets.push_back({"FR(1).FRM.POLYATTSEL", "SFLOW,ZMOM"});
     Hosted<M> h(Options(sets, {"A", "POL"}));
     const std::string label = std::string(M::kClassName) + " " + c.kinetics + "/" + c.method;
