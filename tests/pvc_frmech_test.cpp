@@ -33,6 +33,10 @@ struct Config {
   std::map<std::string, Texts> roles = {};  // "INISET" -> {"I"}, ...
   Sets extra = {};
   Texts more = {};
+  // The polymer's attributes, the segments' among them ("SFLOW", "LEFLOW", "LSFLOW") in SEGATTS,
+  // the others in ATTS; chain initiation switched on unless the reactions set it.
+  const char* attributes = "SFLOW,ZMOM";
+  bool chainInitiation = true;
 };
 
 const std::map<std::string, std::string> kCodes = {
@@ -41,13 +45,19 @@ const std::map<std::string, std::string> kCodes = {
     {"CHAT-POL", "CTP"},   {"CHAT-SOL", "CTS"},   {"B-SCISSION", "BS"}, {"SC-BRANCH", "SCB"}};
 
 RunOptions Given(const Config& c) {
-  Sets sets = {{"POLYATTSEL", "SFLOW"}, {"SEGATTS", "SFLOW"}};
-  Texts components, monomers, segments;
+  Texts components, monomers, segments, atts, segatts;
   auto join = [](const Texts& t) {
     std::string out;
     for (const auto& x : t) out += (out.empty() ? "" : ",") + x;
     return out;
   };
+  for (std::string rest = c.attributes; !rest.empty();) {
+    const std::size_t comma = std::min(rest.find(','), rest.size());
+    const std::string x = rest.substr(0, comma);
+    rest.erase(0, comma + 1);
+    (x == "SFLOW" || x == "LEFLOW" || x == "LSFLOW" ? segatts : atts).push_back(x);
+  }
+  Sets sets = {{"POLYATTSEL", c.attributes}, {"SEGATTS", join(segatts)}, {"ATTS", join(atts)}};
   for (int k = 1; k <= c.monomers; ++k) {
     const std::string m = "M" + std::to_string(k), seg = "S" + std::to_string(k);
     monomers.push_back(m);
@@ -63,7 +73,10 @@ RunOptions Given(const Config& c) {
     sets.push_back({role, join(names)});
     for (const auto& x : names) components.push_back(x);
   }
-  for (const auto& [keyword, value] : c.reactions) {
+  Sets reactions = c.reactions;
+  if (c.chainInitiation && std::none_of(reactions.begin(), reactions.end(), [](const auto& r) { return r.first == "CHAIN-INI"; }))
+    reactions.push_back({"CHAIN-INI", "Yes"});
+  for (const auto& [keyword, value] : reactions) {
     sets.push_back({"REACTION(" + keyword + ")", value});
     if (value != "No") sets.push_back({kCodes.at(keyword) + "SET", kCodes.at(keyword)});
   }
@@ -213,10 +226,10 @@ TEST_F(PvcMechanism, SkipsTheLoopsOverEmptySets) {
     Config config;
     std::set<int> none;
   } cases[] = {
-      {"no monomer", {0, {{"INIT-DEC", "Yes"}, {"PROPAGATION", "Yes"}}, {{"INISET", {"I"}}}},
+      {"no monomer", {0, {{"INIT-DEC", "Yes"}, {"PROPAGATION", "Yes"}}, {{"INISET", {"I"}}}, {}, {}, "SFLOW,ZMOM", false},
        {22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51,
         52, 53, 64, 65}},
-      {"no decomposition", {1, {{"PROPAGATION", "Yes"}}, {{"INISET", {"I", "J"}}}},
+      {"no decomposition", {1, {{"PROPAGATION", "Yes"}}, {{"INISET", {"I", "J"}}}, {}, {}, "SFLOW,ZMOM", false},
        {23, 24, 25, 26, 27, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47}},
   };
   for (const Case& k : cases) {
@@ -490,12 +503,14 @@ class PvcHolder : public VQ_Frame<PvcHolder, VQ_GENERICMODEL> {
     (*MWS).SetDim(ComponentList());
     (*SEGMON).SetDim(*MONSET);
     (*RSEG).SetDim(*SEGMENTS, *SEGATTS);
+    (*RSCALAR).SetDim(*ATTS);
   }
 };
 
 TEST_F(PvcMechanism, ReachesItsHoldersMembersByName) {
-  RunOptions o = Options({{"POLYATTSEL", "SFLOW"}, {"MONSET", "M1"}, {"CPSET", "CP"}, {"ALLREACTIONS", "PROPAGATION"},
-                          {"REACTION(PROPAGATION)", "Yes"}, {"ALLGELSET", "PROPAGATION"}, {"SEGMENTS", "S1"},
+  RunOptions o = Options({{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}, {"MONSET", "M1"}, {"CPSET", "CP"}, {"CISET", "CI"},
+                          {"ALLREACTIONS", "PROPAGATION,CHAIN-INI"}, {"REACTION(PROPAGATION)", "Yes"},
+                          {"REACTION(CHAIN-INI)", "Hide"}, {"ALLGELSET", "PROPAGATION"}, {"SEGMENTS", "S1"},
                           {"SEGATTS", "SFLOW"}, {"SEGMON(M1)", "S1"}, {"K0_CP(CP,M1,M1)", "2.5"}},
                          {"M1", "W"});
   Hosted<PvcHolder> h(o);
@@ -507,7 +522,7 @@ TEST_F(PvcMechanism, ReachesItsHoldersMembersByName) {
   EXPECT_EQ(NamesOfGroup(frm, 6), Texts{"VQ_Eqn15"});
   EXPECT_EQ(NamesOfGroup(frm, 2), Texts{"VQ_Eqn2"});
   // Held, it leaves its holder's sets as the holder has them.
-  EXPECT_EQ((*h->ALLREACTIONS).v().Display(), "PROPAGATION");
+  EXPECT_EQ((*h->ALLREACTIONS).v().Display(), "PROPAGATION,CHAIN-INI");
 }
 
 }  // namespace pvc_frmech_test
