@@ -523,6 +523,17 @@ TEST_F(PvcMechanism, ReachesItsHoldersMembersByName) {
   EXPECT_EQ(NamesOfGroup(frm, 2), Texts{"VQ_Eqn2"});
   // Held, it leaves its holder's sets as the holder has them.
   EXPECT_EQ((*h->ALLREACTIONS).v().Display(), "PROPAGATION,CHAIN-INI");
+  // A holder that does not give the segments' attributes fails both passes at the first bulk
+  // moment that reads them.
+  RunOptions p = o;
+  for (auto& setting : p.settings)
+    if (setting.path == "ALLREACTIONS") setting.value = "PROPAGATION,CHAIN-INI,CHAT-POL";
+  p.settings.push_back({"CTPSET", "CTP"});
+  p.settings.push_back({"REACTION(CHAT-POL)", "Hide"});
+  Hosted<PvcHolder> g(p);
+  const Texts errors = g.host().Errors();
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("POLSEG(S1,SFLOW)"), std::string::npos) << errors[0];
 }
 
 }  // namespace pvc_frmech_test
@@ -553,6 +564,17 @@ class PvcChains : public PvcMechanism {
     c.attributes = attributes;
     return c;
   }
+  // A case of the fixture's mechanism: its monomers, attributes, further settings, reactions
+  // (none: every one) and polymers.
+  struct Chains {
+    int monomers;
+    const char* attributes;
+    Sets extra = {};
+    Texts reactions = {};
+    Texts polymers = {"POL"};
+    std::string Label() const { return std::to_string(monomers) + " " + attributes; }
+  };
+  static Config All(const Chains& c) { return All(c.monomers, c.attributes, c.extra, c.reactions, c.polymers); }
   static constexpr const char* kEvery = "SFLOW,ZMOM,SMOM,TMOM,LSMOM,LCB,SCB,LEFLOW,LSFLOW";
   static constexpr const char* kBalances = "SFLOW,ZMOM,SMOM,TMOM,LCB,SCB";
 };
@@ -627,13 +649,7 @@ std::map<int, std::vector<int>> Expected(PVC& m) {
 }
 
 TEST_F(PvcChains, CountsEachStatementAsItsTermsAddUp) {
-  const struct {
-    int monomers;
-    const char* attributes;
-    Sets extra;
-    Texts reactions;
-    Texts polymers;
-  } cases[] = {
+  const Chains cases[] = {
       {1, kBalances, {{"DISTRIBUTION", "On"}}, {}, {"POL"}},
       {2, kBalances, {{"DISTRIBUTION", "on"}, {"AMON", "M1"}}, {}, {"POL", "POL2"}},
       {3, kBalances, {{"AMON", "M2"}}, {}, {"POL"}},
@@ -644,12 +660,12 @@ TEST_F(PvcChains, CountsEachStatementAsItsTermsAddUp) {
       {0, kEvery, {{"DISTRIBUTION", "On"}}, {}, {"POL"}},
   };
   for (const auto& k : cases) {
-    Hosted<PVC> h(Given(All(k.monomers, k.attributes, k.extra, k.reactions, k.polymers)));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.monomers << " " << k.attributes;
+    Hosted<PVC> h(Given(All(k)));
+    ASSERT_EQ(h.Problems(), Texts{}) << k.Label();
     auto counted = CountedByGroup(*h);
     const auto want = Expected(*h);
     for (int g = 20; g <= 33; ++g) {
-      EXPECT_EQ(counted[g], want.count(g) ? want.at(g) : std::vector<int>{}) << k.monomers << " " << k.attributes << " group " << g;
+      EXPECT_EQ(counted[g], want.count(g) ? want.at(g) : std::vector<int>{}) << k.Label() << " group " << g;
       // Counted as built, equation for equation.
       EXPECT_EQ(NamesOfGroup(*h, g).size(), counted[g].size()) << g;
     }
@@ -682,41 +698,38 @@ TEST_F(PvcChains, CountsTheExampleOfTwoComponentsAndNoRoles) {
 // The order of each group's statements as the attributes, the switch and the monomers choose.
 TEST_F(PvcChains, BuildsTheStatementsTheBranchesChoose) {
   const struct {
-    int monomers;
-    const char* attributes;
-    Sets extra;
-    Texts polymers;
+    Chains chains;
     int group;
     Texts names;
   } cases[] = {
       // "LEFLOW" carried, two polymers: each monomer's pair of ties before its rate.
-      {2, "SFLOW,ZMOM,LEFLOW", {}, {"P1", "P2"}, 24,
+      {{2, "SFLOW,ZMOM,LEFLOW", {}, {}, {"P1", "P2"}}, 24,
        {"VQ_Eqn56", "VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn56", "VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn58", "VQ_Eqn58"}},
-      {2, "SFLOW,ZMOM", {{"AMON", "M1"}}, {"POL"}, 24,
+      {{2, "SFLOW,ZMOM", {{"AMON", "M1"}}, {}, {"POL"}}, 24,
        {"VQ_Eqn59", "VQ_Eqn60", "VQ_Eqn61", "VQ_Eqn61", "VQ_Eqn62", "VQ_Eqn63", "VQ_Eqn63"}},
-      {2, "SFLOW,ZMOM", {{"AMON", "NONE"}}, {"POL"}, 24,
+      {{2, "SFLOW,ZMOM", {{"AMON", "NONE"}}, {}, {"POL"}}, 24,
        {"VQ_Eqn59", "VQ_Eqn59", "VQ_Eqn60", "VQ_Eqn61", "VQ_Eqn61", "VQ_Eqn62", "VQ_Eqn63", "VQ_Eqn63"}},
-      {1, "SFLOW,ZMOM", {{"AMON", "M1"}}, {"POL"}, 24, {"VQ_Eqn60", "VQ_Eqn61", "VQ_Eqn62", "VQ_Eqn63"}},
-      {1, "SFLOW,ZMOM", {}, {"POL"}, 23, {"VQ_Eqn51", "VQ_Eqn55"}},
-      {2, "SFLOW,ZMOM,SMOM", {}, {"POL"}, 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn52", "VQ_Eqn54", "VQ_Eqn54"}},
-      {2, "SFLOW,ZMOM,TMOM", {}, {"POL"}, 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn53", "VQ_Eqn54", "VQ_Eqn54"}},
-      {2, "SFLOW,ZMOM", {{"CTPSET", ""}}, {"POL"}, 23, {}},
-      {2, "SFLOW,ZMOM", {}, {"P1", "P2"}, 20, {"VQ_Eqn48", "VQ_Eqn48"}},
-      {1, "SFLOW,ZMOM", {}, {"POL"}, 25, {"VQ_Eqn67", "VQ_Eqn69", "VQ_Eqn70"}},
-      {2, "SFLOW,ZMOM", {}, {"POL"}, 25, {"VQ_Eqn67", "VQ_Eqn68", "VQ_Eqn68", "VQ_Eqn70", "VQ_Eqn70"}},
-      {0, "SFLOW,ZMOM", {}, {"POL"}, 25, {"VQ_Eqn67"}},
-      {2, "SFLOW,ZMOM,LSFLOW", {}, {"POL"}, 25, {"VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn66"}},
-      {0, "SFLOW,ZMOM,LSFLOW", {}, {"POL"}, 25, {"VQ_Eqn66"}},
-      {2, "SFLOW,ZMOM,LSMOM", {}, {"POL"}, 26, {}},
-      {2, "SFLOW,ZMOM,TMOM", {}, {"POL"}, 26, {"VQ_Eqn73"}},
-      {2, "SFLOW,ZMOM,TMOM,LSMOM", {}, {"P1", "P2"}, 26, {"VQ_Eqn71", "VQ_Eqn71", "VQ_Eqn72"}},
-      {2, "SFLOW,ZMOM", {}, {"POL"}, 28, {"VQ_Eqn75", "VQ_Eqn75"}},
-      {0, "SFLOW,ZMOM", {}, {"POL"}, 28, {}},
+      {{1, "SFLOW,ZMOM", {{"AMON", "M1"}}, {}, {"POL"}}, 24, {"VQ_Eqn60", "VQ_Eqn61", "VQ_Eqn62", "VQ_Eqn63"}},
+      {{1, "SFLOW,ZMOM", {}, {}, {"POL"}}, 23, {"VQ_Eqn51", "VQ_Eqn55"}},
+      {{2, "SFLOW,ZMOM,SMOM", {}, {}, {"POL"}}, 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn52", "VQ_Eqn54", "VQ_Eqn54"}},
+      {{2, "SFLOW,ZMOM,TMOM", {}, {}, {"POL"}}, 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn53", "VQ_Eqn54", "VQ_Eqn54"}},
+      {{2, "SFLOW,ZMOM", {{"CTPSET", ""}}, {}, {"POL"}}, 23, {}},
+      {{2, "SFLOW,ZMOM", {}, {}, {"P1", "P2"}}, 20, {"VQ_Eqn48", "VQ_Eqn48"}},
+      {{1, "SFLOW,ZMOM", {}, {}, {"POL"}}, 25, {"VQ_Eqn67", "VQ_Eqn69", "VQ_Eqn70"}},
+      {{2, "SFLOW,ZMOM", {}, {}, {"POL"}}, 25, {"VQ_Eqn67", "VQ_Eqn68", "VQ_Eqn68", "VQ_Eqn70", "VQ_Eqn70"}},
+      {{0, "SFLOW,ZMOM", {}, {}, {"POL"}}, 25, {"VQ_Eqn67"}},
+      {{2, "SFLOW,ZMOM,LSFLOW", {}, {}, {"POL"}}, 25, {"VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn66"}},
+      {{0, "SFLOW,ZMOM,LSFLOW", {}, {}, {"POL"}}, 25, {"VQ_Eqn66"}},
+      {{2, "SFLOW,ZMOM,LSMOM", {}, {}, {"POL"}}, 26, {}},
+      {{2, "SFLOW,ZMOM,TMOM", {}, {}, {"POL"}}, 26, {"VQ_Eqn73"}},
+      {{2, "SFLOW,ZMOM,TMOM,LSMOM", {}, {}, {"P1", "P2"}}, 26, {"VQ_Eqn71", "VQ_Eqn71", "VQ_Eqn72"}},
+      {{2, "SFLOW,ZMOM", {}, {}, {"POL"}}, 28, {"VQ_Eqn75", "VQ_Eqn75"}},
+      {{0, "SFLOW,ZMOM", {}, {}, {"POL"}}, 28, {}},
   };
   for (const auto& k : cases) {
-    Hosted<PVC> h(Given(All(k.monomers, k.attributes, k.extra, {}, k.polymers)));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.monomers << " " << k.attributes;
-    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.monomers << " " << k.attributes << " group " << k.group;
+    Hosted<PVC> h(Given(All(k.chains)));
+    ASSERT_EQ(h.Problems(), Texts{}) << k.chains.Label();
+    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.chains.Label() << " group " << k.group;
   }
 }
 

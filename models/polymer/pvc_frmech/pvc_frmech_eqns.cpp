@@ -1,6 +1,6 @@
 // The mechanism's equations, groups 1 to 19: concentrations, the components without a role, the
 // rate constants with the rates of the species that hang on them, the monomers and the mass rates
-// into the polymer and of the species that leave none in it; the exported sums of their lists.
+// into the polymer and of the species that leave none in it, with the table of their lists.
 #include "models/polymer/mechanism_eqns.h"
 #include "models/polymer/rate_constants.h"
 #include "pvc_frmech_rows.h"
@@ -61,8 +61,6 @@ static_assert(std::size(kSpeciesRates) == kSpeciesCount);
 
 vq_polymer::RateCommon Common(M& m) { return {*m.REACTION, m.RGAS, *m.TK, &*m.P}; }
 
-Expr L(EquationSink& s, M& m, Lists list, const char* own = nullptr) { return kLists[list].List(s, m, {Index{own}}); }
-
 // One species of a species row.
 template <class Built>
 void SpeciesRate(EquationSink& s, M& m, const vq_polymer::SpeciesNames& n, Species row, const char* x, Built&& built) {
@@ -99,7 +97,7 @@ void VQ_PVC_FRMECH::Initiators(EquationSink& s) {
   for (VQ_StringSetIter i(s.Value(*INISET)); i.Next();) {
     const char* x = s.Value(i);
     if (auto* rate = s.Element(*RATES, x))
-      s.eq(3, "VQ_Eqn3", R(10000.0) * Expr(*rate) - R(-10000.0) * (L(s, *this, DEC, x) + L(s, *this, CAT, x)));
+      s.eq(3, "VQ_Eqn3", R(10000.0) * Expr(*rate) - R(-10000.0) * (Li(s, *this, DEC, x) + Li(s, *this, CAT, x)));
     SpeciesRate(s, *this, {3, nullptr, nullptr}, ID, x, [](VQ_REACTION&) {});
   }
 }
@@ -111,7 +109,7 @@ void VQ_PVC_FRMECH::CoInitiators(EquationSink& s) {
     SpeciesRate(s, *this, {4, "VQ_Eqn11", "VQ_Eqn7"}, SI, x, [&](VQ_REACTION& rate) {
       // A NaN is not above it.
       if (s.Decide("the co-initiator exponent lies above RMIN", (*A_SI).v() > RMIN.v()))
-        s.eq(4, "VQ_Eqn9", R(10000.0) * Expr(rate) - R(-10000.0) * L(s, *this, SPECIAL, x));
+        s.eq(4, "VQ_Eqn9", R(10000.0) * Expr(rate) - R(-10000.0) * Li(s, *this, SPECIAL, x));
       else
         s.eq(4, "VQ_Eqn10", Zero(rate));
     });
@@ -135,7 +133,7 @@ void VQ_PVC_FRMECH::ChainSpecies(EquationSink& s) {
     for (VQ_StringSetIter i(s.Value(k.set)); i.Next();) {
       const char* x = s.Value(i);
       SpeciesRate(s, *this, k.names, k.row, x, [&](VQ_REACTION& rate) {
-        s.eq(k.names.group, k.built, R(100000000.0) * Expr(rate) - R(-100000000.0) * L(s, *this, k.list, x));
+        s.eq(k.names.group, k.built, R(100000000.0) * Expr(rate) - R(-100000000.0) * Li(s, *this, k.list, x));
       });
     }
   }
