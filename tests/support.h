@@ -153,9 +153,9 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
   static const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> kNeeds[] = {
       {"PIPE_INT2", {{"NPTS", "4"}}},
       // The attribute rates that its holder selects and links: the formation rates, and the
-      // zeroth moment's where the mechanism states them.
+      // zeroth moment's where the mechanism states them (the PVC mechanism's holder names it).
       {"FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
-      {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW"}}},
+      {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
       {"FRMECH2", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       // The same for the mechanism that each kinetics sub-model holds, and for the adaptors'
       // free-radical sub-model, whose attributes are the adaptor's over its ATTS.

@@ -11,6 +11,27 @@
 
 namespace vq_polymer {
 
+// A set or array a mechanism reads where it is kept: its own, or its holder's through a handle.
+// Always inlined, so that no build compiles a function over a handle of the host's classes.
+template <class T>
+[[gnu::always_inline]] inline T& Held(T& own) {
+  return own;
+}
+template <class T>
+[[gnu::always_inline]] inline T& Held(VQ_External<T>& handle) {
+  return *handle;
+}
+// Where a mechanism finds its reaction and species sets: the structure it names, unless it
+// says otherwise by a RolesOf of its own.
+template <class M>
+struct RolesOf {
+  static auto& Of(M& m) { return *m.FR; }
+};
+template <class M>
+auto& Roles(M& m) {
+  return RolesOf<M>::Of(m);
+}
+
 // Every component's concentration from its mole fraction, then a zero rate for each that no role
 // set (taken off in this order) holds.
 template <class M>
@@ -45,11 +66,58 @@ void BalanceStatements(EquationSink& s, M& m, const vq_frame::ListRow<M>* lists,
 // Group 20, each polymer's rate: its mass rate takes up what the balances leave.
 template <class M>
 void PolymerRateStatements(EquationSink& s, M& m, const char* name) {
-  for (VQ_StringSetIter p(s.Value(m.POLYMER)); p.Next();) {
+  for (VQ_StringSetIter p(s.Value(Held(m.POLYMER))); p.Next();) {
     auto* rate = s.Element(*m.RATES, s.Value(p));
     auto* mw = s.Element(*m.MWS, s.Value(p));
     if (rate && mw) s.eq(20, name, Expr(*rate) * Expr(*mw) + (Expr(m.CORR) - Expr(m.RPOLY)));
   }
+}
+
+// Whether the attribute is in the set, a decision of the pass.
+inline bool Served(EquationSink& s, const VQ_STRINGSET& set, const char* attribute) {
+  return s.Decide(attribute, (s.Value(set) >= attribute) != 0);
+}
+
+// The segment a monomer forms; a missing one fails the pass and gives null.
+template <class M>
+const char* Segment(EquationSink& s, M& m, const char* monomer) {
+  auto* segment = s.Element(Held(Roles(m).SEGMON), monomer);
+  return segment ? s.Value(*segment) : nullptr;
+}
+
+// x / POLSCALES(attribute) = value * CONC(w) * MWS(w), for every polymer component w.
+template <class M>
+void Tied(EquationSink& s, M& m, int g, const char* name, VQ_VarParam& x, const char* attribute, VQ_VarParam* value) {
+  auto* scale = s.Element(m.POLSCALES, attribute);
+  if (!scale || !value) return;
+  for (VQ_StringSetIter w(s.Value(Held(m.POLYMER))); w.Next();) {
+    auto* conc = s.Element(m.CONC, s.Value(w));
+    auto* mw = s.Element(*m.MWS, s.Value(w));
+    if (conc && mw) s.eq(g, name, Expr(x) / Expr(*scale) - Expr(*value) * Expr(*conc) * Expr(*mw));
+  }
+}
+
+// k * x = k * ((POLSCALES(attribute) * value) * (CONC(p) * MWS(p))) for every polymer component p;
+// k zero for no scale.
+template <class M>
+void Bulk(EquationSink& s, M& m, int g, const char* name, double k, VQ_VarParam& x, const char* attribute, VQ_VarParam* value) {
+  auto* scale = s.Element(m.POLSCALES, attribute);
+  if (!scale || !value) return;
+  for (VQ_StringSetIter p(s.Value(Held(m.POLYMER))); p.Next();) {
+    auto* conc = s.Element(m.CONC, s.Value(p));
+    auto* mw = s.Element(*m.MWS, s.Value(p));
+    if (!conc || !mw) continue;
+    Expr product = (Expr(*scale) * Expr(*value)) * (Expr(*conc) * Expr(*mw));
+    if (k == 0.0) s.eq(g, name, Expr(x) - std::move(product));
+    else s.eq(g, name, R(k) * Expr(x) - R(k) * std::move(product));
+  }
+}
+
+// 0.001 * rate = (0.001 / POLSCALES(attribute)) * net; nothing while either element is missing.
+template <class M>
+void Rate(EquationSink& s, M& m, int g, const char* name, VQ_VarParam* rate, const char* attribute, Expr net) {
+  auto* scale = s.Element(m.POLSCALES, attribute);
+  if (rate && scale) s.eq(g, name, R(0.001) * Expr(*rate) - (R(0.001) / Expr(*scale)) * std::move(net));
 }
 
 }  // namespace vq_polymer

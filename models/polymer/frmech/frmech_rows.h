@@ -16,9 +16,11 @@ using vq_frame::Loop;
 using Row = vq_polymer::RateRow<M>;
 using List = vq_frame::ListRow<M>;
 
-// A set of the structure as a loop; the same holding only the member of the loop around the
-// list, less that member, or intersected with itself.
-#define FRM_SET(SET, ...) Loop<M>{[](M& m) -> VQ_Set& { return (*m.FR).SET; }, false, -1 __VA_OPT__(, ) __VA_ARGS__}
+// A set of the mechanism's roles as a loop; the same holding only the member of the loop around
+// the list, less that member, or intersected with itself. A mechanism whose roles are not a
+// structure's says where they are by its own vq_polymer::Roles.
+#define FRM_SET(SET, ...) \
+  Loop<M>{[](M& m) -> VQ_Set& { return vq_polymer::Held(vq_polymer::Roles(m).SET); }, false, -1 __VA_OPT__(, ) __VA_ARGS__}
 #define FRM_ROLE(SET) FRM_SET(SET)
 #define FRM_OWN(SET) FRM_SET(SET, Loop<M>::kOnlyOuter)
 #define FRM_MON FRM_ROLE(MONSET)
@@ -98,7 +100,7 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
 #define FRS_SUB(CODE) FRM_ROLE(CODE##SET)
 // A monomer loop less the member of this list's loop at position K, or less the enclosing member,
 // or intersected with itself.
-#define FRS_MON_LESS(K) Loop<M>{[](M& m) -> VQ_Set& { return (*m.FR).MONSET; }, false, K}
+#define FRS_MON_LESS(K) Loop<M>{[](M& m) -> VQ_Set& { return vq_polymer::Held(vq_polymer::Roles(m).MONSET); }, false, K}
 #define FRS_MON_LESS_OUTER FRM_SET(MONSET, Loop<M>::kLessOuter)
 #define FRS_MON_SELF FRM_SET(MONSET, Loop<M>::kItself)
 
@@ -111,12 +113,19 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
   FRS_K(CP, FRS_I1, FRS_I3, FRS_I2), FRS_1(CONC, FRS_I2), FRS_1(MU1, FRS_I4), FRS_1(FEG, FRS_I3), FRS_K(CP, FRS_I1, FRS_I3, FRS_I4), \
       FRS_1(CONC, FRS_I4), FRS_1(MU1, FRS_I2), FRS_1(FEG, FRS_I3)
 
+// An array of the roles' data, the mechanism's own through a handle where it has no structure.
+#define FRM_HELD(NAME) vq_polymer::Held(vq_polymer::Roles(m).NAME)
+// The gel factor of initiator efficiency by its category, and special initiation over the
+// reaction, the monomers of special initiation and the co-initiators, as the structure has them.
+#define FRM_INIT_EFF FRM_AT(*m.GF, "INIT-EFF")
+#define FRM_SPECIAL_ALL List{{FRS_SUB(SI), FRM_ROLE(MONSISET), FRM_ROLE(CINISET)}, 3, kSpecial, {FRM_SPECIAL(FRS_I1, FRS_I2, FRS_I3)}}
 // Every list of the moments, frequencies, attribute rates and distribution parameters, in the
-// order of Moments; GEL the term of the gel factor that the initiators' decomposition takes.
-#define FRM_MOMENT_ROWS(GEL)                                                                                                                    \
+// order of Moments, for every mechanism that states them; GEL the term of the gel factor that the
+// initiators' decomposition takes, SPECIAL the row of all special initiation.
+#define FRM_MOMENT_ROWS(GEL, SPECIAL)                                                                                                                    \
     List{{FRS_SUB(CI), FRM_MON}, 2, "*ab", {FRS_K(CI, FRS_I1, FRS_I2), FRS_1(CONC, FRS_I2)}},                                                   \
     List{{FRS_SUB(ID), FRM_ROLE(INISET)}, 2, "**ab**cde",                                                                                       \
-         {FRM_AT((*m.FR).NRAD, FRS_I2), FRM_AT((*m.FR).EFF, FRS_I2), GEL, FRS_K(ID, FRS_I1, FRS_I2),                                            \
+         {FRM_AT(FRM_HELD(NRAD), FRS_I2), FRM_AT(FRM_HELD(EFF), FRS_I2), GEL, FRS_K(ID, FRS_I1, FRS_I2),                                            \
           FRS_1(CONC, FRS_I2)}},                                                                                                                \
     List{{FRS_SUB(CTA), FRM_MON, FRM_ROLE(AGSET)}, 3, "**abc", {FRS_K(CTA, FRS_I1, FRS_I2, FRS_I3), FRS_1(CONC, FRS_I3), FRS_1(MU0, FRS_I2)}},  \
     List{{FRS_SUB(CTS), FRM_MON, FRM_ROLE(SOLSET)}, 3, "**abc", {FRS_K(CTS, FRS_I1, FRS_I2, FRS_I3), FRS_1(CONC, FRS_I3), FRS_1(MU0, FRS_I2)}}, \
@@ -143,7 +152,7 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
     List{{FRS_SUB(CX), FRM_MON, FRM_ROLE(INHSET)}, 3, "**abc", {FRS_K(CX, FRS_I1, FRS_I2, FRS_I3), FRS_1(FEG, FRS_I2), FRS_1(CONC, FRS_I3)}},   \
     FRS_KPQ(TC, (FRS_I2, FRS_I3), (FRS_1(FEG, FRS_I3)), (FRS_1(FEG, FRS_I2))),                                                                  \
     FRS_KPQ(TD, (FRS_I2, FRS_I3), (FRS_1(FEG, FRS_I3)), (FRS_1(FEG, FRS_I2))),                                                                  \
-    List{{FRS_SUB(SI), FRM_ROLE(MONSISET), FRM_ROLE(CINISET)}, 3, kSpecial, {FRM_SPECIAL(FRS_I1, FRS_I2, FRS_I3)}},                             \
+    SPECIAL,                                                                                                                                    \
     List{{FRM_MON}, 1, "**abc", {FRS_1(FEG, FRS_I1), FRS_1(MU1, FRS_E1), FRS_1(ALPHA, FRS_I1)}},                                                \
     List{{FRS_SUB(CTP), FRM_MON}, 2, "**ab*cd",                                                                                                 \
          {FRS_K(CTP, FRS_I1, FRS_I2, FRS_E1), FRM_ONE(m.LAM2), FRS_1(SFRAC, FRS_E1), FRS_1(MU0, FRS_I2)}},                                      \

@@ -4,7 +4,7 @@
 
 namespace frmech_rows {
 
-const List kMoments[] = {FRM_MOMENT_ROWS(FRM_AT(*m.GF, "INIT-EFF"))};
+const List kMoments[] = {FRM_MOMENT_ROWS(FRM_INIT_EFF, FRM_SPECIAL_ALL)};
 static_assert(std::size(kMoments) == kMomentCount);
 
 }  // namespace frmech_rows

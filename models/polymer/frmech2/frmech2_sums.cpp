@@ -15,7 +15,7 @@ namespace frmech2_rows {
     return n ? f(*m.GF, *n) : nullptr;                                           \
   }
 
-const List kMoments[] = {FRM_MOMENT_ROWS(FR2_GEL_EFF)};
+const List kMoments[] = {FRM_MOMENT_ROWS(FR2_GEL_EFF, FRM_SPECIAL_ALL)};
 static_assert(std::size(kMoments) == frmech_rows::kMomentCount);
 
 const List kFloor = {{FRM_ROLE(CISET), FRM_MON}, 2, "*a+bc",
