@@ -1,5 +1,7 @@
 // The PVC free-radical kinetics: its members and their registration, the mechanism's handles that
-// name them, copy and factory; the assignment records by reaction and gel switch.
+// name them, copy and factory; the assignment records by reaction and gel switch; the gel-effect
+// equations by category, switch and correlation, their streams and counts.
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,7 @@ class PvcKinetics : public LeakGuarded {};
 using Texts = std::vector<std::string>;
 using Sets = std::vector<std::pair<std::string, std::string>>;
 using FR = VQ_PVC_FREERADICAL;
+using free_radical_support::NamesOfGroup;
 
 // The kinetics on its externals' default objects with the monomer VCM of segment S1, and more.
 RunOptions WithVcm(const Sets& more, Texts components = {"VCM"}) {
@@ -265,6 +268,193 @@ TEST_F(PvcKinetics, WritesNoElementBeforeItsSetHoldsIt) {
   EXPECT_EQ(b->UnionFn183466048().Display(), ",CHAT-MON");
   EXPECT_EQ(&a->UnionFn183466048(), &b->UnionFn183466048());
   EXPECT_EQ(a->UnionFn183374616().SetSize(), 1);
+}
+
+// A real constant as Stream shows it.
+std::string Rl(double x) {
+  char text[40];
+  std::snprintf(text, sizeof text, "r%.17g", x);
+  return text;
+}
+
+// A selected category's switch and correlation, each statement of the equations once: the
+// unselected INITIATION (2), CHAT-AGENT hidden (8), CHAT-MON on the first correlation (9),
+// CHAT-POL on the default second (10), PROPAGATION (17, 18) and TERMINATION (11 to 16) on the
+// user's, and two other categories on it, which get no equation.
+const Sets kEveryStatement = {
+    {"REACTION(PROPAGATION)", "Yes"},          {"GELEFFECT(CHAT-AGENT)", "Hide"},
+    {"GELEFFECT(CHAT-MON)", "Yes"},            {"GELCORR(CHAT-MON)", "Correlation 1"},
+    {"GELEFFECT(CHAT-POL)", "Yes"},            {"GELEFFECT(PROPAGATION)", "Yes"},
+    {"GELCORR(PROPAGATION)", "User Correlation"}, {"GELEFFECT(TERMINATION)", "Yes"},
+    {"GELCORR(TERMINATION)", "User Correlation"}, {"GELEFFECT(CHAT-SOL)", "Yes"},
+    {"GELCORR(CHAT-SOL)", "User Correlation"},    {"GELEFFECT(INIT-EFF)", "yes"},
+    {"GELCORR(INIT-EFF)", "user correlation"}};
+
+// ak of a category.
+std::string A(const char* c, int k) { return std::string("GELPARAMS(") + c + ",a" + std::to_string(k) + ")"; }
+
+TEST_F(PvcKinetics, BuildsEveryStatementAsItsStream) {
+  Hosted<FR> h(WithVcm(kEveryStatement));
+  ASSERT_EQ(h.Problems(), Texts{});
+  const std::string freeVolume[] = {"op19", "op21", "op19", Rl(0.025), "op21", "ALPHA_P", "op20", "TK", "TGP"};
+  auto volume = [&](const char* v, const char* phi) {
+    Texts t{"op20", v};
+    t.insert(t.end(), std::begin(freeVolume), std::end(freeVolume));
+    Texts rest{phi, "op21", "op19", Rl(0.025), "op21", "ALPHA_M", "op20", "TK", "TGM", "op20", "i1", phi};
+    t.insert(t.end(), rest.begin(), rest.end());
+    return t;
+  };
+  const char* m = "CHAT-MON";
+  const char* p = "CHAT-POL";
+  const char* t = "TERMINATION";
+  const struct {
+    const char* name;
+    Texts stream;
+  } cases[] = {
+      {"VQ_Eqn1", {"op20", "TK", "op19", Rl(273.15), "T"}},
+      {"VQ_Eqn2", {"op19", Rl(-1.0), "GF(INITIATION)"}},
+      {"VQ_Eqn3", volume("VFP", "PHIP")},
+      {"VQ_Eqn4", {"op19", Rl(-360.25), "TGP"}},
+      {"VQ_Eqn5", {"op20", "GF2", "op36", "op15", "op21", "BSTAR", "op20", "op22", "i1", "op19", "VFP", "EPS", "op22", "i1", "VFCP"}},
+      {"VQ_Eqn6", volume("VFCP", "PHIPC")},
+      // The fixed texts "PROPAGATION" and "A1" find the element of "a1".
+      {"VQ_Eqn7", {"op20", "BSTAR", "op21", A("PROPAGATION", 1), "op36", "op15", "op22", A("PROPAGATION", 2), "TK"}},
+      {"VQ_Eqn8", {"op19", Rl(-1.0), "GF(CHAT-AGENT)"}},
+      {"VQ_Eqn9", {"op20", "GF(CHAT-MON)", "op22", A(m, 1), "op19", "i1", "op21", A(m, 2), "op24", "op19", Rl(1e-05), "XP", A(m, 3)}},
+      {"VQ_Eqn10", {"op20", "GF(CHAT-POL)", "op24", "op19", Rl(1e-05), "op21", "op22", "op19", A(p, 1), "op21", A(p, 2), "TK",
+                    "op20", "i1", "op21", A(p, 9), "XP", "op36", "op15", "op19", "op19", "op21", "op19", A(p, 3), "op21",
+                    A(p, 4), "TK", "XP", "op21", "op19", A(p, 5), "op21", A(p, 6), "TK", "op40", "XP", "op21", "op19",
+                    A(p, 7), "op21", A(p, 8), "TK", "op24", "XP", "i3", A(p, 10)}},
+      {"VQ_Eqn11", {"op20", "ASTAR", "op21", A(t, 1), "op36", "op15", "op22", A(t, 2), "TK"}},
+      {"VQ_Eqn12", {"op20", "VFCT", "op21", A(t, 3), "op19", Rl(0.025), "op21", "ALPHA_M", "op20", "TK", "TGM"}},
+      {"VQ_Eqn13", {"op20", "GFD", "op36", "op15", "op21", "ASTAR", "op20", "op22", "i1", "op19", "VFP", "EPS", "op22", "i1", "VFCT"}},
+      {"VQ_Eqn14", {"op20", "GFRD", "op22", "op21", "op21", "A_RD", "FRM.K_CP(CP,VCM,VCM)", "FRM.CONC(VCM)", "KTC"}},
+      {"VQ_Eqn15", {"op20", "GF1", "op19", "GFD", "GFRD"}},
+      {"VQ_Eqn16", {"op20", "GF(TERMINATION)", "op98", "GF1", Rl(1e-08)}},
+      {"VQ_Eqn17", {"op19", Rl(-1.0), "GF(PROPAGATION)"}},
+      {"VQ_Eqn18", {"op20", "GF(PROPAGATION)", "op98", "GF2", Rl(1e-05)}},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(Stream(*h, k.name), k.stream) << k.name;
+    EXPECT_EQ(TimesBuilt(*h, k.name), 1) << k.name;
+  }
+  // The conditional block: one equation index for both equations, under its condition of code 9.
+  const VQ_RecordedEquation* then = FindEquation(*h, "VQ_Eqn17");
+  const VQ_RecordedEquation* otherwise = FindEquation(*h, "VQ_Eqn18");
+  ASSERT_TRUE(then && otherwise);
+  EXPECT_EQ(then->equation->Index(), otherwise->equation->Index());
+  ASSERT_EQ(h->Conditionals().size(), 1u);
+  const VQ_RecordedConditional& c = h->Conditionals()[0];
+  EXPECT_EQ(c.first, then->equation->Index());
+  EXPECT_EQ(c.label, "VQ_If10");
+  EXPECT_EQ(c.level, 1);
+  EXPECT_EQ(Tokens(*h, c.begin, c.end), (std::vector<T>{Op(9), Var(h->VFP), Var(h->VFCP)}));
+  // 85 terms built, 83 counted: the condition's two are not.
+  int terms = 0;
+  for (const auto& e : h->Equations())
+    for (std::size_t k = e.begin; k < e.end; ++k) terms += h->Tokens()[k].kind == VQ_Token::Var;
+  EXPECT_EQ(terms + 2, 85);
+  EXPECT_EQ(h->LocalNZCount(), 83);
+  EXPECT_EQ(h->LocalEqnCount(), 17);
+}
+
+TEST_F(PvcKinetics, CountsEachStatementsTermsInItsGroup) {
+  Hosted<FR> h(WithVcm(kEveryStatement));
+  ASSERT_EQ(h.Problems(), Texts{});
+  auto g = CountedByGroup(*h);
+  EXPECT_EQ(g[1], (std::vector<int>{2}));
+  EXPECT_EQ(g[2], (std::vector<int>{1}));
+  EXPECT_EQ(g[3], (std::vector<int>{9, 1}));
+  EXPECT_EQ(g[4], (std::vector<int>{5, 9, 4}));
+  // Group 5 in the set's order: CHAT-AGENT, CHAT-MON, CHAT-POL, PROPAGATION (both blocks of the
+  // conditional), TERMINATION.
+  EXPECT_EQ(g[5], (std::vector<int>{1, 5, 19, 1, 2, 4, 5, 5, 5, 3, 2}));
+  EXPECT_EQ(g.size(), 5u);
+  EXPECT_EQ(NamesOfGroup(*h, 5), (Texts{"VQ_Eqn8", "VQ_Eqn9", "VQ_Eqn10", "VQ_Eqn17", "VQ_Eqn18", "VQ_Eqn11", "VQ_Eqn12",
+                                        "VQ_Eqn13", "VQ_Eqn14", "VQ_Eqn15", "VQ_Eqn16"}));
+}
+
+// Which statements each choice of switches builds, in order.
+TEST_F(PvcKinetics, BuildsTheStatementsEachChoiceOfSwitchesSelects) {
+  const Texts nine = [] {
+    Texts t{"VQ_Eqn1"};
+    t.insert(t.end(), 8, "VQ_Eqn2");
+    return t;
+  }();
+  auto with = [&](std::initializer_list<const char*> more, int unselected) {
+    Texts t{"VQ_Eqn1"};
+    t.insert(t.end(), unselected, "VQ_Eqn2");
+    t.insert(t.end(), more.begin(), more.end());
+    return t;
+  };
+  const struct {
+    const char* label;
+    Sets sets;
+    Texts names;
+  } cases[] = {
+      {"every category off", {}, nine},
+      {"lower-case no", {{"GELEFFECT(PROPAGATION)", "no"}}, nine},
+      // Hidden, propagation still makes both set tests hold.
+      {"propagation hidden", {{"GELEFFECT(PROPAGATION)", "Hide"}},
+       with({"VQ_Eqn3", "VQ_Eqn4", "VQ_Eqn5", "VQ_Eqn6", "VQ_Eqn7", "VQ_Eqn8"}, 7)},
+      {"the default correlation", {{"GELEFFECT(INITIATION)", "Yes"}, {"GELEFFECT(CHAT-SOL)", "Yes"}}, with({"VQ_Eqn10", "VQ_Eqn10"}, 6)},
+      {"termination alone", {{"GELEFFECT(TERMINATION)", "Yes"}, {"GELCORR(TERMINATION)", "User Correlation"}, {"REACTION(PROPAGATION)", "Yes"}},
+       with({"VQ_Eqn3", "VQ_Eqn4", "VQ_Eqn11", "VQ_Eqn12", "VQ_Eqn13", "VQ_Eqn14", "VQ_Eqn15", "VQ_Eqn16"}, 7)},
+      {"termination on a correlation", {{"GELEFFECT(TERMINATION)", "Yes"}, {"GELCORR(TERMINATION)", "Correlation 1"}},
+       with({"VQ_Eqn3", "VQ_Eqn4", "VQ_Eqn9"}, 7)},
+      // Another category on the user's correlation: no equation, its factor left free.
+      {"a category without a model", {{"GELEFFECT(INIT-EFF)", "Yes"}, {"GELCORR(INIT-EFF)", "User Correlation"}}, with({}, 7)},
+  };
+  for (const auto& k : cases) {
+    Hosted<FR> h(WithVcm(k.sets));
+    ASSERT_EQ(h.Problems(), Texts{}) << k.label;
+    Texts names;
+    for (const auto& e : h->Equations()) names.push_back(e.equation->Name());
+    EXPECT_EQ(names, k.names) << k.label;
+  }
+  Hosted<FR> off(WithVcm({}));
+  EXPECT_EQ(off->LocalEqnCount(), 9);
+  EXPECT_EQ(off->LocalNZCount(), 10);
+}
+
+// Equation 7 reads the propagation's parameters whichever category made its test hold, equation
+// 14 the mechanism's propagation constant and concentration of VCM: without them both passes fail
+// naming the element.
+TEST_F(PvcKinetics, FailsBothPassesNamingAnElementThatIsNotThere) {
+  const struct {
+    const char* label;
+    Sets sets;
+    Texts components;
+    const char* missing;
+  } cases[] = {
+      {"transfer to monomer alone", {{"GELEFFECT(CHAT-MON)", "Yes"}}, {"VCM"}, "GELPARAMS(PROPAGATION,A1)"},
+      {"no propagation code", {{"GELEFFECT(TERMINATION)", "Yes"}, {"GELCORR(TERMINATION)", "User Correlation"}}, {"VCM"},
+       "FRM.K_CP(CP,VCM,VCM)"},
+  };
+  for (const auto& k : cases) {
+    Hosted<FR> h(WithVcm(k.sets, k.components));
+    EXPECT_LT(h->SetUpEquations(), 0) << k.label;
+    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << k.label << ::testing::PrintToString(h->Errors());
+    EXPECT_LT(BuildOnly(*h), 0) << k.label;
+    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << k.label << ::testing::PrintToString(h->Errors());
+  }
+  // Without VCM among the monomers and components, the same for its concentration.
+  Hosted<FR> h(Options({{"POLYATTSEL", "SFLOW"}, {"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(TERMINATION)", "Yes"},
+                        {"GELCORR(TERMINATION)", "User Correlation"}},
+                       {"A"}));
+  EXPECT_LT(h->SetUpEquations(), 0);
+  EXPECT_TRUE(ErrorMentions(*h, "FRM.K_CP(CP,VCM,VCM)")) << ::testing::PrintToString(h->Errors());
+}
+
+// A correlation changed between counting and building fails the build instead of building what
+// was not counted.
+TEST_F(PvcKinetics, RefusesToBuildWhatWasNotCounted) {
+  Hosted<FR> h(WithVcm({{"GELEFFECT(CHAT-POL)", "Yes"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  EXPECT_GT(h->SetUpEquations(), 0);
+  h->GELCORR("CHAT-POL").SetCurrentValue("Correlation 1");
+  EXPECT_LT(BuildOnly(*h), 0);
+  EXPECT_TRUE(ErrorMentions(*h, "GELCORR")) << ::testing::PrintToString(h->Errors());
 }
 
 }  // namespace pvc_freeradical_test
