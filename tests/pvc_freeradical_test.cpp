@@ -3,7 +3,6 @@
 // equations by category, switch and correlation, their streams and counts.
 #include <cstdio>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,12 +29,7 @@ RunOptions WithVcm(const Sets& more, Texts components = {"VCM"}) {
 
 TEST_F(PvcKinetics, RegistersItsMembersInTheTablesOrder) {
   FR m;
-  Texts names;
-  std::map<std::string, int> kinds;
-  for (const VQ_Type* t : m.Properties()) {
-    names.push_back(t->Name());
-    ++kinds[t->KindName()];
-  }
+  auto [names, kinds, described] = free_radical_support::RegistrationsOf(m);
   ASSERT_EQ(names.size(), 159u);
   EXPECT_EQ(kinds["global"], 1);
   EXPECT_EQ(kinds["external"], 30);
@@ -54,7 +48,7 @@ TEST_F(PvcKinetics, RegistersItsMembersInTheTablesOrder) {
   EXPECT_EQ(m.Properties()[131], &m.FRM);
   // The 66 descriptions: two of the initiators, 56 of the rate parameters, four of special
   // initiation, four of the gel effect.
-  const std::pair<const char*, const char*> described[] = {
+  const std::pair<const char*, const char*> descriptions[] = {
       {"NRAD", "Number of radicals formed by initiator"},
       {"EFF", "Efficiency factor for initiator decomposition"},
       {"K0_ID", "ID pre-exp"},
@@ -77,10 +71,8 @@ TEST_F(PvcKinetics, RegistersItsMembersInTheTablesOrder) {
       {"GELCORR", "Correlation type for Gel effect"},
       {"GELPARAMS", "Gel effect parameter"},
       {"GF", "Gel effect factor"}};
-  for (const auto& [name, text] : described) EXPECT_STREQ(m.Child(name)->Description(), text) << name;
-  int count = 0;
-  for (const VQ_Type* t : m.Properties()) count += t->Description() != nullptr;
-  EXPECT_EQ(count, 66);
+  for (const auto& [name, text] : descriptions) EXPECT_STREQ(m.Child(name)->Description(), text) << name;
+  EXPECT_EQ(described, 66);
   EXPECT_STREQ(FR::VQ_ContainerId(), "Model PVC_FREERADICAL\tV8.8");
   EXPECT_STREQ(m.VQ_DefaultDESCRIPTION(), "Model PVC_FREERADICAL\tV8.8");
   EXPECT_TRUE(m.ContainerDerivesFrom("model pvc_freeradical\tv8.8"));
@@ -132,19 +124,7 @@ TEST_F(PvcKinetics, BindsEveryArrayAndCopiesEveryMember) {
 }
 
 TEST_F(PvcKinetics, FactoryKeepsNothingWithoutMemoryOrWhenConstructionThrows) {
-  const long live = vq_alloc::LiveBlocks();
-  vq_alloc::FailAllocationAfter(1);
-  EXPECT_EQ(PVC_FREERADICALFactory(), nullptr);
-  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
-  struct Throws {
-    Throws() { throw std::runtime_error("refused"); }
-  };
-  struct Refusing : FR {
-    explicit Refusing(bool flag) : FR(flag) {}
-    Throws last;
-  };
-  EXPECT_THROW(vq_frame::Create<Refusing>(), std::runtime_error);
-  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
+  free_radical_support::ExpectFactoryKeepsNothing<FR>(PVC_FREERADICALFactory);
 }
 
 // The records of the last round of the kinetics' own statements, by number.
