@@ -22,8 +22,9 @@ std::vector<Setting> Kinetics() {
         // A category that is off has no correlation to choose.
         if (std::string(effect) == "No" && std::string(correlation) != "Correlation 1") continue;
         Setting s{"PVC_FREERADICAL",
-                  {{"POLYATTSEL", "SFLOW"}, {"SEGATTS", "SFLOW"}, {"MONSET", "VCM"}, {"SEGMENTS", "S1"},
-                   {"SEGMON(VCM)", "S1"}, {"REACTION(PROPAGATION)", "Yes"}},
+                  {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}, {"SEGATTS", "SFLOW"}, {"MONSET", "VCM"},
+                   {"SEGMENTS", "S1"}, {"SEGMON(VCM)", "S1"}, {"REACTION(CHAIN-INI)", "Yes"},
+                   {"REACTION(PROPAGATION)", "Yes"}},
                   {"VCM"}};
         // One category alone, or (only = -1) all of them.
         for (int k = 0; k < 8; ++k) {

@@ -213,9 +213,10 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
 // monomer on its gel effect reads the propagation's parameters, which are not there.
 TEST(DriverInput, TheKineticsRunsAloneAndNamesAMissingElement) {
   Check({
-      {kLibrary, {"run", "PVC_FREERADICAL", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"}, 0, ""},
-      {kLibrary, {"run", "PVC_FREERADICAL", "--components", "A", "--component-option", "POLY-ATT=SFLOW", "--set",
-                  "GELEFFECT(CHAT-MON)=Yes"}, 3,
+      {kLibrary, {"run", "PVC_FREERADICAL", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set",
+                  "ATTS=ZMOM"}, 0, ""},
+      {kLibrary, {"run", "PVC_FREERADICAL", "--components", "A", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set",
+                  "ATTS=ZMOM", "--set", "GELEFFECT(CHAT-MON)=Yes"}, 3,
        "VQ_PVC_FREERADICAL: the equations need GELPARAMS(PROPAGATION,A1), which does not exist"},
   });
 }

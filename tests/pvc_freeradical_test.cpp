@@ -20,11 +20,19 @@ using Sets = std::vector<std::pair<std::string, std::string>>;
 using FR = VQ_PVC_FREERADICAL;
 using free_radical_support::NamesOfGroup;
 
-// The kinetics on its externals' default objects with the monomer VCM of segment S1, and more.
-RunOptions WithVcm(const Sets& more, Texts components = {"VCM"}) {
-  Sets sets = {{"POLYATTSEL", "SFLOW"}, {"SEGATTS", "SFLOW"}, {"MONSET", "VCM"}, {"SEGMENTS", "S1"}, {"SEGMON(VCM)", "S1"}};
+// The kinetics on its externals' default objects, with the attributes its mechanism's rates need.
+RunOptions Holder(const Sets& more, Texts components = {"A"}) {
+  Sets sets = {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}};
   sets.insert(sets.end(), more.begin(), more.end());
   return Options(sets, components);
+}
+// The same with the monomer VCM of segment S1 and, unless asked otherwise, the chain initiation
+// whose constant the segment's rate reads.
+RunOptions WithVcm(const Sets& more, Texts components = {"VCM"}, bool chain = true) {
+  Sets sets = {{"SEGATTS", "SFLOW"}, {"MONSET", "VCM"}, {"SEGMENTS", "S1"}, {"SEGMON(VCM)", "S1"}};
+  if (chain) sets.push_back({"REACTION(CHAIN-INI)", "Yes"});
+  sets.insert(sets.end(), more.begin(), more.end());
+  return Holder(sets, components);
 }
 
 TEST_F(PvcKinetics, RegistersItsMembersInTheTablesOrder) {
@@ -84,7 +92,7 @@ TEST_F(PvcKinetics, RegistersItsMembersInTheTablesOrder) {
 // Every handle of the mechanism reaches the member of the same name of the kinetics, a handle of
 // the kinetics on to what it links.
 TEST_F(PvcKinetics, TheMechanismsHandlesReachItsMembers) {
-  Hosted<FR> h(Options({{"POLYATTSEL", "SFLOW"}}, {"A"}));
+  Hosted<FR> h(Holder({}));
   ASSERT_EQ(h.Problems(), Texts{});
   int externals = 0;
   for (VQ_Type* t : h->FRM.Properties()) {
@@ -155,22 +163,22 @@ TEST_F(PvcKinetics, SelectsTheReactionTypesAndFillsTheirParameters) {
   for (const Case& k : cases) {
     Sets sets = k.sets;
     sets.push_back({"INISET", "I,J"});
-    auto r = Records(WithVcm(sets, {"VCM", "I", "J"}));
+    auto r = Records(WithVcm(sets, {"VCM", "I", "J"}, false));
     for (const auto& [n, records] : k.records) EXPECT_EQ(r[n], records) << k.label << " " << n;
-    Hosted<FR> h(WithVcm(sets, {"VCM", "I", "J"}));
+    Hosted<FR> h(WithVcm(sets, {"VCM", "I", "J"}, false));
     EXPECT_EQ(h->RXNSET.v().Display(), k.rxnset.empty() ? "" : k.rxnset[0]) << k.label;
   }
 }
 
 TEST_F(PvcKinetics, AssignsTheInitiatorsMonomerAndConstants) {
-  Hosted<FR> two(Options({{"POLYATTSEL", "SFLOW"}, {"SEGATTS", "SFLOW"}, {"MONSET", "M1,M2"}, {"SEGMENTS", "S1"},
-                          {"SEGMON(M1)", "S1"}, {"SEGMON(M2)", "S1"}},
-                         {"M1", "M2"}));
+  Hosted<FR> two(Holder({{"SEGATTS", "SFLOW"}, {"MONSET", "M1,M2"}, {"SEGMENTS", "S1"}, {"SEGMON(M1)", "S1"},
+                         {"SEGMON(M2)", "S1"}, {"REACTION(CHAIN-INI)", "Yes"}},
+                        {"M1", "M2"}));
   ASSERT_EQ(two.Problems(), Texts{});
   EXPECT_STREQ(two->AMON.v(), "M2");
-  auto none = Records(Options({{"POLYATTSEL", "SFLOW"}}, {"A"}));
+  auto none = Records(Holder({}));
   EXPECT_EQ(none[2], Texts{});
-  EXPECT_STREQ(Hosted<FR>(Options({{"POLYATTSEL", "SFLOW"}}, {"A"}))->AMON.v(), "");
+  EXPECT_STREQ(Hosted<FR>(Holder({}))->AMON.v(), "");
   auto r = Records(WithVcm({{"INISET", "I"}}, {"VCM", "I"}));
   const std::pair<int, Texts> cases[] = {
       {1, {"1 XPC=1"}},          {2, {"2 AMON=VCM"}},         {36, {"36 NRAD(I)=2"}},
@@ -247,7 +255,7 @@ TEST_F(PvcKinetics, WritesNoElementBeforeItsSetHoldsIt) {
   EXPECT_EQ(a->UnionFn183466048().Display(), ",PROPAGATION");
   EXPECT_EQ(b->UnionFn183466048().Display(), ",CHAT-MON");
   EXPECT_EQ(&a->UnionFn183466048(), &b->UnionFn183466048());
-  EXPECT_EQ(a->UnionFn183374616().SetSize(), 1);
+  EXPECT_EQ(a->UnionFn183374616().Display(), ",CI");
 }
 
 // A real constant as Stream shows it.
@@ -419,9 +427,8 @@ TEST_F(PvcKinetics, FailsBothPassesNamingAnElementThatIsNotThere) {
     EXPECT_TRUE(ErrorMentions(*h, k.missing)) << k.label << ::testing::PrintToString(h->Errors());
   }
   // Without VCM among the monomers and components, the same for its concentration.
-  Hosted<FR> h(Options({{"POLYATTSEL", "SFLOW"}, {"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(TERMINATION)", "Yes"},
-                        {"GELCORR(TERMINATION)", "User Correlation"}},
-                       {"A"}));
+  Hosted<FR> h(Holder({{"REACTION(PROPAGATION)", "Yes"}, {"GELEFFECT(TERMINATION)", "Yes"},
+                       {"GELCORR(TERMINATION)", "User Correlation"}}));
   EXPECT_LT(h->SetUpEquations(), 0);
   EXPECT_TRUE(ErrorMentions(*h, "FRM.K_CP(CP,VCM,VCM)")) << ::testing::PrintToString(h->Errors());
 }
