@@ -222,6 +222,18 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
   });
 }
 
+// The PVC kinetics run alone: its mechanism's selection from the component list; transfer to
+// monomer on its gel effect reads the propagation's parameters, which are not there.
+TEST(DriverInput, TheKineticsRunsAloneAndNamesAMissingElement) {
+  Check({
+      {kLibrary, {"run", "PVC_FREERADICAL", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set",
+                  "ATTS=ZMOM"}, 0, ""},
+      {kLibrary, {"run", "PVC_FREERADICAL", "--components", "A", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set",
+                  "ATTS=ZMOM", "--set", "GELEFFECT(CHAT-MON)=Yes"}, 3,
+       "VQ_PVC_FREERADICAL: the equations need GELPARAMS(PROPAGATION,A1), which does not exist"},
+  });
+}
+
 TEST(DriverInput, EveryErrorIsOneLine) {
   Check({
       {kLibrary, {"foo"}, 2, "unknown subcommand foo (list or run)"},

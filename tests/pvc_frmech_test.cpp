@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -92,12 +91,7 @@ RunOptions Given(const Config& c) {
 
 TEST_F(PvcMechanism, RegistersItsMembersInTheTablesOrder) {
   PVC m;
-  Texts names;
-  std::map<std::string, int> kinds;
-  for (const VQ_Type* t : m.Properties()) {
-    names.push_back(t->Name());
-    ++kinds[t->KindName()];
-  }
+  auto [names, kinds, described] = free_radical_support::RegistrationsOf(m);
   ASSERT_EQ(names.size(), 159u);
   EXPECT_EQ(kinds["global"], 10);
   EXPECT_EQ(kinds["external"], 109);
@@ -108,8 +102,6 @@ TEST_F(PvcMechanism, RegistersItsMembersInTheTablesOrder) {
       {119, "XP"},         {120, "POLSCALES"}, {121, "RMIN"},    {122, "RGAS"},     {124, "CONC"},   {126, "K_ID"},
       {127, "K_SI"},       {139, "K_SCB"},   {140, "MU0"},       {150, "CORR"},     {158, "SMU0_"},  {159, "FPL"}};
   for (const auto& [position, name] : places) EXPECT_EQ(names[position - 1], name) << position;
-  int described = 0;
-  for (const VQ_Type* t : m.Properties()) described += t->Description() != nullptr;
   EXPECT_EQ(described, 1);
   EXPECT_STREQ(m.Child("DISTRIBUTION")->Description(), "Switch for Polymer MWD");
   EXPECT_STREQ(PVC::VQ_ContainerId(), "Model PVC_FRMECH\tV8.8");
@@ -144,21 +136,7 @@ TEST_F(PvcMechanism, CopiesTheBookkeepingAndEveryMembersValue) {
 }
 
 TEST_F(PvcMechanism, FactoryKeepsNothingWithoutMemoryOrWhenConstructionThrows) {
-  const long live = vq_alloc::LiveBlocks();
-  vq_alloc::FailAllocationAfter(1);
-  EXPECT_EQ(PVC_FRMECHFactory(), nullptr);
-  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
-  // A constructor that throws once the mechanism is built and registered: the factory's block
-  // and every member go back.
-  struct Throws {
-    Throws() { throw std::runtime_error("refused"); }
-  };
-  struct Refusing : PVC {
-    explicit Refusing(bool flag) : PVC(flag) {}
-    Throws last;
-  };
-  EXPECT_THROW(vq_frame::Create<Refusing>(), std::runtime_error);
-  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
+  free_radical_support::ExpectFactoryKeepsNothing<PVC>(PVC_FRMECHFactory);
 }
 
 TEST_F(PvcMechanism, AssignsTheScalesConstantsAndStartValues) {

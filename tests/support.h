@@ -156,6 +156,7 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
       // zeroth moment's where the mechanism states them (the PVC mechanism's holder names it).
       {"FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
+      {"PVC_FREERADICAL", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
       {"FRMECH2", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       // The same for the mechanism that each kinetics sub-model holds, and for the adaptors'
       // free-radical sub-model, whose attributes are the adaptor's over its ATTS.
