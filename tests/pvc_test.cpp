@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "models/polymer/pvc.h"
-#include "support.h"
+#include "relief_cases.h"
 
 extern "C" VQ_Container* PVCFactory();
 
@@ -343,26 +346,10 @@ TEST_F(Pvc, FactoryGivesBackItsBlockWhenConstructionThrowsAndLetsTheExceptionPas
 }
 
 TEST_F(Pvc, OwnParameterTypesGiveTheirDefaults) {
-  struct Case {
-    VQ_REALPARAMETER* p;
-    double value, lower, upper;
-    const char *quantity, *unit;
-    int row, col;
-  };
   VQ_AREA_PARAM_PVC area;
   VQ_DUTY_PARAM_PVC duty;
-  for (const Case& c : {Case{&area, 1.0, 0.0, 1e6, "Area", "m2", 1, 1},
-                        Case{&duty, 1.0, -1e5, 1e5, "HeatFlow", "GJ/hr", 13, 5}}) {
-    SCOPED_TRACE(c.p->TypeName());
-    EXPECT_EQ(c.p->v(), c.value);
-    EXPECT_EQ(c.p->Lower(), c.lower);
-    EXPECT_EQ(c.p->Upper(), c.upper);
-    EXPECT_EQ(c.p->Quantity(), c.quantity);
-    EXPECT_EQ(c.p->Unit(), c.unit);
-    EXPECT_EQ(c.p->VQ_PQRow(), c.row);
-    EXPECT_EQ(c.p->VQ_PQCol(), c.col);
-    EXPECT_EQ(c.p->VQ_DefaultLOWER(), c.p->VQ_DefaultLOWER());  // one object, built once
-  }
+  ExpectRealParameterDefaults(area, {1.0, 0.0, 1e6, "Area", "m2", 1, 1});
+  ExpectRealParameterDefaults(duty, {1.0, -1e5, 1e5, "HeatFlow", "GJ/hr", 13, 5});
   EXPECT_EQ(duty.VQ_DefaultLOWER()->real(), -1e5);
   VQ_VALIDSTRING_PVC option;
   EXPECT_EQ(option.ValidValues().SetSize(), 0);  // the reactor assigns each option's list
@@ -370,6 +357,29 @@ TEST_F(Pvc, OwnParameterTypesGiveTheirDefaults) {
   EXPECT_EQ(option.VQ_DefaultVALID(), option.VQ_DefaultVALID());
   EXPECT_EQ(&*option, &option);
   EXPECT_EQ(&*area, &area);
+}
+
+// The driver lists the reactor's members as it registers them; with an element in each sub-model
+// array the kinetics and the mechanism run on the reactor's members.
+TEST_F(Pvc, TheDriverRunsTheReactorWithItsSubModels) {
+  DriverRun plain = Driver("PVC --components VCM,H2O,PVC,SEG,INI --json");
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const auto j = nlohmann::json::parse(plain.out);
+  EXPECT_EQ(j["identity"], "Model PVC\tV8.8");
+  std::vector<std::string> names;
+  for (const auto& member : j["members"]) names.push_back(member["name"].get<std::string>());
+  EXPECT_EQ(names, std::vector<std::string>(std::begin(kRegistered), std::end(kRegistered)));
+  std::string sets;
+  for (const char* set : {"VQ_FR_M_SET1", "VQ_FR_P_SET1", "VQ_PFLASH4_SET1", "VQ_SIDERXN_SET1", "VQ_IRXNCFGMODEL_SET1",
+                          "VQ_IRXNMODEL_SET1"})
+    sets += std::string(" --set ") + set + "=1";
+  DriverRun held = Driver("PVC --components VCM,H2O,PVC,SEG,INI --set MONSET=VCM --set SEGMENTS=SEG --set 'SEGMON(VCM)=SEG'"
+                          " --set POLYATTSEL=SFLOW --set SEGATTS=SFLOW --set NSIDERXNS=1" + sets + " --json");
+  ASSERT_EQ(held.status, 0) << held.err;
+  std::set<std::string> models;
+  const auto built = nlohmann::json::parse(held.out);
+  for (const auto& e : built["equations"]) models.insert(e["model"].get<std::string>());
+  for (const char* model : {"FR_M(1)", "FR_M(1).FRM", "FR_P(1)", "FR_P(1).FRM"}) EXPECT_EQ(models.count(model), 1u) << model;
 }
 
 }  // namespace pvc_test
