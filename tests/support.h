@@ -171,10 +171,10 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
   static const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> kNeeds[] = {
       {"PIPE_INT2", {{"NPTS", "4"}}},
       // The attribute rates that its holder selects and links: the formation rates, and the
-      // zeroth moment's where the mechanism states them.
+      // zeroth moment's where the mechanism states them (the PVC mechanism's holder names it).
       {"FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
-      {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW"}}},
-      {"PVC_FREERADICAL", {{"POLYATTSEL", "SFLOW"}}},
+      {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
+      {"PVC_FREERADICAL", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
       {"FRMECH2", {{"POLYATTSEL", "SFLOW"}}},
   };
   for (const auto& [name, sets] : kNeeds)
