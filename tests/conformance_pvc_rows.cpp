@@ -16,8 +16,11 @@ std::vector<Setting> Reactor() {
   std::vector<Setting> rows;
   rows.push_back(Setting{"PVC", {}, charge});
   rows.push_back(Setting{"PVC", {}, charge, {"IN_F(FEED)", "OUT_V", "OUT_L", "IN_J", "OUT_J"}});
-  Setting elements{"PVC", {{"MONSET", "VCM"}, {"SEGMENTS", "SEG"}, {"SEGMON(VCM)", "SEG"}, {"POLYATTSEL", "SFLOW"},
-                          {"SEGATTS", "SFLOW"}, {"NSIDERXNS", "1"}},
+  // The mechanisms read the zeroth moment's rate and the chain initiation of their monomer.
+  Setting elements{"PVC",
+                   {{"MONSET", "VCM"}, {"SEGMENTS", "SEG"}, {"SEGMON(VCM)", "SEG"}, {"POLYATTSEL", "SFLOW,ZMOM"},
+                    {"ATTS", "ZMOM"}, {"SEGATTS", "SFLOW"}, {"NSIDERXNS", "1"},
+                    {"FR_M(1).REACTION(CHAIN-INI)", "Yes"}, {"FR_P(1).REACTION(CHAIN-INI)", "Yes"}},
                    charge};
   for (const char* set : {"VQ_FR_M_SET1", "VQ_FR_P_SET1", "VQ_PFLASH4_SET1", "VQ_SIDERXN_SET1", "VQ_IRXNCFGMODEL_SET1",
                           "VQ_IRXNMODEL_SET1"})
