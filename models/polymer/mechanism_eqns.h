@@ -12,12 +12,13 @@
 namespace vq_polymer {
 
 // A set or array a mechanism reads where it is kept: its own, or its holder's through a handle.
+// Always inlined, so that no build compiles a function over a handle of the host's classes.
 template <class T>
-T& Held(T& own) {
+[[gnu::always_inline]] inline T& Held(T& own) {
   return own;
 }
 template <class T>
-T& Held(VQ_External<T>& handle) {
+[[gnu::always_inline]] inline T& Held(VQ_External<T>& handle) {
   return *handle;
 }
 // Where a mechanism finds its reaction and species sets: the structure it names, unless it
