@@ -26,6 +26,26 @@ class LeakGuarded : public ::testing::Test {
   long m_live = 0;
 };
 
+// The defaults a real parameter type gives its members: value, bounds, quantity and unit with
+// their place in the host's table; each default is one object, built once.
+struct RealParameterDefaults {
+  double value, lower, upper;
+  const char *quantity, *unit;
+  int row, col;
+};
+inline void ExpectRealParameterDefaults(VQ_REALPARAMETER& p, const RealParameterDefaults& d) {
+  SCOPED_TRACE(p.TypeName());
+  EXPECT_EQ(p.v(), d.value);
+  EXPECT_EQ(p.Lower(), d.lower);
+  EXPECT_EQ(p.Upper(), d.upper);
+  EXPECT_EQ(p.Quantity(), d.quantity);
+  EXPECT_EQ(p.Unit(), d.unit);
+  EXPECT_EQ(p.VQ_PQRow(), d.row);
+  EXPECT_EQ(p.VQ_PQCol(), d.col);
+  EXPECT_EQ(p.VQ_DefaultLOWER(), p.VQ_DefaultLOWER());
+  EXPECT_EQ(p.VQ_DefaultUPPER(), p.VQ_DefaultUPPER());
+}
+
 // Runs a container's assignments the way the host does: one round, then the sub-models it holds;
 // what each run no longer sends is withdrawn once that run is complete.
 inline void AssignAll(VQ_Container& top) {
