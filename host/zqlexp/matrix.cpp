@@ -246,7 +246,8 @@ void VQ_Matrix::KeepMembers(Members& members) {
     m_index[d].members = d < members.size() ? std::move(members[d]) : nullptr;
 }
 
-long VQ_Matrix::Position(std::size_t d, const VQ_IndexRef& key) const {
+// In line in the lookups below, its only callers: an element is asked for at every term.
+[[gnu::always_inline]] inline long VQ_Matrix::Position(std::size_t d, const VQ_IndexRef& key) const {
   const Index& x = m_index[d];
   return m_textIndex[d] ? x.members->FindText(key.s, x.guess) : x.members->FindInt(key.i, x.guess);
 }

@@ -197,24 +197,17 @@ class WVValue {
   }
   long FindInt(int i) const;           // position of an integer member; -1 when none
   // The same for a caller that remembers where its last one was found (an array over this set,
-  // whose elements a loop asks for in order): there, then the next, then as above.
-  long FindText(const char* t, std::size_t& guess) const {
-    const std::size_t n = m_texts.size();
-    if (t && guess < n && TextAt(guess, t)) return static_cast<long>(guess);
-    const std::size_t next = guess + 1 < n ? guess + 1 : 0;
-    if (t && next < n && TextAt(next, t)) return static_cast<long>(guess = next);
-    const long k = FindText(t);
-    if (k >= 0) guess = static_cast<std::size_t>(k);
-    return k;
+  // whose elements loops ask for in order): there or at the next position, first the one that
+  // found it last time (the member of an outer loop comes again, that of the loop itself moves on).
+  struct Guess {
+    std::size_t at = 0;
+    bool stays = false;
+  };
+  long FindText(const char* t, Guess& guess) const {
+    return Guessed(m_texts.size(), guess, [&](std::size_t k) { return t && TextAt(k, t); }, [&] { return FindText(t); });
   }
-  long FindInt(int i, std::size_t& guess) const {
-    const std::size_t n = m_ints.size();
-    if (guess < n && m_ints[guess] == i) return static_cast<long>(guess);
-    const std::size_t next = guess + 1 < n ? guess + 1 : 0;
-    if (next < n && m_ints[next] == i) return static_cast<long>(guess = next);
-    const long k = FindInt(i);
-    if (k >= 0) guess = static_cast<std::size_t>(k);
-    return k;
+  long FindInt(int i, Guess& guess) const {
+    return Guessed(m_ints.size(), guess, [&](std::size_t k) { return m_ints[k] == i; }, [&] { return FindInt(i); });
   }
 
   // A range too large to hold is not made: the value stays empty and says what was asked for
@@ -284,6 +277,22 @@ class WVValue {
     return t[n] == '\0';
   }
   long FindTextAgain(const char* t) const;  // FindText past its first guess
+  template <class Same, class Find>
+  static long Guessed(std::size_t n, Guess& guess, Same&& same, Find&& find) {
+    if (guess.at < n) {
+      const std::size_t next = guess.at + 1 < n ? guess.at + 1 : 0;
+      if (guess.stays) {
+        if (same(guess.at)) return static_cast<long>(guess.at);
+        if (same(next)) return guess.stays = false, static_cast<long>(guess.at = next);
+      } else {
+        if (same(next)) return static_cast<long>(guess.at = next);
+        if (same(guess.at)) return guess.stays = true, static_cast<long>(guess.at);
+      }
+    }
+    const long k = find();
+    if (k >= 0) guess.at = static_cast<std::size_t>(k);
+    return k;
+  }
   void BuildIndex(std::size_t expected) const;
   void Settle() const {
     if (m_indexPending) BuildIndex(0);
