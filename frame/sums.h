@@ -332,18 +332,16 @@ void Members(EquationSink* s, M& m, const Loop<M>* loops, int depth, Index* at, 
     }
   };
   if (loop.less < 0 && loop.form == Loop<M>::kPlain) return each(VQ_StringSetIter(value));
-  // The copy dies before the loop runs: the iterator keeps its own members.
   const char* e = x && loop.form != Loop<M>::kItself ? x[loop.outer].name : nullptr;
   if (loop.form == Loop<M>::kOnlyOuter) {
+    // The copy dies before the loop runs: the iterator keeps its own members.
     VQ_StrSetValue one((std::string(e ? e : "") + "\"").c_str());
     one *= value;
     return each(VQ_StringSetIter(std::move(one)));
   }
-  VQ_StrSetValue rest(value);
-  if (loop.form == Loop<M>::kItself) rest *= value;
-  if (loop.form == Loop<M>::kLessOuter && e) rest -= e;
-  if (loop.less >= 0) rest -= at[loop.less].name;
-  each(VQ_StringSetIter(std::move(rest)));
+  // S intersected with itself is S; S - {e} and S - {m} leave members out of S's own loop.
+  const char* less = loop.less >= 0 ? (at[loop.less].name ? at[loop.less].name : "") : nullptr;
+  each(VQ_StringSetIter(value, loop.form == Loop<M>::kLessOuter ? e : nullptr, less));
 }
 }  // namespace detail
 

@@ -172,6 +172,74 @@ TEST_F(Arrays, ALoopOverTheBoundSetTakesElementsByPositionAndOverAnyOtherSetByNa
   EXPECT_EQ(over(y, VQ_IntSetValue("3\"1\"")), (std::vector<VQ_Type*>{y.Elements()[2], y.Elements()[0]}));
 }
 
+std::vector<std::string> Walk(VQ_StringSetIter it) {
+  std::vector<std::string> out;
+  while (it.Next()) out.push_back(it.v());
+  return out;
+}
+
+// A loop over a set's value keeps that value, not a copy, and runs it to the end even when the
+// set takes other members meanwhile; a copy of a loop goes on from where it was, on its own.
+TEST_F(Arrays, ALoopKeepsTheValueItStartedOnAndLeavesOutTheMembersItIsToldTo) {
+  VQ_STRINGSET comps;
+  SetTo(comps, VQ_StrSetValue("b\"A\"c\""));
+  VQ_StringSetIter it(comps.v());
+  ASSERT_TRUE(it.Next());
+  EXPECT_EQ(it.v(), comps.v().String(0));  // the set's own text
+  SetTo(comps, VQ_StrSetValue("x\""));
+  VQ_StringSetIter copy = it;
+  EXPECT_EQ(Walk(it), (std::vector<std::string>{"A", "c"}));
+  EXPECT_EQ(Walk(copy), (std::vector<std::string>{"A", "c"}));
+  VQ_StrSetValue local("p\"q\"");  // held by nobody: copied
+  VQ_StringSetIter own(local);
+  ASSERT_TRUE(own.Next());
+  VQ_StringSetIter ownCopy = own;
+  local += "r";
+  EXPECT_EQ(Walk(own), (std::vector<std::string>{"q"}));
+  EXPECT_EQ(Walk(ownCopy), (std::vector<std::string>{"q"}));
+
+  // S less one or two members, named in any case: each goes once, a name S lacks takes nothing.
+  SetTo(comps, VQ_StrSetValue("b\"A\"c\"d\""));
+  const struct {
+    const char *less, *alsoLess;
+    std::vector<std::string> left;
+  } cases[] = {{"B", "C", {"A", "d"}},         {"a", "A", {"b", "c", "d"}}, {"gone", nullptr, {"b", "A", "c", "d"}},
+               {nullptr, "d", {"b", "A", "c"}}, {"b", "d", {"A", "c"}},      {"", "", {"b", "A", "c", "d"}}};
+  for (const auto& c : cases) {
+    VQ_StringSetIter less(comps.v(), c.less, c.alsoLess);
+    EXPECT_EQ(less.Elements(), static_cast<int>(c.left.size())) << c.less << " " << (c.alsoLess ? c.alsoLess : "-");
+    EXPECT_EQ(Walk(less), c.left) << c.less << " " << (c.alsoLess ? c.alsoLess : "-");
+  }
+  // The pass counts the members the loop runs over, not those of the set.
+  vq_runtime::BeginPass();
+  for (long long k = 0; k + 3 <= kVQ_MaxPassLoopMembers; k += 3) (void)VQ_StringSetIter(comps.v(), "b", nullptr);
+  EXPECT_THROW(VQ_StringSetIter(comps.v(), nullptr, nullptr), std::length_error);
+  vq_runtime::BeginPass();
+  EXPECT_THROW(VQ_StringSetIter(VQ_IntSetValue(1, 2), "1", nullptr), std::invalid_argument);
+}
+
+// Arrays over one set, asked for their elements in and out of loop order, each find the right one.
+TEST_F(Arrays, ElementsAskedForInAnyOrderAreFoundWhereverTheLastWas) {
+  VQ_STRINGSET comps;
+  VQ_INTEGERSET points;
+  SetTo(comps, VQ_StrSetValue("a\"b\"c\"d\"e\"f\"g\"h\"i\"j\""));
+  SetTo(points, VQ_IntSetValue(1, 4));
+  VQ_ARRAY_SI<VQ_NOTYPE> x, y;
+  x.SetDim(comps, points);
+  y.SetDim(comps, points);
+  const char* order[] = {"a", "B", "c", "c", "J", "a", "e", "d", "gone", "i", "j", "A"};
+  const int at[] = {1, 2, 3, 4, 4, 1, 3, 2, 1, 4, 3, 2};
+  for (std::size_t k = 0; k < std::size(order); ++k) {
+    const long c = comps.v().FindText(order[k]);
+    const int p = at[k];
+    VQ_Type* want = c < 0 ? nullptr : x.Elements()[static_cast<std::size_t>(4 * c + p - 1)];
+    EXPECT_EQ(x.Find(order[k], p), want) << order[k] << "," << p;
+    EXPECT_EQ(y.Find(order[std::size(order) - 1 - k], at[std::size(order) - 1 - k]) != nullptr,
+              comps.v().FindText(order[std::size(order) - 1 - k]) >= 0);
+    EXPECT_EQ(x.Find(order[k], 5), nullptr);
+  }
+}
+
 TEST_F(Arrays, AssignmentCopiesTheValuesOfTheElementsBothArraysHold) {
   VQ_STRINGSET mine, theirs;
   VQ_INTEGERSET points, otherPoints;

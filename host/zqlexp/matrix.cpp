@@ -246,10 +246,16 @@ void VQ_Matrix::KeepMembers(Members& members) {
     m_index[d].members = d < members.size() ? std::move(members[d]) : nullptr;
 }
 
+// In line in the lookups below, its only callers: an element is asked for at every term.
+[[gnu::always_inline]] inline long VQ_Matrix::Position(std::size_t d, const VQ_IndexRef& key) const {
+  const Index& x = m_index[d];
+  return m_textIndex[d] ? x.members->FindText(key.s, x.guess) : x.members->FindInt(key.i, x.guess);
+}
+
 VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
   if (m_order.empty()) return m_viewOf ? m_viewOf->Lookup(keys) : nullptr;
   if (m_textIndex.size() == 1) {  // most arrays: the member's position is the element's
-    const long k = m_textIndex[0] ? MembersOf(0).FindText(keys[0].s) : MembersOf(0).FindInt(keys[0].i);
+    const long k = Position(0, keys[0]);
     return k < 0 ? nullptr : m_order[static_cast<std::size_t>(k)];
   }
   return LookupAcross(keys);
@@ -258,8 +264,7 @@ VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
 VQ_Type* VQ_Matrix::LookupAcross(const VQ_IndexRef* keys) const {
   std::size_t position = 0;
   for (std::size_t d = 0; d < m_textIndex.size(); ++d) {
-    const VQ_SetValue& members = MembersOf(d);
-    const long k = m_textIndex[d] ? members.FindText(keys[d].s) : members.FindInt(keys[d].i);
+    const long k = Position(d, keys[d]);
     if (k < 0) return nullptr;
     position = position * Extent(d) + static_cast<std::size_t>(k);
   }

@@ -387,39 +387,65 @@ std::vector<int> VQ_ParseIntSet(const char* text) {
 
 namespace {
 // A loop over a range that was never made cannot run: nothing would tell that members are missing.
-void RefuseOversized(const WVValue& set) {
-  if (!set.Oversized().empty())
+inline void RefuseOversized(const WVValue& set) {
+  if (!set.Oversized().empty()) [[unlikely]]
     throw std::length_error("a loop over the " + set.Oversized() + ", which has more than " +
                             std::to_string(kVQ_MaxSetMembers) + " members");
 }
 }  // namespace
 
-VQ_IntegerSetIter::VQ_IntegerSetIter(const WVValue& set, std::string name) : VQ_SetIter(std::move(name)) {
+// Most loops are unnamed: they make no name to move in.
+VQ_IntegerSetIter::VQ_IntegerSetIter(const WVValue& set) : m_members(set, set.Integers()) {
   RefuseOversized(set);
   vq_runtime::CountLoop(static_cast<std::size_t>(set.SetSize()));
   if (set.IsText() && set.SetSize() > 0) throw std::invalid_argument("integer iterator over a text set");
-  m_members = set.Integers();
+  Over(m_members.size());
+}
+VQ_IntegerSetIter::VQ_IntegerSetIter(const WVValue& set, std::string name) : VQ_IntegerSetIter(set) {
+  m_name = std::move(name);
 }
 
-VQ_IntegerSetIter::VQ_IntegerSetIter(WVValue&& set, std::string name) : VQ_SetIter(std::move(name)) {
+VQ_IntegerSetIter::VQ_IntegerSetIter(WVValue&& set) {
   RefuseOversized(set);
   vq_runtime::CountLoop(static_cast<std::size_t>(set.SetSize()));
   if (set.IsText() && set.SetSize() > 0) throw std::invalid_argument("integer iterator over a text set");
-  m_members = std::move(set).TakeIntegers();
+  m_members = VQ_LoopMembers<int>(std::move(set).TakeIntegers());
+  Over(m_members.size());
+}
+VQ_IntegerSetIter::VQ_IntegerSetIter(WVValue&& set, std::string name) : VQ_IntegerSetIter(std::move(set)) {
+  m_name = std::move(name);
 }
 
-VQ_StringSetIter::VQ_StringSetIter(const WVValue& set, std::string name) : VQ_SetIter(std::move(name)) {
+VQ_StringSetIter::VQ_StringSetIter(const WVValue& set) : m_members(set, set.Texts()) {
   RefuseOversized(set);
   vq_runtime::CountLoop(static_cast<std::size_t>(set.SetSize()));
   if (!set.IsText() && !set.Integers().empty()) throw std::invalid_argument("text iterator over an integer set");
-  m_members = set.Texts();
+  Over(m_members.size());
+}
+VQ_StringSetIter::VQ_StringSetIter(const WVValue& set, std::string name) : VQ_StringSetIter(set) {
+  m_name = std::move(name);
 }
 
-VQ_StringSetIter::VQ_StringSetIter(WVValue&& set, std::string name) : VQ_SetIter(std::move(name)) {
+VQ_StringSetIter::VQ_StringSetIter(WVValue&& set) {
   RefuseOversized(set);
   vq_runtime::CountLoop(static_cast<std::size_t>(set.SetSize()));
   if (!set.IsText() && !set.Integers().empty()) throw std::invalid_argument("text iterator over an integer set");
-  m_members = std::move(set).TakeTexts();
+  m_members = VQ_LoopMembers<std::string>(std::move(set).TakeTexts());
+  Over(m_members.size());
+}
+VQ_StringSetIter::VQ_StringSetIter(WVValue&& set, std::string name) : VQ_StringSetIter(std::move(set)) {
+  m_name = std::move(name);
+}
+
+VQ_StringSetIter::VQ_StringSetIter(const WVValue& set, const char* less, const char* alsoLess) {
+  RefuseOversized(set);
+  if (!set.IsText() && !set.Integers().empty()) throw std::invalid_argument("text iterator over an integer set");
+  if (less) m_less[0] = static_cast<int>(set.FindText(less));
+  if (alsoLess) m_less[1] = static_cast<int>(set.FindText(alsoLess));
+  if (m_less[1] == m_less[0]) m_less[1] = -1;  // one member, named twice, goes once
+  Over(set.Texts().size());
+  vq_runtime::CountLoop(static_cast<std::size_t>(m_count));
+  m_members = VQ_LoopMembers<std::string>(set, set.Texts());
 }
 
 std::string VQ_SetSummary(const WVValue& v) {

@@ -465,9 +465,18 @@ VQ_VarParamProp* VQ_STRINGPARAMETER::NewAttribute(const char* name) {
 
 // Sets ------------------------------------------------------------------------------------------
 
+namespace {
+// A set's value: it never changes once made, so iterators over it keep it instead of a copy.
+std::shared_ptr<const VQ_SetValue> Lasting(VQ_SetValue&& value) {
+  auto made = std::make_shared<const VQ_SetValue>(std::move(value));
+  WVValue::MarkLasting(made);
+  return made;
+}
+}  // namespace
+
 const std::shared_ptr<const VQ_SetValue>& VQ_Set::NoMembers(bool text) {
-  static const std::shared_ptr<const VQ_SetValue> texts = std::make_shared<const VQ_SetValue>(WVValue::kTextSet);
-  static const std::shared_ptr<const VQ_SetValue> integers = std::make_shared<const VQ_SetValue>(WVValue::kIntSet);
+  static const std::shared_ptr<const VQ_SetValue> texts = Lasting(VQ_SetValue(WVValue::kTextSet));
+  static const std::shared_ptr<const VQ_SetValue> integers = Lasting(VQ_SetValue(WVValue::kIntSet));
   return text ? texts : integers;
 }
 
@@ -558,7 +567,7 @@ void VQ_Set::SetMembers(const WVValue& value) {
   VQ_SetValue next(m_text ? WVValue::kTextSet : WVValue::kIntSet);
   next += value;  // a single value becomes a set of one; duplicates go
   std::shared_ptr<const VQ_SetValue> previous = m_value;
-  m_value = std::make_shared<const VQ_SetValue>(std::move(next));
+  m_value = Lasting(std::move(next));
   const long long change = static_cast<long long>(m_value->SetSize()) - previous->SetSize();
   if (Owner()) Owner()->Hold(change);
   // Observers may remove themselves while they are told. One that cannot follow (an array that

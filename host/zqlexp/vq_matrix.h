@@ -126,7 +126,11 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   struct Index {
     VQ_Set* set = nullptr;
     std::shared_ptr<const VQ_SetValue> members;
+    // Where this array last found a member: a loop asks for its elements in order, and several
+    // arrays over one set each keep their own place.
+    mutable WVValue::Guess guess;
   };
+  long Position(std::size_t d, const VQ_IndexRef& key) const;  // of the member among members, or -1
   using Members = std::vector<std::shared_ptr<const VQ_SetValue>>;
   void KeepMembers(Members& members);  // as the elements were made for; none: all null
   bool MadeFor() const { return !m_index.empty() && m_index.front().members; }

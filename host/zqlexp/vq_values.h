@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,19 @@ class WVValue {
     return FindTextAgain(t);
   }
   long FindInt(int i) const;           // position of an integer member; -1 when none
+  // The same for a caller that remembers where its last one was found (an array over this set,
+  // whose elements loops ask for in order): there or at the next position, first the one that
+  // found it last time (the member of an outer loop comes again, that of the loop itself moves on).
+  struct Guess {
+    std::size_t at = 0;
+    bool stays = false;
+  };
+  long FindText(const char* t, Guess& guess) const {
+    return Guessed(m_texts.size(), guess, [&](std::size_t k) { return t && TextAt(k, t); }, [&] { return FindText(t); });
+  }
+  long FindInt(int i, Guess& guess) const {
+    return Guessed(m_ints.size(), guess, [&](std::size_t k) { return m_ints[k] == i; }, [&] { return FindInt(i); });
+  }
 
   // A range too large to hold is not made: the value stays empty and says what was asked for
   // ("range 1 to 2147483647"), so that the statement that receives it can be named. Set operators
@@ -216,6 +231,13 @@ class WVValue {
     return std::move(m_ints);
   }
   std::string Display() const;  // members joined by commas, for logs and the driver
+
+  // A value that never changes again once made, held through `value` (a set's): an iterator over
+  // it keeps it alive instead of copying its members, and reads the very texts an array over the
+  // set was made for.
+  static void MarkLasting(const std::shared_ptr<const WVValue>& value) { value->m_lasting.value = value; }
+  // The value itself when it was so marked and is still held, null otherwise.
+  std::shared_ptr<const WVValue> Lasting() const { return m_lasting.value.lock(); }
 
  protected:
   void MakeSet(bool text);
@@ -246,6 +268,7 @@ class WVValue {
   // name, so neither loop reads past it.
   bool TextAt(std::size_t k, const char* t) const {
     const std::string& m = m_texts[k];
+    if (m.c_str() == t) return true;  // an iterator over this very value
     const std::size_t n = m.size();
     std::size_t i = 0;
     while (i < n && m[i] == t[i]) ++i;
@@ -254,6 +277,22 @@ class WVValue {
     return t[n] == '\0';
   }
   long FindTextAgain(const char* t) const;  // FindText past its first guess
+  template <class Same, class Find>
+  static long Guessed(std::size_t n, Guess& guess, Same&& same, Find&& find) {
+    if (guess.at < n) {
+      const std::size_t next = guess.at + 1 < n ? guess.at + 1 : 0;
+      if (guess.stays) {
+        if (same(guess.at)) return static_cast<long>(guess.at);
+        if (same(next)) return guess.stays = false, static_cast<long>(guess.at = next);
+      } else {
+        if (same(next)) return static_cast<long>(guess.at = next);
+        if (same(guess.at)) return guess.stays = true, static_cast<long>(guess.at);
+      }
+    }
+    const long k = find();
+    if (k >= 0) guess.at = static_cast<std::size_t>(k);
+    return k;
+  }
   void BuildIndex(std::size_t expected) const;
   void Settle() const {
     if (m_indexPending) BuildIndex(0);
@@ -262,6 +301,14 @@ class WVValue {
   // Where the last text was found: a loop over a component list asks for the next member, or for
   // the same one again from another array over the same set.
   mutable std::size_t m_lastText = 0;
+  // Set by MarkLasting alone: a copy of the value, or a value moved from it, is not the one held.
+  struct Holder {
+    Holder() = default;
+    Holder(const Holder&) {}
+    Holder& operator=(const Holder&) { return *this; }
+    std::weak_ptr<const WVValue> value;
+  };
+  mutable Holder m_lasting;
 };
 
 // A set's members for a message: all of a small set, the count of a large one.
@@ -293,27 +340,88 @@ class VQ_StrSetValue : public VQ_SetValue {
 std::vector<std::string> VQ_ParseTextSet(const char* text);
 std::vector<int> VQ_ParseIntSet(const char* text);
 
-// Iterators copy their set: the value they were built from may die before the first Next().
+// The members an iterator runs over. The value it was built from may die before the first Next():
+// a lasting value is kept alive with them, any other copied.
+template <class T>
+class VQ_LoopMembers {
+ public:
+  VQ_LoopMembers() = default;
+  VQ_LoopMembers(const WVValue& set, const std::vector<T>& members) : m_keep(set.Lasting()) {
+    if (!m_keep) m_own = members;
+    Point(m_keep ? members : m_own);
+  }
+  explicit VQ_LoopMembers(std::vector<T>&& members) : m_own(std::move(members)) { Point(m_own); }
+  VQ_LoopMembers(const VQ_LoopMembers& o) : m_keep(o.m_keep), m_own(o.m_own), m_data(o.m_data), m_size(o.m_size) {
+    if (!m_keep) m_data = m_own.data();
+  }
+  VQ_LoopMembers& operator=(const VQ_LoopMembers& o) {
+    if (this != &o) *this = VQ_LoopMembers(o);
+    return *this;
+  }
+  // A vector's buffer goes with it on a move, so the pointer stays good; what is left has none.
+  VQ_LoopMembers(VQ_LoopMembers&& o) noexcept
+      : m_keep(std::move(o.m_keep)), m_own(std::move(o.m_own)), m_data(o.m_data), m_size(o.m_size) {
+    o.Point({});
+  }
+  VQ_LoopMembers& operator=(VQ_LoopMembers&& o) noexcept {
+    m_keep = std::move(o.m_keep);
+    m_own = std::move(o.m_own);
+    m_data = o.m_data;
+    m_size = o.m_size;
+    o.Point({});
+    return *this;
+  }
+  std::size_t size() const { return m_size; }
+  const T& at(std::size_t k) const {
+    if (k >= m_size) throw std::out_of_range("an iterator read past its last member");
+    return m_data[k];
+  }
+
+ private:
+  void Point(const std::vector<T>& v) {
+    m_data = v.data();
+    m_size = v.size();
+  }
+  std::shared_ptr<const WVValue> m_keep;
+  std::vector<T> m_own;
+  const T* m_data = nullptr;
+  std::size_t m_size = 0;
+};
+
 class VQ_SetIter {
  public:
   virtual ~VQ_SetIter() = default;
-  bool Next() { return ++m_pos < Elements(); }
+  bool Next() {
+    while (++m_pos == m_less[0] || m_pos == m_less[1]) {
+    }
+    return m_pos < m_end;
+  }
   void Reset() { m_pos = -1; }
-  virtual int Elements() const = 0;
+  int Elements() const { return m_count; }
   const std::string& Name() const { return m_name; }  // the set it runs over, when known
 
  protected:
+  VQ_SetIter() = default;
   explicit VQ_SetIter(std::string name) : m_name(std::move(name)) {}
+  // The loop runs over the first `members` positions less those at m_less.
+  void Over(std::size_t members) {
+    m_end = static_cast<int>(members);
+    m_count = m_end - (m_less[0] >= 0) - (m_less[1] >= 0);
+  }
   int m_pos = -1;
+  int m_end = 0;
+  int m_count = 0;
+  int m_less[2] = {-1, -1};  // positions left out, -1 for none
   std::string m_name;
 };
 
 class VQ_IntegerSetIter : public VQ_SetIter {
  public:
-  explicit VQ_IntegerSetIter(const WVValue& set, std::string name = "");
+  explicit VQ_IntegerSetIter(const WVValue& set);
+  VQ_IntegerSetIter(const WVValue& set, std::string name);
   // Takes the members of a set made for the loop alone, such as a range [1 : n].
-  explicit VQ_IntegerSetIter(WVValue&& set, std::string name = "");
-  int Elements() const override { return static_cast<int>(m_members.size()); }
+  explicit VQ_IntegerSetIter(WVValue&& set);
+  VQ_IntegerSetIter(WVValue&& set, std::string name);
   int v() const {
     vq_runtime::NoteRead(false);
     return Member();
@@ -325,15 +433,19 @@ class VQ_IntegerSetIter : public VQ_SetIter {
 
  private:
   int Member() const { return m_members.at(static_cast<std::size_t>(m_pos)); }
-  std::vector<int> m_members;
+  VQ_LoopMembers<int> m_members;
 };
 
 class VQ_StringSetIter : public VQ_SetIter {
  public:
-  explicit VQ_StringSetIter(const WVValue& set, std::string name = "");
+  explicit VQ_StringSetIter(const WVValue& set);
+  VQ_StringSetIter(const WVValue& set, std::string name);
   // Takes the members of a set made for the loop alone, such as an intersection.
-  explicit VQ_StringSetIter(WVValue&& set, std::string name = "");
-  int Elements() const override { return static_cast<int>(m_members.size()); }
+  explicit VQ_StringSetIter(WVValue&& set);
+  VQ_StringSetIter(WVValue&& set, std::string name);
+  // The members of a set less the one or two named, each found without regard to case, as the
+  // set S - {less} - {alsoLess} would hold them; a null name leaves out none.
+  VQ_StringSetIter(const WVValue& set, const char* less, const char* alsoLess);
   const char* v() const {
     vq_runtime::NoteRead(false);
     return Member();
@@ -345,7 +457,7 @@ class VQ_StringSetIter : public VQ_SetIter {
 
  private:
   const char* Member() const { return m_members.at(static_cast<std::size_t>(m_pos)).c_str(); }
-  std::vector<std::string> m_members;
+  VQ_LoopMembers<std::string> m_members;
 };
 
 // Two texts joined, alive as long as the temporary.
