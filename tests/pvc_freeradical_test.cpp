@@ -281,6 +281,28 @@ const Sets kEveryStatement = {
 // ak of a category.
 std::string A(const char* c, int k) { return std::string("GELPARAMS(") + c + ",a" + std::to_string(k) + ")"; }
 
+// The gel arrays are made again in every assignment round (their set is emptied and filled
+// again), so an element can come back at the address of the one it replaces: each user setting
+// must still stand on the element at the end of the run.
+TEST_F(PvcKinetics, EveryGelSettingStandsOnTheElementMadeAgainEachRound) {
+  Hosted<FR> h(WithVcm(kEveryStatement));
+  ASSERT_EQ(h.Problems(), Texts{});
+  int checked = 0;
+  for (const auto& [path, value] : kEveryStatement) {
+    const std::size_t open = path.find('(');
+    const std::string name = path.substr(0, open);
+    if (name != "GELEFFECT" && name != "GELCORR") continue;
+    const std::string index = path.substr(open + 1, path.size() - open - 2);
+    VQ_Type* array = h->Child(name.c_str());
+    ASSERT_NE(array, nullptr) << name;
+    const auto* element = dynamic_cast<const VQ_STRINGPARAMETER*>(array->FindElement({index}));
+    ASSERT_NE(element, nullptr) << path;
+    EXPECT_EQ(WVValue::CompareCI(element->v(), value.c_str()), 0) << path << " holds " << element->v();
+    ++checked;
+  }
+  EXPECT_EQ(checked, 12);
+}
+
 TEST_F(PvcKinetics, BuildsEveryStatementAsItsStream) {
   Hosted<FR> h(WithVcm(kEveryStatement));
   ASSERT_EQ(h.Problems(), Texts{});

@@ -401,7 +401,7 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
   }
   if (status != VQ_ASSIGN_OK) throw UsageError("cannot set " + s.path + " to \"" + v + "\"");
   s.applied = true;
-  s.target = &target;
+  s.target.Reset(&target);
 }
 
 // A setting whose element an array dropped (or dropped and made again) after it was applied has
@@ -413,10 +413,10 @@ bool HostRun::RecheckSettings() {
     std::string attribute;
     bool missing = false;
     VQ_Type* target = Resolve(s.path, attribute, missing);
-    if (!missing && target == s.target) continue;
+    if (!missing && target == s.target.get()) continue;
     s.applied = false;
     s.dropped = true;
-    s.target = nullptr;
+    s.target.Reset(nullptr);
     lost = true;
   }
   return lost;
@@ -428,12 +428,12 @@ void HostRun::VerifySettings() {
   for (const auto& s : m_options.settings) {
     if (!s.applied && s.dropped) throw UsageError("--set " + s.path + ": the element was dropped after it was set");
     if (!s.applied) throw UsageError("no such element: " + s.path);
-    auto* set = dynamic_cast<VQ_Set*>(s.target);
+    auto* set = dynamic_cast<VQ_Set*>(s.target.get());
     if (set && set->IsInternalIndexSet())
       throw UsageError(s.path + " is an internal index set: its container gives it its members");
     // An option whose valid list its container assigns (a stream class) holds the user's value to
     // that list once the list is there.
-    const auto* text = dynamic_cast<const VQ_STRINGPARAMETER*>(s.target);
+    const auto* text = dynamic_cast<const VQ_STRINGPARAMETER*>(s.target.get());
     const WVValue* valid = text ? text->ValidList() : nullptr;
     if (valid && !(*valid >= text->v())) throw UsageError("\"" + s.value + "\" is not a valid value of " + s.path);
   }

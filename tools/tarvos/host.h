@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zqlexp.h"
@@ -53,12 +54,42 @@ struct SizeRefused : std::length_error {
   using std::length_error::length_error;
 };
 
+// An array element a setting went to, kept alive while the setting watches it: an element the
+// array drops and makes again cannot then come back at the same address and pass for the one that
+// holds the user's value. Members a container holds in place (no reference held) are not counted.
+class KeptTarget {
+ public:
+  KeptTarget() = default;
+  KeptTarget(const KeptTarget& o) : m_target(o.m_target), m_held(o.m_held) {
+    if (m_held) m_target->AddRef();
+  }
+  KeptTarget& operator=(const KeptTarget& o) {
+    KeptTarget copy(o);
+    std::swap(m_target, copy.m_target);
+    std::swap(m_held, copy.m_held);
+    return *this;
+  }
+  ~KeptTarget() { Reset(nullptr); }
+  void Reset(VQ_Type* target) {
+    VQ_Type* old = m_held ? m_target : nullptr;
+    m_target = target;
+    m_held = target && target->RefCount() > 0;
+    if (m_held) target->AddRef();
+    if (old) old->Release();
+  }
+  VQ_Type* get() const { return m_target; }
+
+ private:
+  VQ_Type* m_target = nullptr;
+  bool m_held = false;
+};
+
 struct UserSetting {
   std::string path;   // member path, with an attribute at the end where one is given
   std::string value;
   bool applied = false;
-  bool dropped = false;        // applied once, then its element went
-  VQ_Type* target = nullptr;   // what it was applied to, while applied
+  bool dropped = false;  // applied once, then its element went
+  KeptTarget target;     // what it was applied to, while applied
 };
 
 struct RunOptions {
