@@ -71,6 +71,88 @@ TEST_F(Handles, ExternalThatCannotBeBoundIsAClearError) {
   EXPECT_THROW(*unregistered, std::logic_error);
 }
 
+// A sub-model whose array externals meet holder members of the same type, of a derived element
+// type, of an unrelated element type, of another index form, and a scalar against an array both ways.
+#define VQ_FIXLINKSUB_MEMBERS(ROW)                                 \
+  ROW(EXTERNAL, VQ_ARRAY_S<VQ_STRINGPARAMETER>, ARRAYOFSCALAR)     \
+  ROW(EXTERNAL, VQ_ARRAY_S<VQ_STRINGPARAMETER>, DERIVED)           \
+  ROW(EXTERNAL, VQ_ARRAY_S<VQ_STRINGPARAMETER>, EQUAL)             \
+  ROW(EXTERNAL, VQ_ARRAY_I<VQ_STRINGPARAMETER>, OTHERFORM)         \
+  ROW(EXTERNAL, VQ_POS_LARGE, SCALAR)                              \
+  ROW(EXTERNAL, VQ_ARRAY_S<VQ_REALPARAMETER>, UNRELATED)
+class VQ_FIXLINKSUB : public VQ_Frame<VQ_FIXLINKSUB, VQ_GENERICMODEL> {
+  VQ_CONTAINER(VQ_FIXLINKSUB, "Model", "FIXLINKSUB", VQ_FIXLINKSUB_MEMBERS)
+  void AssignValues(Assigner&) {}
+  void Eqns(EquationSink&) {}
+};
+#define VQ_FIXLINKHOLDER_MEMBERS(ROW)                                     \
+  ROW(MEMBER, VQ_STRINGSET, KEYS, nullptr)                                \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_VALIDSTRING>, DERIVED, nullptr, KEYS)          \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_STRINGPARAMETER>, EQUAL, nullptr, KEYS)        \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_VALIDSTRING>, UNRELATED, nullptr, KEYS)        \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_POS_LARGE>, SCALAR, nullptr, KEYS)             \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_VALIDSTRING>, OTHERFORM, nullptr, KEYS)        \
+  ROW(MEMBER, VQ_STRINGPARAMETER, ARRAYOFSCALAR, nullptr)                 \
+  ROW(MEMBER, VQ_FIXLINKSUB, SUB, nullptr)
+class VQ_FIXLINKHOLDER : public VQ_Frame<VQ_FIXLINKHOLDER, VQ_GENERICMODEL> {
+  VQ_CONTAINER(VQ_FIXLINKHOLDER, "Model", "FIXLINKHOLDER", VQ_FIXLINKHOLDER_MEMBERS)
+  void AssignValues(Assigner&) {}
+  void Eqns(EquationSink&) {}
+};
+
+TEST_F(Handles, ArrayExternalReadsTheElementsOfAnArrayOfADerivedElementTypeAsItsOwn) {
+  long before = vq_alloc::LiveBlocks();
+  {
+    VQ_FIXLINKHOLDER h;
+    h.KEYS.SetMembers(VQ_StrSetValue("A\"B\""));
+    h.SetDims();
+    // The same type binds to the member itself.
+    EXPECT_EQ(&*h.SUB.EQUAL, &h.EQUAL);
+    // A derived element type binds through a view that hands out the holder's own elements.
+    VQ_ARRAY_S<VQ_STRINGPARAMETER>& names = *h.SUB.DERIVED;
+    EXPECT_NE(static_cast<void*>(&names), static_cast<void*>(&h.DERIVED));
+    EXPECT_EQ(&*h.SUB.DERIVED, &names);  // made once
+    EXPECT_EQ(&names("a"), static_cast<VQ_STRINGPARAMETER*>(&h.DERIVED("A")));
+    EXPECT_EQ(&names("B"), static_cast<VQ_STRINGPARAMETER*>(&h.DERIVED("B")));
+    // It follows the holder's array as its set changes, and names a missing element as missing.
+    h.KEYS.SetMembers(VQ_StrSetValue("A\"B\"C\""));
+    EXPECT_EQ(&names("C"), static_cast<VQ_STRINGPARAMETER*>(&h.DERIVED("C")));
+    EXPECT_TRUE(names("Z").IsAbsent());
+    EXPECT_EQ(names("Z").Path(), "SUB.DERIVED(Z)");
+    int seen = 0;
+    names.ForEachOver(h.KEYS.v(), [&](VQ_STRINGPARAMETER& e) { seen += !e.IsAbsent(); });
+    EXPECT_EQ(seen, 3);
+  }
+  EXPECT_EQ(vq_alloc::LiveBlocks(), before);
+}
+
+TEST_F(Handles, ArrayExternalAgainstAnotherKindOfMemberStaysUnboundAndNamesBoth) {
+  VQ_FIXLINKHOLDER h;
+  h.SetDims();
+  struct Case {
+    const char* what;
+    VQ_ExternalBase& external;
+    const char* member;
+  };
+  const Case cases[] = {
+      {"unrelated element type", h.SUB.UNRELATED, "UNRELATED"},
+      {"another index form", h.SUB.OTHERFORM, "OTHERFORM"},
+      {"scalar external, array member", h.SUB.SCALAR, "SCALAR"},
+      {"array external, scalar member", h.SUB.ARRAYOFSCALAR, "ARRAYOFSCALAR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      c.external.ExternalLink();
+      ADD_FAILURE() << "bound to a member it may not read";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("external SUB.") + c.member), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::string(" but ") + c.member + " is a"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(c.external.IsBound());
+  }
+}
+
 TEST_F(Handles, TypeNamesOfHandlesOverLibraryAndRuntimeClasses) {
   VQ_External<VQ_FIXSTRUCT> s;
   EXPECT_STREQ(s.ExternalTypeName(), "Structure FIXSTRUCT\tV8.8");

@@ -154,6 +154,7 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
       // zeroth moment's where the mechanism states them.
       {"FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW"}}},
+      {"PVC_FREERADICAL", {{"POLYATTSEL", "SFLOW"}}},
       {"FRMECH2", {{"POLYATTSEL", "SFLOW"}}},
   };
   for (const auto& [name, sets] : kNeeds)

@@ -26,6 +26,9 @@ class VQ_ArrayOf : public Base {
   static_assert(std::is_same_v<E, R> || std::is_convertible_v<E&, R&>, "an element must be handed out as R");
 
  public:
+  using ElementType = E;
+  using HandedType = R;
+  using IndexForm = Base;
   VQ_ArrayOf() = default;
   VQ_ArrayOf(const VQ_ArrayOf& o) : Base(o) {}
   VQ_ArrayOf& operator=(const VQ_ArrayOf& o) {
@@ -72,6 +75,7 @@ class VQ_ArrayOf : public Base {
   void AssignElement(VQ_Type& to, const VQ_Type& from) override {
     if constexpr (std::is_copy_assignable_v<E>) static_cast<E&>(to) = static_cast<const E&>(from);
   }
+  [[noreturn]] void ThrowElementPointer() const override { throw static_cast<E*>(nullptr); }
 };
 
 #define VQ_ARRAY_FORM(NAME, BASE, ...)                                                   \

@@ -68,7 +68,12 @@ const VQ_VariableTypeInfo* const* KelbrinVariableTypes(int* count);
   X(VQ_CP_MASS)                      \
   X(VQ_MASS)                         \
   X(VQ_MASSFRACTION)                 \
-  X(VQ_TEMPERATURE_ABS)
+  X(VQ_TEMPERATURE_ABS)              \
+  X(VQ_LIQFRACTION)                  \
+  X(VQ_PERCENT)                      \
+  X(VQ_SMOM_MASS)                    \
+  X(VQ_VOLUME)                       \
+  X(VQ_ZMOM_MASS)
 #define VQ_EXTERN_KELBRIN_HANDLE(T) extern template class VQ_External<T>;
 VQ_KELBRIN_EXTERNAL_TYPES(VQ_EXTERN_KELBRIN_HANDLE)
 #undef VQ_EXTERN_KELBRIN_HANDLE

@@ -31,3 +31,15 @@ VQ_Set& VQ_QXPORT::Elements(const char* name) {
 // Handles the third lumped pipe holds over a port and an untyped variable of the host.
 template class VQ_External<VQ_MATERIALPORTTBXREV>;
 template class VQ_External<VQ_NOTYPE>;
+// The side-reaction models' own arrays and references, and the array of configuration models
+// that the host hands out ready-made.
+template class VQ_ARRAY_S<VQ_DENS_MOL>;
+template class VQ_ARRAY_SS<VQ_REACTION>;
+template class VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNBASECFG>;
+template class VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNCFG>;
+template class VQ_ARRAY_I<VQ_QGTRXNCFGMODEL>;
+
+VQ_STRINGSET& VQ_QGTRXNMODEL::Phases() {
+  if (m_phases.v().SetSize() == 0) m_phases.SetMembers(VQ_StrSetValue("Vapor\"Liquid\"Liquid1\"Liquid2\""));
+  return m_phases;
+}

@@ -277,7 +277,7 @@ class VQ_TIMESCALERPARAMETER : public VQ_REALPARAMETER {
   std::string TypeName() const override { return "VQ_TIMESCALERPARAMETER"; }
 };
 
-// The base of the host's ports of kind KIND (0 material, 1 polymer material, 2 heat): the
+// The base of the host's ports of kind KIND (0 material, 1 polymer material, 2 heat, 4 main): the
 // connected flag (false until the host connects the port) and a component list, which a port
 // held by a model takes from its holder.
 template <int KIND>
@@ -299,13 +299,18 @@ class VQ_KelbrinPort : public VQ_GENERICPORT {
 };
 using VQ_TBXPORTBASE = VQ_KelbrinPort<1>;
 
-// The material port of kind 0 and the forms that add to it.
-#define VQ_MATERIALPORT_MEMBERS(ROW)                           \
+// What every port of material carries first, and all that the main port of kind 4 carries:
+// flow, composition, temperature, pressure and molar enthalpy.
+#define KELBRIN_MAIN_MEMBERS(ROW)                              \
   ROW(MEMBER, VQ_FLOW_MOL, F)                                  \
   ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z, ComponentList())  \
   ROW(MEMBER, VQ_TEMPERATURE, T)                               \
   ROW(MEMBER, VQ_PRESSURE, P)                                  \
-  ROW(MEMBER, VQ_ENTH_MOL, H)                                  \
+  ROW(MEMBER, VQ_ENTH_MOL, H)
+
+// The material port of kind 0 and the forms that add to it.
+#define VQ_MATERIALPORT_MEMBERS(ROW)                           \
+  KELBRIN_MAIN_MEMBERS(ROW)                                    \
   ROW(MEMBER, VQ_VOL_MOL, V)                                   \
   ROW(MEMBER, VQ_FRACTION, FRAC)
 
@@ -381,11 +386,7 @@ VQ_MULTIPORT_CLASS(VQ_VQ_MIHEATPORT, VQ_HEATPORT);
 // What the material ports of kind 1 carry ahead of anything else: the material members and the
 // slip; and, after the rest, their reverse-flow state.
 #define KELBRIN_KIND1_FORWARD(ROW)                                                \
-  ROW(MEMBER, VQ_FLOW_MOL, F)                                                     \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, Z, ComponentList())                     \
-  ROW(MEMBER, VQ_TEMPERATURE, T)                                                  \
-  ROW(MEMBER, VQ_PRESSURE, P)                                                     \
-  ROW(MEMBER, VQ_ENTH_MOL, H)                                                     \
+  KELBRIN_MAIN_MEMBERS(ROW)                                                       \
   ROW(MEMBER, VQ_VOL_MOL, V)                                                      \
   ROW(MEMBER, VQ_FRACTION, AV)                                                    \
   ROW(MEMBER, VQ_NOTYPE, SLIP)
@@ -400,28 +401,54 @@ VQ_MULTIPORT_CLASS(VQ_VQ_MIHEATPORT, VQ_HEATPORT);
 using VQ_POLSITEARRAY = VQ_ARRAY_IS<VQ_POLATTRIBUTES>;
 using VQ_POLSEGARRAY = VQ_ARRAY_SS<VQ_POLATTRIBUTES>;
 using VQ_POLSITESEGARRAY = VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
-#define VQ_MATERIALPORTTBXREV_MEMBERS(ROW)                                        \
-  KELBRIN_KIND1_FORWARD(ROW)                                                      \
+// The polymer rows of the ports of kind 1: segment and attribute sets, the attributes over them
+// and the distribution over its chain lengths. SITES(ROW), SITE_SETS(ROW) and SITE_ARRAYS(ROW)
+// put the site and catalyst rows of the reverse-flow port in their places.
+#define KELBRIN_TBX_POLYMER_MEMBERS(ROW, SITES, SITE_SETS, SITE_ARRAYS)           \
   ROW(MEMBER, VQ_STRINGSET, SEGMENTS)                                             \
-  ROW(MEMBER, VQ_INTEGERSET, SITES)                                               \
+  SITES(ROW)                                                                      \
   ROW(MEMBER, VQ_STRINGSET, ATTS)                                                 \
   ROW(MEMBER, VQ_STRINGSET, SEGATTS)                                              \
+  SITE_SETS(ROW)                                                                  \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_POLATTRIBUTES>, POLSCALAR, ATTS)                       \
+  ROW(ARRAY, VQ_POLSEGARRAY, POLSEG, SEGMENTS, SEGATTS)                           \
+  SITE_ARRAYS(ROW)                                                                \
+  ROW(MEMBER, VQ_INTEGERSET, RSET)                                                \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_POS_LARGE>, W, RSET)
+#define KELBRIN_NO_ROWS(ROW)
+#define KELBRIN_TBXREV_SITES(ROW) ROW(MEMBER, VQ_INTEGERSET, SITES)
+#define KELBRIN_TBXREV_SITE_SETS(ROW)                                             \
   ROW(MEMBER, VQ_STRINGSET, SITEATTS)                                             \
   ROW(MEMBER, VQ_STRINGSET, SITESEGATTS)                                          \
   ROW(MEMBER, VQ_STRINGSET, CATATTS)                                              \
-  ROW(MEMBER, VQ_STRINGSET, CATSITEATTS)                                          \
-  ROW(ARRAY, VQ_ARRAY_S<VQ_POLATTRIBUTES>, POLSCALAR, ATTS)                       \
-  ROW(ARRAY, VQ_POLSEGARRAY, POLSEG, SEGMENTS, SEGATTS)                           \
+  ROW(MEMBER, VQ_STRINGSET, CATSITEATTS)
+#define KELBRIN_TBXREV_SITE_ARRAYS(ROW)                                           \
   ROW(ARRAY, VQ_POLSITEARRAY, POLSITE, SITES, SITEATTS)                           \
   ROW(ARRAY, VQ_POLSITESEGARRAY, POLSITESEG, SEGMENTS, SITES, SITESEGATTS)        \
   ROW(ARRAY, VQ_ARRAY_S<VQ_POLATTRIBUTES>, CATSCALAR, CATATTS)                    \
-  ROW(ARRAY, VQ_POLSITEARRAY, CATSITE, SITES, CATSITEATTS)                        \
-  ROW(MEMBER, VQ_INTEGERSET, RSET)                                                \
-  ROW(ARRAY, VQ_ARRAY_I<VQ_POS_LARGE>, W, RSET)                                   \
+  ROW(ARRAY, VQ_POLSITEARRAY, CATSITE, SITES, CATSITEATTS)
+
+#define VQ_MATERIALPORTTBXREV_MEMBERS(ROW)                                        \
+  KELBRIN_KIND1_FORWARD(ROW)                                                      \
+  KELBRIN_TBX_POLYMER_MEMBERS(ROW, KELBRIN_TBXREV_SITES, KELBRIN_TBXREV_SITE_SETS, KELBRIN_TBXREV_SITE_ARRAYS) \
   KELBRIN_KIND1_REVERSE(ROW)
 
 class VQ_MATERIALPORTTBXREV : public VQ_TBXPORTBASE {
   KELBRIN_CONTAINER(VQ_MATERIALPORTTBXREV, VQ_TBXPORTBASE, "Port MATERIALPORTTBXREV", VQ_MATERIALPORTTBXREV_MEMBERS)
+};
+
+// The polymer port of kind 1 without reverse flow: the main port's members, then the polymer rows.
+#define VQ_MATERIALPORTTBX_MEMBERS(ROW) \
+  KELBRIN_MAIN_MEMBERS(ROW)             \
+  KELBRIN_TBX_POLYMER_MEMBERS(ROW, KELBRIN_NO_ROWS, KELBRIN_NO_ROWS, KELBRIN_NO_ROWS)
+
+class VQ_MATERIALPORTTBX : public VQ_TBXPORTBASE {
+  KELBRIN_CONTAINER(VQ_MATERIALPORTTBX, VQ_TBXPORTBASE, "Port MATERIALPORTTBX", VQ_MATERIALPORTTBX_MEMBERS)
+};
+
+// The main port of kind 4, the jacket's inlet and outlet.
+class VQ_MAINPORT : public VQ_KelbrinPort<4> {
+  KELBRIN_CONTAINER(VQ_MAINPORT, VQ_KelbrinPort<4>, "Port MAINPORT", KELBRIN_MAIN_MEMBERS)
 };
 
 // A CI user attribute of a feed port: over substream, CI component and attribute element.
@@ -693,6 +720,56 @@ class VQ_PROPS_LWE : public VQ_GENERICMODEL {
   KELBRIN_TWO_LIQUID_ALIASES
 };
 
+// The four-phase flash of the PVC reactor: the reactor only creates it, so it offers nothing
+// beyond the generic model.
+#define VQ_PROPS_FLASH4_MEMBERS(ROW)
+class VQ_PROPS_FLASH4 : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_PROPS_FLASH4, VQ_GENERICMODEL, "Model PROPS_FLASH4", VQ_PROPS_FLASH4_MEMBERS)
+};
+
+// The global reaction configurations of the side reactions: the base that the reaction models
+// name, and the configuration with the phases its reactions run in.
+#define VQ_QGTRXNBASECFG_MEMBERS(ROW)
+class VQ_QGTRXNBASECFG : public VQ_GENERICSTRUCTURE {
+  KELBRIN_CONTAINER(VQ_QGTRXNBASECFG, VQ_GENERICSTRUCTURE, "Structure QGTRXNBASECFG", VQ_QGTRXNBASECFG_MEMBERS)
+};
+
+#define VQ_QGTRXNCFG_MEMBERS(ROW) ROW(MEMBER, VQ_STRINGSET, PHASES)
+class VQ_QGTRXNCFG : public VQ_QGTRXNBASECFG {
+  KELBRIN_CONTAINER(VQ_QGTRXNCFG, VQ_QGTRXNBASECFG, "Structure QGTRXNCFG", VQ_QGTRXNCFG_MEMBERS)
+};
+
+// The configuration model of a side reaction: its configuration, component weights, catalyst
+// fraction and solid density, over its own component list.
+#define VQ_QGTRXNCFGMODEL_MEMBERS(ROW)                             \
+  ROW(STRUCTREF, VQ_QGTRXNBASECFG, RXNCFG)                         \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_MOLWEIGHT>, MW, ComponentList())        \
+  ROW(MEMBER, VQ_CAT_FRACTION, CATFRAC)                            \
+  ROW(MEMBER, VQ_DENS_MASS_SOL, RHOMS)
+class VQ_QGTRXNCFGMODEL : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_QGTRXNCFGMODEL, VQ_GENERICMODEL, "Model QGTRXNCFGMODEL", VQ_QGTRXNCFGMODEL_MEMBERS)
+};
+
+// The rate model of a side reaction: its configuration and its index among the holder's side
+// reactions, the state, and per phase the density, composition, volume fraction and rates.
+#define VQ_QGTRXNMODEL_MEMBERS(ROW)                                       \
+  ROW(STRUCTREF, VQ_QGTRXNBASECFG, RXNCFG)                                \
+  ROW(MEMBER, VQ_INTEGERPARAMETER, RXNINDEX)                              \
+  ROW(MEMBER, VQ_TEMPERATURE, T)                                          \
+  ROW(MEMBER, VQ_PRESSURE, P)                                             \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_DENS_MOL>, RHO, Phases())                      \
+  ROW(ARRAY, VQ_ARRAY_SS<VQ_MOLEFRACTION>, X, Phases(), ComponentList())  \
+  ROW(ARRAY, VQ_ARRAY_S<VQ_FRACTION>, VOLFRAC, Phases())                  \
+  ROW(ARRAY, VQ_ARRAY_SS<VQ_REACTION>, RATE, Phases(), ComponentList())
+class VQ_QGTRXNMODEL : public VQ_GENERICMODEL {
+  KELBRIN_CONTAINER(VQ_QGTRXNMODEL, VQ_GENERICMODEL, "Model QGTRXNMODEL", VQ_QGTRXNMODEL_MEMBERS)
+
+ private:
+  // The phases a configuration may name, which index the per-phase members.
+  VQ_STRINGSET& Phases();
+  VQ_STRINGSET m_phases{true};
+};
+
 // Ready-made instances that the library's containers use as they are.
 extern template class VQ_ARRAY_S<VQ_MOLEFRACTION>;
 extern template class VQ_ARRAY_S<VQ_NOTYPE>;
@@ -705,6 +782,11 @@ extern template class VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
 extern template class VQ_ARRAY_I<VQ_POS_LARGE>;
 extern template class VQ_GLOBALSTRUCTUREREFNAME<VQ_CHEMISTRY>;
 extern template class VQ_ARRAY_S<VQ_STRINGPARAMETER>;
+extern template class VQ_ARRAY_S<VQ_DENS_MOL>;
+extern template class VQ_ARRAY_SS<VQ_REACTION>;
+extern template class VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNBASECFG>;
+extern template class VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNCFG>;
+extern template class VQ_ARRAY_I<VQ_QGTRXNCFGMODEL>;
 #define KELBRIN_SOLID_ARRAYS(X)             \
   X(VQ_ARRAY_I<VQ_TEMPERATURE>)             \
   X(VQ_ARRAY_I<VQ_FLOW_MASS>)               \

@@ -107,6 +107,7 @@ VQ_ExternalBase::VQ_ExternalBase(const VQ_ExternalBase& o) : VQ_Type(o) {}
 
 VQ_ExternalBase::~VQ_ExternalBase() {
   if (m_default) m_default->Release();
+  if (m_view) m_view->Release();
 }
 
 VQ_ExternalBase* VQ_ExternalBase::AddProperty(VQ_Containable* owner, const char* name, const char* description,
@@ -135,6 +136,14 @@ VQ_Type* VQ_ExternalBase::LinkedType() {
   VQ_Type* member = holder->FindProperty(name.c_str());
   if (!member) throw std::logic_error("external " + Path() + ": " + Where(*holder) + " has no member " + name);
   VQ_Type* target = member->Resolved();
+  if (target && !Accepts(target)) {
+    if (VQ_Type* view = NewView(target)) {
+      view->AddRef();
+      view->Place(owner, Name(), nullptr, VQ_DIR_NONE);
+      m_view = m_link = view;
+      return view;
+    }
+  }
   if (!target || !Accepts(target))
     throw std::logic_error("external " + Path() + " is a " + TypeName() + ", but " + member->Path() + " is a " +
                            (target ? target->TypeName() : std::string("nothing")));

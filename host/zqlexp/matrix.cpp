@@ -247,7 +247,7 @@ void VQ_Matrix::KeepMembers(Members& members) {
 }
 
 VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {
-  if (m_order.empty()) return nullptr;
+  if (m_order.empty()) return m_viewOf ? m_viewOf->Lookup(keys) : nullptr;
   if (m_textIndex.size() == 1) {  // most arrays: the member's position is the element's
     const long k = m_textIndex[0] ? MembersOf(0).FindText(keys[0].s) : MembersOf(0).FindInt(keys[0].i);
     return k < 0 ? nullptr : m_order[static_cast<std::size_t>(k)];

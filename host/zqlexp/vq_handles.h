@@ -3,6 +3,7 @@
 // multiports. The bases hold the state and do the binding; the templates add the typed access
 // and the factories through which the runtime makes a T without knowing T.
 #pragma once
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -36,8 +37,10 @@ T* VQ_NewDefault() {
 // External ------------------------------------------------------------------------------------
 
 // Bound on first use: to the member of the same name (or the name the holder's externals map
-// gives) of the container that holds the declaring one. A container that nobody holds gets a
-// default object of the handle's type, so that it can run alone.
+// gives) of the container that holds the declaring one, when that member is of the handle's type;
+// an external over an array also binds to an array of the same index form whose elements derive
+// from its own element type, through a view that reads each element as that type. A container
+// that nobody holds gets a default object of the handle's type, so that it can run alone.
 class VQ_ExternalBase : public VQ_Type {
  public:
   explicit VQ_ExternalBase(VQ_Containable* link = nullptr);
@@ -60,11 +63,14 @@ class VQ_ExternalBase : public VQ_Type {
  protected:
   virtual VQ_Type* NewDefaultExternal() = 0;
   virtual bool Accepts(VQ_Type* object) const = 0;
+  // A view of the handle's type over `target`, or null when the target is no array it may view.
+  virtual VQ_Type* NewView(VQ_Type* target) = 0;
 
  private:
   VQ_Type* LinkedType();
   VQ_Type* m_link = nullptr;
   VQ_Type* m_default = nullptr;  // owned
+  VQ_Type* m_view = nullptr;     // owned
 };
 
 template <class T>
@@ -83,11 +89,35 @@ class VQ_External : public VQ_ExternalBase {
  protected:
   VQ_Type* NewDefaultExternal() override { return VQ_NewDefault<T>(); }
   bool Accepts(VQ_Type* object) const override { return dynamic_cast<T*>(object) != nullptr; }
+  VQ_Type* NewView(VQ_Type* target) override;
 };
 
 // Out of line, so that a library that declares an instance extern compiles none of it.
 template <class T>
 VQ_External<T>::~VQ_External() = default;
+
+// An array form that hands out the elements it holds, as a view does.
+template <class T>
+concept VQ_ViewableArray = requires {
+  typename T::ElementType;
+  typename T::HandedType;
+  typename T::IndexForm;
+} && std::is_same_v<typename T::ElementType, typename T::HandedType>;
+
+template <class T>
+VQ_Type* VQ_External<T>::NewView(VQ_Type* target) {
+  if constexpr (VQ_ViewableArray<T>) {
+    auto* source = dynamic_cast<typename T::IndexForm*>(target);
+    if (!source || source->IsView() || !source->template ElementsDeriveFrom<typename T::ElementType>()) return nullptr;
+    T* view = VQ_NewDefault<T>();
+    if (!view) throw std::bad_alloc();
+    view->ViewElementsOf(*source);
+    return view;
+  } else {
+    (void)target;
+    return nullptr;
+  }
+}
 
 // Virtual -------------------------------------------------------------------------------------
 

@@ -72,6 +72,24 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   VQ_Type* FindElement(const std::vector<std::string>& indices) const override;
   VQ_Type& ExternalsMap(const char* pairs) override;  // handed on to every element
 
+  // A view holds no element of its own: it hands out those of an array of its index form whose
+  // elements derive from its own, each read as its own element type. An external over an array
+  // binds so to such an array of its holder.
+  void ViewElementsOf(VQ_Matrix& source) { m_viewOf = &source; }
+  bool IsView() const { return m_viewOf != nullptr; }
+  // Whether every element this array makes is a B: the form throws a pointer to its element
+  // type, which a handler for a pointer to B catches only when the element type derives from B.
+  template <class B>
+  bool ElementsDeriveFrom() const {
+    try {
+      ThrowElementPointer();
+    } catch (B*) {
+      return true;
+    } catch (...) {
+    }
+    return false;
+  }
+
  protected:
   // The index kinds of the form, first index first; set once by the form's constructor.
   explicit VQ_Matrix(const std::vector<bool>& textIndex) : m_textIndex(textIndex) {}
@@ -81,6 +99,7 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   VQ_Type& ElementOrAbsent(const VQ_IndexRef* keys);
   // Copies one element's value into another of the same class (the array's assignment).
   virtual void AssignElement(VQ_Type& to, const VQ_Type& from) = 0;
+  [[noreturn]] virtual void ThrowElementPointer() const { throw static_cast<VQ_Type*>(nullptr); }
 
  private:
   [[gnu::noinline]] VQ_Type* LookupAcross(const VQ_IndexRef* keys) const;  // Lookup over several indices
@@ -123,6 +142,7 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   };
   std::unique_ptr<Absent> m_absent;
   const char* m_externalsMap = nullptr;
+  VQ_Matrix* m_viewOf = nullptr;  // the array whose elements a view hands out
 };
 
 // The runtime's forms of one index, and the pattern of every form: one C++ type per index (int

@@ -36,6 +36,29 @@ void FreeRadicalIndexSets(Assigner& A, S& m) {
   IndexSets(A, 1, roles, static_cast<int>(std::size(roles)));
 }
 
+// The reaction table from statement `first`: the keywords, their codes, the switches, the selected
+// codes that unite() gathers and the fourteen type sets, 33 statements.
+template <class S, class Unite>
+void ReactionTable(Assigner& A, int first, S& m, Unite&& unite) {
+  static constexpr Reaction kCodes[] = {VQ_FR_CODES(VQ_FR_CODE)};
+  const Subset subsets[] = {VQ_FR_SUBSETS(VQ_FR_SUBSET, )};
+  A.val(first, m.ALLREACTIONS, VQ_StrSetValue(kFrKeywords));
+  CodeStatements(A, first + 1, m.RXNCODE, kCodes, static_cast<int>(std::size(kCodes)));
+  Switches switches{m.ALLREACTIONS, m.REACTION, m.RXNARRAY, m.RXNSET, &m.RXNCODE};
+  SwitchStatements(A, first + 15, switches);
+  SelectedSet(A, first + 18, switches, unite);
+  SubsetStatements(A, first + 19, m.RXNSET.v(), subsets, static_cast<int>(std::size(subsets)));
+}
+
+// The initiators' statements n to n + 2 over the set of initiators: two radicals each, an
+// efficiency fixed at 1.
+template <class S>
+void InitiatorStatements(Assigner& A, int n, S& m, VQ_STRINGSET& initiators) {
+  for (VQ_StringSetIter i(initiators.v()); i.Next();) A.val(n, m.NRAD(i.v()), 2);
+  for (VQ_StringSetIter i(initiators.v()); i.Next();) A.spec(n + 1, m.EFF(i.v()), VQ_SPEC_FIXED);
+  for (VQ_StringSetIter i(initiators.v()); i.Next();) A.val(n + 2, m.EFF(i.v()), 1);
+}
+
 // Statements 9 to 65: roles, segments and the reaction table.
 template <class S>
 void FreeRadicalRolesAndReactions(Assigner& A, S& m, const FreeRadicalUnions<S>& u) {
@@ -47,22 +70,13 @@ void FreeRadicalRolesAndReactions(Assigner& A, S& m, const FreeRadicalUnions<S>&
   for (VQ_StringSetIter s(m.MONSET.v()); s.Next();) A.val(31, m.SEGMON(s.v()).VALID(), m.SEGMENTS.v());
   // One record a monomer: the last one stays.
   for (VQ_StringSetIter s(m.MONSET.v()); s.Next();) A.val(32, m.AMON, s.v());
-  static constexpr Reaction kCodes[] = {VQ_FR_CODES(VQ_FR_CODE)};
-  const Subset subsets[] = {VQ_FR_SUBSETS(VQ_FR_SUBSET, )};
-  A.val(33, m.ALLREACTIONS, VQ_StrSetValue(kFrKeywords));
-  CodeStatements(A, 34, m.RXNCODE, kCodes, static_cast<int>(std::size(kCodes)));
-  Switches switches{m.ALLREACTIONS, m.REACTION, m.RXNARRAY, m.RXNSET, &m.RXNCODE};
-  SwitchStatements(A, 48, switches);
-  SelectedSet(A, 51, switches, [&]() -> VQ_SetValue& { return (m.*u.reactions)(); });
-  SubsetStatements(A, 52, m.RXNSET.v(), subsets, static_cast<int>(std::size(subsets)));
+  ReactionTable(A, 33, m, [&]() -> VQ_SetValue& { return (m.*u.reactions)(); });
 }
 
 // Statements 66 to 160: initiators, the rate parameters, special initiation and its exponents.
 template <class S>
 void FreeRadicalRates(Assigner& A, S& m, const FreeRadicalUnions<S>& u) {
-  for (VQ_StringSetIter i(m.INISET.v()); i.Next();) A.val(66, m.NRAD(i.v()), 2);
-  for (VQ_StringSetIter i(m.INISET.v()); i.Next();) A.spec(67, m.EFF(i.v()), VQ_SPEC_FIXED);
-  for (VQ_StringSetIter i(m.INISET.v()); i.Next();) A.val(68, m.EFF(i.v()), 1);
+  InitiatorStatements(A, 66, m, m.INISET);
   m.IdRates(A, 69);
   Role special[] = {VQ_FR_SPECIAL(VQ_FR_ROLE, )};
   // The monomers of special initiation are named among the monomers.
@@ -77,12 +91,16 @@ void FreeRadicalRates(Assigner& A, S& m, const FreeRadicalUnions<S>& u) {
 }
 
 // The gel block by category from `first`; its parameter names are assigned elsewhere.
-template <class S>
-void GelCategories(Assigner& A, int first, S& m, const FreeRadicalUnions<S>& u) {
+template <class S, class Unite>
+void GelCategories(Assigner& A, int first, S& m, Unite&& unite) {
   Switches switches{m.ALLGELSET, m.GELEFFECT, m.GELARRAY, m.GELSET, nullptr};
   SwitchStatements(A, first, switches);
-  SelectedSet(A, first + 3, switches, [&]() -> VQ_SetValue& { return (m.*u.gel)(); });
+  SelectedSet(A, first + 3, switches, unite);
   RateStatements(A, first + 4, true, m.GELPARAMS, m.GELSET, m.GELPARAMSET);
+}
+template <class S>
+void GelCategories(Assigner& A, int first, S& m, const FreeRadicalUnions<S>& u) {
+  GelCategories(A, first, m, [&]() -> VQ_SetValue& { return (m.*u.gel)(); });
 }
 
 #undef VQ_FR_ROLE

@@ -60,20 +60,29 @@
   VQ_POLYMER_ROLE_ROWS(X, COUNT, COUNT_DESC, NAMES, NAMES_DESC, SET)
 #define VQ_FR_SUBSET_MEMBER(X, CODE) X(MEMBER, VQ_STRINGSET, CODE##SET, nullptr)
 
+// The reaction table, its switches and the one-code type sets, which every free-radical data
+// holder declares alike.
+#define VQ_FR_REACTION_TABLE_MEMBERS(X)                                      \
+  X(MEMBER, VQ_STRINGPARAMETER, AMON, nullptr)                               \
+  X(MEMBER, VQ_STRINGSET, ALLREACTIONS, nullptr)                             \
+  X(ARRAY, VQ_ARRAY_S<VQ_STRINGPARAMETER>, RXNCODE, nullptr, ALLREACTIONS)   \
+  X(ARRAY, VQ_ARRAY_S<VQ_YESNOHIDE>, REACTION, nullptr, ALLREACTIONS)        \
+  X(ARRAY, VQ_ARRAY_S<VQ_STRINGPARAMETER>, RXNARRAY, nullptr, ALLREACTIONS)  \
+  X(MEMBER, VQ_STRINGSET, RXNSET, nullptr)                                   \
+  VQ_FR_SUBSETS(VQ_FR_SUBSET_MEMBER, X)
+
+// The initiators' data over the set of initiators INI.
+#define VQ_FR_INITIATOR_MEMBERS(X, INI)                                                           \
+  X(ARRAY, VQ_ARRAY_S<VQ_INTEGERPARAMETER>, NRAD, "Number of radicals formed by initiator", INI) \
+  X(ARRAY, VQ_ARRAY_S<VQ_FRACTION>, EFF, "Efficiency factor for initiator decomposition", INI)
+
 // Members 1 to 116, which both free-radical structures declare alike.
 #define VQ_FR_COMMON_MEMBERS(X)                                                                            \
   VQ_FR_ROLES(VQ_FR_ROLE_MEMBERS, X)                                                                       \
   X(MEMBER, VQ_STRINGSET, SEGMENTS, nullptr)                                                               \
   X(ARRAY, VQ_ARRAY_S<VQ_COMPONENTS>, SEGMON, "Monomer-Segment mapping", MONSET)                           \
-  X(MEMBER, VQ_STRINGPARAMETER, AMON, nullptr)                                                             \
-  X(MEMBER, VQ_STRINGSET, ALLREACTIONS, nullptr)                                                           \
-  X(ARRAY, VQ_ARRAY_S<VQ_STRINGPARAMETER>, RXNCODE, nullptr, ALLREACTIONS)                                 \
-  X(ARRAY, VQ_ARRAY_S<VQ_YESNOHIDE>, REACTION, nullptr, ALLREACTIONS)                                      \
-  X(ARRAY, VQ_ARRAY_S<VQ_STRINGPARAMETER>, RXNARRAY, nullptr, ALLREACTIONS)                                \
-  X(MEMBER, VQ_STRINGSET, RXNSET, nullptr)                                                                 \
-  VQ_FR_SUBSETS(VQ_FR_SUBSET_MEMBER, X)                                                                    \
-  X(ARRAY, VQ_ARRAY_S<VQ_INTEGERPARAMETER>, NRAD, "Number of radicals formed by initiator", INISET)         \
-  X(ARRAY, VQ_ARRAY_S<VQ_FRACTION>, EFF, "Efficiency factor for initiator decomposition", INISET)          \
+  VQ_FR_REACTION_TABLE_MEMBERS(X)                                                                          \
+  VQ_FR_INITIATOR_MEMBERS(X, INISET)                                                                       \
   VQ_FR_ID_RATES(VQ_FR_RATES, X)                                                                           \
   VQ_FR_SPECIAL(VQ_FR_ROLE_MEMBERS, X)                                                                     \
   VQ_FR_SI_RATES(VQ_FR_RATES, X)                                                                           \
