@@ -1,0 +1,3 @@
+#include "models/polymer/pvc.h"
+
+void VQ_PVC::Eqns(EquationSink&) {}
