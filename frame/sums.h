@@ -510,15 +510,18 @@ double Evaluate(const Sum<M, Of, Outer...>& row, M& m, It&... it) {
 
 // The union of the one-element sets {value(i)} for i from 1 to n, into result: emptied first, so
 // every call rebuilds it, and an empty range leaves it empty. value(i) is an integer or a text.
+// The range is a loop's: one too large to hold is refused as every loop refuses it.
 template <class F>
 VQ_SetValue& UniteRange(VQ_SetValue& result, int n, F&& value) {
   result.Clear(0);
-  for (int i = 1; i <= n; ++i) {
+  bool first = true;
+  for (VQ_IntegerSetIter r(VQ_IntSetValue(1, n)); r.Next(); first = false) {
+    const int i = r.v();
     VQ_SetValue one = [&] {
       if constexpr (std::is_convertible_v<decltype(value(i)), const char*>) return VQ_SetValue(static_cast<const char*>(value(i)));
       else return VQ_SetValue(static_cast<int>(value(i)));
     }();
-    if (i == 1) result = one;
+    if (first) result = one;
     else result += one;
   }
   return result;

@@ -13,16 +13,17 @@ namespace conformance_pvc_rows {
 
 std::vector<Setting> Reactor() {
   const std::vector<std::string> charge = {"VCM", "H2O", "PVC", "SEG", "INI"};
+  // The kinetics' mechanisms state the formation rates: the reactor selects "SFLOW" for them.
+  const std::vector<std::pair<std::string, std::string>> selected = {{"POLYATTSEL", "SFLOW"}};
   std::vector<Setting> rows;
-  rows.push_back(Setting{"PVC", {}, charge});
-  rows.push_back(Setting{"PVC", {}, charge, {"IN_F(FEED)", "OUT_V", "OUT_L", "IN_J", "OUT_J"}});
-  Setting elements{"PVC", {{"MONSET", "VCM"}, {"SEGMENTS", "SEG"}, {"SEGMON(VCM)", "SEG"}, {"POLYATTSEL", "SFLOW"},
+  rows.push_back(Setting{"PVC", selected, charge});
+  rows.push_back(Setting{"PVC", selected, charge, {"IN_F(FEED)", "OUT_V", "OUT_L", "IN_J", "OUT_J"}});
+  // The reactor's index sets give the kinetics and the flash their element, NSIDERXNS one side
+  // reaction its three.
+  rows.push_back(Setting{"PVC",
+                         {{"MONSET", "VCM"}, {"SEGMENTS", "SEG"}, {"SEGMON(VCM)", "SEG"}, {"POLYATTSEL", "SFLOW"},
                           {"SEGATTS", "SFLOW"}, {"NSIDERXNS", "1"}},
-                   charge};
-  for (const char* set : {"VQ_FR_M_SET1", "VQ_FR_P_SET1", "VQ_PFLASH4_SET1", "VQ_SIDERXN_SET1", "VQ_IRXNCFGMODEL_SET1",
-                          "VQ_IRXNMODEL_SET1"})
-    elements.sets.push_back({set, "1"});
-  rows.push_back(std::move(elements));
+                         charge});
   return rows;
 }
 

@@ -155,6 +155,7 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
       {"FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW"}}},
       {"PVC_FREERADICAL", {{"POLYATTSEL", "SFLOW"}}},
+      {"PVC", {{"POLYATTSEL", "SFLOW"}}},
       {"FRMECH2", {{"POLYATTSEL", "SFLOW"}}},
   };
   for (const auto& [name, sets] : kNeeds)

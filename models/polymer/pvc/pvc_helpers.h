@@ -6,12 +6,12 @@
 
 // X(number, (iterators), row); the rows are pvc_sums::kLists. Equal rows are separate members.
 #define VQ_PVC_SUMS(X)                                                                                       \
-  X(263045584, (), kLists[SEG_SFRAC_MW]) X(263048464, (S), kLists[FEED_Z]) X(263054984, (), kLists[FEED_H]) \
-  X(263069264, (), kLists[SEG_MW_SFRAC]) X(263122128, (S), kLists[MON_MMC]) X(263122160, (), kLists[MC])     \
-  X(263128208, (), kLists[MMC]) X(263128368, (S), kLists[SIDE_RATE]) X(263129296, (), kLists[ZM])           \
-  X(263136656, (), kLists[MSG]) X(263137424, (), kLists[MSG]) X(263139696, (), kLists[XP])                  \
-  X(263140784, (), kLists[ZM]) X(263140880, (), kLists[MMC]) X(263783424, (S), kLists[SFLOWC])              \
-  X(263784064, (), kLists[SFLOWC]) X(263784480, (), kLists[MSG_SFLOW]) X(263785472, (), kLists[SFLOWC])
+  X(263045584, (), kLists[kSegmentFractionWeight]) X(263048464, (S), kLists[kFeedFraction]) X(263054984, (), kLists[kFeedEnthalpy]) \
+  X(263069264, (), kLists[kSegmentWeightFraction]) X(263122128, (S), kLists[kMonomerMasses]) X(263122160, (), kLists[kHoldups])     \
+  X(263128208, (), kLists[kMasses]) X(263128368, (S), kLists[kSideRates]) X(263129296, (), kLists[kMassFractions])           \
+  X(263136656, (), kLists[kSegmentAttributes]) X(263137424, (), kLists[kSegmentAttributes]) X(263139696, (), kLists[kPolymerFractions])                  \
+  X(263140784, (), kLists[kMassFractions]) X(263140880, (), kLists[kMasses]) X(263783424, (S), kLists[kSegmentFlows])              \
+  X(263784064, (), kLists[kSegmentFlows]) X(263784480, (), kLists[kSegmentFlowAttribute]) X(263785472, (), kLists[kSegmentFlows])
 
 // X(number, count, names): the union of the texts of names(1..count).
 #define VQ_PVC_NAME_UNIONS(X) \
