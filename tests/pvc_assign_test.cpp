@@ -119,14 +119,21 @@ RunOptions Vcm(const Sets& more = {}) {
 
 // The reactor's own records of the last round, "n TARGET[.ATTRIBUTE][/pass]=value", an integer's
 // value marked "i" (the host tells 0 from 0.0), a refused one marked " refused".
-std::map<int, Texts> Round(const RunOptions& o, std::unique_ptr<Hosted<VQ_PVC>>* keep = nullptr) {
+// `order`, where given, receives the numbers in the order the records came, one for each run of
+// records of one number.
+std::map<int, Texts> Round(const RunOptions& o, std::unique_ptr<Hosted<VQ_PVC>>* keep = nullptr,
+                           std::vector<int>* order = nullptr) {
   vq_runtime::SetLogging(true);
   vq_runtime::Log().clear();
   auto h = std::make_unique<Hosted<VQ_PVC>>(o);
   std::map<int, Texts> out;
   for (const auto& r : vq_runtime::Log()) {
     if (!r.model.empty()) continue;
-    if (r.n == 1) out.clear();
+    if (r.n == 1) {
+      out.clear();
+      if (order) order->clear();
+    }
+    if (order && (order->empty() || order->back() != r.n)) order->push_back(r.n);
     std::string at = r.attribute == "VALUE" ? "" : "." + r.attribute;
     if (r.pass >= 0) at += "/" + std::to_string(r.pass);
     out[r.n].push_back(std::to_string(r.n) + " " + r.target + at + "=" + (r.integer ? "i" : "") + r.value +
@@ -146,7 +153,15 @@ std::vector<int> Numbers(const std::map<int, Texts>& records, int first, int las
 }
 
 TEST_F(PvcAssign, RecordsInOrderWithTheirPassesAndKinds) {
-  const auto r = Round(Vcm());
+  std::vector<int> order;
+  const auto r = Round(Vcm(), nullptr, &order);
+  // 1 to 486 in order, the index-set block once more at the end.
+  ASSERT_GT(order.size(), 17u);
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end() - 17)) << ::testing::PrintToString(order);
+  EXPECT_EQ(std::vector<int>(order.end() - 17, order.end()), (std::vector<int>{14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                                                               24, 25, 26, 27, 28, 29, 30}));
+  EXPECT_EQ(order.front(), 1);
+  EXPECT_EQ(*(order.end() - 18), 486);
   // The index-set block runs before the body and after it, under the same numbers.
   EXPECT_EQ(r.at(14), (Texts{"14 VQ_INITIATOR_SET1.SET/0=1", "14 VQ_INITIATOR_SET1.SET/1=1"}));
   EXPECT_EQ(r.at(15), (Texts{"15 VQ_AGENT_SET1.SET/0=", "15 VQ_AGENT_SET1.SET/1="}));
@@ -358,9 +373,13 @@ TEST_F(PvcAssign, InitiatorGradesAgainstAnInitiatorOfItsOwn) {
   EXPECT_EQ(none.at(432), Texts{"432 FR_P(1).AE_ID(ID,INI).SPEC=Fixed refused"});
 }
 
-// The driver over the fixture: exit 0, the reactor's records, and both kinetics elements build
-// equations of their own.
-TEST_F(PvcAssign, TheDriverRunsTheFixture) {
+struct DriverResult {
+  int status;
+  std::string out;
+};
+
+// The driver over the fixture and further settings.
+DriverResult RunDriver(const Sets& more = {}) {
   std::string cmd = std::string(TARVOS_DRIVER) + " --library " + TARVOS_LIBRARY + " run PVC --json --components ";
   for (std::size_t k = 0; k < pvc_fixture::kComponents.size(); ++k) cmd += (k ? "," : "") + pvc_fixture::kComponents[k];
   for (const auto& [name, list] : pvc_fixture::kLists) {
@@ -369,15 +388,21 @@ TEST_F(PvcAssign, TheDriverRunsTheFixture) {
     cmd += "'";
   }
   for (const auto& [name, value] : pvc_fixture::kOptions) cmd += " --component-option '" + name + "=" + value + "'";
-  for (const auto& [path, value] : pvc_fixture::kSettings) cmd += " --set '" + path + "=" + value + "'";
+  for (const auto& [path, value] : pvc_fixture::Settings(more)) cmd += " --set '" + path + "=" + value + "'";
   FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  ASSERT_NE(p, nullptr);
+  if (!p) return {-1, ""};
   std::string out;
   char buf[4096];
   while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
   const int status = pclose(p);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out.substr(0, 2000);
-  const auto j = nlohmann::json::parse(out);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Exit 0, the reactor's records, and both kinetics elements build equations of their own.
+TEST_F(PvcAssign, TheDriverRunsTheFixture) {
+  const DriverResult r = RunDriver();
+  ASSERT_EQ(r.status, 0) << r.out.substr(0, 2000);
+  const auto j = nlohmann::json::parse(r.out);
   std::set<int> numbers;
   for (const auto& r : j["assignments"])
     if (r["model"] == "") numbers.insert(r["n"].get<int>());
@@ -439,6 +464,15 @@ TEST_F(PvcAssign, SumsOnCurrentValues) {
   EXPECT_EQ(h->Sigma263128368(c), 0.0);
   Hosted<VQ_PVC> alone(Vcm());
   EXPECT_EQ(alone->Sigma263048464(c), 0.0);
+  // Over the side reactions, each over the phases its configuration names.
+  Hosted<VQ_PVC> side(Vcm({{"NSIDERXNS", "1"}}));
+  ASSERT_EQ(side.Problems(), Texts{});
+  side->SIDERXN(1).PHASES.SetMembers(VQ_StrSetValue("Liquid1\"Vapor\""));
+  Put(side->IRXNMODEL(1).RATE("Liquid1", "VCM"), 2.0);
+  Put(side->IRXNMODEL(1).RATE("Vapor", "VCM"), 3.0);
+  Put(side->IRXNMODEL(1).RATE("Liquid2", "VCM"), 100.0);
+  Put(side->IRXNMODEL(1).RATE("Vapor", "H2O"), 1000.0);
+  EXPECT_EQ(side->Sigma263128368(c), 5.0);
 }
 
 // 171 to 230 leave every rate constant of the monomer phase free, each array over its own index
@@ -469,6 +503,23 @@ TEST_F(PvcAssign, EveryRateConstantOfTheMonomerPhaseIsLeftFree) {
       EXPECT_EQ(r.count(n) ? r.at(n) : Texts{},
                 Texts{std::to_string(n) + " FR_M(1)." + array[k] + f.element + ".SPEC=Free"});
     }
+}
+
+// Counts past what a loop may run, a text outside its run-time list: one line, no run.
+TEST_F(PvcAssign, TheDriverRefusesCountsPastTheirLoopsAndChoicesOutsideTheirLists) {
+  const struct {
+    Sets more;
+    int status;
+    const char* line;
+  } cases[] = {{{{"DBNINI", "2000000000"}}, 3, "a loop over the range 1 to 2000000000"},
+               {{{"NSIDERXNS", "2000000000"}}, 3, "a loop over the range 1 to 2000000000"},
+               {{{"REACTORSIZE", "1700 gal"}}, 2, "REACTORSIZE"},
+               {{{"IMPELLERTYPE", "Propeller"}}, 2, "IMPELLERTYPE"}};
+  for (const auto& c : cases) {
+    const DriverResult r = RunDriver(c.more);
+    EXPECT_EQ(r.status, c.status) << c.line;
+    EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out.substr(0, 500);
+  }
 }
 
 }  // namespace pvc_assign_test
