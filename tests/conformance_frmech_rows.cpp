@@ -2,7 +2,9 @@
 // in lower case, over no, one or two monomers, with the component roles empty or each filled,
 // the structure being the model's own dummy set through FR, and the first mechanism's attributes'
 // choices; the second mechanism also with a propagation and an initiator taking the gel
-// correlation of number 1 instead of none; the PVC mechanism on its externals' default objects.
+// correlation of number 1 instead of none; the PVC mechanism on its externals' default objects,
+// with its own attributes' choices.
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -102,45 +104,90 @@ std::vector<Setting> Attributes() {
 const char* const kCodes[] = {"BS", "CI", "CTA", "CTM", "CTP", "CTS", "CX", "IDC", "ID", "SI", "CP", "SCB", "TC", "TD"};
 static_assert(std::size(kCodes) == std::size(kKeywords));
 
+// A row of the PVC mechanism on its externals' default objects over the monomers M1.. (one
+// segment), its polymers, the roles each filled when asked and every reaction type switched to
+// `value`: the code sets filled while a type is not "No".
+Setting PvcRow(const char* value, const char* exponent, int monomers, bool filled, const char* polymers = "POL") {
+  Setting s{"PVC_FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}, {"SEGATTS", "SFLOW"}, {"A_SI", exponent}}, {"INERT"}};
+  std::string names;
+  for (int k = 1; k <= monomers; ++k) {
+    const std::string m = "M" + std::to_string(k);
+    s.sets.push_back({"SEGMON(" + m + ")", "S1"});
+    s.components.push_back(m);
+    names += (names.empty() ? "" : ",") + m;
+  }
+  if (monomers > 0) {
+    s.sets.push_back({"MONSET", names});
+    s.sets.push_back({"SEGMENTS", "S1"});
+  }
+  s.sets.push_back({"POLYMER", polymers});
+  for (std::string rest = polymers; !rest.empty();) {
+    const std::size_t comma = std::min(rest.find(','), rest.size());
+    s.components.push_back(rest.substr(0, comma));
+    rest.erase(0, comma + 1);
+  }
+  if (filled) {
+    const char* const roles[][2] = {{"INISET", "I"}, {"CINISET", "C"}, {"AGSET", "G"},
+                                    {"INHSET", "H"}, {"SOLSET", "V"},  {"CATSET", "K"}};
+    for (const auto& r : roles) {
+      s.sets.push_back({r[0], r[1]});
+      s.components.push_back(r[1]);
+    }
+  }
+  // The segments' formation rates read the chain-initiation constant: it is on wherever there
+  // are monomers.
+  for (std::size_t k = 0; k < std::size(kKeywords); ++k) {
+    const bool on = std::string(value) != "No" || (monomers > 0 && std::string(kCodes[k]) == "CI");
+    s.sets.push_back({std::string("REACTION(") + kKeywords[k] + ")", on && std::string(value) == "No" ? "Yes" : value});
+    if (on) s.sets.push_back({std::string(kCodes[k]) + "SET", kCodes[k]});
+  }
+  return s;
+}
+
 std::vector<Setting> PvcMechanism() {
   std::vector<Setting> rows;
   for (const char* value : {"No", "Yes", "Hide", "hide"})
     for (const char* exponent : {"0", "0.00001", "1"})
       for (int monomers : {0, 1, 2})
-        for (bool filled : {false, true}) {
-          Setting s{"PVC_FRMECH", {{"POLYATTSEL", "SFLOW"}, {"SEGATTS", "SFLOW"}, {"A_SI", exponent}}, {"INERT", "POL"}};
-          std::string names;
-          for (int k = 1; k <= monomers; ++k) {
-            const std::string m = "M" + std::to_string(k);
-            s.sets.push_back({"SEGMON(" + m + ")", "S1"});
-            s.components.push_back(m);
-            names += (names.empty() ? "" : ",") + m;
-          }
-          if (monomers > 0) {
-            s.sets.push_back({"MONSET", names});
-            s.sets.push_back({"SEGMENTS", "S1"});
-          }
-          s.sets.push_back({"POLYMER", "POL"});
-          if (filled) {
-            const char* const roles[][2] = {{"INISET", "I"}, {"CINISET", "C"}, {"AGSET", "G"},
-                                            {"INHSET", "H"}, {"SOLSET", "V"},  {"CATSET", "K"}};
-            for (const auto& r : roles) {
-              s.sets.push_back({r[0], r[1]});
-              s.components.push_back(r[1]);
-            }
-          }
-          for (std::size_t k = 0; k < std::size(kKeywords); ++k) {
-            s.sets.push_back({std::string("REACTION(") + kKeywords[k] + ")", value});
-            if (std::string(value) != "No") s.sets.push_back({std::string(kCodes[k]) + "SET", kCodes[k]});
-          }
-          rows.push_back(std::move(s));
-        }
+        for (bool filled : {false, true}) rows.push_back(PvcRow(value, exponent, monomers, filled));
   return rows;
 }
 
+// The PVC mechanism's moments and attribute rates: each attribute carried or not, over zero to
+// three monomers, every reaction in use; along the rows, the distribution switch in any case,
+// AMON naming a monomer or none, transfer to polymer on or off and one or two polymers.
+std::vector<Setting> PvcAttributes() {
+  const char* const optional[] = {"LEFLOW", "LSFLOW", "SMOM", "TMOM", "LSMOM", "LCB", "SCB"};
+  const char* const distribution[] = {"Off", "On", "on"};
+  std::vector<Setting> rows;
+  int i = 0;
+  for (int monomers = 0; monomers <= 3; ++monomers)
+    for (int carried = 0; carried < 1 << 7; ++carried, ++i) {
+      std::string selected = "SFLOW,ZMOM", atts = "ZMOM", segatts = "SFLOW";
+      for (int k = 0; k < 7; ++k)
+        if (carried & 1 << k) {
+          selected += std::string(",") + optional[k];
+          (k < 2 ? segatts : atts) += std::string(",") + optional[k];
+        }
+      Setting s = PvcRow("Yes", "1", monomers, true, i % 2 ? "POL" : "POL,POL2");
+      auto put = [&](const std::string& path, const std::string& value) {
+        auto same = std::find_if(s.sets.begin(), s.sets.end(), [&](const auto& x) { return x.first == path; });
+        if (same != s.sets.end()) same->second = value;
+        else s.sets.push_back({path, value});
+      };
+      put("POLYATTSEL", selected);
+      put("ATTS", atts);
+      put("SEGATTS", segatts);
+      put("DISTRIBUTION", distribution[i % 3]);
+      put("AMON", monomers > 0 && i % 4 < 2 ? "M" + std::to_string(monomers) : "NONE");
+      if (i % 5 == 0) put("CTPSET", "");
+      rows.push_back(std::move(s));
+    }
+  return rows;
+}
 
 const Rows kRows{Mechanisms, PvcMechanism};
-const Rows kAttributeRows{Attributes};
+const Rows kAttributeRows{Attributes, PvcAttributes};
 
 }  // namespace conformance_frmech_rows
 }  // namespace

@@ -13,16 +13,18 @@ namespace conformance_pvc_rows {
 
 std::vector<Setting> Reactor() {
   const std::vector<std::string> charge = {"VCM", "H2O", "PVC", "SEG", "INI"};
-  // The kinetics' mechanisms state the formation rates: the reactor selects "SFLOW" for them.
-  const std::vector<std::pair<std::string, std::string>> selected = {{"POLYATTSEL", "SFLOW"}};
+  // The kinetics' mechanisms read the formation rates and the zeroth moment's: the reactor selects
+  // them for its attributes.
+  const std::vector<std::pair<std::string, std::string>> selected = {{"POLYATTSEL", "SFLOW,ZMOM"}};
   std::vector<Setting> rows;
   rows.push_back(Setting{"PVC", selected, charge});
   rows.push_back(Setting{"PVC", selected, charge, {"IN_F(FEED)", "OUT_V", "OUT_L", "IN_J", "OUT_J"}});
   // The reactor's index sets give the kinetics and the flash their element, NSIDERXNS one side
-  // reaction its three.
+  // reaction its three; the mechanisms read the chain initiation of their monomer.
   rows.push_back(Setting{"PVC",
-                         {{"MONSET", "VCM"}, {"SEGMENTS", "SEG"}, {"SEGMON(VCM)", "SEG"}, {"POLYATTSEL", "SFLOW"},
-                          {"SEGATTS", "SFLOW"}, {"NSIDERXNS", "1"}},
+                         {{"MONSET", "VCM"}, {"SEGMENTS", "SEG"}, {"SEGMON(VCM)", "SEG"}, {"POLYATTSEL", "SFLOW,ZMOM"},
+                          {"ATTS", "ZMOM"}, {"SEGATTS", "SFLOW"}, {"NSIDERXNS", "1"},
+                          {"FR_M(1).REACTION(CHAIN-INI)", "Yes"}, {"FR_P(1).REACTION(CHAIN-INI)", "Yes"}},
                          charge});
   return rows;
 }

@@ -194,10 +194,30 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
   Check({
       {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B"}, 3,
        "VQ_PVC_FRMECH: the equations need POLSCALES(SFLOW), which does not exist"},
-      {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"}, 0, ""},
-      {kLibrary, {"run", "PVC_FRMECH", "--components", "M1,M2", "--set", "POLYATTSEL=SFLOW", "--set", "MONSET=M1,M2",
-                  "--set", "CPSET=CP", "--set", "REACTION(PROPAGATION)=Yes", "--set", "SEGMENTS=S1", "--set",
-                  "SEGMON(M1)=S1", "--set", "SEGMON(M2)=S1", "--set", "SEGATTS=SFLOW"}, 0, ""},
+      {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"}, 3,
+       "VQ_PVC_FRMECH: the equations need RSCALAR(ZMOM), which does not exist"},
+      {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set", "ATTS=ZMOM"},
+       0, ""},
+      {kLibrary, {"run", "PVC_FRMECH", "--components", "M1,M2", "--set", "POLYATTSEL=SFLOW,ZMOM", "--set", "ATTS=ZMOM",
+                  "--set", "MONSET=M1,M2", "--set", "CPSET=CP", "--set", "REACTION(PROPAGATION)=Yes", "--set", "CISET=CI",
+                  "--set", "SEGMENTS=S1", "--set", "SEGMON(M1)=S1", "--set", "SEGMON(M2)=S1", "--set", "SEGATTS=SFLOW"}, 0, ""},
+      // The segments' "SFLOW" rate names chain initiation's constant at each monomer.
+      {kLibrary, {"run", "PVC_FRMECH", "--components", "M1,M2", "--set", "POLYATTSEL=SFLOW,ZMOM", "--set", "ATTS=ZMOM",
+                  "--set", "MONSET=M1,M2", "--set", "CPSET=CP", "--set", "REACTION(PROPAGATION)=Yes", "--set", "SEGMENTS=S1",
+                  "--set", "SEGMON(M1)=S1", "--set", "SEGMON(M2)=S1", "--set", "SEGATTS=SFLOW"}, 3,
+       "VQ_PVC_FRMECH: the equations need K_CI(CI,M1), which does not exist"},
+  });
+}
+
+// The PVC kinetics run alone: its mechanism's selection from the component list; transfer to
+// monomer on its gel effect reads the propagation's parameters, which are not there.
+TEST(DriverInput, TheKineticsRunsAloneAndNamesAMissingElement) {
+  Check({
+      {kLibrary, {"run", "PVC_FREERADICAL", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set",
+                  "ATTS=ZMOM"}, 0, ""},
+      {kLibrary, {"run", "PVC_FREERADICAL", "--components", "A", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set",
+                  "ATTS=ZMOM", "--set", "GELEFFECT(CHAT-MON)=Yes"}, 3,
+       "VQ_PVC_FREERADICAL: the equations need GELPARAMS(PROPAGATION,A1), which does not exist"},
   });
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,41 @@ void ExpectFamilies(const FamilyCase (&cases)[N], Given&& given) {
     EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.label;
     EXPECT_EQ(CountedByGroup(*h)[k.group], k.nonZeros) << k.label;
   }
+}
+
+// A model's registrations: the names in order, how many of each kind, how many described.
+struct Registrations {
+  Texts names;
+  std::map<std::string, int> kinds;
+  int described = 0;
+};
+inline Registrations RegistrationsOf(const VQ_ModelType& m) {
+  Registrations r;
+  for (const VQ_Type* t : m.Properties()) {
+    r.names.push_back(t->Name());
+    ++r.kinds[t->KindName()];
+    r.described += t->Description() != nullptr;
+  }
+  return r;
+}
+
+// The factory of M finds no memory, and a class over M throws once M is built and registered:
+// neither keeps a block of the runtime's.
+template <class M>
+void ExpectFactoryKeepsNothing(VQ_Container* (*factory)()) {
+  const long live = vq_alloc::LiveBlocks();
+  vq_alloc::FailAllocationAfter(1);
+  EXPECT_EQ(factory(), nullptr);
+  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
+  struct Throws {
+    Throws() { throw std::runtime_error("refused"); }
+  };
+  struct Refusing : M {
+    explicit Refusing(bool flag) : M(flag) {}
+    Throws last;
+  };
+  EXPECT_THROW(vq_frame::Create<Refusing>(), std::runtime_error);
+  EXPECT_EQ(vq_alloc::LiveBlocks(), live);
 }
 
 }  // namespace free_radical_support

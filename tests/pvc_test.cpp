@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "models/polymer/pvc.h"
-#include "support.h"
+#include "relief_cases.h"
 
 extern "C" VQ_Container* PVCFactory();
 
@@ -343,26 +345,10 @@ TEST_F(Pvc, FactoryGivesBackItsBlockWhenConstructionThrowsAndLetsTheExceptionPas
 }
 
 TEST_F(Pvc, OwnParameterTypesGiveTheirDefaults) {
-  struct Case {
-    VQ_REALPARAMETER* p;
-    double value, lower, upper;
-    const char *quantity, *unit;
-    int row, col;
-  };
   VQ_AREA_PARAM_PVC area;
   VQ_DUTY_PARAM_PVC duty;
-  for (const Case& c : {Case{&area, 1.0, 0.0, 1e6, "Area", "m2", 1, 1},
-                        Case{&duty, 1.0, -1e5, 1e5, "HeatFlow", "GJ/hr", 13, 5}}) {
-    SCOPED_TRACE(c.p->TypeName());
-    EXPECT_EQ(c.p->v(), c.value);
-    EXPECT_EQ(c.p->Lower(), c.lower);
-    EXPECT_EQ(c.p->Upper(), c.upper);
-    EXPECT_EQ(c.p->Quantity(), c.quantity);
-    EXPECT_EQ(c.p->Unit(), c.unit);
-    EXPECT_EQ(c.p->VQ_PQRow(), c.row);
-    EXPECT_EQ(c.p->VQ_PQCol(), c.col);
-    EXPECT_EQ(c.p->VQ_DefaultLOWER(), c.p->VQ_DefaultLOWER());  // one object, built once
-  }
+  ExpectRealParameterDefaults(area, {1.0, 0.0, 1e6, "Area", "m2", 1, 1});
+  ExpectRealParameterDefaults(duty, {1.0, -1e5, 1e5, "HeatFlow", "GJ/hr", 13, 5});
   EXPECT_EQ(duty.VQ_DefaultLOWER()->real(), -1e5);
   VQ_VALIDSTRING_PVC option;
   EXPECT_EQ(option.ValidValues().SetSize(), 0);  // the reactor assigns each option's list
@@ -370,6 +356,17 @@ TEST_F(Pvc, OwnParameterTypesGiveTheirDefaults) {
   EXPECT_EQ(option.VQ_DefaultVALID(), option.VQ_DefaultVALID());
   EXPECT_EQ(&*option, &option);
   EXPECT_EQ(&*area, &area);
+}
+
+// The driver lists the reactor's members as it registers them.
+TEST_F(Pvc, TheDriverListsTheMembers) {
+  DriverRun run = Driver("PVC --components VCM,H2O,PVC,SEG,INI --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["identity"], "Model PVC\tV8.8");
+  std::vector<std::string> names;
+  for (const auto& member : j["members"]) names.push_back(member["name"].get<std::string>());
+  EXPECT_EQ(names, std::vector<std::string>(std::begin(kRegistered), std::end(kRegistered)));
 }
 
 }  // namespace pvc_test

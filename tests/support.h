@@ -26,6 +26,26 @@ class LeakGuarded : public ::testing::Test {
   long m_live = 0;
 };
 
+// The defaults a real parameter type gives its members: value, bounds, quantity and unit with
+// their place in the host's table; each default is one object, built once.
+struct RealParameterDefaults {
+  double value, lower, upper;
+  const char *quantity, *unit;
+  int row, col;
+};
+inline void ExpectRealParameterDefaults(VQ_REALPARAMETER& p, const RealParameterDefaults& d) {
+  SCOPED_TRACE(p.TypeName());
+  EXPECT_EQ(p.v(), d.value);
+  EXPECT_EQ(p.Lower(), d.lower);
+  EXPECT_EQ(p.Upper(), d.upper);
+  EXPECT_EQ(p.Quantity(), d.quantity);
+  EXPECT_EQ(p.Unit(), d.unit);
+  EXPECT_EQ(p.VQ_PQRow(), d.row);
+  EXPECT_EQ(p.VQ_PQCol(), d.col);
+  EXPECT_EQ(p.VQ_DefaultLOWER(), p.VQ_DefaultLOWER());
+  EXPECT_EQ(p.VQ_DefaultUPPER(), p.VQ_DefaultUPPER());
+}
+
 // Runs a container's assignments the way the host does: one round, then the sub-models it holds;
 // what each run no longer sends is withdrawn once that run is complete.
 inline void AssignAll(VQ_Container& top) {
@@ -151,11 +171,11 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
   static const std::pair<const char*, std::vector<std::pair<std::string, std::string>>> kNeeds[] = {
       {"PIPE_INT2", {{"NPTS", "4"}}},
       // The attribute rates that its holder selects and links: the formation rates, and the
-      // zeroth moment's where the mechanism states them.
+      // zeroth moment's where the mechanism states them (the PVC mechanism's holder names it).
       {"FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
-      {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW"}}},
-      {"PVC_FREERADICAL", {{"POLYATTSEL", "SFLOW"}}},
-      {"PVC", {{"POLYATTSEL", "SFLOW"}}},
+      {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
+      {"PVC_FREERADICAL", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
+      {"PVC", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       {"FRMECH2", {{"POLYATTSEL", "SFLOW"}}},
   };
   for (const auto& [name, sets] : kNeeds)

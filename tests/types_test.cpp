@@ -108,30 +108,14 @@ TEST_F(Types, IntegerOptionAddsValidAsAttributeNumberOne) {
 }
 
 TEST_F(Types, SharedRealParameterTypes) {
-  struct Case {
-    VQ_REALPARAMETER* p;
-    double value, lower, upper;
-    const char *quantity, *unit;
-    int row, col;
-  };
   VQ_ACT_PARAM act;
   VQ_LENGTH_PARAM length;
   VQ_RPM_PARAM rpm;
   VQ_VOLUME_PARAM volume;
-  for (const Case& c : {Case{&act, 1.0, -1e9, 1e9, "MolarEnthalpy", "GJ/kmol", 39, 11},
-                        Case{&length, 1.0, 0.0, 5e6, "Length", "m", 17, 1},
-                        Case{&rpm, 100.0, 0.0, 1e5, "AngularVelocityRPM", "rpm", 28, 2},
-                        Case{&volume, 10.0, 0.0, 1e6, "Volume", "m3", 27, 1}}) {
-    SCOPED_TRACE(c.p->TypeName());
-    EXPECT_EQ(c.p->v(), c.value);
-    EXPECT_EQ(c.p->Lower(), c.lower);
-    EXPECT_EQ(c.p->Upper(), c.upper);
-    EXPECT_EQ(c.p->Quantity(), c.quantity);
-    EXPECT_EQ(c.p->Unit(), c.unit);
-    EXPECT_EQ(c.p->VQ_PQRow(), c.row);
-    EXPECT_EQ(c.p->VQ_PQCol(), c.col);
-    EXPECT_EQ(c.p->VQ_DefaultUPPER(), c.p->VQ_DefaultUPPER());
-  }
+  ExpectRealParameterDefaults(act, {1.0, -1e9, 1e9, "MolarEnthalpy", "GJ/kmol", 39, 11});
+  ExpectRealParameterDefaults(length, {1.0, 0.0, 5e6, "Length", "m", 17, 1});
+  ExpectRealParameterDefaults(rpm, {100.0, 0.0, 1e5, "AngularVelocityRPM", "rpm", 28, 2});
+  ExpectRealParameterDefaults(volume, {10.0, 0.0, 1e6, "Volume", "m3", 27, 1});
 }
 
 TEST_F(Types, SharedTextTypesAsArrayElements) {

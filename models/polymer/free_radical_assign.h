@@ -36,6 +36,16 @@ void FreeRadicalIndexSets(Assigner& A, S& m) {
   IndexSets(A, 1, roles, static_cast<int>(std::size(roles)));
 }
 
+// The switches of the reaction types, which select their codes, and of the gel categories.
+template <class S>
+Switches ReactionSwitches(S& m) {
+  return {m.ALLREACTIONS, m.REACTION, m.RXNARRAY, m.RXNSET, &m.RXNCODE};
+}
+template <class S>
+Switches GelSwitches(S& m) {
+  return {m.ALLGELSET, m.GELEFFECT, m.GELARRAY, m.GELSET, nullptr};
+}
+
 // The reaction table from statement `first`: the keywords, their codes, the switches, the selected
 // codes that unite() gathers and the fourteen type sets, 33 statements.
 template <class S, class Unite>
@@ -44,7 +54,7 @@ void ReactionTable(Assigner& A, int first, S& m, Unite&& unite) {
   const Subset subsets[] = {VQ_FR_SUBSETS(VQ_FR_SUBSET, )};
   A.val(first, m.ALLREACTIONS, VQ_StrSetValue(kFrKeywords));
   CodeStatements(A, first + 1, m.RXNCODE, kCodes, static_cast<int>(std::size(kCodes)));
-  Switches switches{m.ALLREACTIONS, m.REACTION, m.RXNARRAY, m.RXNSET, &m.RXNCODE};
+  Switches switches = ReactionSwitches(m);
   SwitchStatements(A, first + 15, switches);
   SelectedSet(A, first + 18, switches, unite);
   SubsetStatements(A, first + 19, m.RXNSET.v(), subsets, static_cast<int>(std::size(subsets)));
@@ -93,7 +103,7 @@ void FreeRadicalRates(Assigner& A, S& m, const FreeRadicalUnions<S>& u) {
 // The gel block by category from `first`; its parameter names are assigned elsewhere.
 template <class S, class Unite>
 void GelCategories(Assigner& A, int first, S& m, Unite&& unite) {
-  Switches switches{m.ALLGELSET, m.GELEFFECT, m.GELARRAY, m.GELSET, nullptr};
+  Switches switches = GelSwitches(m);
   SwitchStatements(A, first, switches);
   SelectedSet(A, first + 3, switches, unite);
   RateStatements(A, first + 4, true, m.GELPARAMS, m.GELSET, m.GELPARAMSET);
@@ -124,6 +134,17 @@ void GelCategories(Assigner& A, int first, S& m, const FreeRadicalUnions<S>& u) 
   int CLASS::MainRates(Assigner& A, int n) {                                        \
     VQ_FR_MAIN_RATES(VQ_FR_RATES, VQ_FR_RATE_STATEMENT)                             \
     return n;                                                                       \
+  }
+
+// The unions of the selected reaction codes and gel categories, as members with their own kept values.
+#define VQ_FR_SELECTED_UNIONS(CLASS, REACTIONS, GEL)                                           \
+  VQ_SetValue& CLASS::REACTIONS() {                                                            \
+    static VQ_SetValue result(WVValue::kSet);                                                  \
+    return vq_polymer::UniteSelected(result, vq_polymer::ReactionSwitches(*this));            \
+  }                                                                                            \
+  VQ_SetValue& CLASS::GEL() {                                                                  \
+    static VQ_SetValue result(WVValue::kSet);                                                  \
+    return vq_polymer::UniteSelected(result, vq_polymer::GelSwitches(*this));                 \
   }
 
 // A union of a role's names, as a member with its own kept value.

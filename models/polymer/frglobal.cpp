@@ -36,14 +36,4 @@ VQ_FR_ROLES(VQ_FR_UNION, )
 VQ_FR_SPECIAL(VQ_FR_UNION, )
 #undef VQ_FR_UNION
 
-VQ_SetValue& VQ_FRGLOBAL::UnionFn123135752() {
-  static VQ_SetValue result(WVValue::kSet);
-  vq_polymer::Switches switches{ALLREACTIONS, REACTION, RXNARRAY, RXNSET, &RXNCODE};
-  return vq_polymer::UniteSelected(result, switches);
-}
-
-VQ_SetValue& VQ_FRGLOBAL::UnionFn116658208() {
-  static VQ_SetValue result(WVValue::kSet);
-  vq_polymer::Switches switches{ALLGELSET, GELEFFECT, GELARRAY, GELSET, nullptr};
-  return vq_polymer::UniteSelected(result, switches);
-}
+VQ_FR_SELECTED_UNIONS(VQ_FRGLOBAL, UnionFn123135752, UnionFn116658208)

@@ -54,14 +54,4 @@ VQ_FR_UNION_DEF(VQ_FRGLOBAL2, NCAT, 0, CATALYST, CATSET, UnionFn111471160)
 VQ_FR_UNION_DEF(VQ_FRGLOBAL2, NSOL, 0, SOLVENT, SOLSET, UnionFn111472360)
 VQ_FR_UNION_DEF(VQ_FRGLOBAL2, N_SI, 0, MONSI, MONSISET, UnionFn111433120)
 
-VQ_SetValue& VQ_FRGLOBAL2::UnionFn111483800() {
-  static VQ_SetValue result(WVValue::kSet);
-  vq_polymer::Switches switches{ALLREACTIONS, REACTION, RXNARRAY, RXNSET, &RXNCODE};
-  return vq_polymer::UniteSelected(result, switches);
-}
-
-VQ_SetValue& VQ_FRGLOBAL2::UnionFn110584624() {
-  static VQ_SetValue result(WVValue::kSet);
-  vq_polymer::Switches switches{ALLGELSET, GELEFFECT, GELARRAY, GELSET, nullptr};
-  return vq_polymer::UniteSelected(result, switches);
-}
+VQ_FR_SELECTED_UNIONS(VQ_FRGLOBAL2, UnionFn111483800, UnionFn110584624)

@@ -32,7 +32,7 @@ void SwitchStatements(Assigner& A, int n, Switches& s) {
     if (WVValue::CompareCI(s.on(r.v()).v(), "No") != 0) A.val(n + 2, s.selected(r.v()), s.code ? (*s.code)(r.v()).v() : r.v());
 }
 
-VQ_SetValue& UniteSelected(VQ_SetValue& result, Switches& s) {
+VQ_SetValue& UniteSelected(VQ_SetValue& result, const Switches& s) {
   return vq_frame::UniteRange(result, s.names.v(), [&](const char* r) { return s.selected(r).v(); });
 }
 

@@ -75,7 +75,7 @@ struct Switches {
 // n: every switch := "No"; n + 1: the selected set := empty; n + 2: the selected texts.
 void SwitchStatements(Assigner& A, int n, Switches& s);
 // The union of the selected texts over the current names, rebuilt into result.
-VQ_SetValue& UniteSelected(VQ_SetValue& result, Switches& s);
+VQ_SetValue& UniteSelected(VQ_SetValue& result, const Switches& s);
 // Statement n: the selected set := what unite() builds, the empty text removed.
 template <class Unite>
 void SelectedSet(Assigner& A, int n, Switches& s, Unite&& unite) {

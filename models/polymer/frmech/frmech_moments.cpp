@@ -11,54 +11,6 @@ Expr Mo(EquationSink& s, M& m, Moments k, const char* x) {
 Expr Mo(EquationSink& s, M& m, Moments k, const char* x, const char* y) { return kMoments[k].List(s, m, {Index{x}, Index{y}}); }
 Expr Li(EquationSink& s, M& m, Lists k, const char* x) { return kLists[k].List(s, m, {Index{x}}); }
 
-bool Served(EquationSink& s, const VQ_STRINGSET& set, const char* attribute) {
-  return s.Decide(attribute, (s.Value(set) >= attribute) != 0);
-}
-
-const char* Segment(EquationSink& s, M& m, const char* monomer) {
-  auto* segment = s.Element((*m.FR).SEGMON, monomer);
-  return segment ? s.Value(*segment) : nullptr;
-}
-
-// scale * x - scale * product, or x - product without a scale.
-static Expr Scaled(double scale, Expr x, Expr product) {
-  if (scale == 0.0) return std::move(x) - std::move(product);
-  return R(scale) * std::move(x) - R(scale) * std::move(product);
-}
-
-void Tied(EquationSink& s, M& m, int g, const char* name, VQ_VarParam& x, const char* attribute, VQ_VarParam* value) {
-  auto* scale = s.Element(m.POLSCALES, attribute);
-  if (!scale || !value) return;
-  for (VQ_StringSetIter w(s.Value(m.POLYMER)); w.Next();) {
-    auto* conc = s.Element(m.CONC, s.Value(w));
-    auto* mw = s.Element(*m.MWS, s.Value(w));
-    if (conc && mw) s.eq(g, name, Expr(x) / Expr(*scale) - Expr(*value) * Expr(*conc) * Expr(*mw));
-  }
-}
-
-void Bulk(EquationSink& s, M& m, int g, const char* name, double k, VQ_VarParam& x, const char* attribute, VQ_VarParam* value) {
-  auto* scale = s.Element(m.POLSCALES, attribute);
-  if (!scale || !value) return;
-  for (VQ_StringSetIter p(s.Value(m.POLYMER)); p.Next();) {
-    auto* conc = s.Element(m.CONC, s.Value(p));
-    auto* mw = s.Element(*m.MWS, s.Value(p));
-    if (conc && mw) s.eq(g, name, Scaled(k, Expr(x), (Expr(*scale) * Expr(*value)) * (Expr(*conc) * Expr(*mw))));
-  }
-}
-
-void Rate(EquationSink& s, M& m, int g, const char* name, VQ_VarParam* rate, const char* attribute, Expr net) {
-  auto* scale = s.Element(m.POLSCALES, attribute);
-  if (rate && scale) s.eq(g, name, R(0.001) * Expr(*rate) - (R(0.001) / Expr(*scale)) * std::move(net));
-}
-
-// A live moment's balance without its attribute: its loss through transfer and termination
-// against its generation; `last` the generation that differs between the first and second moment.
-static Expr Balance(EquationSink& s, M& m, VQ_VarParam& moment, Moments last) {
-  auto mo = [&](Moments k) { return Mo(s, m, k); };
-  Expr loss = Expr(moment) * (mo(ALPHA_FEG) + Expr(m.SMU0) * (mo(TC_FEG) + mo(TD_FEG)));
-  return std::move(loss) - ((mo(CI_CONC) * Expr(m.CONR) + mo(SI_ALL)) + ((mo(CTM_ALL) + mo(CP_ALL)) + mo(last)));
-}
-
 }  // namespace frmech_moments
 
 using namespace frmech_moments;
@@ -66,13 +18,7 @@ using namespace frmech_moments;
 void VQ_FRMECH::RadicalBalance(EquationSink& s) {
   VQ_FRGLOBAL& fr = *FR;
   auto mo = [&](Moments k, const char* x = nullptr) { return Mo(s, *this, k, x); };
-  s.eq(21, "VQ_Eqn49", R(100000.0) * (Expr(CONR) * mo(CI_CONC)) -
-                           R(100000.0) * ((mo(RADICALS) + mo(CTA_ALL)) + (mo(CTS_ALL) + mo(BS_ALL))));
-  for (VQ_StringSetIter i(s.Value(fr.MONSET)); i.Next();) {
-    const char* x = s.Value(i);
-    s.eq(22, "VQ_Eqn50", R(0.001) * Expr(ALPHA(x)) -
-                             R(0.001) * ((mo(CTM_E, x) + mo(CTA_E, x)) + ((mo(CX_E, x) + mo(BS_E, x)) + (mo(CTS_E, x) + mo(CTP_E, x)))));
-  }
+  vq_polymer::RadicalBalanceStatements<Moments>(s, *this, mo);
   if (!s.Decide("transfer to polymer is in use", SizeOfSet(s.Value(fr.CTPSET)) > 0)) return;
   for (VQ_StringSetIter i(s.Value(fr.MONSET)); i.Next();) {
     const char* segment = Segment(s, *this, s.Value(i));
@@ -153,25 +99,7 @@ void VQ_FRMECH::LiveMoments(EquationSink& s) {
     }
     s.eq(25, "VQ_Eqn66", Expr(SMU1) - mo(MU1_SUM));
   } else {
-    s.eq(25, "VQ_Eqn67", Balance(s, *this, SMU1, CTP_LAM2));
-    const bool several = s.Decide("more than one monomer", SizeOfSet(s.Value(fr.MONSET)) > 1);
-    for (VQ_StringSetIter i(s.Value(fr.MONSET)); i.Next();) {
-      const char* x = s.Value(i);
-      if (several)
-        s.eq(25, "VQ_Eqn68", R(1e-07) * (Expr(FPL(x)) * mo(CP_FEG, x)) - R(1e-07) * mo(CP_FEG_E, x));
-      else
-        s.eq(25, "VQ_Eqn69", R(-1.0) + Expr(FPL(x)));
-    }
-    for (VQ_StringSetIter i(s.Value(fr.MONSET)); i.Next();)
-      s.eq(25, "VQ_Eqn70", R(100000.0) * Expr(MU1(s.Value(i))) - R(100000.0) * (Expr(FPL(s.Value(i))) * Expr(SMU1)));
+    vq_polymer::FirstMomentStatements<Moments>(s, *this, mo);
   }
-  if (!Served(s, ATTS, "TMOM")) return;
-  if (!Served(s, ATTS, "LSMOM")) {
-    s.eq(26, "VQ_Eqn73", Balance(s, *this, MU2, CP_MU1));
-    return;
-  }
-  Tied(s, *this, 26, "VQ_Eqn71", MU2, "LSMOM", s.Element(*POLSCALAR, "LSMOM"));
-  Expr net = (((mo(CI_MON) + mo(SI_ALL)) + ((mo(CTM_ALL) + mo(CP_MU0)) + mo(CP_HALF_SHARES))) - mo(ALPHA_MU2)) -
-             mo(TERM_MU2) + mo(CTP_LAM3);
-  Rate(s, *this, 26, "VQ_Eqn72", s.Element(*RSCALAR, "LSMOM"), "LSMOM", std::move(net));
+  vq_polymer::SecondMomentStatements<Moments>(s, *this, [&](Moments k) { return Mo(s, *this, k); });
 }

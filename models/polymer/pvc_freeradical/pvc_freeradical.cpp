@@ -15,14 +15,4 @@ void VQ_PVC_FREERADICAL::SetDims() {
   }
 }
 
-VQ_SetValue& VQ_PVC_FREERADICAL::UnionFn183374616() {
-  static VQ_SetValue result(WVValue::kSet);
-  vq_polymer::Switches switches{ALLREACTIONS, REACTION, RXNARRAY, RXNSET, &RXNCODE};
-  return vq_polymer::UniteSelected(result, switches);
-}
-
-VQ_SetValue& VQ_PVC_FREERADICAL::UnionFn183466048() {
-  static VQ_SetValue result(WVValue::kSet);
-  vq_polymer::Switches switches{ALLGELSET, GELEFFECT, GELARRAY, GELSET, nullptr};
-  return vq_polymer::UniteSelected(result, switches);
-}
+VQ_FR_SELECTED_UNIONS(VQ_PVC_FREERADICAL, UnionFn183374616, UnionFn183466048)

@@ -3,6 +3,7 @@
 // rate parameters, the reaction and species sets and the state are its holder's, reached by name.
 #pragma once
 #include "models/polymer/polymer_global.h"
+#include "sums.h"
 #include "shared_types.h"
 
 #define VQ_PVC_FRMECH_MEMBERS(ROW) \
@@ -183,11 +184,63 @@
   X(BS, *BSSET, *MONSET) \
   X(SCB, *SCBSET, *MONSET, *MONSET)
 
+// The exported sums, one for each SIGMA list of the equations, in the order the lists are built:
+// X(number, (iterators), row), the iterators the members of the loops around the list, outermost
+// first, the row as pvc_frmech_rows.h names it. Lists of equal content keep their own numbers and
+// share a row.
+#define VQ_PVC_L(LIST) kLists[LIST]
+#define VQ_PVC_M(LIST) kMoments[LIST]
+#define VQ_PVC_FRMECH_SIGMAS(X) \
+  X(140107616, (S), VQ_PVC_L(DEC)) X(140108416, (S), VQ_PVC_L(CAT)) X(140111176, (S), VQ_PVC_L(SPECIAL))             \
+  X(140113176, (S), VQ_PVC_L(AGENT)) X(140116096, (S), VQ_PVC_L(INHIBITOR)) X(140119376, (S), VQ_PVC_L(SOLVENT))     \
+  X(140120456, (S), VQ_PVC_L(MON_SPECIAL)) X(140122016, (S), VQ_PVC_L(MON_INI))                                      \
+  X(140123016, (S), VQ_PVC_L(MON_PROP)) X(140123256, (S), VQ_PVC_L(MON_TRANSFER))                                    \
+  X(140619696, (), VQ_PVC_L(SEGMENT_MASS)) X(140620136, (), VQ_PVC_L(INI_MASS))                                      \
+  X(140621176, (), VQ_PVC_L(CINI_MASS)) X(140620616, (), VQ_PVC_L(AG_MASS)) X(140621256, (), VQ_PVC_L(SOL_MASS))     \
+  X(140557256, (), VQ_PVC_L(INH_MASS)) X(140556816, (), VQ_PVC_M(CI_CONC)) X(140558776, (), VQ_PVC_M(RADICALS))      \
+  X(140558576, (), VQ_PVC_M(CTA_ALL)) X(140559416, (), VQ_PVC_M(CTS_ALL)) X(140561256, (), VQ_PVC_M(BS_ALL))         \
+  X(140561936, (S), VQ_PVC_M(CTM_E)) X(140562256, (S), VQ_PVC_M(CTA_E)) X(140563856, (S), VQ_PVC_M(CX_E))            \
+  X(140562736, (S), VQ_PVC_M(BS_E)) X(140563056, (S), VQ_PVC_M(CTS_E)) X(140564496, (S), VQ_PVC_M(CTP_E))            \
+  X(140205800, (S), VQ_PVC_M(LAM1_SUM)) X(140566576, (S), VQ_PVC_L(MON_SPECIAL))                                     \
+  X(140567136, (S), VQ_PVC_L(MON_INI)) X(140568016, (S), VQ_PVC_L(MON_TRANSFER))                                     \
+  X(140570216, (S), VQ_PVC_L(MON_PROP)) X(140569376, (S), VQ_PVC_M(CP_E)) X(140570536, (S), VQ_PVC_M(TC_E))          \
+  X(140572256, (S), VQ_PVC_M(TD_E)) X(140571896, (S), VQ_PVC_M(SCB_INTO)) X(140573176, (S), VQ_PVC_M(SCB_FROM))      \
+  X(140209896, (S), VQ_PVC_M(MU0_SUM)) X(140575456, (S, S), VQ_PVC_M(FRAC_INTO))                                     \
+  X(140575016, (S, S), VQ_PVC_M(FRAC_FROM)) X(140210696, (), VQ_PVC_M(FEG_SUM))                                      \
+  X(140212040, (S), VQ_PVC_M(CONC_SUM)) X(140575816, (), VQ_PVC_M(CX_FEG)) X(140577416, (), VQ_PVC_M(CX_FEG))        \
+  X(140584936, (), VQ_PVC_M(CX_FEG)) X(140578176, (), VQ_PVC_M(TC_FEG)) X(140582576, (), VQ_PVC_M(TC_FEG))           \
+  X(140580256, (), VQ_PVC_M(TD_FEG)) X(140584336, (), VQ_PVC_M(TD_FEG)) X(140579656, (), VQ_PVC_M(RADICALS))         \
+  X(140581336, (), VQ_PVC_M(SI_ALL)) X(140586016, (S), VQ_PVC_L(MON_INI)) X(140588256, (S), VQ_PVC_L(MON_SPECIAL))   \
+  X(140589576, (S), VQ_PVC_L(MON_TRANSFER)) X(140589136, (S), VQ_PVC_L(MON_PROP))                                    \
+  X(140218344, (), VQ_PVC_M(MU1_SUM)) X(140590296, (), VQ_PVC_M(ALPHA_FEG)) X(140589616, (), VQ_PVC_M(TC_FEG))       \
+  X(140591616, (), VQ_PVC_M(TD_FEG)) X(140593136, (), VQ_PVC_M(CI_CONC)) X(140593296, (), VQ_PVC_M(SI_ALL))          \
+  X(140593576, (), VQ_PVC_M(CTM_ALL)) X(140594736, (), VQ_PVC_M(CP_ALL)) X(140596656, (), VQ_PVC_M(CTP_LAM2))        \
+  X(140598136, (S), VQ_PVC_M(CP_FEG)) X(140597456, (S), VQ_PVC_M(CP_FEG_E)) X(140600256, (), VQ_PVC_M(CI_MON))       \
+  X(140599936, (), VQ_PVC_M(SI_ALL)) X(140601816, (), VQ_PVC_M(CTM_ALL)) X(140602776, (), VQ_PVC_M(CP_MU0))          \
+  X(140604856, (), VQ_PVC_M(CP_HALF_SHARES)) X(140607416, (), VQ_PVC_M(ALPHA_MU2))                                   \
+  X(140606696, (), VQ_PVC_M(TERM_MU2)) X(140606416, (S, S), VQ_PVC_M(TC_PAIR))                                       \
+  X(140608776, (S, S), VQ_PVC_M(TD_PAIR)) X(140608576, (), VQ_PVC_M(CTP_LAM3))                                       \
+  X(140609896, (), VQ_PVC_M(ALPHA_FEG)) X(140612256, (), VQ_PVC_M(CI_CONC)) X(140609416, (), VQ_PVC_M(TC_FEG))       \
+  X(140610496, (), VQ_PVC_M(TD_FEG)) X(140611696, (), VQ_PVC_M(SI_ALL)) X(140613456, (), VQ_PVC_M(CTM_ALL))          \
+  X(140615176, (), VQ_PVC_M(CP_ALL)) X(140614176, (), VQ_PVC_M(CP_MU1)) X(140616856, (), VQ_PVC_M(CI_CONR))          \
+  X(140617456, (), VQ_PVC_M(SI_ALL)) X(140617976, (), VQ_PVC_M(CTM_ALL)) X(140734208, (), VQ_PVC_M(TC_HALF))         \
+  X(140736808, (S), VQ_PVC_L(MON_SPECIAL)) X(140737728, (S), VQ_PVC_L(MON_TRANSFER))                                 \
+  X(140738328, (S), VQ_PVC_L(MON_PROP)) X(140739648, (), VQ_PVC_M(CI_CONR)) X(140741048, (), VQ_PVC_M(SI_ALL))       \
+  X(140741128, (), VQ_PVC_M(CTM_ALL)) X(140741408, (), VQ_PVC_M(CP_MU0)) X(140743408, (), VQ_PVC_M(CP_SHARES))       \
+  X(140745768, (), VQ_PVC_M(TC_SMU1)) X(140746608, (), VQ_PVC_M(CI_CONR)) X(140747648, (), VQ_PVC_M(SI_ALL))         \
+  X(140748888, (), VQ_PVC_M(CTM_ALL)) X(140750968, (), VQ_PVC_M(CP_MU2)) X(140752408, (), VQ_PVC_M(CP_SHARES_3))     \
+  X(140752888, (), VQ_PVC_M(TC_SMU1_3)) X(140754328, (), VQ_PVC_M(CTP_LAM1)) X(140755488, (), VQ_PVC_M(SCB_ALL))     \
+  X(140756888, (), VQ_PVC_M(CP_CONC)) X(140757688, (), VQ_PVC_M(TD_MU0)) X(140757928, (), VQ_PVC_M(CTM_CONC))        \
+  X(140760168, (), VQ_PVC_M(CTA_ALL)) X(140759568, (), VQ_PVC_M(CTS_ALL)) X(140760448, (), VQ_PVC_M(CX_CONC))        \
+  X(140762288, (), VQ_PVC_M(BS_ALL)) X(140762248, (), VQ_PVC_M(CP_CONC)) X(140694528, (), VQ_PVC_M(TC_MU0))
+
 class VQ_PVC_FRMECH : public VQ_Frame<VQ_PVC_FRMECH, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_PVC_FRMECH, "Model", "PVC_FRMECH", VQ_PVC_FRMECH_MEMBERS)
   void SetDims() override;
   void AssignValues(Assigner& A);
   void Eqns(EquationSink& s);
+
+  VQ_PVC_FRMECH_SIGMAS(VQ_SIGMA_DECLARE)
 
  private:
   void Concentrations(EquationSink& s);
@@ -196,4 +249,7 @@ class VQ_PVC_FRMECH : public VQ_Frame<VQ_PVC_FRMECH, VQ_GENERICMODEL> {
   void ReactionRates(EquationSink& s, int first, int last);  // the reaction-set statements of those groups
   void ChainSpecies(EquationSink& s);
   void Monomers(EquationSink& s);
+  void ChainMoments(EquationSink& s);
+  void ZerothBalance(EquationSink& s);
+  void AttributeRates(EquationSink& s);
 };

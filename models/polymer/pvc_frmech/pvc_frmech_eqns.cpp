@@ -1,70 +1,28 @@
 // The mechanism's equations, groups 1 to 19: concentrations, the components without a role, the
 // rate constants with the rates of the species that hang on them, the monomers and the mass rates
-// into the polymer and of the species that leave none in it. Groups 20 to 33 keep their places.
-#include <iterator>
-
+// into the polymer and of the species that leave none in it, with the table of their lists.
 #include "models/polymer/mechanism_eqns.h"
 #include "models/polymer/rate_constants.h"
-#include "pvc_frmech.h"
+#include "pvc_frmech_rows.h"
 
-namespace {
 namespace pvc_frmech_rows {
 
-using M = VQ_PVC_FRMECH;
-using vq_frame::Finder;
-using vq_frame::Index;
-using vq_frame::Loop;
-using Row = vq_polymer::RateRow<M>;
-using List = vq_frame::ListRow<M>;
-
-// The holder's data, a holder's set as a loop, a gel factor by its category.
-#define PVC_HOLDER(NAME) (*m.NAME)
-#define PVC_SET(SET) Loop<M>{[](M& m) -> VQ_Set& { return *m.SET; }, false, -1}
-#define PVC_MON PVC_SET(MONSET)
-#define PVC_GEL(CATEGORY) VQ_ROW_AT(*m.GF, CATEGORY)
-#define PVC_RATE(...) VQ_RATE_ROW(PVC_HOLDER, __VA_ARGS__)
-
-const Row kPlain[] = {VQ_FR_PLAIN_ROWS(PVC_RATE, PVC_GEL, PVC_MON, PVC_SET(INISET), PVC_SET(CATSET))};
-static_assert(std::size(kPlain) == std::size(vq_polymer::kFrPlainGroups));
-// Special initiation over every monomer, scaled; inhibition has its own switch.
-enum Species { ID, SI, CTA, CX, CTS, kSpeciesCount };
-const Row kSpeciesRates[] = {
-    VQ_FR_SPECIES_ROWS(PVC_RATE, PVC_GEL, PVC_MON, PVC_MON, 1000000.0, 3600000000.0, "INHIBITION")};
-static_assert(std::size(kSpeciesRates) == kSpeciesCount);
-
-vq_polymer::RateCommon Common(M& m) { return {*m.REACTION, m.RGAS, *m.TK, &*m.P}; }
-
 #define PVC_AT VQ_ROW_AT
-#define PVC_ONE VQ_ROW_ONE
-#define PVC_K(CODE, ...) PVC_AT(m.K_##CODE, __VA_ARGS__)
-#define PVC_CONC(I) PVC_AT(m.CONC, I)
 #define PVC_X x[0].name
-// Special initiation, (K_SI(r, m, c) * (1.0e-5 + CONC(c))^A_SI) * ((1.0e-5 + CONC(m))^B_SI * (1.0e-5 + HNU_SI)^C_SI).
-#define PVC_SPECIAL(R, MON, CINI)                                                                                    \
-  "**a^+rbc*^+rde^+rfg", {PVC_K(SI, R, MON, CINI), PVC_CONC(CINI), PVC_ONE(*m.A_SI), PVC_CONC(MON), PVC_ONE(*m.B_SI), \
-                          PVC_ONE(*m.HNU_SI), PVC_ONE(*m.C_SI)},                                                     \
-      {}, 1.0e-5
-// A species consumed by the live chains: (K(r, m, x) * CONC(x)) * MU0(m) over the reaction and m;
-// a monomer x so by the chains of every active end m.
-#define PVC_CHAIN(SUBSET, CODE) \
-  List{{PVC_SET(SUBSET), PVC_MON}, 2, "**abc", {PVC_K(CODE, at[0].name, at[1].name, PVC_X), PVC_CONC(PVC_X), PVC_AT(m.MU0, at[1].name)}}
 // The mass rate of a role's members, RATES(x) * MWS(x) each.
 #define PVC_MASS(SET) List{{PVC_SET(SET)}, 1, "*ab", {PVC_AT(*m.RATES, at[0].name), PVC_AT(*m.MWS, at[0].name)}}
 
-enum Lists { DEC, CAT, SPECIAL, AGENT, INHIBITOR, SOLVENT, MON_SPECIAL, MON_INI, MON_PROP, MON_TRANSFER, SEGMENT_MASS,
-             INI_MASS, CINI_MASS, AG_MASS, SOL_MASS, INH_MASS, kListCount };
-// The lists of groups 3 to 19; x[0] is the rate's own species.
 const List kLists[] = {
-    List{{PVC_SET(IDSET)}, 1, "*ab", {PVC_K(ID, at[0].name, PVC_X), PVC_CONC(PVC_X)}},
-    List{{PVC_SET(IDCSET), PVC_SET(CATSET)}, 2, "**abc", {PVC_K(IDC, at[0].name, PVC_X, at[1].name), PVC_CONC(PVC_X), PVC_CONC(at[1].name)}},
+    List{{PVC_SET(IDSET)}, 1, "*ab", {FRM_K(ID, at[0].name, PVC_X), FRM_CONC(PVC_X)}},
+    List{{PVC_SET(IDCSET), PVC_SET(CATSET)}, 2, "**abc", {FRM_K(IDC, at[0].name, PVC_X, at[1].name), FRM_CONC(PVC_X), FRM_CONC(at[1].name)}},
     List{{PVC_SET(SISET), PVC_MON}, 2, PVC_SPECIAL(at[0].name, at[1].name, PVC_X)},
-    PVC_CHAIN(CTASET, CTA),
-    PVC_CHAIN(CXSET, CX),
-    PVC_CHAIN(CTSSET, CTS),
+    FRM_CHAIN(CTASET, CTA),
+    FRM_CHAIN(CXSET, CX),
+    FRM_CHAIN(CTSSET, CTS),
     List{{PVC_SET(SISET), PVC_SET(CINISET)}, 2, PVC_SPECIAL(at[0].name, PVC_X, at[1].name)},
-    List{{PVC_SET(CISET)}, 1, "**abc", {PVC_K(CI, at[0].name, PVC_X), PVC_ONE(m.CONR), PVC_CONC(PVC_X)}},
-    PVC_CHAIN(CPSET, CP),
-    PVC_CHAIN(CTMSET, CTM),
+    FRM_CHAIN_INITIATION,
+    FRM_PROPAGATION_IN,
+    FRM_TRANSFER_TO_MONOMER,
     // The monomers' mass into the polymer, MWS(m) * RSEG(SEGMON(m), "SFLOW"): a segment without its
     // element fails the pass naming it.
     List{{PVC_MON}, 1, "*ab",
@@ -80,7 +38,28 @@ const List kLists[] = {
 };
 static_assert(std::size(kLists) == kListCount && kListCount - MON_SPECIAL == 10);
 
-Expr L(EquationSink& s, M& m, Lists list, const char* own = nullptr) { return kLists[list].List(s, m, {Index{own}}); }
+}  // namespace pvc_frmech_rows
+
+namespace {
+namespace pvc_frmech_eqns {
+
+using namespace pvc_frmech_rows;
+using Row = vq_polymer::RateRow<M>;
+
+// The holder's data, a gel factor by its category.
+#define PVC_HOLDER(NAME) (*m.NAME)
+#define PVC_GEL(CATEGORY) VQ_ROW_AT(*m.GF, CATEGORY)
+#define PVC_RATE(...) VQ_RATE_ROW(PVC_HOLDER, __VA_ARGS__)
+
+const Row kPlain[] = {VQ_FR_PLAIN_ROWS(PVC_RATE, PVC_GEL, PVC_MON, PVC_SET(INISET), PVC_SET(CATSET))};
+static_assert(std::size(kPlain) == std::size(vq_polymer::kFrPlainGroups));
+// Special initiation over every monomer, scaled; inhibition has its own switch.
+enum Species { ID, SI, CTA, CX, CTS, kSpeciesCount };
+const Row kSpeciesRates[] = {
+    VQ_FR_SPECIES_ROWS(PVC_RATE, PVC_GEL, PVC_MON, PVC_MON, 1000000.0, 3600000000.0, "INHIBITION")};
+static_assert(std::size(kSpeciesRates) == kSpeciesCount);
+
+vq_polymer::RateCommon Common(M& m) { return {*m.REACTION, m.RGAS, *m.TK, &*m.P}; }
 
 // One species of a species row.
 template <class Built>
@@ -88,10 +67,10 @@ void SpeciesRate(EquationSink& s, M& m, const vq_polymer::SpeciesNames& n, Speci
   vq_polymer::SpeciesStatement(s, m, n, kSpeciesRates[row], Common(m), *m.RATES, x, built);
 }
 
-}  // namespace pvc_frmech_rows
+}  // namespace pvc_frmech_eqns
 }  // namespace
 
-using namespace pvc_frmech_rows;
+using namespace pvc_frmech_eqns;
 
 void VQ_PVC_FRMECH::Eqns(EquationSink& s) {
   Concentrations(s);
@@ -101,6 +80,8 @@ void VQ_PVC_FRMECH::Eqns(EquationSink& s) {
   ChainSpecies(s);
   ReactionRates(s, 15, 16);
   Monomers(s);
+  ChainMoments(s);
+  AttributeRates(s);
 }
 
 void VQ_PVC_FRMECH::ReactionRates(EquationSink& s, int first, int last) {
@@ -116,7 +97,7 @@ void VQ_PVC_FRMECH::Initiators(EquationSink& s) {
   for (VQ_StringSetIter i(s.Value(*INISET)); i.Next();) {
     const char* x = s.Value(i);
     if (auto* rate = s.Element(*RATES, x))
-      s.eq(3, "VQ_Eqn3", R(10000.0) * Expr(*rate) - R(-10000.0) * (L(s, *this, DEC, x) + L(s, *this, CAT, x)));
+      s.eq(3, "VQ_Eqn3", R(10000.0) * Expr(*rate) - R(-10000.0) * (Li(s, *this, DEC, x) + Li(s, *this, CAT, x)));
     SpeciesRate(s, *this, {3, nullptr, nullptr}, ID, x, [](VQ_REACTION&) {});
   }
 }
@@ -128,7 +109,7 @@ void VQ_PVC_FRMECH::CoInitiators(EquationSink& s) {
     SpeciesRate(s, *this, {4, "VQ_Eqn11", "VQ_Eqn7"}, SI, x, [&](VQ_REACTION& rate) {
       // A NaN is not above it.
       if (s.Decide("the co-initiator exponent lies above RMIN", (*A_SI).v() > RMIN.v()))
-        s.eq(4, "VQ_Eqn9", R(10000.0) * Expr(rate) - R(-10000.0) * L(s, *this, SPECIAL, x));
+        s.eq(4, "VQ_Eqn9", R(10000.0) * Expr(rate) - R(-10000.0) * Li(s, *this, SPECIAL, x));
       else
         s.eq(4, "VQ_Eqn10", Zero(rate));
     });
@@ -152,7 +133,7 @@ void VQ_PVC_FRMECH::ChainSpecies(EquationSink& s) {
     for (VQ_StringSetIter i(s.Value(k.set)); i.Next();) {
       const char* x = s.Value(i);
       SpeciesRate(s, *this, k.names, k.row, x, [&](VQ_REACTION& rate) {
-        s.eq(k.names.group, k.built, R(100000000.0) * Expr(rate) - R(-100000000.0) * L(s, *this, k.list, x));
+        s.eq(k.names.group, k.built, R(100000000.0) * Expr(rate) - R(-100000000.0) * Li(s, *this, k.list, x));
       });
     }
   }

@@ -1,0 +1,19 @@
+// The mechanism's lists of its radical balance, moments, attribute rates and distribution
+// parameters, the rows it shares with the mechanisms over a structure and its own special
+// initiation; and its exported sums, one forwarder each.
+#include "pvc_frmech_rows.h"
+
+namespace pvc_frmech_rows {
+
+const List kMoments[] = {
+    FRM_TRANSFER_ROWS
+    FRM_FRACTION_ROWS
+    List{{FRS_SUB(SI), FRM_MON, FRM_ROLE(CINISET)}, 3, PVC_SPECIAL(FRS_I1, FRS_I2, FRS_I3)},
+    FRM_MOMENT_ROWS
+};
+static_assert(std::size(kMoments) == kMomentCount);
+
+}  // namespace pvc_frmech_rows
+
+#define VQ_PVC_SIGMA(N, ITERS, ROW) VQ_SIGMA_DEFINE(VQ_PVC_FRMECH, pvc_frmech_rows, N, ITERS, ROW)
+VQ_PVC_FRMECH_SIGMAS(VQ_PVC_SIGMA)
