@@ -18,12 +18,33 @@ VQ_StrSetValue Kept(const WVValue& a, const WVValue& b) {
 }
 }  // namespace
 
-int SamplePoints(const Members& p, bool on) { return on && p.UPPER.v() >= 1 ? p.NPTSMWD.v() : 0; }
+int Samples::Points() const { return on && upper.v() >= 1 ? count.v() : 0; }
 
-VQ_SetValue& Unite(VQ_SetValue& result, const Members& p, bool on) {
-  const int points = std::min(SamplePoints(p, on), p.RARRAY.Size());
-  return vq_frame::UniteRange(result, points, [&](int i) { return p.RARRAY(i).v(); });
+void Samples::Assign(Assigner& A, int n, VQ_GENERICMODEL& model) const {
+  if (on && count.v() >= 1 && upper.v() < 1)
+    model.Error("UPPER " + std::to_string(upper.v()) +
+                " is below 1: it has no logarithm, so RARRAY and RSET are left unfilled");
+  // 10^(i log10(UPPER) / count) in that order, cut toward zero. A point that pass 0 did not make
+  // is written all the same: the host refuses and records it, and its next round makes it good.
+  // More points than one array may hold were refused with the index set, which says why.
+  const int points = Points();
+  if (points > kVQ_MaxArrayElements) return;
+  const double logUpper = std::log10(static_cast<double>(upper.v()));
+  for (int i = 1; i <= points; ++i) A.val(n, RARRAY(i), DoubleToInt(std::pow(10.0, i * logUpper / count.v())));
 }
+
+VQ_SetValue& Samples::Unite(VQ_SetValue& result) const {
+  const int points = std::min(Points(), RARRAY.Size());
+  return vq_frame::UniteRange(result, points, [&](int i) { return RARRAY(i).v(); });
+}
+
+namespace {
+Samples SamplesOf(const Members& p, bool on) { return {p.RARRAY, p.NPTSMWD, p.UPPER, on}; }
+}  // namespace
+
+int SamplePoints(const Members& p, bool on) { return SamplesOf(p, on).Points(); }
+
+VQ_SetValue& Unite(VQ_SetValue& result, const Members& p, bool on) { return SamplesOf(p, on).Unite(result); }
 
 void AssignPolymerSets(Assigner& A, int n, VQ_GENERICMODEL& model, const Members& p, bool on,
                        const std::function<VQ_SetValue&()>& unite) {
@@ -51,18 +72,7 @@ void AssignPolymerSets(Assigner& A, int n, VQ_GENERICMODEL& model, const Members
   for (int k = 0; k < 6; ++k)
     if (InSet(scales[k].key, p.POLSCALESET.v())) A.val(n + 14 + k, p.POLSCALES(scales[k].key), scales[k].scale.v());
   A.val(n + 20, p.RSET, VQ_SetValue(WVValue::kIntSet));
-  if (on && p.NPTSMWD.v() >= 1 && p.UPPER.v() < 1)
-    model.Error("UPPER " + std::to_string(p.UPPER.v()) +
-                " is below 1: it has no logarithm, so RARRAY and RSET are left unfilled");
-  // 10^(i log10(UPPER) / NPTSMWD) in that order, cut toward zero. A point that pass 0 did not make
-  // is written all the same: the host refuses and records it, and its next round makes it good.
-  // More points than one array may hold were refused with the index set, which says why.
-  const int points = SamplePoints(p, on);
-  if (points <= kVQ_MaxArrayElements) {
-    const double logUpper = std::log10(static_cast<double>(p.UPPER.v()));
-    for (int i = 1; i <= points; ++i)
-      A.val(n + 21, p.RARRAY(i), DoubleToInt(std::pow(10.0, i * logUpper / p.NPTSMWD.v())));
-  }
+  SamplesOf(p, on).Assign(A, n + 21, model);
   A.val(n + 22, p.RSET, unite());
 }
 

@@ -62,12 +62,26 @@ Members MembersOf(M& m) {
           *m.CATATTSET, *m.CATSITEATTSET, *m.ZMOM_SCALE, *m.SFLOW_SCALE, *m.SMOM_SCALE, *m.NPTSMWD,    *m.UPPER};
 }
 
-// The number of sample points, for the index set of RARRAY and the statements alike: NPTSMWD
-// while the model samples (`on`), none otherwise and none where UPPER, below 1, has no logarithm.
+// The chain lengths at which a model samples its distribution, from the count of points and the
+// upper end the simulation gives: `count` of them while it samples (`on`), none otherwise and none
+// where `upper`, below 1, has no logarithm. For the index set of RARRAY and the statements alike.
+struct Samples {
+  VQ_ARRAY_I<VQ_INTEGERPARAMETER>& RARRAY;
+  VQ_INTEGERPARAMETER &count, &upper;
+  bool on;
+  int Points() const;
+  // Statement n: RARRAY(i) := 10^(i log10(upper) / count), cut toward zero, for i in 1..Points();
+  // an upper below 1 is the model's error, naming it.
+  void Assign(Assigner& A, int n, VQ_GENERICMODEL& model) const;
+  // The union of the sampled chain lengths, each once, into the model's kept result: over the
+  // points that exist, since a point that pass 0 did not make has no value yet.
+  VQ_SetValue& Unite(VQ_SetValue& result) const;
+};
+
+// The number of sample points of a model whose count is NPTSMWD.
 int SamplePoints(const Members& p, bool on);
 
-// The union of the sampled chain lengths, each once, into the model's kept result: over the
-// points that exist, since a point that pass 0 did not make has no value yet.
+// Their union, as Samples::Unite.
 VQ_SetValue& Unite(VQ_SetValue& result, const Members& p, bool on);
 
 // Statements first to first + 22, numbered from n = first: POLYMER, CATALYST and SEGMENTS from the

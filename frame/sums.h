@@ -294,7 +294,9 @@ class Finder {
 // enclosing loop of the same list whose current member the loop leaves out (o in S - {m}). A loop
 // over names may also take its set against the member e of the list's own enclosing loop at
 // position `outer` (S - {e}, or {e} intersected with S: e once if S holds it), or intersected
-// with itself (S intersected with S).
+// with itself (S intersected with S). A loop over numbers may run over 1..count instead, the
+// count read where the loop starts; a loop may take its set from the members of the row's loops
+// around it (`of`, such as the phases of the i-th reaction), in place of `set`.
 template <class M>
 struct Loop {
   enum Form : unsigned char { kPlain, kLessOuter, kOnlyOuter, kItself };
@@ -303,6 +305,8 @@ struct Loop {
   int less = -1;
   Form form = kPlain;
   int outer = 0;
+  VQ_INTEGERPARAMETER& (*count)(M& m) = nullptr;
+  VQ_Set& (*of)(M& m, const Index* at) = nullptr;
 };
 
 namespace detail {
@@ -313,8 +317,10 @@ void Members(EquationSink* s, M& m, const Loop<M>* loops, int depth, Index* at, 
     return;
   }
   const Loop<M>& loop = loops[k];
-  VQ_Set& set = loop.set(m);
-  const WVValue& value = s ? s->Value(set) : set.v();
+  std::optional<VQ_IntSetValue> range;
+  if (loop.count) range.emplace(1, s ? s->Value(loop.count(m)) : loop.count(m).v());
+  VQ_Set* set = range ? nullptr : loop.of ? &loop.of(m, at) : &loop.set(m);
+  const WVValue& value = range ? *range : s ? s->Value(*set) : set->v();
   // An empty set has no combination to give: no iterator, nor copy of the set, is made for it.
   // A range too large to hold is empty too, and its iterator must still refuse it.
   if (value.IsSet() && value.Texts().empty() && value.Integers().empty() && value.Oversized().empty()) return;
@@ -502,15 +508,18 @@ double Evaluate(const Sum<M, Of, Outer...>& row, M& m, It&... it) {
 
 // The union of the one-element sets {value(i)} for i from 1 to n, into result: emptied first, so
 // every call rebuilds it, and an empty range leaves it empty. value(i) is an integer or a text.
+// The range is a loop's: one too large to hold is refused as every loop refuses it.
 template <class F>
 VQ_SetValue& UniteRange(VQ_SetValue& result, int n, F&& value) {
   result.Clear(0);
-  for (int i = 1; i <= n; ++i) {
+  bool first = true;
+  for (VQ_IntegerSetIter r(VQ_IntSetValue(1, n)); r.Next(); first = false) {
+    const int i = r.v();
     VQ_SetValue one = [&] {
       if constexpr (std::is_convertible_v<decltype(value(i)), const char*>) return VQ_SetValue(static_cast<const char*>(value(i)));
       else return VQ_SetValue(static_cast<int>(value(i)));
     }();
-    if (i == 1) result = one;
+    if (first) result = one;
     else result += one;
   }
   return result;

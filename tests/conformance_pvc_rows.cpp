@@ -13,19 +13,19 @@ namespace conformance_pvc_rows {
 
 std::vector<Setting> Reactor() {
   const std::vector<std::string> charge = {"VCM", "H2O", "PVC", "SEG", "INI"};
+  // The kinetics' mechanisms read the formation rates and the zeroth moment's: the reactor selects
+  // them for its attributes.
+  const std::vector<std::pair<std::string, std::string>> selected = {{"POLYATTSEL", "SFLOW,ZMOM"}};
   std::vector<Setting> rows;
-  rows.push_back(Setting{"PVC", {}, charge});
-  rows.push_back(Setting{"PVC", {}, charge, {"IN_F(FEED)", "OUT_V", "OUT_L", "IN_J", "OUT_J"}});
-  // The mechanisms read the zeroth moment's rate and the chain initiation of their monomer.
-  Setting elements{"PVC",
-                   {{"MONSET", "VCM"}, {"SEGMENTS", "SEG"}, {"SEGMON(VCM)", "SEG"}, {"POLYATTSEL", "SFLOW,ZMOM"},
-                    {"ATTS", "ZMOM"}, {"SEGATTS", "SFLOW"}, {"NSIDERXNS", "1"},
-                    {"FR_M(1).REACTION(CHAIN-INI)", "Yes"}, {"FR_P(1).REACTION(CHAIN-INI)", "Yes"}},
-                   charge};
-  for (const char* set : {"VQ_FR_M_SET1", "VQ_FR_P_SET1", "VQ_PFLASH4_SET1", "VQ_SIDERXN_SET1", "VQ_IRXNCFGMODEL_SET1",
-                          "VQ_IRXNMODEL_SET1"})
-    elements.sets.push_back({set, "1"});
-  rows.push_back(std::move(elements));
+  rows.push_back(Setting{"PVC", selected, charge});
+  rows.push_back(Setting{"PVC", selected, charge, {"IN_F(FEED)", "OUT_V", "OUT_L", "IN_J", "OUT_J"}});
+  // The reactor's index sets give the kinetics and the flash their element, NSIDERXNS one side
+  // reaction its three; the mechanisms read the chain initiation of their monomer.
+  rows.push_back(Setting{"PVC",
+                         {{"MONSET", "VCM"}, {"SEGMENTS", "SEG"}, {"SEGMON(VCM)", "SEG"}, {"POLYATTSEL", "SFLOW,ZMOM"},
+                          {"ATTS", "ZMOM"}, {"SEGATTS", "SFLOW"}, {"NSIDERXNS", "1"},
+                          {"FR_M(1).REACTION(CHAIN-INI)", "Yes"}, {"FR_P(1).REACTION(CHAIN-INI)", "Yes"}},
+                         charge});
   return rows;
 }
 

@@ -358,9 +358,10 @@ TEST_F(Pvc, OwnParameterTypesGiveTheirDefaults) {
   EXPECT_EQ(&*area, &area);
 }
 
-// The driver lists the reactor's members as it registers them.
+// The driver lists the reactor's members as it registers them; the kinetics' mechanisms read the
+// formation rates and the zeroth moment's, which the component list's attributes select.
 TEST_F(Pvc, TheDriverListsTheMembers) {
-  DriverRun run = Driver("PVC --components VCM,H2O,PVC,SEG,INI --json");
+  DriverRun run = Driver("PVC --components VCM,H2O,PVC,SEG,INI --component-option POLY-ATT=SFLOW,ZMOM --json");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto j = nlohmann::json::parse(run.out);
   EXPECT_EQ(j["identity"], "Model PVC\tV8.8");

@@ -167,7 +167,14 @@ void IntegerParameters(VQ_Type& t, std::vector<std::string>& out) {
   t.Children(children);
   for (VQ_Type* c : children) {
     if (dynamic_cast<VQ_VirtualBase*>(c)) continue;
-    if (dynamic_cast<VQ_INTEGERPARAMETER*>(c->Resolved())) out.push_back(c->Path());
+    // An external its holder cannot bind (a member of another type) is no parameter of the user's.
+    VQ_Type* resolved = nullptr;
+    try {
+      resolved = c->Resolved();
+    } catch (const std::logic_error&) {
+      continue;
+    }
+    if (dynamic_cast<VQ_INTEGERPARAMETER*>(resolved)) out.push_back(c->Path());
     if (dynamic_cast<VQ_GlobalBase*>(c)) continue;
     IntegerParameters(*c, out);
   }

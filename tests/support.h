@@ -177,6 +177,7 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
       {"FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
       {"PVC_FREERADICAL", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
+      {"PVC", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       {"FRMECH2", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       // The same for the mechanism that each kinetics sub-model holds, and for the adaptors'
       // free-radical sub-model, whose attributes are the adaptor's over its ATTS.

@@ -284,7 +284,11 @@ template <int KIND>
 class VQ_KelbrinPort : public VQ_GENERICPORT {
  public:
   static constexpr int kPortKind = KIND;
-  explicit VQ_KelbrinPort(bool flag = true) : VQ_GENERICPORT(false) { (void)flag; }
+  // The list has its place in the port, as a model's has: a holder's record on it shows where it went.
+  explicit VQ_KelbrinPort(bool flag = true) : VQ_GENERICPORT(false) {
+    (void)flag;
+    m_componentList.Place(this, "ComponentList", nullptr, VQ_DIR_NONE);
+  }
   VQ_COMPONENTLISTNAME& ComponentList() { return m_componentList; }
   VQ_COMPONENTLISTNAME* ComponentListOf() override { return &m_componentList; }
   int RegisteredPortKind() const override { return KIND; }

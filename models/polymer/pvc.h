@@ -7,6 +7,7 @@
 #include "array_instances.h"
 #include "arrays.h"
 #include "kelbrin_models.h"
+#include "models/polymer/pvc/pvc_helpers.h"
 #include "models/polymer/pvc_freeradical/pvc_freeradical.h"
 #include "registry.h"
 #include "shared_types.h"
@@ -419,4 +420,7 @@ class VQ_PVC : public VQ_Frame<VQ_PVC, VQ_GENERICMODEL> {
   VQ_CONTAINER(VQ_PVC, "Model", "PVC", VQ_PVC_MEMBERS)
   void AssignValues(Assigner& A);
   void Eqns(EquationSink& s);
+
+ public:
+  VQ_PVC_HELPERS
 };
