@@ -18,6 +18,12 @@ void Assigner::val(int n, Target t, const WVValue& s) { Send<const WVValue&>(t.p
 
 void Assigner::name(int n, VQ_StructureType& target, const char* text) { Send(&target, text, m_a, m_b, n); }
 
+void Assigner::name(int n, VQ_GlobalStructureRefBase& target, VQ_GlobalStructureRefBase& source) {
+  target.ShareDummyOf(source);
+  const char* text = static_cast<VQ_StructureType*>(source.Dereference())->v().v();
+  name(n, *static_cast<VQ_StructureType*>(target.Dereference()), text);
+}
+
 void Assigner::list(int n, VQ_COMPONENTLISTNAME& target, VQ_COMPONENTLISTNAME& holder) {
   VQ_Value record(holder.v().v(), static_cast<unsigned int>(m_b), static_cast<unsigned int>(m_a), n);
   target.AssignShared(&record, holder);

@@ -26,6 +26,9 @@ class Assigner {
   // A structure-name statement: names the structure that a reference reaches, as a holder hands
   // its own structure on to a sub-model: A.name(n, *SUB.ZN, (*ZN).v().v()).
   void name(int n, VQ_StructureType& target, const char* text);
+  // The same from a holder's reference to a sub-model's, A.name(n, SUB.FR, FR): where the
+  // holder's names no instance, the sub-model's reads the holder's dummy, not one of its own.
+  void name(int n, VQ_GlobalStructureRefBase& target, VQ_GlobalStructureRefBase& source);
 
   // A component-list statement: hands a sub-model the holder's list by the list's name, which the
   // sub-model then shares where the simulation has no list of that name.

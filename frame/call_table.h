@@ -12,7 +12,13 @@ namespace vq_frame {
 
 // The component list a procedure object takes: none, the container's own, or a solid substream's
 // (the container's `NCSOLIDS` or `CISOLIDS`).
+// (In a namespace of their own, for a table's source to take them in one line.)
+namespace lists {
 enum class ListOf { None, Own, NcSolids, CiSolids };
+inline constexpr ListOf kNoList = ListOf::None, kList = ListOf::Own, kNc = ListOf::NcSolids,
+                        kCi = ListOf::CiSolids;
+}  // namespace lists
+using namespace lists;
 
 template <class M>
 struct CallSite {
@@ -31,6 +37,13 @@ ProcedureMaker MakeProcedure(M& m) {
   else if constexpr (List == ListOf::NcSolids) return Proc<P>(N, m.NCSOLIDS);
   else if constexpr (List == ListOf::CiSolids) return Proc<P>(N, m.CISOLIDS);
   else return Proc<P>(N);
+}
+
+// The row of call "VQ_Eqn<statement>": procedure P made with constructor integer N over List,
+// in group `group`, handed identifier `id` and flag Flag.
+template <class M, class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite<M> Site(int statement, int group, int id) {
+  return {statement, &MakeProcedure<M, P, N, List>, N, List, group, id, Flag};
 }
 
 // The calls of the table Sites of container M.

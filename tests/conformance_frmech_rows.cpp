@@ -1,6 +1,6 @@
 // The free-radical mechanisms' conformance rows: every reaction type off, in use, hidden or hidden
 // in lower case, over no, one or two monomers, with the component roles empty or each filled,
-// the structure being the model's own dummy set through FR, and the first mechanism's attributes'
+// the structure being the model's own dummy set through FR, and both mechanisms' attributes'
 // choices; the second mechanism also with a propagation and an initiator taking the gel
 // correlation of number 1 instead of none; the PVC mechanism on its externals' default objects,
 // with its own attributes' choices.
@@ -54,9 +54,9 @@ Setting Row(const char* container, int monomers, bool filled, const char* value,
       s.sets.push_back({"FR.A_SI(M1)", "1"});
     }
   }
-  // The first mechanism's formation rates read the chain-initiation constant: it is on wherever
-  // there are monomers.
-  const bool chain = monomers > 0 && std::string(container) == "FRMECH" && std::string(value) == "No";
+  // The free-radical mechanisms' formation rates read the chain-initiation constant: it is on
+  // wherever there are monomers.
+  const bool chain = monomers > 0 && std::string(container) != "PVC_FRMECH" && std::string(value) == "No";
   for (const char* k : kKeywords)
     s.sets.push_back({std::string("FR.REACTION(") + k + ")", chain && std::string(k) == "CHAIN-INI" ? "Yes" : value});
   s.componentOptions = {{"POLYMER", "POL"}, {"POLY-ATT", attributes}};
@@ -77,24 +77,26 @@ std::vector<Setting> Mechanisms() {
   return rows;
 }
 
-// The moments' and attribute rates' choices: each attribute carried or not, the distribution
-// switch, zero to three monomers and AMON naming one of them or none, every reaction in use.
+// The moments' and attribute rates' choices of both mechanisms: each attribute carried or not,
+// the distribution switch, zero to three monomers and AMON naming one of them or none, every
+// reaction in use.
 std::vector<Setting> Attributes() {
   const char* const optional[] = {"LEFLOW", "LSFLOW", "SMOM", "TMOM", "LSMOM", "LCB", "SCB"};
   std::vector<Setting> rows;
-  for (int monomers = 0; monomers <= 3; ++monomers)
-    for (int carried = 0; carried < 1 << 7; ++carried)
-      for (const char* distribution : {"Off", "On"})
-        for (bool named : {false, true}) {
-          if (named && monomers == 0) continue;  // no monomer to name
-          std::string attributes = "SFLOW,ZMOM";
-          for (int k = 0; k < 7; ++k)
-            if (carried & 1 << k) attributes += std::string(",") + optional[k];
-          Setting s = Row("FRMECH", monomers, true, "Yes", attributes.c_str());
-          s.sets.push_back({"DISTRIBUTION", distribution});
-          s.sets.push_back({"FR.AMON", named ? "M" + std::to_string(monomers) : "NONE"});
-          rows.push_back(std::move(s));
-        }
+  for (const char* container : {"FRMECH", "FRMECH2"})
+    for (int monomers = 0; monomers <= 3; ++monomers)
+      for (int carried = 0; carried < 1 << 7; ++carried)
+        for (const char* distribution : {"Off", "On"})
+          for (bool named : {false, true}) {
+            if (named && monomers == 0) continue;  // no monomer to name
+            std::string attributes = "SFLOW,ZMOM";
+            for (int k = 0; k < 7; ++k)
+              if (carried & 1 << k) attributes += std::string(",") + optional[k];
+            Setting s = Row(container, monomers, true, "Yes", attributes.c_str());
+            s.sets.push_back({"DISTRIBUTION", distribution});
+            s.sets.push_back({"FR.AMON", named ? "M" + std::to_string(monomers) : "NONE"});
+            rows.push_back(std::move(s));
+          }
   return rows;
 }
 

@@ -206,6 +206,19 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
                   "--set", "MONSET=M1,M2", "--set", "CPSET=CP", "--set", "REACTION(PROPAGATION)=Yes", "--set", "SEGMENTS=S1",
                   "--set", "SEGMON(M1)=S1", "--set", "SEGMON(M2)=S1", "--set", "SEGATTS=SFLOW"}, 3,
        "VQ_PVC_FRMECH: the equations need K_CI(CI,M1), which does not exist"},
+      // The second free-radical mechanism states the zeroth moment's rate whatever it selects,
+      // and each monomer's segment rate reads chain initiation's constant at its fixed key.
+      {kLibrary, {"run", "FRMECH2", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"}, 3,
+       "VQ_FRMECH2: the equations need RSCALAR(ZMOM), which does not exist"},
+      {kLibrary, {"run", "FRMECH2", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM"}, 0, ""},
+      {kLibrary, {"run", "FRMECH2", "--components", "M1,S1", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--component-option",
+                  "SEGMENTS=S1", "--set", "FR.NMON=1", "--set", "FR.MONOMER(1)=M1", "--set", "FR.SEGMON(M1)=S1", "--set",
+                  "FR.REACTION(PROPAGATION)=Yes"},
+       3, "VQ_FRMECH2: the equations need K_CI(CI,M1), which does not exist"},
+      {kLibrary, {"run", "FRMECH2", "--components", "M1,S1", "--component-option", "POLY-ATT=SFLOW,ZMOM,LSFLOW,TMOM", "--component-option",
+                  "SEGMENTS=S1", "--set", "FR.NMON=1", "--set", "FR.MONOMER(1)=M1", "--set", "FR.SEGMON(M1)=S1", "--set",
+                  "FR.REACTION(PROPAGATION)=Yes", "--set", "FR.REACTION(CHAIN-INI)=Yes", "--set", "DISTRIBUTION=On"},
+       0, ""},
   });
 }
 

@@ -1,6 +1,8 @@
 // The mechanism with numbered gel correlations: its members and structure reference, the
 // assignment records, the rate constants by reaction type, switch and gel number, the species
-// rates and their branches, the monomer and polymer rates, and the sums of those lists.
+// rates and their branches, the monomer and polymer rates, the chains' moments, attribute rates
+// and distribution parameters, and the sums of all their lists.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -11,6 +13,7 @@
 
 #include "models/polymer/frmech/frmech.h"
 #include "models/polymer/frmech2/frmech2.h"
+#include "frmech_chains_support.h"
 #include "polymer_support.h"
 
 namespace {
@@ -19,6 +22,15 @@ namespace frmech2_test {
 class FreeRadical2 : public LeakGuarded {};
 using FRM2 = VQ_FRMECH2;
 using namespace free_radical_support;
+
+// The rates of "ZMOM" and "SFLOW" are always built, and every monomer's formation rate reads its
+// chain-initiation constant: a scheme of this mechanism with monomers has chain initiation on.
+struct Config : free_radical_support::Config {
+  Config() {
+    attributes = "SFLOW,ZMOM";
+    chainInitiation = true;
+  }
+};
 
 TEST_F(FreeRadical2, RegistersItsMembersInTheTablesOrder) {
   FRM2 m;
@@ -276,7 +288,7 @@ TEST_F(FreeRadical2, ReadsTheGelNumberWhenItBuilds) {
 
 // VQ_Eqn40 reads the "SFLOW" scale and the segments' rates unguarded: without them both passes
 // fail naming them.
-TEST_F(FreeRadical2, FailsBothPassesWithoutTheFormationRates) { ExpectFormationRatesNeeded<FRM2>(); }
+TEST_F(FreeRadical2, FailsBothPassesWithoutTheFormationRates) { ExpectFormationRatesNeeded<FRM2>(Config{}); }
 
 // A co-initiator is consumed only while its exponents sum above RMIN, which the build must meet.
 TEST_F(FreeRadical2, ConsumesACoInitiatorOnlyAboveTheThreshold) {
@@ -343,13 +355,13 @@ TEST_F(FreeRadical2, BuildsTheMonomerAndPolymerRates) {
             (Texts{"op20", "CORR", "op19", "op19", "op44", "op21", "RATES(I)", "MWS(I)", "op0", "op44", "op21", "RATES(C)", "MWS(C)",
                    "op0", "op19", "op19", "op44", "op0", "op44", "op21", "RATES(V)", "MWS(V)", "op0", "op44", "op0"}));
   EXPECT_EQ(Stream(*h, "VQ_Eqn42", 1), (Texts{"op19", "op21", "RATES(POL2)", "MWS(POL2)", "op20", "CORR", "RPOLY"}));
-  // Groups 21 on are not built here.
-  EXPECT_EQ(g.upper_bound(20), g.end());
+  // The chains' groups follow, the last the component mass rates while the distribution is off.
+  EXPECT_EQ(g.rbegin()->first, 33);
 }
 
 // Every sum of the lists built here equals the host's evaluation of its list, on random values.
 TEST_F(FreeRadical2, SumsEqualTheHostsEvaluationOfTheirLists) {
-  Hosted<FRM2> h(EveryRoleWithPolymer());
+  Hosted<FRM2> h(EveryRoleWithPolymer(Config{}));
   ASSERT_EQ(h.Problems(), Texts{});
   FRM2& m = *h;
   for (unsigned seed : {1u, 2u, 3u}) {
@@ -480,6 +492,263 @@ TEST_F(FreeRadical2, SumsTheMomentsListsOnHandValues) {
   // A number that names no gel factor is a clear error, never a factor of another number.
   (*m.FR).GEL_EFF("ID", "I").SetCurrentValue(5.0);
   EXPECT_THROW(m.Sigma246291904(), std::out_of_range);
+}
+
+}  // namespace frmech2_test
+}  // namespace
+
+namespace {
+namespace frmech2_test {
+
+// The chains' statements, 43 to 76: a scheme with every reaction in use, or those given, over the
+// monomers and the attributes the owner carries.
+class Chains2 : public FreeRadical2 {
+ protected:
+  // One co-initiator for special initiation of M1.
+  static RunOptions Special(int monomers, const char* attributes, Texts reactions, Sets extra = {}) {
+    Sets sets = {{"FR.NCINI", "1"}, {"FR.COINITIATOR(1)", "C"}, {"FR.N_SI", "1"}, {"FR.MONSI(1)", "M1"}};
+    sets.insert(sets.end(), extra.begin(), extra.end());
+    RunOptions o = EveryReaction(monomers, attributes, sets, std::move(reactions));
+    o.components.push_back("C");
+    return o;
+  }
+  // A group's built equations and their counted non-zeros, in order.
+  struct Group {
+    int g;
+    Texts names;
+    std::vector<int> nonZeros;
+  };
+  static void Expect(const RunOptions& o, const std::vector<Group>& groups, const char* label) {
+    Hosted<FRM2> h(o);
+    ASSERT_EQ(h.Problems(), Texts{}) << label;
+    const auto counted = CountedByGroup(*h);
+    for (const Group& k : groups) {
+      EXPECT_EQ(NamesOfGroup(*h, k.g), k.names) << label << " group " << k.g;
+      const auto c = counted.find(k.g);
+      EXPECT_EQ(c == counted.end() ? std::vector<int>{} : c->second, k.nonZeros) << label << " group " << k.g;
+    }
+  }
+};
+
+// The counts that each statement's terms add up to, in the schemes where they are worked out.
+TEST_F(Chains2, CountsTheWorkedSchemes) {
+  const Texts table113 = {"TERM-COMB", "TERM-DIS", "CHAIN-INI", "INIT-SP", "CHAT-MON", "PROPAGATION", "CHAT-POL"};
+  Config none;
+  none.monomers = 0;
+  Config one;
+  one.monomers = 1;
+  one.reactions = {{"PROPAGATION", "Yes"}, {"TERM-COMB", "Yes"}};
+  one.extra = {{"DISTRIBUTION", "On"}};
+  one.more = {"POL"};
+  const struct {
+    const char* label;
+    RunOptions options;
+    std::vector<Group> groups;
+  } cases[] = {
+      {"every reaction set empty", Scheme(none), {{21, {"VQ_Eqn43"}, {1}}}},
+      {"three monomers with transfer to polymer",
+       EveryReaction(3, "SFLOW,ZMOM", {}, {"CHAIN-INI", "CHAT-POL"}),
+       {{23, {"VQ_Eqn45", "VQ_Eqn45", "VQ_Eqn45", "VQ_Eqn48", "VQ_Eqn48", "VQ_Eqn48"}, {5, 5, 5, 6, 6, 6}}}},
+      {"the first moment's balance", Special(2, "SFLOW,ZMOM", table113),
+       {{25, {"VQ_Eqn61", "VQ_Eqn62", "VQ_Eqn62", "VQ_Eqn64", "VQ_Eqn64"}, {85, 19, 19, 3, 3}}}},
+      // 2 + 3 CI + 10 SI (M1 alone) + 3 CTM M + 3 CP M + 3 M + 4 CTP M + 4 TC M^2 + 4 TD M^2.
+      {"the first moment carried", Special(2, "SFLOW,ZMOM,LSFLOW", table113),
+       {{25, {"VQ_Eqn58", "VQ_Eqn59", "VQ_Eqn58", "VQ_Eqn59", "VQ_Eqn60"}, {5, 73, 5, 63, 3}}}},
+      {"the second moment carried",
+       Special(1, "SFLOW,ZMOM,TMOM,LSMOM", {"CHAIN-INI", "INIT-SP", "CHAT-MON", "PROPAGATION", "TERM-COMB", "TERM-DIS", "CHAT-POL"}),
+       {{26, {"VQ_Eqn65", "VQ_Eqn66"}, {5, 35}}}},
+      {"the second moment's balance and the rates",
+       Special(2, "SFLOW,ZMOM,TMOM,SMOM", {"TERM-COMB", "TERM-DIS", "CHAIN-INI", "INIT-SP", "CHAT-MON", "PROPAGATION"}),
+       {{26, {"VQ_Eqn67"}, {81}}, {27, {"VQ_Eqn68"}, {42}}, {28, {"VQ_Eqn69", "VQ_Eqn69"}, {27, 17}}, {29, {"VQ_Eqn70"}, {102}}}},
+      {"one monomer, propagation and combination", Scheme(one),
+       {{33, Texts(3, "VQ_Eqn74"), {3, 3, 3}}, {34, {"VQ_Eqn75", "VQ_Eqn76"}, {4, 7}}}},
+  };
+  for (const auto& k : cases) Expect(k.options, k.groups, k.label);
+}
+
+}  // namespace frmech2_test
+}  // namespace
+
+namespace {
+namespace frmech2_test {
+
+// The statements' token streams where their grouping or their elements are telling.
+TEST_F(Chains2, BuildsTheStatementsTokenForToken) {
+  Config none;
+  none.monomers = 0;
+  Hosted<FRM2> empty(Scheme(none));
+  ASSERT_EQ(empty.Problems(), Texts{});
+  // 100000.0 * (CONR * S1) = 100000.0 * (S2 + S3 + (S4 + S5)), every list empty.
+  EXPECT_EQ(Stream(*empty, "VQ_Eqn43"), (Texts{"op20", "op21", "r100000", "op21", "CONR", "op44", "op0", "op21", "r100000", "op19",
+                                               "op19", "op44", "op0", "op44", "op0", "op19", "op44", "op0", "op44", "op0"}));
+  Hosted<FRM2> h(EveryReaction(2, "SFLOW,ZMOM,TMOM,LSMOM", {}, {"CHAIN-INI", "PROPAGATION", "CHAT-POL"}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  EXPECT_EQ(Stream(*h, "VQ_Eqn45"),
+            (Texts{"op20", "LAM1(M1)", "op21", "op21", "POLSCALES(SFLOW)", "POLSEG(S1,SFLOW)", "op21", "CONC(POL)", "MWS(POL)"}));
+  EXPECT_EQ(Stream(*h, "VQ_Eqn48", 1), (Texts{"op20", "SFRAC(M2)", "op22", "LAM1(M2)", "op19", "op44", "LAM1(M1)", "LAM1(M2)", "op0", "EPS"}));
+  // The chain-initiation term at the fixed key, not a list.
+  EXPECT_EQ(Stream(*h, "VQ_Eqn69", 1),
+            (Texts{"op20", "op21", "r0.001", "RSEG(S2,SFLOW)", "op21", "op22", "r0.001", "POLSCALES(SFLOW)", "op19", "op19", "op21",
+                   "op21", "K_CI(CI,M2)", "CONR", "CONC(M2)", "op44", "op0", "op19", "op44", "op0", "op44", "op21", "op21",
+                   "K_CP(CP,M1,M2)", "CONC(M2)", "MU0(M1)", "op21", "op21", "K_CP(CP,M2,M2)", "CONC(M2)", "MU0(M2)", "op0"}));
+  // The fifth list of the second moment's rate: the second product takes K_CP(r, i, k), the radical
+  // end i adding the monomer k; each element stands once for every monomer of the fifth loop.
+  const Texts s = Stream(*h, "VQ_Eqn66");
+  int lists = 0;
+  std::size_t fifth = 0;
+  for (std::size_t k = 0; k < s.size() && !fifth; ++k)
+    if (s[k] == "op44" && ++lists == 5) fifth = k;
+  ASSERT_GT(fifth, 0u);
+  const Texts element = {"op21", "r0.5", "op19", "op21", "op21", "K_CP(CP,M1,M1)", "CONC(M1)", "op21", "MU1(M2)", "FEG(M1)",
+                         "op21", "op21", "K_CP(CP,M1,M2)", "CONC(M2)", "op21", "MU1(M1)", "FEG(M1)"};
+  const auto at = s.begin() + static_cast<long>(fifth) + 1;
+  EXPECT_EQ(Texts(at, at + 17), element);
+  EXPECT_EQ(Texts(at + 17, at + 34), element);
+  EXPECT_EQ(std::count(at, s.end(), "r0.5"), 8);
+  // The single monomer's fractions are one.
+  Hosted<FRM2> single(EveryReaction(1, "SFLOW,ZMOM", {}, {"CHAIN-INI", "CHAT-POL"}));
+  ASSERT_EQ(single.Problems(), Texts{});
+  EXPECT_EQ(Stream(*single, "VQ_Eqn49"), (Texts{"op19", "r-1", "SFRAC(M1)"}));
+  EXPECT_EQ(Stream(*single, "VQ_Eqn63"), (Texts{"op19", "r-1", "FPL(M1)"}));
+}
+
+// Which statements the attributes, the monomers, AMON and the switch build, in their order.
+TEST_F(Chains2, BuildsTheStatementsTheOptionsSelect) {
+  const Texts chains = {"CHAIN-INI", "PROPAGATION"}, all = {};
+  const Branch cases[] = {
+      // Transfer to polymer decides the whole statement, whatever the attributes.
+      {2, "SFLOW,ZMOM,SMOM,TMOM", {}, chains, 23, {}},
+      {2, "SFLOW,ZMOM,TMOM", {}, all, 23, {"VQ_Eqn45", "VQ_Eqn45", "VQ_Eqn47", "VQ_Eqn48", "VQ_Eqn48"}},
+      {2, "SFLOW,ZMOM,SMOM", {}, all, 23, {"VQ_Eqn45", "VQ_Eqn45", "VQ_Eqn46", "VQ_Eqn48", "VQ_Eqn48"}},
+      {1, "SFLOW,ZMOM", {}, all, 23, {"VQ_Eqn45", "VQ_Eqn49"}},
+      {0, "SFLOW,ZMOM", {}, all, 23, {}},
+      {2, "SFLOW,ZMOM,LEFLOW", {}, all, 24, {"VQ_Eqn50", "VQ_Eqn51", "VQ_Eqn50", "VQ_Eqn51", "VQ_Eqn52", "VQ_Eqn52"}},
+      // AMON names M1: M2 alone balances its chains; a name outside the monomers leaves none out.
+      {2, "SFLOW,ZMOM", {{"FR.AMON", "M1"}}, chains, 24,
+       {"VQ_Eqn53", "VQ_Eqn54", "VQ_Eqn55", "VQ_Eqn55", "VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn57"}},
+      {2, "SFLOW,ZMOM", {{"FR.AMON", "X"}}, chains, 24,
+       {"VQ_Eqn53", "VQ_Eqn53", "VQ_Eqn54", "VQ_Eqn55", "VQ_Eqn55", "VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn57"}},
+      {2, "SFLOW,ZMOM", {}, {"CHAIN-INI"}, 24, {"VQ_Eqn54", "VQ_Eqn55", "VQ_Eqn55", "VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn57"}},
+      {0, "SFLOW,ZMOM", {}, all, 24, {"VQ_Eqn54", "VQ_Eqn56"}},
+      {2, "SFLOW,ZMOM,LSFLOW", {}, all, 25, {"VQ_Eqn58", "VQ_Eqn59", "VQ_Eqn58", "VQ_Eqn59", "VQ_Eqn60"}},
+      {0, "SFLOW,ZMOM,LSFLOW", {}, all, 25, {"VQ_Eqn60"}},
+      {1, "SFLOW,ZMOM", {}, all, 25, {"VQ_Eqn61", "VQ_Eqn63", "VQ_Eqn64"}},
+      {0, "SFLOW,ZMOM", {}, all, 25, {"VQ_Eqn61"}},
+      {2, "SFLOW,ZMOM,LSMOM", {}, all, 26, {}},
+      {2, "SFLOW,ZMOM,TMOM", {}, all, 26, {"VQ_Eqn67"}},
+      {2, "SFLOW,ZMOM,TMOM,LSMOM", {}, all, 26, {"VQ_Eqn65", "VQ_Eqn66"}},
+      {2, "SFLOW,ZMOM", {}, all, 28, {"VQ_Eqn69", "VQ_Eqn69"}},
+      {0, "SFLOW,ZMOM,SMOM,TMOM,LCB,SCB", {}, all, 28, {}},
+      {0, "SFLOW,ZMOM,SMOM,TMOM,LCB,SCB", {}, all, 32, {"VQ_Eqn73"}},
+  };
+  ExpectBranches<FRM2>(cases);
+  // The attribute rates, then each component's mass rate once, then the distribution's two.
+  const Selected rates[] = {
+      {"SFLOW,ZMOM", "Off", {"VQ_Eqn68", "VQ_Eqn69", "VQ_Eqn69", "VQ_Eqn74"}},
+      {"SFLOW,ZMOM,TMOM", "ON", {"VQ_Eqn68", "VQ_Eqn69", "VQ_Eqn69", "VQ_Eqn71", "VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn76"}},
+      {"SFLOW,ZMOM,SMOM,SCB", "on", {"VQ_Eqn68", "VQ_Eqn69", "VQ_Eqn69", "VQ_Eqn70", "VQ_Eqn73", "VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn76"}},
+      {"SFLOW,ZMOM,LCB", "off", {"VQ_Eqn68", "VQ_Eqn69", "VQ_Eqn69", "VQ_Eqn72", "VQ_Eqn74"}},
+  };
+  ExpectRatesSelected<FRM2>(rates, "VQ_Eqn74");
+}
+
+// Some option selects each of the chains' statements.
+TEST_F(Chains2, BuildsEveryStatementSomeOptionsSelect) {
+  std::set<std::string> built;
+  const RunOptions runs[] = {EveryReaction(3, kEveryAttribute, {{"DISTRIBUTION", "On"}}),
+                             EveryReaction(3, "SFLOW,ZMOM,TMOM", {{"FR.AMON", "M1"}}), EveryReaction(1, "SFLOW,ZMOM")};
+  for (const RunOptions& o : runs) {
+    Hosted<FRM2> h(o);
+    ASSERT_EQ(h.Problems(), Texts{});
+    for (const auto& e : h->Equations()) built.insert(e.equation->Name());
+  }
+  for (int n = 43; n <= 76; ++n) EXPECT_EQ(built.count("VQ_Eqn" + std::to_string(n)), 1u) << n;
+}
+
+// An element that a statement names and the scheme, the owner or the options do not give fails
+// both passes with one error naming it: chain initiation's constant of each monomer, read at its
+// fixed key also while the reaction is off, the zeroth moment's rate, the gel factor of a
+// decomposition numbered past the scheme's correlations, a monomer's segment that is none.
+TEST_F(Chains2, FailsBothPassesNamingAnElementThatIsNotThere) {
+  const struct {
+    const char* attributes;
+    Texts reactions;
+    Sets extra;
+    const char* segments;  // the polymer's segments, if not those of both monomers
+    const char* missing;
+  } cases[] = {
+      {"SFLOW", {"CHAIN-INI"}, {}, nullptr, "RSCALAR(ZMOM)"},
+      {"SFLOW,ZMOM", {"PROPAGATION"}, {}, nullptr, "K_CI(CI,M1)"},
+      {"SFLOW,ZMOM,LSFLOW,LEFLOW", {"INIT-DEC"}, {}, nullptr, "K_CI(CI,M1)"},
+      {"SFLOW,ZMOM", {"CHAIN-INI", "INIT-DEC"}, {{"FR.NGEL", "2"}, {"FR.GEL_EFF(ID,I)", "5"}}, nullptr, "GF(5)"},
+      {"SFLOW,ZMOM", {"CHAIN-INI"}, {}, "S1", "RSEG(S2,SFLOW)"},
+  };
+  for (const auto& k : cases) {
+    RunOptions o = EveryReaction(2, k.attributes, k.extra, k.reactions);
+    for (auto& [option, value] : o.componentOptions)
+      if (option == "SEGMENTS" && k.segments) value = k.segments;
+    Hosted<FRM2> h(o);
+    EXPECT_LT(h.top().counted, 0) << k.missing;
+    EXPECT_EQ(std::set<std::string>(h->Errors().begin(), h->Errors().end()).size(), 1u) << ::testing::PrintToString(h->Errors());
+    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
+    EXPECT_LT(BuildOnly(*h), 0) << k.missing;
+    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
+  }
+}
+
+// With no polymer component no moment is tied to its attribute, while the rates stay; with two,
+// each is tied once for each.
+TEST_F(Chains2, TiesTheMomentsOncePerPolymer) {
+  for (const char* polymers : {"", "POL,POL2"}) {
+    RunOptions o = EveryReaction(2, kEveryAttribute);
+    for (auto& [option, value] : o.componentOptions)
+      if (option == "POLYMER") value = polymers;
+    o.components.push_back("POL2");
+    Hosted<FRM2> h(o);
+    ASSERT_EQ(h.Problems(), Texts{}) << polymers;
+    const int n = *polymers ? 2 : 0;
+    for (const char* tied : {"VQ_Eqn46", "VQ_Eqn47", "VQ_Eqn65"}) EXPECT_EQ(TimesBuilt(*h, tied), n) << tied;
+    for (const char* tied : {"VQ_Eqn45", "VQ_Eqn50", "VQ_Eqn58"}) EXPECT_EQ(TimesBuilt(*h, tied), 2 * n) << tied;
+    for (const char* rate : {"VQ_Eqn51", "VQ_Eqn59"}) EXPECT_EQ(TimesBuilt(*h, rate), 2) << rate;
+    EXPECT_EQ(TimesBuilt(*h, "VQ_Eqn66"), 1);
+  }
+}
+
+// Without propagation the distribution's parameters divide by an empty list: the host's
+// evaluation gives no finite number and reports the division, nothing traps.
+TEST_F(Chains2, DividesTheDistributionByAnEmptyPropagation) {
+  Hosted<FRM2> h(EveryReaction(2, "SFLOW,ZMOM", {{"DISTRIBUTION", "On"}}, {"CHAIN-INI", "TERM-COMB", "TERM-DIS"}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  Randomise(*h, 7);
+  for (const char* name : {"VQ_Eqn75", "VQ_Eqn76"}) {
+    EXPECT_EQ(ListValue(*h, name, 0, 1), 0.0) << name;  // the empty propagation list
+    const VQ_Evaluation v = VQ_EvaluateEquation(*h, name);
+    EXPECT_FALSE(v.finite()) << name << " " << v.value;
+    EXPECT_FALSE(v.reports.empty()) << name;
+  }
+}
+
+// Every exported sum against the host's evaluation of the list it mirrors: the first mechanism's
+// places in this model's statements, the radical balance's chain initiation above the floor.
+constexpr int kFloorRow = -1;
+#undef VQ_FR2_L
+#undef VQ_FR2_M
+#undef VQ_FR2_FLOOR
+#define VQ_FR2_L(ROW) false, frmech_rows::ROW
+#define VQ_FR2_M(ROW) true, frmech_rows::ROW
+#define VQ_FR2_FLOOR true, kFloorRow
+#define FRT_FRM2(N, ITERS, ROW) FRT_EXPORTED(FRM2, N, ROW)
+const Exported<FRM2> kExported[] = {VQ_FRMECH2_SIGMAS(FRT_FRM2)};
+
+std::string Renamed(const char* eqn) {
+  const int n = std::stoi(std::string(eqn).substr(6));
+  static const std::map<int, int> before = {{3, 3}, {9, 6}, {21, 16}, {26, 22}, {39, 32}, {46, 40}, {47, 41}};
+  return "VQ_Eqn" + std::to_string(n >= 49 ? n - 6 : before.at(n));
+}
+
+TEST_F(Chains2, EachSumEqualsTheListItMirrors) {
+  ExpectEachSumEqualsItsList(kExported, {Where(true, kFloorRow, 0, "VQ_Eqn43", 0, 1), FRT_M(CI_CONC, 1, "VQ_Eqn61", 0, 4)},
+                             Renamed);
 }
 
 }  // namespace frmech2_test

@@ -13,6 +13,7 @@
 #include "models/polymer/frmech/frmech.h"
 #include "models/polymer/frmech/frmech_rows.h"
 #include "vq_evaluate.h"
+#include "frmech_chains_support.h"
 #include "polymer_support.h"
 
 namespace {
@@ -563,22 +564,8 @@ namespace frmech_test {
 class LiveChains : public FreeRadicalSums {
  protected:
   static RunOptions All(int monomers, const char* attributes, Sets extra = {}, Texts reactions = {}) {
-    Config c;
-    c.monomers = monomers;
-    if (reactions.empty())
-      reactions = {"INIT-DEC", "INIT-SP",  "CHAIN-INI", "PROPAGATION", "CHAT-MON", "CHAT-AGENT", "CHAT-SOL",
-                   "CHAT-POL", "INHIBITION", "TERM-COMB", "TERM-DIS",  "B-SCISSION", "SC-BRANCH"};
-    for (const auto& k : reactions) c.reactions.push_back({k, "Yes"});
-    c.roles = {{"INITIATOR", {"I"}}, {"AGENT", {"G"}}, {"INHIBITOR", {"H"}}, {"SOLVENT", {"V"}}};
-    c.extra = std::move(extra);
-    c.more = {"POL"};
-    c.attributes = attributes;
-    c.chainInitiation = false;  // as the reactions say
-    RunOptions o = Scheme(c);
-    o.componentOptions.push_back({"POLYMER", "POL"});
-    return o;
+    return EveryReaction(monomers, attributes, std::move(extra), std::move(reactions));
   }
-  static constexpr const char* kEvery = "SFLOW,ZMOM,SMOM,TMOM,LSMOM,LCB,SCB,LEFLOW,LSFLOW";
 };
 
 // The counts of each statement's non-zeros over set sizes, against what its terms add up to.
@@ -645,54 +632,33 @@ TEST_F(LiveChains, CountsTheAttributeRatesOfTwoMonomers) {
 
 // Which statements the served attributes and the distribution switch build, group 33 between.
 TEST_F(LiveChains, BuildsTheStatementsTheAttributesAndSwitchSelect) {
-  const struct {
-    const char* attributes;
-    const char* distribution;
-    Texts names;
-  } cases[] = {
+  const Selected cases[] = {
       {"SFLOW,ZMOM", "Off", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn80"}},
       {"SFLOW,ZMOM,TMOM", "ON", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn77", "VQ_Eqn80", "VQ_Eqn81", "VQ_Eqn82"}},
       {"SFLOW,ZMOM,SMOM,SCB", "on", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn76", "VQ_Eqn79", "VQ_Eqn80", "VQ_Eqn81", "VQ_Eqn82"}},
       {"SFLOW,ZMOM,LCB", "off", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn78", "VQ_Eqn80"}},
       {"SFLOW,ZMOM", "OFF", {"VQ_Eqn74", "VQ_Eqn75", "VQ_Eqn75", "VQ_Eqn80"}},
   };
-  for (const auto& k : cases) {
-    Hosted<FRM> h(All(2, k.attributes, {{"DISTRIBUTION", k.distribution}}));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.attributes;
-    Texts names;
-    for (int g = 27; g <= 34; ++g)
-      for (const auto& x : NamesOfGroup(*h, g))
-        if (x != "VQ_Eqn80" || names.empty() || names.back() != "VQ_Eqn80") names.push_back(x);
-    EXPECT_EQ(names, k.names) << k.attributes << " " << k.distribution;
-  }
+  ExpectRatesSelected<FRM>(cases, "VQ_Eqn80");
 }
 
 // The order of the moments' statements as the attributes and the monomers choose them.
 TEST_F(LiveChains, OrdersTheMomentsStatementsByAlternative) {
-  const struct {
-    int monomers;
-    const char* attributes;
-    int group;
-    Texts names;
-  } cases[] = {
-      {1, "SFLOW,ZMOM", 25, {"VQ_Eqn67", "VQ_Eqn69", "VQ_Eqn70"}},
-      {2, "SFLOW,ZMOM", 25, {"VQ_Eqn67", "VQ_Eqn68", "VQ_Eqn68", "VQ_Eqn70", "VQ_Eqn70"}},
-      {2, "SFLOW,ZMOM,LSFLOW", 25, {"VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn66"}},
-      {0, "SFLOW,ZMOM", 25, {"VQ_Eqn67"}},
-      {0, "SFLOW,ZMOM,LSFLOW", 25, {"VQ_Eqn66"}},
-      {2, "SFLOW,ZMOM,LSMOM", 26, {}},
-      {2, "SFLOW,ZMOM,TMOM", 26, {"VQ_Eqn73"}},
-      {2, "SFLOW,ZMOM,TMOM,LSMOM", 26, {"VQ_Eqn71", "VQ_Eqn72"}},
-      {2, "SFLOW,ZMOM,LEFLOW", 24, {"VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn58", "VQ_Eqn58"}},
-      {1, "SFLOW,ZMOM", 23, {"VQ_Eqn51", "VQ_Eqn55"}},
-      {2, "SFLOW,ZMOM,TMOM", 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn53", "VQ_Eqn54", "VQ_Eqn54"}},
-      {2, "SFLOW,ZMOM,SMOM", 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn52", "VQ_Eqn54", "VQ_Eqn54"}},
+  const Branch cases[] = {
+      {1, "SFLOW,ZMOM", {}, {}, 25, {"VQ_Eqn67", "VQ_Eqn69", "VQ_Eqn70"}},
+      {2, "SFLOW,ZMOM", {}, {}, 25, {"VQ_Eqn67", "VQ_Eqn68", "VQ_Eqn68", "VQ_Eqn70", "VQ_Eqn70"}},
+      {2, "SFLOW,ZMOM,LSFLOW", {}, {}, 25, {"VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn64", "VQ_Eqn65", "VQ_Eqn66"}},
+      {0, "SFLOW,ZMOM", {}, {}, 25, {"VQ_Eqn67"}},
+      {0, "SFLOW,ZMOM,LSFLOW", {}, {}, 25, {"VQ_Eqn66"}},
+      {2, "SFLOW,ZMOM,LSMOM", {}, {}, 26, {}},
+      {2, "SFLOW,ZMOM,TMOM", {}, {}, 26, {"VQ_Eqn73"}},
+      {2, "SFLOW,ZMOM,TMOM,LSMOM", {}, {}, 26, {"VQ_Eqn71", "VQ_Eqn72"}},
+      {2, "SFLOW,ZMOM,LEFLOW", {}, {}, 24, {"VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn56", "VQ_Eqn57", "VQ_Eqn58", "VQ_Eqn58"}},
+      {1, "SFLOW,ZMOM", {}, {}, 23, {"VQ_Eqn51", "VQ_Eqn55"}},
+      {2, "SFLOW,ZMOM,TMOM", {}, {}, 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn53", "VQ_Eqn54", "VQ_Eqn54"}},
+      {2, "SFLOW,ZMOM,SMOM", {}, {}, 23, {"VQ_Eqn51", "VQ_Eqn51", "VQ_Eqn52", "VQ_Eqn54", "VQ_Eqn54"}},
   };
-  for (const auto& k : cases) {
-    Hosted<FRM> h(All(k.monomers, k.attributes));
-    ASSERT_EQ(h.Problems(), Texts{}) << k.monomers << " " << k.attributes;
-    EXPECT_EQ(NamesOfGroup(*h, k.group), k.names) << k.monomers << " " << k.attributes << " group " << k.group;
-  }
+  ExpectBranches<FRM>(cases);
 }
 
 // The zeroth moment's two alternatives. Without chain initiation, the owner's attribute form
@@ -758,107 +724,18 @@ TEST_F(LiveChains, FailsBothPassesNamingAnElementThatIsNotThere) {
 namespace {
 namespace frmech_test {
 
-// Every exported sum against the host's evaluation of the list it mirrors, found where an
-// equation builds that list: the equation, its instance, the list's place among the equation's
-// lists (nested ones counted) and the loop members around it.
-struct Place {
-  bool moment;  // a list of the moments' table, else of the species'
-  int row;
-  int host;  // 0: the attributes carried, 1: the balances
-  const char* eqn;
-  int nth, list;
-  const char *e1, *e2;
-};
-constexpr Place Where(bool moment, int row, int host, const char* eqn, int nth, int list, const char* e1 = nullptr,
-                      const char* e2 = nullptr) {
-  return {moment, row, host, eqn, nth, list, e1, e2};
-}
 using namespace frmech_rows;
-#define FRT_M(ROW, ...) Where(true, ROW, __VA_ARGS__)
-#define FRT_L(ROW, ...) Where(false, ROW, __VA_ARGS__)
-const Place kPlaces[] = {
-    FRT_L(DEC, 0, "VQ_Eqn3", 0, 1, "I"), FRT_L(CAT, 0, "VQ_Eqn3", 0, 2, "I"), FRT_L(SPECIAL, 0, "VQ_Eqn9", 0, 1, "C"),
-    FRT_L(AGENT, 0, "VQ_Eqn21", 0, 1, "G"), FRT_L(INHIBITOR, 0, "VQ_Eqn26", 0, 1, "H"), FRT_L(SOLVENT, 0, "VQ_Eqn39", 0, 1, "V"),
-    FRT_L(MON_SPECIAL, 0, "VQ_Eqn57", 0, 2, "M1"), FRT_L(MON_INI, 0, "VQ_Eqn57", 1, 1, "M2"),
-    FRT_L(MON_PROP, 0, "VQ_Eqn75", 2, 3, "M3"), FRT_L(MON_TRANSFER, 0, "VQ_Eqn65", 1, 3, "M2"),
-    FRT_L(SEGMENT_MASS, 0, "VQ_Eqn46", 0, 1), FRT_L(INI_MASS, 0, "VQ_Eqn47", 0, 1), FRT_L(CINI_MASS, 0, "VQ_Eqn47", 0, 2),
-    FRT_L(AG_MASS, 0, "VQ_Eqn47", 0, 3), FRT_L(SOL_MASS, 0, "VQ_Eqn47", 0, 4), FRT_L(INH_MASS, 0, "VQ_Eqn47", 0, 5),
-    FRT_M(CI_CONC, 0, "VQ_Eqn49", 0, 1), FRT_M(RADICALS, 0, "VQ_Eqn49", 0, 2), FRT_M(CTA_ALL, 0, "VQ_Eqn49", 0, 3),
-    FRT_M(CTS_ALL, 0, "VQ_Eqn49", 0, 4), FRT_M(BS_ALL, 0, "VQ_Eqn49", 0, 5), FRT_M(CTM_E, 0, "VQ_Eqn50", 1, 1, "M2"),
-    FRT_M(CTA_E, 0, "VQ_Eqn50", 0, 2, "M1"), FRT_M(CX_E, 0, "VQ_Eqn50", 2, 3, "M3"), FRT_M(BS_E, 0, "VQ_Eqn50", 1, 4, "M2"),
-    FRT_M(CTS_E, 0, "VQ_Eqn50", 0, 5, "M1"), FRT_M(CTP_E, 0, "VQ_Eqn50", 2, 6, "M3"), FRT_M(LAM1_SUM, 0, "VQ_Eqn54", 0, 1),
-    FRT_M(MU0_SUM, 0, "VQ_Eqn58", 1, 1), FRT_M(FEG_SUM, 1, "VQ_Eqn60", 0, 1), FRT_M(CONC_SUM, 1, "VQ_Eqn61", 0, 1),
-    FRT_M(MU1_SUM, 0, "VQ_Eqn66", 0, 1), FRT_M(CP_E, 0, "VQ_Eqn57", 1, 5, "M2"), FRT_M(TC_E, 0, "VQ_Eqn57", 2, 6, "M3"),
-    FRT_M(TD_E, 0, "VQ_Eqn57", 0, 7, "M1"), FRT_M(CTP_INTO, 0, "VQ_Eqn57", 1, 8, "M2"), FRT_M(SCB_INTO, 0, "VQ_Eqn57", 2, 9, "M3"),
-    FRT_M(SCB_FROM, 0, "VQ_Eqn57", 0, 10, "M1"), FRT_M(FRAC_INTO, 1, "VQ_Eqn59", 0, 1, "M2", "CP"),
-    FRT_M(FRAC_FROM, 1, "VQ_Eqn59", 1, 2, "M3", "CP"), FRT_M(CX_FEG, 1, "VQ_Eqn62", 0, 1), FRT_M(TC_FEG, 1, "VQ_Eqn62", 0, 3),
-    FRT_M(TD_FEG, 1, "VQ_Eqn67", 0, 3), FRT_M(SI_ALL, 1, "VQ_Eqn62", 0, 6), FRT_M(ALPHA_E, 0, "VQ_Eqn65", 2, 5, "M3"),
-    FRT_M(CTP_MU1, 0, "VQ_Eqn65", 0, 6, "M1"), FRT_M(TC_MU1, 0, "VQ_Eqn65", 1, 7, "M2"), FRT_M(TD_MU1, 0, "VQ_Eqn65", 2, 8, "M3"),
-    FRT_M(ALPHA_FEG, 1, "VQ_Eqn67", 0, 1), FRT_M(CTM_ALL, 1, "VQ_Eqn67", 0, 6), FRT_M(CP_ALL, 1, "VQ_Eqn67", 0, 7),
-    FRT_M(CTP_LAM2, 1, "VQ_Eqn67", 0, 8), FRT_M(CP_FEG, 1, "VQ_Eqn68", 1, 1, "M2"), FRT_M(CP_FEG_E, 1, "VQ_Eqn68", 2, 2, "M3"),
-    FRT_M(CI_MON, 0, "VQ_Eqn72", 0, 1), FRT_M(CP_MU0, 0, "VQ_Eqn72", 0, 4), FRT_M(CP_HALF_SHARES, 0, "VQ_Eqn72", 0, 5),
-    FRT_M(ALPHA_MU2, 0, "VQ_Eqn72", 0, 6), FRT_M(TERM_MU2, 0, "VQ_Eqn72", 0, 7), FRT_M(CTP_LAM3, 0, "VQ_Eqn72", 0, 26),
-    // The pair sums inside the second moment's: (M1, M2) is its summand after (M1, M1).
-    FRT_M(TC_PAIR, 0, "VQ_Eqn72", 0, 10, "M1", "M2"), FRT_M(TD_PAIR, 0, "VQ_Eqn72", 0, 11, "M1", "M2"),
-    FRT_M(CP_MU1, 1, "VQ_Eqn73", 0, 8), FRT_M(CI_CONR, 0, "VQ_Eqn74", 0, 1), FRT_M(TC_HALF, 0, "VQ_Eqn74", 0, 4),
-    FRT_M(CP_SHARES, 0, "VQ_Eqn76", 0, 5), FRT_M(TC_SMU1, 0, "VQ_Eqn76", 0, 6), FRT_M(CP_MU2, 0, "VQ_Eqn77", 0, 4),
-    FRT_M(CP_SHARES_3, 0, "VQ_Eqn77", 0, 5), FRT_M(TC_SMU1_3, 0, "VQ_Eqn77", 0, 6), FRT_M(CTP_LAM1, 0, "VQ_Eqn78", 0, 1),
-    FRT_M(SCB_ALL, 0, "VQ_Eqn79", 0, 1), FRT_M(CP_CONC, 0, "VQ_Eqn82", 0, 1), FRT_M(TD_MU0, 0, "VQ_Eqn81", 0, 2),
-    FRT_M(CTM_CONC, 0, "VQ_Eqn81", 0, 3), FRT_M(CX_CONC, 0, "VQ_Eqn81", 0, 6), FRT_M(TC_MU0, 0, "VQ_Eqn82", 0, 2),
-};
-
-// Each exported sum: its row, and a call of it with the loops standing on the place's members.
-struct Exported {
-  long number;
-  bool moment;
-  int row;
-  double (*call)(FRM&, VQ_StringSetIter&, VQ_StringSetIter&);
-};
-template <class... I>
-double Call(double (FRM::*f)(I...), FRM& m, VQ_StringSetIter& a, VQ_StringSetIter& b) {
-  if constexpr (sizeof...(I) == 0) return (m.*f)();
-  else if constexpr (sizeof...(I) == 1) return (m.*f)(a);
-  else return (m.*f)(a, b);
-}
 #undef VQ_FRM_L
 #undef VQ_FRM_M
 #define VQ_FRM_L(ROW) false, ROW
 #define VQ_FRM_M(ROW) true, ROW
-#define FRT_EXPORTED(N, ITERS, ROW) \
-  Exported{N, ROW, [](FRM& m, VQ_StringSetIter& a, VQ_StringSetIter& b) { return Call(&FRM::Sigma##N, m, a, b); }},
-const Exported kExported[] = {VQ_FRMECH_SIGMAS(FRT_EXPORTED)};
+#define FRT_FRM(N, ITERS, ROW) FRT_EXPORTED(FRM, N, ROW)
+const Exported<FRM> kExported[] = {VQ_FRMECH_SIGMAS(FRT_FRM)};
 
+// Every exported sum against the host's evaluation of the list it mirrors, found where an
+// equation builds that list.
 TEST_F(LiveChains, EachSumEqualsTheListItMirrors) {
-  Sets special = {{"FR.NCINI", "1"}, {"FR.COINITIATOR(1)", "C"}, {"FR.N_SI", "2"}, {"FR.MONSI(1)", "M1"}, {"FR.A_SI(M1)", "1"},
-                  {"FR.MONSI(2)", "M3"},  {"FR.NCAT", "1"}, {"FR.CATALYST(1)", "K"}, {"FR.REACTION(INIT-CAT)", "Yes"}};
-  Sets carried = special, balances = special;
-  carried.push_back({"DISTRIBUTION", "On"});
-  balances.push_back({"FR.AMON", "M1"});
-  RunOptions options[] = {All(3, kEvery, carried), All(3, "SFLOW,ZMOM,TMOM", balances)};
-  for (RunOptions& o : options) o.components.insert(o.components.end(), {"C", "K"});
-  std::unique_ptr<Hosted<FRM>> hosts[] = {std::make_unique<Hosted<FRM>>(options[0]), std::make_unique<Hosted<FRM>>(options[1])};
-  for (auto& h : hosts) ASSERT_EQ(h->Problems(), Texts{});
-  EXPECT_EQ(std::size(kExported), 120u);
-  for (unsigned seed : {4u, 5u}) {
-    for (auto& h : hosts) Randomise(**h, seed);
-    for (const Exported& x : kExported) {
-      if (!x.moment && x.row == EXPONENTS) {
-        FRM& m = **hosts[0];
-        At c("C");
-        EXPECT_DOUBLE_EQ(x.call(m, c.i, c.i), (*m.FR).A_SI("M1").v() + (*m.FR).A_SI("M3").v()) << x.number;
-        continue;
-      }
-      const Place* p = nullptr;
-      for (const Place& k : kPlaces)
-        if (k.moment == x.moment && k.row == x.row) p = &k;
-      ASSERT_NE(p, nullptr) << x.number;
-      FRM& m = **hosts[p->host];
-      At e1(p->e1 ? p->e1 : "-"), e2(p->e2 ? p->e2 : "-");
-      const double want = ListValue(m, p->eqn, p->nth, p->list);
-      EXPECT_NE(want, 0.0) << x.number;
-      EXPECT_NEAR(x.call(m, e1.i, e2.i), want, 1e-12 * std::fabs(want)) << x.number << " in " << p->eqn << " seed " << seed;
-    }
-  }
+  ExpectEachSumEqualsItsList(kExported, {}, [](const char* eqn) { return std::string(eqn); });
 }
 
 }  // namespace frmech_test

@@ -442,9 +442,9 @@ TEST(StageCallTable, EveryCallStatementOnce) {
   EXPECT_EQ(groups.at(95), 58);
   EXPECT_EQ(groups.at(246), 102);
   EXPECT_EQ(groups.at(503), 136);
-  EXPECT_EQ(vq_stage::SiteOf(254).n, 10);
-  EXPECT_FALSE(vq_stage::SiteOf(254).list);
-  EXPECT_TRUE(vq_stage::SiteOf(258).list);
+  EXPECT_EQ(vq_stage::SiteOf(254).mode, 10);
+  EXPECT_EQ(vq_stage::SiteOf(254).list, vq_frame::ListOf::None);
+  EXPECT_EQ(vq_stage::SiteOf(258).list, vq_frame::ListOf::Own);
 }
 
 // Faults: the true-component internal energy without the element it needs, a procedure object

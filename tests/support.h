@@ -142,7 +142,9 @@ inline std::vector<std::string> Disagreements(const VQ_ModelType& m, std::size_t
   for (const auto& e : m.Equations()) {
     const std::string& suffix = e.equation->Suffix();
     bool procedure = !suffix.empty();
-    if (!procedure || suffix == "[1]" || suffix.rfind("[1_1]", 0) == 0) builtGroups.push_back(e.equation->Group());
+    // A call's first equation is that of its first output element, whichever output holds it.
+    const auto* call = dynamic_cast<const VQ_ProcedureEquationType*>(e.equation);
+    if (!procedure || (call && call->Element() == 1)) builtGroups.push_back(e.equation->Group());
     if (procedure) continue;  // a procedure counts its own terms
     for (std::size_t k = e.begin; k < e.end; ++k) {
       const VQ_Token& t = m.Tokens()[k];
@@ -176,7 +178,13 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
       {"PVC_FRMECH", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
       {"PVC_FREERADICAL", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
       {"PVC", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
-      {"FRMECH2", {{"POLYATTSEL", "SFLOW"}}},
+      {"FRMECH2", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
+      // The same for the mechanism that each kinetics sub-model holds, and for the adaptors'
+      // free-radical sub-model, whose attributes are the adaptor's over its ATTS.
+      {"FREERADICAL", {{"FRM.POLYATTSEL", "SFLOW,ZMOM"}}},
+      {"FREERADICAL2", {{"FRM.POLYATTSEL", "SFLOW,ZMOM"}}},
+      {"POLPLUG", {{"ATTS", "SFLOW,ZMOM"}, {"FR(1).FRM.POLYATTSEL", "SFLOW,ZMOM"}}},
+      {"POLPLUGPDE", {{"ATTS", "SFLOW,ZMOM"}, {"FR(1).FRM.POLYATTSEL", "SFLOW,ZMOM"}}},
   };
   for (const auto& [name, sets] : kNeeds)
     if (container == name) return sets;

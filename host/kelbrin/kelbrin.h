@@ -69,6 +69,8 @@ const VQ_VariableTypeInfo* const* KelbrinVariableTypes(int* count);
   X(VQ_MASS)                         \
   X(VQ_MASSFRACTION)                 \
   X(VQ_TEMPERATURE_ABS)              \
+  X(VQ_POLKINETICSTYPE)              \
+  X(VQ_POLKINETICSMETHOD)            \
   X(VQ_LIQFRACTION)                  \
   X(VQ_PERCENT)                      \
   X(VQ_SMOM_MASS)                    \

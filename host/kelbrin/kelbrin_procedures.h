@@ -263,3 +263,48 @@ class VQProc_PDENS_MOL_CISOL : public VQ_StateProperty<VQProc_PDENS_MOL_CISOL> {
   const char* ProcedureName() const override { return "WV55IF_spdensci"; }
   VQ_PROCEDURE_OWN_DERIVATIVES
 };
+
+// The reaction rates of a polymerisation from temperature, pressure, mole fractions over the
+// caller's component list, polymer attributes and the reaction texts (the last input): the
+// component rates on a mass basis, then the rates of the attributes, one output per attribute
+// input in the same order.
+template <class DECL, int NIN, int NOUT, int NDIM>
+class VQ_PolymerReactions : public VQ_ProcedureTemplate<DECL, NIN, NOUT, NDIM, VQ_ProcedureType_F, 2> {
+ public:
+  VQ_PolymerReactions(bool mode, int n, VQ_COMPONENTLISTNAME* list) : m_list(list) { this->SetMode(mode, n); }
+  const char* DLLName() const override { return "Kelbrin"; }
+  VQ_COMPONENTLISTNAME* ComponentListName() const override { return m_list; }
+
+ private:
+  VQ_COMPONENTLISTNAME* m_list;
+};
+
+// Polymer and segment attributes.
+class VQProc_PREACTIONP_MOL : public VQ_PolymerReactions<VQProc_PREACTIONP_MOL, 6, 3, 9> {
+ public:
+  using VQ_PolymerReactions::VQ_PolymerReactions;
+  const char* ProcedureName() const override { return "WV55IF_spreactionp"; }
+  static constexpr unsigned char iTypes[] = {4, 4, 4, 4, 4, 5, 4, 4, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 1, 1, 2, 1, 1, 1, 2};
+  static constexpr bool bIsVar[] = {false, false, false, false, false, false};
+};
+
+// Site, site-segment, catalyst and catalyst-site attributes.
+class VQProc_PREACTIONPZN_MOL : public VQ_PolymerReactions<VQProc_PREACTIONPZN_MOL, 8, 5, 19> {
+ public:
+  using VQ_PolymerReactions::VQ_PolymerReactions;
+  const char* ProcedureName() const override { return "WV55IF_spreactionpzn"; }
+  static constexpr unsigned char iTypes[] = {4, 4, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 1, 2, 3, 1, 2, 1, 1, 2, 3, 1, 2};
+  static constexpr bool bIsVar[] = {false, false, false, false, false, false, false, false};
+};
+
+// Site, site-segment and catalyst-site attributes.
+class VQProc_PREACTIONPIO_MOL : public VQ_PolymerReactions<VQProc_PREACTIONPIO_MOL, 7, 4, 17> {
+ public:
+  using VQ_PolymerReactions::VQ_PolymerReactions;
+  const char* ProcedureName() const override { return "WV55IF_spreactionpio"; }
+  static constexpr unsigned char iTypes[] = {4, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 1, 2, 3, 2, 1, 1, 2, 3, 2};
+  static constexpr bool bIsVar[] = {false, false, false, false, false, false, false};
+};

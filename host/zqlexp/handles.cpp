@@ -257,8 +257,19 @@ VQ_GlobalStructureRefBase& VQ_GlobalStructureRefBase::operator=(const VQ_GlobalS
 }
 
 VQ_GlobalStructureRefBase::~VQ_GlobalStructureRefBase() {
-  if (m_last && m_last != m_dummy && vq_runtime::FindStructure(v()) == m_last) m_last->SeenThrough(nullptr);
+  if (m_last && m_last != m_dummy && m_last != m_shared && vq_runtime::FindStructure(v()) == m_last)
+    m_last->SeenThrough(nullptr);
+  if (m_shared) m_shared->Release();
   if (m_dummy) m_dummy->Release();
+}
+
+void VQ_GlobalStructureRefBase::ShareDummyOf(VQ_GlobalStructureRefBase& from) {
+  VQ_ModelType* s = from.Dereference();
+  VQ_StructureType* dummy = from.m_shared ? from.m_shared : from.m_dummy;
+  if (s != dummy || dummy == m_shared || !CheckCompatibleStructureType(dummy)) return;
+  dummy->AddRef();
+  if (m_shared) m_shared->Release();
+  m_shared = dummy;
 }
 
 VQ_GlobalStructureRefBase* VQ_GlobalStructureRefBase::AddProperty(VQ_Containable* owner, const char* name,
@@ -277,6 +288,7 @@ VQ_ModelType* VQ_GlobalStructureRefBase::Dereference() {
       throw std::logic_error("structure reference " + Path() + " names " + v() + ", a " + s->TypeName() +
                              ", which is not the structure it takes (" + TypeName() + ")");
   }
+  if (!s && m_shared) s = m_shared;
   if (!s) {
     if (!m_dummy) {
       VQ_ModelType* d = CreateDummyInstance();
@@ -305,7 +317,7 @@ VQ_ModelType* VQ_GlobalStructureRefBase::Dereference() {
 }
 
 void VQ_GlobalStructureRefBase::Children(std::vector<VQ_Type*>& out) const {
-  if (m_dummy) out.push_back(m_dummy);
+  if (m_dummy && !m_shared) out.push_back(m_dummy);
 }
 
 VQ_Type* VQ_GlobalStructureRefBase::Child(const char* name) const {

@@ -240,6 +240,10 @@ class VQ_GlobalStructureRefBase : public VQ_STRINGPARAMETER {
                                          VQ_Direction direction, bool flag);
   VQ_ModelType* Dereference();
   bool HasDummy() const { return m_dummy != nullptr; }
+  // While `from` stands for a dummy (it names no instance), this reference, naming none either,
+  // reads that dummy and not one of its own: a holder and the sub-model it hands its structure
+  // on to see one stand-in. A dummy this reference made before stays alive with it, undriven.
+  void ShareDummyOf(VQ_GlobalStructureRefBase& from);
   virtual VQ_ModelType* CreateDummyInstance() = 0;
   virtual bool CheckCompatibleStructureType(VQ_ModelType* candidate) = 0;
 
@@ -250,6 +254,7 @@ class VQ_GlobalStructureRefBase : public VQ_STRINGPARAMETER {
 
  private:
   VQ_StructureType* m_dummy = nullptr;  // owned
+  VQ_StructureType* m_shared = nullptr; // another reference's dummy read in its place, one reference
   VQ_StructureType* m_last = nullptr;   // the structure last reached, which may carry an Assign back
 };
 

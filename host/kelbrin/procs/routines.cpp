@@ -303,3 +303,72 @@ ROUTINE WV55IF_spdensci(LISTED_ARGUMENTS) {
   if (inDims[0] != *listSize) return;
   StateProperty(kCiDensity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
 }
+
+namespace {
+// The stand-in's polymerisation kinetics: every quantity decays at first order with the rate
+// constant k = kDecay (T + 273.15) / 298.15. The component rates are the mole fractions'
+// (on a mass basis through kComponentWeight), each attribute's rate its attribute's.
+constexpr double kDecay = 1.0e-3;
+
+// The ranks of a procedure's arguments, and for each output the input it is the rate of.
+struct Reactions {
+  int nin, nout;
+  const int* inRanks;
+  const int* outRanks;
+  const int* rateOf;
+};
+
+long Elements(const int* dims, int rank) {
+  long n = 1;
+  for (int d = 0; d < rank; ++d) n *= dims[d];
+  return n;
+}
+
+void Decay(const Reactions& r, const double* in, const int* inDims, double* out, const int* outDims,
+           const int* inOffsets, const int* outOffsets, int* ifail) {
+  const double k = kDecay * (in[inOffsets[0] - 1] + kCelsiusZero) / 298.15;
+  const int* dims = inDims;
+  const int* inDimsOf[8] = {};
+  for (int i = 0; i < r.nin; ++i) {
+    inDimsOf[i] = dims;
+    dims += r.inRanks[i];
+  }
+  dims = outDims;
+  for (int o = 0; o < r.nout; ++o) {
+    const int from = r.rateOf[o];
+    const long n = Elements(dims, r.outRanks[o]);
+    // An output that is not the shape of its input is a call the routine cannot serve.
+    for (int d = 0; d < r.outRanks[o]; ++d)
+      if (dims[d] != inDimsOf[from][d]) return;
+    const double scale = o == 0 ? -k * kComponentWeight : -k;
+    for (long e = 0; e < n; ++e) out[outOffsets[o] - 1 + e] = scale * in[inOffsets[from] - 1 + e];
+    dims += r.outRanks[o];
+  }
+  *ifail = 0;
+}
+
+// Inputs T, P, Z, the attributes, the reaction texts; outputs the component rates, then one rate
+// array for each attribute input.
+constexpr int kPIn[] = {0, 0, 1, 1, 2, 1}, kPOut[] = {1, 1, 2}, kPRate[] = {2, 3, 4};
+constexpr int kZnIn[] = {0, 0, 1, 2, 3, 1, 2, 1}, kZnOut[] = {1, 2, 3, 1, 2}, kZnRate[] = {2, 3, 4, 5, 6};
+constexpr int kIoIn[] = {0, 0, 1, 2, 3, 2, 1}, kIoOut[] = {1, 2, 3, 2}, kIoRate[] = {2, 3, 4, 5};
+constexpr Reactions kP{6, 3, kPIn, kPOut, kPRate}, kZn{8, 5, kZnIn, kZnOut, kZnRate}, kIo{7, 4, kIoIn, kIoOut, kIoRate};
+}  // namespace
+
+// Polymer and segment attributes.
+ROUTINE WV55IF_spreactionp(LISTED_ARGUMENTS) {
+  (void)listSize, (void)derivatives, (void)nInColumns, (void)type;
+  Decay(kP, in, inDims, out, outDims, inOffsets, outOffsets, ifail);
+}
+
+// Site, site-segment, catalyst and catalyst-site attributes.
+ROUTINE WV55IF_spreactionpzn(LISTED_ARGUMENTS) {
+  (void)listSize, (void)derivatives, (void)nInColumns, (void)type;
+  Decay(kZn, in, inDims, out, outDims, inOffsets, outOffsets, ifail);
+}
+
+// Site, site-segment and catalyst-site attributes.
+ROUTINE WV55IF_spreactionpio(LISTED_ARGUMENTS) {
+  (void)listSize, (void)derivatives, (void)nInColumns, (void)type;
+  Decay(kIo, in, inDims, out, outDims, inOffsets, outOffsets, ifail);
+}

@@ -5,21 +5,16 @@
 namespace vq_stage {
 namespace {
 
-constexpr bool CallTableHolds() {
+// Order and unique identifiers are the table's own check (stage_eqns.h); here the flags.
+constexpr bool FlagsHold() {
   constexpr int kFlagged[] = {246, 253, 255, 256, 257, 258};  // the calls whose equations carry flag 1
-  int previous = 0;
-  for (const CallSite& c : kCallSites) {
-    if (c.statement <= previous) return false;  // in statement order, each once
-    previous = c.statement;
+  for (const CallSite& c : kCallSites)
     if (c.flag != (std::find(std::begin(kFlagged), std::end(kFlagged), c.statement) != std::end(kFlagged)))
       return false;
-    for (const CallSite& d : kCallSites)
-      if (&d != &c && d.id == c.id) return false;
-  }
   return true;
 }
 static_assert(std::size(kCallSites) == 30, "the stage has 30 call statements");
-static_assert(CallTableHolds(), "call statements in order, identifiers unique, flag 1 at 246, 253, 255 to 258");
+static_assert(FlagsHold(), "flag 1 at 246, 253, 255 to 258");
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "call_table.h"
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
 #include "stage.h"
@@ -61,73 +62,52 @@ void Eq(EquationSink& s, int group, int number, const Expr& residual);
 
 // Procedure calls ------------------------------------------------------------------------------
 
-// One call site: its statement, the procedure class with its constructor integer and whether it
-// takes the stage's component list, its group, call identifier and equation flag.
-struct CallSite {
-  int statement;
-  ProcedureMaker (*make)(Stage& m);
-  int n;
-  bool list;
-  int group;
-  int id;
-  int flag;
-};
-
-template <class P, int N, bool List>
-ProcedureMaker MakeProcedure(Stage& m) {
-  if constexpr (List) return Proc<P>(N, m.ComponentList());
-  else return Proc<P>(N);
+// The stage's procedure calls, one row each in statement order (call_table.h).
+using namespace vq_frame::lists;
+using CallSite = vq_frame::CallSite<Stage>;
+template <class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite Site(int statement, int group, int id) {
+  return vq_frame::Site<Stage, P, N, List, Flag>(statement, group, id);
 }
-template <class P, int N, bool List>
-constexpr CallSite Site(int statement, int group, int id, int flag) {
-  return {statement, &MakeProcedure<P, N, List>, N, List, group, id, flag};
-}
-
-inline constexpr bool kList = true, kNoList = false;
 inline constexpr CallSite kCallSites[] = {
-    Site<VQProc_PVTVOL, 0, kList>(95, 58, 138759104, 0),
-    Site<VQProc_PMOLWEIGHTS, 0, kList>(142, 61, 138762752, 0),
-    Site<VQProc_PPHASEFAC, 20, kNoList>(153, 65, 138764416, 0),
-    Site<VQProc_PLEVVES, 0, kNoList>(242, 101, 138770048, 0),
-    Site<VQProc_PLEVVES, 0, kNoList>(243, 101, 138771264, 0),
-    Site<VQProc_PLIMIT, 0, kNoList>(246, 102, 138772480, 1),
-    Site<VQProc_PLIMIT, 0, kNoList>(248, 103, 138771776, 0),
-    Site<VQProc_PVISC_LIQ, 0, kList>(253, 103, 138771200, 1),
-    Site<VQProc_PHYDRA, 10, kNoList>(254, 103, 138771008, 0),
-    Site<VQProc_PVISC_LIQ, 0, kList>(255, 103, 138772096, 1),
-    Site<VQProc_PVISC_VAP, 0, kList>(256, 103, 138772288, 1),
-    Site<VQProc_PVISC_VAP, 0, kList>(257, 103, 138771136, 1),
-    Site<VQProc_PSURF_TENSY, 0, kList>(258, 103, 138773120, 1),
-    Site<VQProc_PMOLWEIGHTS, 0, kList>(285, 117, 138775872, 0),
-    Site<VQProc_PTGXKUSR, 10, kList>(317, 117, 138780416, 0),
-    Site<VQProc_PTGXKUSR, 10, kList>(318, 117, 138780544, 0),
-    Site<VQProc_PTGXKUS3, 10, kList>(320, 117, 138780288, 0),
-    Site<VQProc_PQSPEC, 5, kNoList>(341, 118, 138781888, 0),
-    Site<VQProc_PMINRAMPA, 0, kNoList>(342, 118, 138782336, 0),
-    Site<VQProc_PQSPEC, 5, kNoList>(343, 118, 138782976, 0),
-    Site<VQProc_PLMTD, 20, kNoList>(351, 118, 138781248, 0),
-    Site<VQProc_PL12CHAIRX, 5, kNoList>(381, 122, 138786176, 0),
-    Site<VQProc_PL12CHAIRX, 5, kNoList>(382, 122, 138786304, 0),
-    Site<VQProc_PCHAIRX, 5, kNoList>(398, 122, 138788096, 0),
-    Site<VQProc_PCHAIRX, 5, kNoList>(406, 122, 138787200, 0),
-    Site<VQProc_PCHAIRX, 5, kNoList>(411, 123, 138788416, 0),
-    Site<VQProc_PL12CHAIRX, 5, kNoList>(417, 124, 138787584, 0),
-    Site<VQProc_PL12CHAIRX, 5, kNoList>(432, 125, 138790464, 0),
-    Site<VQProc_PDIVIDE, 20, kNoList>(492, 136, 138794240, 0),
-    Site<VQProc_PDIVIDE, 20, kNoList>(503, 136, 138796672, 0),
+    Site<VQProc_PVTVOL, 0, kList>(95, 58, 138759104),
+    Site<VQProc_PMOLWEIGHTS, 0, kList>(142, 61, 138762752),
+    Site<VQProc_PPHASEFAC, 20, kNoList>(153, 65, 138764416),
+    Site<VQProc_PLEVVES, 0, kNoList>(242, 101, 138770048),
+    Site<VQProc_PLEVVES, 0, kNoList>(243, 101, 138771264),
+    Site<VQProc_PLIMIT, 0, kNoList, 1>(246, 102, 138772480),
+    Site<VQProc_PLIMIT, 0, kNoList>(248, 103, 138771776),
+    Site<VQProc_PVISC_LIQ, 0, kList, 1>(253, 103, 138771200),
+    Site<VQProc_PHYDRA, 10, kNoList>(254, 103, 138771008),
+    Site<VQProc_PVISC_LIQ, 0, kList, 1>(255, 103, 138772096),
+    Site<VQProc_PVISC_VAP, 0, kList, 1>(256, 103, 138772288),
+    Site<VQProc_PVISC_VAP, 0, kList, 1>(257, 103, 138771136),
+    Site<VQProc_PSURF_TENSY, 0, kList, 1>(258, 103, 138773120),
+    Site<VQProc_PMOLWEIGHTS, 0, kList>(285, 117, 138775872),
+    Site<VQProc_PTGXKUSR, 10, kList>(317, 117, 138780416),
+    Site<VQProc_PTGXKUSR, 10, kList>(318, 117, 138780544),
+    Site<VQProc_PTGXKUS3, 10, kList>(320, 117, 138780288),
+    Site<VQProc_PQSPEC, 5, kNoList>(341, 118, 138781888),
+    Site<VQProc_PMINRAMPA, 0, kNoList>(342, 118, 138782336),
+    Site<VQProc_PQSPEC, 5, kNoList>(343, 118, 138782976),
+    Site<VQProc_PLMTD, 20, kNoList>(351, 118, 138781248),
+    Site<VQProc_PL12CHAIRX, 5, kNoList>(381, 122, 138786176),
+    Site<VQProc_PL12CHAIRX, 5, kNoList>(382, 122, 138786304),
+    Site<VQProc_PCHAIRX, 5, kNoList>(398, 122, 138788096),
+    Site<VQProc_PCHAIRX, 5, kNoList>(406, 122, 138787200),
+    Site<VQProc_PCHAIRX, 5, kNoList>(411, 123, 138788416),
+    Site<VQProc_PL12CHAIRX, 5, kNoList>(417, 124, 138787584),
+    Site<VQProc_PL12CHAIRX, 5, kNoList>(432, 125, 138790464),
+    Site<VQProc_PDIVIDE, 20, kNoList>(492, 136, 138794240),
+    Site<VQProc_PDIVIDE, 20, kNoList>(503, 136, 138796672),
 };
-
-// The row of a call statement; a statement the table does not hold does not compile.
-consteval const CallSite& SiteOf(int statement) {
-  for (const CallSite& c : kCallSites)
-    if (c.statement == statement) return c;
-  throw "not a call statement of the stage";
-}
-// The call of statement N with its arguments, as its row makes it.
+using Calls = vq_frame::CallTable<Stage, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
+consteval const CallSite& SiteOf(int statement) { return Calls::SiteOf(statement); }
+// The call "VQ_Eqn<N>" with its arguments, as its row makes it.
 template <int N>
 void Call(EquationSink& s, Stage& m, ArgList args) {
-  constexpr const CallSite* c = &SiteOf(N);
-  s.call(c->group, EqnName(N).c_str(), c->id, c->flag, c->make(m), args);
+  Calls::Call<N>(s, m, args);
 }
 
 // Loops and sums --------------------------------------------------------------------------------

@@ -19,18 +19,17 @@ constexpr bool CallTableHolds() {
   constexpr int kFlagged[] = {254, 260, 266, 268, 269};  // the calls whose equations carry flag 1
   int previous = 0;
   for (const CallSite& c : kCallSites) {
-    if (c.number <= previous || c.statement < 1 || c.statement > kStatements) return false;
-    previous = c.number;
-    if (c.flag != (std::find(std::begin(kFlagged), std::end(kFlagged), c.number) != std::end(kFlagged))) return false;
+    if (c.statement <= previous || c.group < 1 || c.group > kStatements) return false;
+    previous = c.statement;
+    if (c.flag != (std::find(std::begin(kFlagged), std::end(kFlagged), c.statement) != std::end(kFlagged))) return false;
     for (const CallSite& d : kCallSites) {
-      if (&d != &c && d.node == c.node) return false;
-      if (d.number > c.number && d.statement < c.statement) return false;  // statements in order too
+      if (d.statement > c.statement && d.group < c.group) return false;  // groups in order too
     }
   }
   return true;
 }
 static_assert(std::size(kCallSites) == 19, "the refinery stage has 19 call sites");
-static_assert(CallTableHolds(), "calls in order of number and statement, node numbers unique, flag 1 at 254, 260, "
+static_assert(CallTableHolds(), "calls in order of number and group, flag 1 at 254, 260, "
                                 "266, 268 and 269");
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "call_table.h"
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
 #include "models/column/krd_vessel_eqns.h"
@@ -61,62 +62,41 @@ void Eq(EquationSink& s, int statement, int number, const Expr& residual);
 
 // Procedure calls ------------------------------------------------------------------------------
 
-// One call site: its running number, the procedure class with its mode integer and whether it
-// takes the stage's component list, its statement, node number and equation flag.
-struct CallSite {
-  int number;
-  ProcedureMaker (*make)(Stage& m);
-  int mode;
-  bool list;
-  int statement;
-  int node;
-  int flag;
-};
-
-template <class P, int Mode, bool List>
-ProcedureMaker MakeProcedure(Stage& m) {
-  if constexpr (List) return Proc<P>(Mode, m.ComponentList());
-  else return Proc<P>(Mode);
+// The refinery stage's procedure calls, one row each in statement order (call_table.h).
+using namespace vq_frame::lists;
+using CallSite = vq_frame::CallSite<Stage>;
+template <class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite Site(int statement, int group, int id) {
+  return vq_frame::Site<Stage, P, N, List, Flag>(statement, group, id);
 }
-template <class P, int Mode, bool List>
-constexpr CallSite Site(int number, int statement, int node, int flag) {
-  return {number, &MakeProcedure<P, Mode, List>, Mode, List, statement, node, flag};
-}
-
-inline constexpr bool kList = true, kNoList = false;
 inline constexpr CallSite kCallSites[] = {
-    Site<VQProc_PMOLWEIGHTS, 0, kList>(66, 26, 138837696, 0),
-    Site<VQProc_PPHASEFAC, 20, kNoList>(167, 61, 138846400, 0),
-    Site<VQProc_PLIMIT, 0, kNoList>(254, 96, 138854080, 1),
-    Site<VQProc_PLEVVES, 0, kNoList>(256, 96, 138853312, 0),
-    Site<VQProc_PLEVVES, 0, kNoList>(257, 96, 138853056, 0),
-    Site<VQProc_PLEVVES, 0, kNoList>(258, 96, 138853632, 0),
-    Site<VQProc_PSURF_TENSY, 0, kList>(260, 97, 138853888, 1),
-    Site<VQProc_PLIMIT, 0, kNoList>(262, 98, 138853376, 0),
-    Site<VQProc_PVISC_LIQ, 0, kList>(266, 98, 138853696, 1),
-    Site<VQProc_PHYDRAP, 10, kNoList>(267, 98, 138855744, 0),
-    Site<VQProc_PVISC_LIQ, 0, kList>(268, 98, 138855040, 1),
-    Site<VQProc_PVISC_VAP, 0, kList>(269, 98, 138855808, 1),
-    Site<VQProc_PQSPEC, 5, kNoList>(287, 107, 138858624, 0),
-    Site<VQProc_PLMTD, 20, kNoList>(297, 107, 138857280, 0),
-    Site<VQProc_PCHAIRX, 5, kNoList>(306, 109, 138859392, 0),
-    Site<VQProc_PL12CHAIRX, 5, kNoList>(307, 109, 138858880, 0),
-    Site<VQProc_PL12CHAIRX, 5, kNoList>(317, 110, 138860160, 0),
-    Site<VQProc_PCHAIRX, 5, kNoList>(323, 111, 138859136, 0),
-    Site<VQProc_PDIVIDE, 20, kNoList>(358, 123, 138864384, 0),
+    Site<VQProc_PMOLWEIGHTS, 0, kList>(66, 26, 138837696),
+    Site<VQProc_PPHASEFAC, 20, kNoList>(167, 61, 138846400),
+    Site<VQProc_PLIMIT, 0, kNoList, 1>(254, 96, 138854080),
+    Site<VQProc_PLEVVES, 0, kNoList>(256, 96, 138853312),
+    Site<VQProc_PLEVVES, 0, kNoList>(257, 96, 138853056),
+    Site<VQProc_PLEVVES, 0, kNoList>(258, 96, 138853632),
+    Site<VQProc_PSURF_TENSY, 0, kList, 1>(260, 97, 138853888),
+    Site<VQProc_PLIMIT, 0, kNoList>(262, 98, 138853376),
+    Site<VQProc_PVISC_LIQ, 0, kList, 1>(266, 98, 138853696),
+    Site<VQProc_PHYDRAP, 10, kNoList>(267, 98, 138855744),
+    Site<VQProc_PVISC_LIQ, 0, kList, 1>(268, 98, 138855040),
+    Site<VQProc_PVISC_VAP, 0, kList, 1>(269, 98, 138855808),
+    Site<VQProc_PQSPEC, 5, kNoList>(287, 107, 138858624),
+    Site<VQProc_PLMTD, 20, kNoList>(297, 107, 138857280),
+    Site<VQProc_PCHAIRX, 5, kNoList>(306, 109, 138859392),
+    Site<VQProc_PL12CHAIRX, 5, kNoList>(307, 109, 138858880),
+    Site<VQProc_PL12CHAIRX, 5, kNoList>(317, 110, 138860160),
+    Site<VQProc_PCHAIRX, 5, kNoList>(323, 111, 138859136),
+    Site<VQProc_PDIVIDE, 20, kNoList>(358, 123, 138864384),
 };
-
-// The row of a call; a running number the table does not hold does not compile.
-consteval const CallSite& SiteOf(int number) {
-  for (const CallSite& c : kCallSites)
-    if (c.number == number) return c;
-  throw "not a call of the refinery stage";
-}
-// Call "VQ_Eqn<N>" with its arguments, as its row makes it.
+using Calls = vq_frame::CallTable<Stage, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
+consteval const CallSite& SiteOf(int statement) { return Calls::SiteOf(statement); }
+// The call "VQ_Eqn<N>" with its arguments, as its row makes it.
 template <int N>
 void Call(EquationSink& s, Stage& m, ArgList args) {
-  constexpr const CallSite* c = &SiteOf(N);
-  s.call(c->statement, EqnName(N).c_str(), c->node, c->flag, c->make(m), args);
+  Calls::Call<N>(s, m, args);
 }
 
 // Loops and sums --------------------------------------------------------------------------------

@@ -16,7 +16,7 @@ template <int N>
 vq_column::CallSite DrawSite(Stage& m) {
   constexpr const CallSite* c = &SiteOf(N);
   static const std::string name = EqnName(N);
-  return {name.c_str(), c->statement, c->node, c->make(m)};
+  return {name.c_str(), c->group, c->id, c->make(m)};
 }
 
 // The draw's temperature by the thermal efficiency, statements first to first + 2: the stage's
@@ -94,7 +94,7 @@ constexpr FlashStep kOnTwoPhase[] = {
 constexpr FlashStep kAboveFreeWater[] = {
     {FlashRow::Temperature, 352},    {FlashRow::Pressure, 353},
     {FlashRow::FeedComposition, 354}, {FlashRow::Compositions, 355},
-    {FlashRow::LiquidFraction, 357}, {FlashRow::ShareByDivision, 358, SiteOf(358).node},
+    {FlashRow::LiquidFraction, 357}, {FlashRow::ShareByDivision, 358, SiteOf(358).id},
     {FlashRow::LiquidEnthalpy, 359}, {FlashRow::VapourEnthalpy, 360},
     {FlashRow::Enthalpy, 361},       {FlashRow::VapourFraction, 362}};
 constexpr FlashStep kOnFreeWater[] = {

@@ -66,8 +66,8 @@ bool WantsHydraulicVapour(Stage& m, EquationSink& s) {
   return s.Decide("NHYPASS", passes > 0 && passes < 7) || s.Is(m.EFFTYPE, "Murphree") || s.Is(m.FLOOD_CALC, "Yes");
 }
 
-constexpr vq_krd::DutySites kDuty{107, 285, 286, 287, SiteOf(287).node, 288, 290, 291, 292,
-                                  293, 294, 295, 296, 297, SiteOf(297).node, 298};
+constexpr vq_krd::DutySites kDuty{107, 285, 286, 287, SiteOf(287).id, 288, 290, 291, 292,
+                                  293, 294, 295, 296, 297, SiteOf(297).id, 298};
 constexpr const char* kHeads[] = {"VQ_Eqn299", "VQ_Eqn300", "VQ_Eqn301"};
 
 }  // namespace

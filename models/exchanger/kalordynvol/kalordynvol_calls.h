@@ -11,15 +11,13 @@ namespace kalordynvol_calls {
 
 using K = VQ_KALORDYNVOL;
 
-using vq_frame::ListOf;
+using namespace vq_frame::lists;
 using CallSite = vq_frame::CallSite<K>;
 template <class P, int N, ListOf List, int Flag = 0>
 constexpr CallSite Site(int statement, int group, int id) {
-  return {statement, &vq_frame::MakeProcedure<K, P, N, List>, N, List, group, id, Flag};
+  return vq_frame::Site<K, P, N, List, Flag>(statement, group, id);
 }
 
-inline constexpr ListOf kNoList = ListOf::None, kList = ListOf::Own, kNc = ListOf::NcSolids,
-                        kCi = ListOf::CiSolids;
 inline constexpr CallSite kCallSites[] = {
     // The outlets' fractions ramp down with the phase that leaves through them.
     Site<VQProc_PMINRAMP, 0, kNoList>(97, 83, 240908360),

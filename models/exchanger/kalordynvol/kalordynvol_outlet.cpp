@@ -3,6 +3,7 @@
 // limits, the outlets' states, the molecular weights and the catalyst attribute holdups.
 #include "kalordynvol_calls.h"
 #include "kalordynvol_eqns.h"
+#include "models/exchanger/decanter_outlets.h"
 #include "models/kinetics/kinetics_shared.h"
 
 namespace kalordynvol_eqns {
@@ -54,20 +55,8 @@ void ProductAndDraw(EquationSink& s, K& m) {
     Eq(s, g, 184, m.OUT_P_H - m.H);
     return;
   }
-  if (s.Is(m.VALIDPHASES, "Liquid-FreeWater")) {
-    Each(s, m, g, 175, m.OUT_P_Z, m.X1);
-    Eq(s, g, 176, m.OUT_P_H - m.HL1);
-  } else if (s.Is(m.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-    // The product carries the vapour and the first liquid together.
-    ForComponents(s, m, [&](const char* c) {
-      Eq(s, g, 177, m.OUT_P_Z(c) * (m.VF + m.LF1) - (m.VF * m.Y(c) + m.LF1 * m.X1(c)));
-    });
-    Eq(s, g, 178, m.OUT_P_H * (m.VF + m.LF1) - (m.VF * m.HV + m.LF1 * m.HL1));
-  }
-  Eq(s, g, 179, m.OUT_WD_T - m.T);
-  Eq(s, g, 180, m.OUT_WD_P - m.P);
-  Each(s, m, g, 181, m.OUT_WD_Z, m.X2);
-  Eq(s, g, 182, m.OUT_WD_H - m.HL2);
+  static constexpr exchanger_outlets::DecanterOutletNumbers kNumbers{175, 176, 177, 178, 179, 180, 181, 182, false};
+  exchanger_outlets::DecanterOutlets(s, m, g, kNumbers, [&](auto&& f) { ForComponents(s, m, f); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "call_table.h"
 #include "catalogue.h"
 #include "kalorside.h"
 #include "kelbrin_procedures.h"
@@ -41,26 +42,13 @@ void PolymerTies(EquationSink& s, K& m);      // 177
 
 // Procedure calls ------------------------------------------------------------------------------
 
-// One call site: the equation number that labels it, the procedure class with its constructor
-// integer and whether it takes the side's component list, its statement and call identifier.
-struct CallSite {
-  int label;
-  ProcedureMaker (*make)(K& m);
-  int mode;
-  bool list;
-  int statement;
-  int id;
-};
-template <class P, int N, bool List>
-ProcedureMaker MakeProcedure(K& m) {
-  if constexpr (List) return Proc<P>(N, m.ComponentList());
-  else return Proc<P>(N);
+// The side's procedure calls, one row each in statement order (call_table.h).
+using namespace vq_frame::lists;
+using CallSite = vq_frame::CallSite<K>;
+template <class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite Site(int statement, int group, int id) {
+  return vq_frame::Site<K, P, N, List, Flag>(statement, group, id);
 }
-template <class P, int N, bool List>
-constexpr CallSite Site(int label, int statement, int id) {
-  return {label, &MakeProcedure<P, N, List>, N, List, statement, id};
-}
-inline constexpr bool kList = true, kNoList = false;
 inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PMINRAMP, 0, kNoList>(226, 171, 240964936),
     Site<VQProc_PMINRAMP, 0, kNoList>(228, 171, 240964296),
@@ -72,19 +60,12 @@ inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PDIVIDE, 20, kNoList>(265, 175, 240969416),
     Site<VQProc_PDIVIDE, 20, kNoList>(270, 175, 240969544),
 };
-
-// The row of a call; a label the table does not hold does not compile.
-consteval const CallSite& SiteOf(int label) {
-  for (const CallSite& c : kCallSites)
-    if (c.label == label) return c;
-  throw "not a call of the side";
-}
-// The call labelled "VQ_Eqn<N>" with its arguments, as its row makes it, equation flag 0.
+using Calls = vq_frame::CallTable<K, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
+// The call "VQ_Eqn<N>" with its arguments, as its row makes it.
 template <int N>
 void Call(EquationSink& s, K& m, ArgList args) {
-  constexpr const CallSite* c = &SiteOf(N);
-  std::string room;
-  s.call(c->statement, EquationName(N, room), c->id, 0, c->make(m), args);
+  Calls::Call<N>(s, m, args);
 }
 // Scalar arguments in order, inputs first and the output last.
 template <class... V>

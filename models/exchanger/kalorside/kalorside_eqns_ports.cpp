@@ -2,6 +2,7 @@
 // variables (switched at run time on the sign of F under reverse flow), the true-component flow
 // balance and the split of the flow between the two outlets.
 #include "kalorside_eqns.h"
+#include "models/exchanger/decanter_outlets.h"
 
 namespace kalorside_eqns {
 
@@ -108,20 +109,8 @@ void Connections(EquationSink& s, K& m) {
     Eq(s, kPorts, 213, m.OUT_P_H - m.H);
     return;
   }
-  if (s.Is(m.VALIDPHASES, "Liquid-FreeWater")) {
-    Each(s, m, kPorts, 204, m.OUT_P_Z, m.X1);
-    Eq(s, kPorts, 205, m.OUT_P_H - m.HL1);
-  } else if (s.Is(m.VALIDPHASES, "Vapor-Liquid-FreeWater")) {
-    // The product outlet carries the vapour and the first liquid together.
-    ForComponents(s, m, [&](const char* c) {
-      Eq(s, kPorts, 206, m.OUT_P_Z(c) * (m.VF + m.LF1) - (m.VF * m.Y(c) + m.LF1 * m.X1(c)));
-    });
-    Eq(s, kPorts, 207, m.OUT_P_H * (m.VF + m.LF1) - (m.VF * m.HV + m.LF1 * m.HL1));
-  }
-  Eq(s, kPorts, 208, m.OUT_WD_P - m.P);
-  Eq(s, kPorts, 209, m.OUT_WD_T - m.T);
-  Each(s, m, kPorts, 210, m.OUT_WD_Z, m.X2);
-  Eq(s, kPorts, 211, m.OUT_WD_H - m.HL2);
+  static constexpr exchanger_outlets::DecanterOutletNumbers kNumbers{204, 205, 206, 207, 208, 209, 210, 211, true};
+  exchanger_outlets::DecanterOutlets(s, m, kPorts, kNumbers, [&](auto&& f) { ForComponents(s, m, f); });
 }
 
 void FlowsAndSplit(EquationSink& s, K& m) {

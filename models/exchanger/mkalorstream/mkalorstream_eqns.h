@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "call_table.h"
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
 #include "mkalorstream.h"
@@ -37,45 +38,28 @@ void PolymerTies(EquationSink& s, M& m);      // 118
 
 // Procedure calls ------------------------------------------------------------------------------
 
-// One call site: the equation number that labels it, how its procedure object is made (class,
-// constructor integer, whether it takes the stream's component list) and its call identifier.
 // Every call of the stream lies in statement 117.
-struct CallSite {
-  int label;
-  ProcedureMaker (*make)(M& m);
-  int mode;
-  int id;
-};
-template <class P, int N, bool List>
-ProcedureMaker MakeProcedure(M& m) {
-  if constexpr (List) return Proc<P>(N, m.ComponentList());
-  else return Proc<P>(N);
-}
-template <class P, int N, bool List = false>
-constexpr CallSite Site(int label, int id) {
-  return {label, &MakeProcedure<P, N, List>, N, id};
-}
 inline constexpr int kPressureDrop = 117;
-inline constexpr CallSite kCallSites[] = {
-    Site<VQProc_PMINRAMP, 0>(158, 241979248),
-    Site<VQProc_PLIMIT, 0>(165, 241980144),
-    Site<VQProc_PMINRAMP, 0>(166, 241981680),
-    Site<VQProc_PMOLWEIGHT, 0, true>(167, 241980400),
-    Site<VQProc_PDIVIDE, 20>(177, 241982704),
-};
-
-// The row of a call; a label the table does not hold does not compile.
-consteval const CallSite& SiteOf(int label) {
-  for (const CallSite& c : kCallSites)
-    if (c.label == label) return c;
-  throw "not a call of the stream";
+// The stream's procedure calls, one row each in statement order (call_table.h).
+using namespace vq_frame::lists;
+using CallSite = vq_frame::CallSite<M>;
+template <class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite Site(int statement, int group, int id) {
+  return vq_frame::Site<M, P, N, List, Flag>(statement, group, id);
 }
-// The call labelled "VQ_Eqn<N>" with its arguments, as its row makes it, equation flag 0.
+inline constexpr CallSite kCallSites[] = {
+    Site<VQProc_PMINRAMP, 0, kNoList>(158, kPressureDrop, 241979248),
+    Site<VQProc_PLIMIT, 0, kNoList>(165, kPressureDrop, 241980144),
+    Site<VQProc_PMINRAMP, 0, kNoList>(166, kPressureDrop, 241981680),
+    Site<VQProc_PMOLWEIGHT, 0, kList>(167, kPressureDrop, 241980400),
+    Site<VQProc_PDIVIDE, 20, kNoList>(177, kPressureDrop, 241982704),
+};
+using Calls = vq_frame::CallTable<M, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
+// The call "VQ_Eqn<N>" with its arguments, as its row makes it.
 template <int N>
 void Call(EquationSink& s, M& m, ArgList args) {
-  constexpr const CallSite* c = &SiteOf(N);
-  std::string room;
-  s.call(kPressureDrop, EquationName(N, room), c->id, 0, c->make(m), args);
+  Calls::Call<N>(s, m, args);
 }
 // Scalar arguments in order, inputs first and the output last.
 template <class... V>

@@ -3,6 +3,7 @@
 // pressure drop. Statements 1 to 84 are the ties (pipe_cdp_ties.cpp).
 #include <initializer_list>
 
+#include "call_table.h"
 #include "catalogue.h"
 #include "helpers.h"
 #include "kelbrin_procedures.h"
@@ -18,44 +19,39 @@ using Calc = VQ_PIPEPRESCALC;
 using Port = VQ_MATERIALPORT;
 using relief::Composition;
 
-// The pipe's calls: the number of the name, the statement (its group), the call identifier, and
-// how the procedure object is made. The property procedures take the pipe's own component list.
-struct CallSite {
-  int number;
-  int statement;
-  int id;
-  ProcedureMaker (*make)(Pipe& m);
-};
-template <class P, int Mode>
-ProcedureMaker Plain(Pipe&) {
-  return Proc<P>(Mode);
-}
-template <class P>
-ProcedureMaker Listed(Pipe& m) {
-  return Proc<P>(0, m.ComponentList());
+// The pipe's calls, the property procedures over the pipe's own component list.
+using namespace vq_frame::lists;
+using CallSite = vq_frame::CallSite<Pipe>;
+template <class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite Site(int statement, int group, int id) {
+  return vq_frame::Site<Pipe, P, N, List, Flag>(statement, group, id);
 }
 constexpr CallSite kCallSites[] = {
-    {125, 101, 140361152, &Plain<VQProc_PDIVIDE, 20>}, {126, 101, 140360320, &Plain<VQProc_PDIVIDE, 20>},
-    {128, 103, 140361408, &Plain<VQProc_PDIVIDE, 20>}, {129, 104, 140361664, &Plain<VQProc_PQSPEC, 5>},
-    {145, 109, 140363904, &Listed<VQProc_PVISC_VAP>},  {146, 109, 140363008, &Listed<VQProc_PVISC_VAP>},
-    {151, 109, 140362496, &Listed<VQProc_PVISC_LIQ>},  {152, 109, 140363136, &Listed<VQProc_PVISC_LIQ>},
-    {155, 109, 140362112, &Listed<VQProc_PVISC_LIQ>},  {156, 109, 140363584, &Listed<VQProc_PVISC_VAP>},
-    {157, 109, 140363328, &Listed<VQProc_PVISC_LIQ>},  {158, 109, 140362752, &Listed<VQProc_PVISC_VAP>},
-    {159, 110, 140363456, &Listed<VQProc_PSURF_TENS>}, {160, 110, 140363520, &Listed<VQProc_PSURF_TENS>},
-    {161, 110, 140364288, &Listed<VQProc_PSURF_TENS>}, {162, 110, 140366016, &Listed<VQProc_PSURF_TENS>},
-    {165, 113, 140365888, &Plain<VQProc_PPIPCBR, 0>},  {166, 114, 140365120, &Plain<VQProc_PPIPCBR, 0>},
-    {209, 145, 140367552, &Plain<VQProc_PMINRAMP, 0>},
+    Site<VQProc_PDIVIDE, 20, kNoList>(125, 101, 140361152),
+    Site<VQProc_PDIVIDE, 20, kNoList>(126, 101, 140360320),
+    Site<VQProc_PDIVIDE, 20, kNoList>(128, 103, 140361408),
+    Site<VQProc_PQSPEC, 5, kNoList>(129, 104, 140361664),
+    Site<VQProc_PVISC_VAP, 0, kList>(145, 109, 140363904),
+    Site<VQProc_PVISC_VAP, 0, kList>(146, 109, 140363008),
+    Site<VQProc_PVISC_LIQ, 0, kList>(151, 109, 140362496),
+    Site<VQProc_PVISC_LIQ, 0, kList>(152, 109, 140363136),
+    Site<VQProc_PVISC_LIQ, 0, kList>(155, 109, 140362112),
+    Site<VQProc_PVISC_VAP, 0, kList>(156, 109, 140363584),
+    Site<VQProc_PVISC_LIQ, 0, kList>(157, 109, 140363328),
+    Site<VQProc_PVISC_VAP, 0, kList>(158, 109, 140362752),
+    Site<VQProc_PSURF_TENS, 0, kList>(159, 110, 140363456),
+    Site<VQProc_PSURF_TENS, 0, kList>(160, 110, 140363520),
+    Site<VQProc_PSURF_TENS, 0, kList>(161, 110, 140364288),
+    Site<VQProc_PSURF_TENS, 0, kList>(162, 110, 140366016),
+    Site<VQProc_PPIPCBR, 0, kNoList>(165, 113, 140365888),
+    Site<VQProc_PPIPCBR, 0, kNoList>(166, 114, 140365120),
+    Site<VQProc_PMINRAMP, 0, kNoList>(209, 145, 140367552),
 };
-// The row of the call named N; a name the table does not hold does not compile.
-consteval const CallSite& SiteOf(int number) {
-  for (const CallSite& c : kCallSites)
-    if (c.number == number) return c;
-  throw "not a call of the pipe";
-}
-template <int N, class Args>
-void Call(EquationSink& s, Pipe& m, Args&& args) {
-  constexpr const CallSite* c = &SiteOf(N);
-  s.call(c->statement, EquationName(N), c->id, 0, c->make(m), args);
+using Calls = vq_frame::CallTable<Pipe, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
+template <int N>
+void Call(EquationSink& s, Pipe& m, ArgList args) {
+  Calls::Call<N>(s, m, args);
 }
 
 void Eq(EquationSink& s, int g, int number, const Expr& residual) { s.eq(g, EquationName(number), residual); }

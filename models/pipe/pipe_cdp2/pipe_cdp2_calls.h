@@ -8,47 +8,49 @@ namespace vq_pipe_cdp2 {
 
 using vq_pipe::PropertyCall;
 using vq_pipe::Scalars;
-using Site = vq_pipe::CallSite<VQ_PIPE_CDP2>;
-template <class P, int Mode>
-constexpr auto Plain = &vq_pipe::Plain<VQ_PIPE_CDP2, P, Mode>;
-template <class P>
-constexpr auto Listed = &vq_pipe::Listed<VQ_PIPE_CDP2, P>;
+using namespace vq_frame::lists;
+using CallSite = vq_frame::CallSite<VQ_PIPE_CDP2>;
+template <class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite Site(int statement, int group, int id) {
+  return vq_frame::Site<VQ_PIPE_CDP2, P, N, List, Flag>(statement, group, id);
+}
 
-inline constexpr Site kCallSites[] = {
-    {189, 159, 140391488, 0, Plain<VQProc_PSOLMODE, 0>},
-    {253, 164, 140398848, 0, Plain<VQProc_PDIVIDE, 20>},
-    {254, 164, 140397888, 0, Plain<VQProc_PDIVIDE, 20>},
-    {257, 166, 140396992, 0, Plain<VQProc_PDIVIDE, 20>},
-    {258, 167, 140398720, 0, Plain<VQProc_PQSPEC, 5>},
-    {274, 170, 140399680, 0, Listed<VQProc_PVISC_VAP>},
-    {275, 170, 140400640, 0, Listed<VQProc_PVISC_VAP>},
-    {280, 170, 140399936, 0, Listed<VQProc_PVISC_LIQ>},
-    {281, 170, 140400192, 0, Listed<VQProc_PVISC_LIQ>},
-    {284, 170, 140399296, 0, Listed<VQProc_PVISC_VAP>},
-    {285, 170, 140402048, 0, Listed<VQProc_PVISC_VAP>},
-    {286, 170, 140401920, 0, Listed<VQProc_PVISC_LIQ>},
-    {287, 170, 140402752, 0, Listed<VQProc_PVISC_LIQ>},
-    {288, 171, 140402176, 0, Listed<VQProc_PSURF_TENS>},
-    {289, 171, 140402688, 0, Listed<VQProc_PSURF_TENS>},
-    {290, 171, 140403008, 0, Listed<VQProc_PSURF_TENS>},
-    {291, 171, 140401728, 0, Listed<VQProc_PSURF_TENS>},
-    {294, 174, 140402496, 0, Plain<VQProc_PPIPCBR, 0>},
-    {295, 175, 140402944, 0, Plain<VQProc_PPIPCBR, 0>},
-    {357, 209, 140410752, 0, Listed<VQProc_PMOLWEIGHTS>},
-    {375, 209, 140410624, 0, Listed<VQProc_PVISC_MOL_LIQP>},
-    {376, 209, 140411072, 0, Listed<VQProc_PVISC_MOL_LIQP>},
-    {377, 209, 140409344, 1, Listed<VQProc_PSURF_TENS>},
-    {378, 209, 140411776, 1, Listed<VQProc_PDENS_MOL_LIQP>},
-    {384, 209, 140412096, 1, Listed<VQProc_PSURF_TENS>},
-    {385, 209, 140411904, 1, Listed<VQProc_PDENS_MOL_LIQP>},
-    {391, 209, 140412736, 0, Listed<VQProc_PVISC_MOL_LIQP>},
-    {392, 209, 140413120, 0, Listed<VQProc_PVISC_MOL_LIQP>},
-    {393, 209, 140412480, 1, Listed<VQProc_PSURF_TENS>},
-    {394, 209, 140412160, 1, Listed<VQProc_PDENS_MOL_LIQP>},
-    {400, 209, 140412032, 1, Listed<VQProc_PSURF_TENS>},
-    {401, 209, 140413248, 1, Listed<VQProc_PDENS_MOL_LIQP>},
+inline constexpr CallSite kCallSites[] = {
+    Site<VQProc_PSOLMODE, 0, kNoList>(189, 159, 140391488),
+    Site<VQProc_PDIVIDE, 20, kNoList>(253, 164, 140398848),
+    Site<VQProc_PDIVIDE, 20, kNoList>(254, 164, 140397888),
+    Site<VQProc_PDIVIDE, 20, kNoList>(257, 166, 140396992),
+    Site<VQProc_PQSPEC, 5, kNoList>(258, 167, 140398720),
+    Site<VQProc_PVISC_VAP, 0, kList>(274, 170, 140399680),
+    Site<VQProc_PVISC_VAP, 0, kList>(275, 170, 140400640),
+    Site<VQProc_PVISC_LIQ, 0, kList>(280, 170, 140399936),
+    Site<VQProc_PVISC_LIQ, 0, kList>(281, 170, 140400192),
+    Site<VQProc_PVISC_VAP, 0, kList>(284, 170, 140399296),
+    Site<VQProc_PVISC_VAP, 0, kList>(285, 170, 140402048),
+    Site<VQProc_PVISC_LIQ, 0, kList>(286, 170, 140401920),
+    Site<VQProc_PVISC_LIQ, 0, kList>(287, 170, 140402752),
+    Site<VQProc_PSURF_TENS, 0, kList>(288, 171, 140402176),
+    Site<VQProc_PSURF_TENS, 0, kList>(289, 171, 140402688),
+    Site<VQProc_PSURF_TENS, 0, kList>(290, 171, 140403008),
+    Site<VQProc_PSURF_TENS, 0, kList>(291, 171, 140401728),
+    Site<VQProc_PPIPCBR, 0, kNoList>(294, 174, 140402496),
+    Site<VQProc_PPIPCBR, 0, kNoList>(295, 175, 140402944),
+    Site<VQProc_PMOLWEIGHTS, 0, kList>(357, 209, 140410752),
+    Site<VQProc_PVISC_MOL_LIQP, 0, kList>(375, 209, 140410624),
+    Site<VQProc_PVISC_MOL_LIQP, 0, kList>(376, 209, 140411072),
+    Site<VQProc_PSURF_TENS, 0, kList, 1>(377, 209, 140409344),
+    Site<VQProc_PDENS_MOL_LIQP, 0, kList, 1>(378, 209, 140411776),
+    Site<VQProc_PSURF_TENS, 0, kList, 1>(384, 209, 140412096),
+    Site<VQProc_PDENS_MOL_LIQP, 0, kList, 1>(385, 209, 140411904),
+    Site<VQProc_PVISC_MOL_LIQP, 0, kList>(391, 209, 140412736),
+    Site<VQProc_PVISC_MOL_LIQP, 0, kList>(392, 209, 140413120),
+    Site<VQProc_PSURF_TENS, 0, kList, 1>(393, 209, 140412480),
+    Site<VQProc_PDENS_MOL_LIQP, 0, kList, 1>(394, 209, 140412160),
+    Site<VQProc_PSURF_TENS, 0, kList, 1>(400, 209, 140412032),
+    Site<VQProc_PDENS_MOL_LIQP, 0, kList, 1>(401, 209, 140413248),
 };
-using Calls = vq_pipe::Calls<VQ_PIPE_CDP2, kCallSites>;
+using Calls = vq_frame::CallTable<VQ_PIPE_CDP2, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
 
 // The call named N with its arguments, as its row makes it.
 template <int N>

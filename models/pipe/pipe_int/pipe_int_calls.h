@@ -14,27 +14,40 @@
 
 namespace vq_pipe_int {
 
-using Site = vq_pipe::CallSite<VQ_PIPE_INT>;
-template <class P, int Mode>
-constexpr auto Plain = &vq_pipe::Plain<VQ_PIPE_INT, P, Mode>;
-template <class P, int Mode = 0>
-constexpr auto Listed = &vq_pipe::ListedIn<VQ_PIPE_INT, P, Mode>;
+using namespace vq_frame::lists;
+using CallSite = vq_frame::CallSite<VQ_PIPE_INT>;
+template <class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite Site(int statement, int group, int id) {
+  return vq_frame::Site<VQ_PIPE_INT, P, N, List, Flag>(statement, group, id);
+}
 
-inline constexpr Site kCallSites[] = {
-    {119, 61, 141721824, 0, Plain<VQProc_PDIVIDE, 20>},   {121, 63, 141723744, 0, Plain<VQProc_PMINRAMP, 0>},
-    {122, 63, 141724320, 0, Plain<VQProc_PMINRAMP, 0>},   {124, 64, 141725216, 0, Plain<VQProc_PDIVIDE, 20>},
-    {125, 64, 141724896, 0, Plain<VQProc_PQSPEC, 5>},     {135, 70, 141725344, 0, Plain<VQProc_PQSPEC, 5>},
-    {184, 71, 141729312, 0, Plain<VQProc_PDIVIDE, 20>},   {196, 77, 141731616, 0, Listed<VQProc_PVISC_VAP>},
-    {198, 77, 141731040, 0, Listed<VQProc_PVISC_VAP>},    {200, 77, 141730976, 0, Listed<VQProc_PVISC_LIQ>},
-    {202, 77, 141731296, 0, Listed<VQProc_PVISC_LIQ>},    {204, 77, 141731360, 0, Listed<VQProc_PVISC_LIQ>},
-    {205, 77, 141729952, 0, Listed<VQProc_PVISC_VAP>},    {207, 77, 141731552, 0, Listed<VQProc_PVISC_LIQ>},
-    {208, 77, 141730016, 0, Listed<VQProc_PVISC_VAP>},    {209, 78, 141730144, 0, Listed<VQProc_PSURF_TENS>},
-    {210, 78, 141731744, 0, Listed<VQProc_PSURF_TENS>},   {211, 79, 141730336, 0, Listed<VQProc_PSURF_TENS>},
-    {212, 79, 141733344, 0, Listed<VQProc_PSURF_TENS>},   {214, 81, 141732000, 0, Plain<VQProc_PPIPCBR, 0>},
-    {216, 82, 141733280, 0, Plain<VQProc_PPIPCBR, 0>},    {278, 99, 141737248, 0, Listed<VQProc_PPSONIC, 10>},
+inline constexpr CallSite kCallSites[] = {
+    Site<VQProc_PDIVIDE, 20, kNoList>(119, 61, 141721824),
+    Site<VQProc_PMINRAMP, 0, kNoList>(121, 63, 141723744),
+    Site<VQProc_PMINRAMP, 0, kNoList>(122, 63, 141724320),
+    Site<VQProc_PDIVIDE, 20, kNoList>(124, 64, 141725216),
+    Site<VQProc_PQSPEC, 5, kNoList>(125, 64, 141724896),
+    Site<VQProc_PQSPEC, 5, kNoList>(135, 70, 141725344),
+    Site<VQProc_PDIVIDE, 20, kNoList>(184, 71, 141729312),
+    Site<VQProc_PVISC_VAP, 0, kList>(196, 77, 141731616),
+    Site<VQProc_PVISC_VAP, 0, kList>(198, 77, 141731040),
+    Site<VQProc_PVISC_LIQ, 0, kList>(200, 77, 141730976),
+    Site<VQProc_PVISC_LIQ, 0, kList>(202, 77, 141731296),
+    Site<VQProc_PVISC_LIQ, 0, kList>(204, 77, 141731360),
+    Site<VQProc_PVISC_VAP, 0, kList>(205, 77, 141729952),
+    Site<VQProc_PVISC_LIQ, 0, kList>(207, 77, 141731552),
+    Site<VQProc_PVISC_VAP, 0, kList>(208, 77, 141730016),
+    Site<VQProc_PSURF_TENS, 0, kList>(209, 78, 141730144),
+    Site<VQProc_PSURF_TENS, 0, kList>(210, 78, 141731744),
+    Site<VQProc_PSURF_TENS, 0, kList>(211, 79, 141730336),
+    Site<VQProc_PSURF_TENS, 0, kList>(212, 79, 141733344),
+    Site<VQProc_PPIPCBR, 0, kNoList>(214, 81, 141732000),
+    Site<VQProc_PPIPCBR, 0, kNoList>(216, 82, 141733280),
+    Site<VQProc_PPSONIC, 10, kList>(278, 99, 141737248),
 };
 static_assert(std::size(kCallSites) == 22);
-using Calls = vq_pipe::Calls<VQ_PIPE_INT, kCallSites>;
+using Calls = vq_frame::CallTable<VQ_PIPE_INT, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
 
 template <int N>
 void Call(EquationSink& s, VQ_PIPE_INT& m, ArgList args) {

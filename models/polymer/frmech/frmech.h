@@ -75,10 +75,5 @@ class VQ_FRMECH : public VQ_Frame<VQ_FRMECH, VQ_GENERICMODEL> {
   void ChainSpecies(EquationSink& s);
   void Monomers(EquationSink& s);
   void MassRates(EquationSink& s);
-  void RadicalBalance(EquationSink& s);
-  void ZerothMoment(EquationSink& s);
-  void LiveMoments(EquationSink& s);
-  void AttributeRates(EquationSink& s);
-  void ComponentMass(EquationSink& s);
-  void Distribution(EquationSink& s);
+  void LiveChains(EquationSink& s);  // groups 21 to 34
 };

@@ -1,6 +1,6 @@
-// The mechanism's equations, groups 1 to 20 and 33: concentrations, the components without a
-// role, the rate constants with the rates of the species that hang on them, the monomers, the
-// mass rates into the polymer and of every component; with the order of all its groups.
+// The mechanism's equations, groups 1 to 20: concentrations, the components without a role, the
+// rate constants with the rates of the species that hang on them, the monomers, the mass rates
+// into the polymer; with the order of all its groups.
 #include "frmech_rows.h"
 #include "models/polymer/mechanism_eqns.h"
 
@@ -47,12 +47,7 @@ void VQ_FRMECH::Eqns(EquationSink& s) {
   ReactionRates(s, 15, 16);
   Monomers(s);
   MassRates(s);
-  RadicalBalance(s);
-  ZerothMoment(s);
-  LiveMoments(s);
-  AttributeRates(s);
-  ComponentMass(s);
-  Distribution(s);
+  LiveChains(s);
 }
 
 void VQ_FRMECH::Concentrations(EquationSink& s) { vq_polymer::MechanismConcentrations(s, *this); }
@@ -111,13 +106,4 @@ void VQ_FRMECH::Monomers(EquationSink& s) {
 
 void VQ_FRMECH::MassRates(EquationSink& s) {
   vq_polymer::PolymerRateStatements(s, *this, "VQ_Eqn48");
-}
-
-void VQ_FRMECH::ComponentMass(EquationSink& s) {
-  for (VQ_StringSetIter c(s.Value(ComponentList().Components())); c.Next();) {
-    auto* ri = s.Element(*RI, s.Value(c));
-    auto* rate = ri ? s.Element(*RATES, s.Value(c)) : nullptr;
-    auto* mw = rate ? s.Element(*MWS, s.Value(c)) : nullptr;
-    if (mw) s.eq(33, "VQ_Eqn80", Expr(*ri) - Expr(*rate) * Expr(*mw));
-  }
 }

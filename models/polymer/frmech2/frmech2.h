@@ -9,12 +9,13 @@
 #define VQ_FRMECH2_MEMBERS(ROW) VQ_FR_MECHANISM_MEMBERS(ROW, VQ_FRGLOBAL2, VQ_ARRAY_I<VQ_FRACTION>, VQ_FRMECH2_FLOOR)
 
 // The exported sums: X(number, (iterators), row), the iterators the members of the loops around
-// the list, outermost first; L the first mechanism's lists of the rates, T the termination sums,
-// M the lists of the moments and attributes. Lists alike in loops, item and iterators share a row,
-// so several sums name one; the first sum reads the exponents that choose a co-initiator's rate.
+// the list, outermost first; L the first mechanism's lists of the rates, M those of the moments
+// and attributes, as its tables name them, FLOOR the chain initiation above the monomers' floor.
+// Lists alike in loops, item and iterators share a row, so several sums name one; the first sum
+// reads the exponents that choose a co-initiator's rate.
 #define VQ_FR2_L(LIST) kLists[frmech_rows::LIST]
-#define VQ_FR2_T(LIST) kTermination[LIST]
-#define VQ_FR2_M(LIST) kMoments[LIST]
+#define VQ_FR2_M(LIST) kMoments[frmech_rows::LIST]
+#define VQ_FR2_FLOOR kFloor
 #define VQ_FRMECH2_SIGMAS(X) \
   X(172736024, (S), VQ_FR2_L(EXPONENTS)) X(245950336, (S), VQ_FR2_M(LAM1_SUM)) X(245962040, (S), VQ_FR2_L(CAT)) \
   X(245962400, (S), VQ_FR2_L(DEC)) X(245964360, (S), VQ_FR2_L(SPECIAL)) X(245969280, (S), VQ_FR2_L(AGENT)) \
@@ -31,7 +32,7 @@
   X(246284704, (S), VQ_FR2_L(MON_PROP)) X(246285344, (S), VQ_FR2_L(MON_TRANSFER)) \
   X(246286784, (), VQ_FR2_L(SEGMENT_MASS)) X(246287464, (), VQ_FR2_L(CINI_MASS)) \
   X(246287984, (), VQ_FR2_L(INI_MASS)) X(246288544, (), VQ_FR2_L(AG_MASS)) X(246289104, (), VQ_FR2_L(SOL_MASS)) \
-  X(246290224, (), VQ_FR2_L(INH_MASS)) X(246290944, (), VQ_FR2_M(CI_FLOOR)) X(246291904, (), VQ_FR2_M(RADICALS)) \
+  X(246290224, (), VQ_FR2_L(INH_MASS)) X(246290944, (), VQ_FR2_FLOOR) X(246291904, (), VQ_FR2_M(RADICALS)) \
   X(246292064, (), VQ_FR2_M(CTA_ALL)) X(246294104, (), VQ_FR2_M(CTS_ALL)) X(246295184, (), VQ_FR2_M(BS_ALL)) \
   X(246296984, (S), VQ_FR2_M(CTM_E)) X(246297264, (S), VQ_FR2_M(CX_E)) X(246297584, (S), VQ_FR2_M(CTA_E)) \
   X(246298944, (S), VQ_FR2_M(BS_E)) X(246299504, (S), VQ_FR2_M(CTS_E)) X(246300344, (S), VQ_FR2_M(CTP_E)) \
@@ -45,8 +46,8 @@
   X(246396744, (), VQ_FR2_M(CP_ALL)) X(246398304, (), VQ_FR2_M(CTP_LAM2)) X(246398784, (S), VQ_FR2_M(CP_FEG)) \
   X(246400344, (S), VQ_FR2_M(CP_FEG_E)) X(246401944, (), VQ_FR2_M(CI_MON)) X(246403464, (), VQ_FR2_M(SI_ALL)) \
   X(246405224, (), VQ_FR2_M(CTM_ALL)) X(246406824, (), VQ_FR2_M(CP_MU0)) X(246407504, (), VQ_FR2_M(CP_HALF_SHARES)) \
-  X(246410504, (), VQ_FR2_M(ALPHA_MU2)) X(246410904, (), VQ_FR2_T(TERM_MU2)) \
-  X(246411664, (S, S), VQ_FR2_T(TC_PAIR)) X(246411944, (S, S), VQ_FR2_T(TD_PAIR)) \
+  X(246410504, (), VQ_FR2_M(ALPHA_MU2)) X(246410904, (), VQ_FR2_M(TERM_MU2)) \
+  X(246411664, (S, S), VQ_FR2_M(TC_PAIR)) X(246411944, (S, S), VQ_FR2_M(TD_PAIR)) \
   X(246413664, (), VQ_FR2_M(CTP_LAM3)) X(246414184, (), VQ_FR2_M(ALPHA_FEG)) X(246414344, (), VQ_FR2_M(TC_FEG)) \
   X(246415224, (), VQ_FR2_M(TD_FEG)) X(246416984, (), VQ_FR2_M(SI_ALL)) X(246417264, (), VQ_FR2_M(CI_CONC)) \
   X(246419704, (), VQ_FR2_M(CTM_ALL)) X(246421304, (), VQ_FR2_M(CP_ALL)) X(246422464, (), VQ_FR2_M(CP_MU1)) \
@@ -75,6 +76,7 @@ class VQ_FRMECH2 : public VQ_Frame<VQ_FRMECH2, VQ_GENERICMODEL> {
   void ReactionRates(EquationSink& s, int first, int last);  // the reaction-set rows of those groups
   void ChainSpecies(EquationSink& s, int group);
   void Monomers(EquationSink& s);
+  void LiveChains(EquationSink& s);  // groups 21 to 34
 
   // Run alone, the gel numbers the default gel factors hold: 0 to the scheme's count.
   VQ_INTEGERSET m_aloneGel;

@@ -1,7 +1,7 @@
 // The mechanism's equations, groups 1 to 20: concentrations, the components without a role, the
 // species rates with the rate constants after each, the rate constants of every reaction type
-// with the gel factor its scheme numbers, the monomers' and polymers' rates. Groups 21 to 34
-// keep their places. The lists and rows are the first mechanism's, over this model.
+// with the gel factor its scheme numbers, the monomers' and polymers' rates; with the order of
+// all its groups. The lists and rows are the first mechanism's, over this model.
 #include <optional>
 
 #include "frmech2_rows.h"
@@ -10,8 +10,6 @@ namespace frmech2_rows {
 
 const List kLists[] = {FRM_RATE_LISTS};
 static_assert(std::size(kLists) == frmech_rows::kListCount);
-
-const List kTermination[] = {FRM_TERM_PAIR(TC), FRM_TERM_PAIR(TD), FRM_TERM_MU2(&kTermination[TC_PAIR], &kTermination[TD_PAIR])};
 
 }  // namespace frmech2_rows
 
@@ -88,6 +86,7 @@ void VQ_FRMECH2::Eqns(EquationSink& s) {
   ChainSpecies(s, 14);
   ReactionRates(s, 15, 16);
   Monomers(s);
+  LiveChains(s);
 }
 
 void VQ_FRMECH2::Initiators(EquationSink& s) {

@@ -249,7 +249,5 @@ class VQ_PVC_FRMECH : public VQ_Frame<VQ_PVC_FRMECH, VQ_GENERICMODEL> {
   void ReactionRates(EquationSink& s, int first, int last);  // the reaction-set statements of those groups
   void ChainSpecies(EquationSink& s);
   void Monomers(EquationSink& s);
-  void ChainMoments(EquationSink& s);
-  void ZerothBalance(EquationSink& s);
-  void AttributeRates(EquationSink& s);
+  void LiveChains(EquationSink& s);  // groups 20 to 33
 };

@@ -80,8 +80,7 @@ void VQ_PVC_FRMECH::Eqns(EquationSink& s) {
   ChainSpecies(s);
   ReactionRates(s, 15, 16);
   Monomers(s);
-  ChainMoments(s);
-  AttributeRates(s);
+  LiveChains(s);
 }
 
 void VQ_PVC_FRMECH::ReactionRates(EquationSink& s, int first, int last) {

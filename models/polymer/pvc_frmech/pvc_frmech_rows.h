@@ -34,21 +34,18 @@ enum Lists { DEC, CAT, SPECIAL, AGENT, INHIBITOR, SOLVENT, MON_SPECIAL, MON_INI,
              INI_MASS, CINI_MASS, AG_MASS, SOL_MASS, INH_MASS, kListCount };
 extern const List kLists[];
 
+// The rows of the statements that the mechanisms share read the rates' lists by the first
+// mechanism's names.
+static_assert(MON_SPECIAL == int(frmech_rows::MON_SPECIAL) && MON_INI == int(frmech_rows::MON_INI) &&
+              MON_PROP == int(frmech_rows::MON_PROP) && MON_TRANSFER == int(frmech_rows::MON_TRANSFER));
+
 // The lists of the radical balance, the moments, the attribute rates and the distribution: the
-// rows the mechanisms share, with this one's special initiation among them.
-enum Moments {
-  CI_CONC, RADICALS, CTA_ALL, CTS_ALL, BS_ALL, CTM_E, CTA_E, CX_E, BS_E, CTS_E, CTP_E, LAM1_SUM, MU0_SUM, FEG_SUM,
-  CONC_SUM, MU1_SUM, CP_E, TC_E, TD_E, SCB_INTO, SCB_FROM, FRAC_INTO, FRAC_FROM, CX_FEG, TC_FEG, TD_FEG, SI_ALL,
-  ALPHA_FEG, CTM_ALL, CP_ALL, CTP_LAM2, CP_FEG, CP_FEG_E, CI_MON, CP_MU0, CP_HALF_SHARES, ALPHA_MU2, TERM_MU2, CTP_LAM3,
-  CP_MU1, CI_CONR, TC_HALF, CP_SHARES, TC_SMU1, CP_MU2, CP_SHARES_3, TC_SMU1_3, CTP_LAM1, SCB_ALL, CP_CONC, TD_MU0,
-  CTM_CONC, CX_CONC, TC_MU0, TC_PAIR, TD_PAIR, kMomentCount
-};
+// rows the mechanisms share in the first mechanism's order, with this one's special initiation.
+using Moments = frmech_rows::Moments;
+using enum frmech_rows::Moments;
 extern const List kMoments[];
 
-// A list with the members of the loops around it, none, one or two.
-Expr Mo(EquationSink& s, M& m, Moments k, const char* x = nullptr, const char* y = nullptr);
+// A list of the rates with the member of the loop around it.
 Expr Li(EquationSink& s, M& m, Lists k, const char* x);
-// What the segment of the monomer x gains, the formation terms of its attribute rates.
-Expr Formation(EquationSink& s, M& m, const char* x);
 
 }  // namespace pvc_frmech_rows

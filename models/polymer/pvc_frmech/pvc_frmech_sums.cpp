@@ -5,12 +5,10 @@
 
 namespace pvc_frmech_rows {
 
+// Special initiation over every monomer; the rows of transfer to polymer into the segments' rates
+// and of the first moments' losses are the first mechanism's, which this one's rates leave out.
 const List kMoments[] = {
-    FRM_TRANSFER_ROWS
-    FRM_FRACTION_ROWS
-    List{{FRS_SUB(SI), FRM_MON, FRM_ROLE(CINISET)}, 3, PVC_SPECIAL(FRS_I1, FRS_I2, FRS_I3)},
-    FRM_MOMENT_ROWS
-};
+    FRM_MOMENT_ROWS(FRM_INIT_EFF, (List{{FRS_SUB(SI), FRM_MON, FRM_ROLE(CINISET)}, 3, PVC_SPECIAL(FRS_I1, FRS_I2, FRS_I3)}))};
 static_assert(std::size(kMoments) == kMomentCount);
 
 }  // namespace pvc_frmech_rows

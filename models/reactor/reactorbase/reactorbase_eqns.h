@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "call_table.h"
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
 #include "models/reactor/reactor_vessel_eqns.h"
@@ -40,44 +41,32 @@ void Outlet(Vessel& m, EquationSink& s);            // 57 to 70, group 2
 void Energy(Vessel& m, EquationSink& s);            // 71 to 77, group 3
 void PressureAndGeometry(Vessel& m, EquationSink& s);  // 93 to 99, groups 5 to 8
 
-// One call site: its statement, how it makes its procedure object, its group and call id.
-struct CallSite {
-  int statement;
-  ProcedureMaker (*make)(Vessel& m);
-  int group;
-  int id;
-};
-template <class P, int N, bool List = false>
-ProcedureMaker MakeProcedure(Vessel& m) {
-  if constexpr (List) return Proc<P>(N, m.ComponentList());
-  else return Proc<P>(N);
+// The vessel's procedure calls, one row each in statement order (call_table.h).
+using namespace vq_frame::lists;
+using CallSite = vq_frame::CallSite<Vessel>;
+template <class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite Site(int statement, int group, int id) {
+  return vq_frame::Site<Vessel, P, N, List, Flag>(statement, group, id);
 }
 inline constexpr CallSite kCallSites[] = {
-    {38, &MakeProcedure<VQProc_PSOLMODE, 0>, 1, 243858920},
-    {58, &MakeProcedure<VQProc_PCHAIRX, 5>, 2, 243860328},
-    {60, &MakeProcedure<VQProc_PCHAIRX, 5>, 2, 243863528},
-    {62, &MakeProcedure<VQProc_PCHAIRX, 5>, 2, 243863592},
-    {63, &MakeProcedure<VQProc_PCHAIRX, 5>, 2, 243863848},
-    {78, &MakeProcedure<VQProc_PQSPEC, 5>, 4, 243863400},
-    {84, &MakeProcedure<VQProc_PLMTD, 20>, 4, 243864168},
-    {95, &MakeProcedure<VQProc_PMINRAMP, 0>, 7, 243864040},
-    {97, &MakeProcedure<VQProc_PVTVOL, 0, true>, 8, 243864488},
-    {98, &MakeProcedure<VQProc_PLEVVES, 0>, 8, 243867496},
-    {99, &MakeProcedure<VQProc_PLEVVES, 0>, 8, 243867176},
+    Site<VQProc_PSOLMODE, 0, kNoList>(38, 1, 243858920),
+    Site<VQProc_PCHAIRX, 5, kNoList>(58, 2, 243860328),
+    Site<VQProc_PCHAIRX, 5, kNoList>(60, 2, 243863528),
+    Site<VQProc_PCHAIRX, 5, kNoList>(62, 2, 243863592),
+    Site<VQProc_PCHAIRX, 5, kNoList>(63, 2, 243863848),
+    Site<VQProc_PQSPEC, 5, kNoList>(78, 4, 243863400),
+    Site<VQProc_PLMTD, 20, kNoList>(84, 4, 243864168),
+    Site<VQProc_PMINRAMP, 0, kNoList>(95, 7, 243864040),
+    Site<VQProc_PVTVOL, 0, kList>(97, 8, 243864488),
+    Site<VQProc_PLEVVES, 0, kNoList>(98, 8, 243867496),
+    Site<VQProc_PLEVVES, 0, kNoList>(99, 8, 243867176),
 };
-
-// The row of a call statement; a statement the table does not hold does not compile.
-consteval const CallSite& SiteOf(int statement) {
-  for (const CallSite& c : kCallSites)
-    if (c.statement == statement) return c;
-  throw "not a call statement of the vessel";
-}
-// The call of statement N with its arguments, as its row makes it.
+using Calls = vq_frame::CallTable<Vessel, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
+// The call "VQ_Eqn<N>" with its arguments, as its row makes it.
 template <int N>
 void Call(EquationSink& s, Vessel& m, ArgList args) {
-  constexpr const CallSite* c = &SiteOf(N);
-  std::string room;
-  s.call(c->group, EquationName(N, room), c->id, 0, c->make(m), args);
+  Calls::Call<N>(s, m, args);
 }
 
 // The vessel as the blocks it shares with the general vessel see it.

@@ -64,15 +64,13 @@ void CiProductAndHoldups(Vessel& m, EquationSink& s);      // 447 to 490
 
 // Procedure calls ------------------------------------------------------------------------------
 
-using vq_frame::ListOf;
+using namespace vq_frame::lists;
 using CallSite = vq_frame::CallSite<Vessel>;
 template <class P, int N, ListOf List, int Flag = 0>
 constexpr CallSite Site(int statement, int group, int id) {
-  return {statement, &vq_frame::MakeProcedure<Vessel, P, N, List>, N, List, group, id, Flag};
+  return vq_frame::Site<Vessel, P, N, List, Flag>(statement, group, id);
 }
 
-inline constexpr ListOf kList = ListOf::Own, kNoList = ListOf::None, kNc = ListOf::NcSolids,
-                        kCi = ListOf::CiSolids;
 inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PDIVIDE, 20, kNoList>(192, 176, 243896808),
     Site<VQProc_PSOLMODE, 0, kNoList>(250, 178, 243901416),

@@ -3,6 +3,7 @@
 // to the chosen property model (10), the pressure profile and the outlet (11 to 18).
 #include <string>
 
+#include "call_table.h"
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
 #include "ties.h"
@@ -27,32 +28,26 @@ void Arg(ProcedureArgs& a, EquationSink& s, A& array, int i) {
   if (auto* e = s.Element(array, i)) a.Argument(static_cast<VQ_VarParam&>(*e));
 }
 
-// The six procedure calls: statement, group, call identifier and how the object is made.
-struct CallSite {
-  int statement;
-  int group;
-  int id;
-  ProcedureMaker (*make)();
-};
-template <class P, int N>
-ProcedureMaker Make() {
-  return Proc<P>(N);
+// The six procedure calls, one row each in statement order (call_table.h).
+using namespace vq_frame::lists;
+using CallSite = vq_frame::CallSite<Coolant>;
+template <class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite Site(int statement, int group, int id) {
+  return vq_frame::Site<Coolant, P, N, List, Flag>(statement, group, id);
 }
 inline constexpr CallSite kCallSites[] = {
-    {11, 7, 245095992, &Make<VQProc_PDIVIDE, 20>},  {13, 7, 245094712, &Make<VQProc_PDIVIDE, 20>},
-    {14, 8, 245094840, &Make<VQProc_PLMTD, 20>},    {16, 8, 245096568, &Make<VQProc_PLMTD, 20>},
-    {41, 13, 245098232, &Make<VQProc_PMINRAMP, 0>}, {44, 14, 245097720, &Make<VQProc_PMINRAMP, 0>},
+    Site<VQProc_PDIVIDE, 20, kNoList>(11, 7, 245095992),
+    Site<VQProc_PDIVIDE, 20, kNoList>(13, 7, 245094712),
+    Site<VQProc_PLMTD, 20, kNoList>(14, 8, 245094840),
+    Site<VQProc_PLMTD, 20, kNoList>(16, 8, 245096568),
+    Site<VQProc_PMINRAMP, 0, kNoList>(41, 13, 245098232),
+    Site<VQProc_PMINRAMP, 0, kNoList>(44, 14, 245097720),
 };
-consteval const CallSite& SiteOf(int statement) {
-  for (const CallSite& c : kCallSites)
-    if (c.statement == statement) return c;
-  throw "not a call statement of the lumped coolant";
-}
+using Calls = vq_frame::CallTable<Coolant, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
 template <int N>
-void Call(EquationSink& s, ArgList args) {
-  constexpr const CallSite* c = &SiteOf(N);
-  std::string room;
-  s.call(c->group, EquationName(N, room), c->id, 0, c->make(), args);
+void Call(EquationSink& s, Coolant& m, ArgList args) {
+  Calls::Call<N>(s, m, args);
 }
 
 bool Counter(EquationSink& s, Coolant& m) { return s.Is(m.CTYPE, "Counter-Cool"); }
@@ -85,8 +80,8 @@ void Balance(EquationSink& s, Coolant& m, int i, int cell, int number) {
     a.Argument(static_cast<VQ_VarParam&>(m.IN_C.F));
     Arg(a, s, m.H_DIFF, cell);
   };
-  if (number == 10) Call<11>(s, divide);
-  else Call<13>(s, divide);
+  if (number == 10) Call<11>(s, m, divide);
+  else Call<13>(s, m, divide);
 }
 
 // The driving force of reactor cell i; the coolant enters it at node `in` and leaves at `out`.
@@ -100,8 +95,8 @@ void DrivingForce(EquationSink& s, Coolant& m, int i, int in, int out, bool coun
       a.Argument(counter ? "Countercurrent" : "Cocurrent");
       Arg(a, s, m.LMTD, i);
     };
-    if (counter) Call<14>(s, lmtd);
-    else Call<16>(s, lmtd);
+    if (counter) Call<14>(s, m, lmtd);
+    else Call<16>(s, m, lmtd);
   } else if (s.Is(m.TEMPDIFFMODEL, "Point")) {
     Eq(s, 8, counter ? 15 : 17, At(s, m.LMTD, i) + (At(s, m.T, out) - At(s, m.T_CELL, i)));
   }
@@ -169,8 +164,8 @@ void Limit(EquationSink& s, Coolant& m, int i, bool first) {
     a.Argument(static_cast<VQ_VarParam&>(*m.P_MIN));
     Arg(a, s, m.P_DROP, i);
   };
-  if (first) Call<41>(s, minramp);
-  else Call<44>(s, minramp);
+  if (first) Call<41>(s, m, minramp);
+  else Call<44>(s, m, minramp);
 }
 
 void PressureAndOutlet(EquationSink& s, Coolant& m, int n) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "call_table.h"
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
 #include "tubrx_coolant1.h"
@@ -47,28 +48,13 @@ void PressureAndOutlet(Coolant& m, EquationSink& s); // G, H: 112 to 121, g = 7 
 
 // Procedure calls ------------------------------------------------------------------------------
 
-// One call site: its statement, the procedure class with its constructor integer and whether it
-// takes the model's component list, its group offset and call identifier.
-struct CallSite {
-  int statement;
-  ProcedureMaker (*make)(Coolant& m);
-  int mode;
-  bool list;
-  int group;
-  int id;
-};
-
-template <class P, int N, bool List>
-ProcedureMaker MakeProcedure(Coolant& m) {
-  if constexpr (List) return Proc<P>(N, m.ComponentList());
-  else return Proc<P>(N);
-}
-template <class P, int N, bool List>
+// The coolant's procedure calls, one row each in statement order (call_table.h).
+using namespace vq_frame::lists;
+using CallSite = vq_frame::CallSite<Coolant>;
+template <class P, int N, ListOf List, int Flag = 0>
 constexpr CallSite Site(int statement, int group, int id) {
-  return {statement, &MakeProcedure<P, N, List>, N, List, group, id};
+  return vq_frame::Site<Coolant, P, N, List, Flag>(statement, group, id);
 }
-
-inline constexpr bool kList = true, kNoList = false;
 inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PSOLMODE, 0, kNoList>(5, 2, 245116216),
     Site<VQProc_PRAMP, 0, kNoList>(24, 5, 245118072),
@@ -76,18 +62,12 @@ inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PMOLWEIGHT, 0, kList>(33, 5, 245118904),
     Site<VQProc_PTBXQFLUX_USER, 50, kList>(42, 5, 245117752),
 };
-
-consteval const CallSite& SiteOf(int statement) {
-  for (const CallSite& c : kCallSites)
-    if (c.statement == statement) return c;
-  throw "not a call statement of the coolant";
-}
-// The call of statement N with its arguments, inputs then outputs, as its row makes it.
+using Calls = vq_frame::CallTable<Coolant, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
+// The call "VQ_Eqn<N>" with its arguments, as its row makes it.
 template <int N>
 void Call(EquationSink& s, Coolant& m, ArgList args) {
-  constexpr const CallSite* c = &SiteOf(N);
-  std::string room;
-  s.call(c->group, EquationName(N, room), c->id, 0, c->make(m), args);
+  Calls::Call<N>(s, m, args);
 }
 
 }  // namespace tubrx_coolant1_eqns

@@ -1,0 +1,10 @@
+#include "polplug.h"
+
+#include "models/polymer/plug_kinetics_eqns.h"
+
+VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_FREERADICAL>)
+VQ_INSTANTIATE_HANDLES(VQ_ARRAY_I<VQ_FREERADICAL>)
+VQ_PLUG_ARRAYS(VQ_INSTANTIATE_ARRAY)
+VQ_PLUG_ARRAYS(VQ_INSTANTIATE_HANDLES)
+
+void VQ_POLPLUG::Eqns(EquationSink& s) { vq_plug::Eqns(s, *this); }
