@@ -79,11 +79,11 @@ void PressuresAndInitiators(Pvc& m, EquationSink& s) {
   const WVValue& initiators = s.Value(m.INISET);
   for (VQ_StringSetIter i(initiators); i.Next();) {
     const char* ini = s.Value(i);
-    VQ_VALIDSTRING& grade = m.INITYPE(ini);
-    if (s.Is(grade, "Custom")) continue;
+    VQ_VALIDSTRING* grade = s.Element(m.INITYPE, ini);
+    if (!grade || s.Is(*grade, "Custom")) continue;
     VQ_PVC_FREERADICAL* p = s.Element(m.FR_P, 1);
-    auto* a = s.Element(m.DBAINI, s.Value(grade));
-    auto* e = s.Element(m.DBEINI, s.Value(grade));
+    auto* a = s.Element(m.DBAINI, s.Value(*grade));
+    auto* e = s.Element(m.DBEINI, s.Value(*grade));
     if (!p || !a || !e) continue;
     Eq(s, 79, 92, p->K0_ID("ID", ini) - *a);
     Eq(s, 79, 93, p->AE_ID("ID", ini) - *e);
