@@ -10,11 +10,11 @@
 
 namespace vq_frame {
 
-// The component list a procedure object takes: none, the container's own, or a solid substream's
-// (the container's `NCSOLIDS` or `CISOLIDS`).
+// The component list a procedure object takes: none, the container's own, a solid substream's
+// (the container's `NCSOLIDS` or `CISOLIDS`), or another list member that the row names.
 // (In a namespace of their own, for a table's source to take them in one line.)
 namespace lists {
-enum class ListOf { None, Own, NcSolids, CiSolids };
+enum class ListOf { None, Own, NcSolids, CiSolids, Member };
 inline constexpr ListOf kNoList = ListOf::None, kList = ListOf::Own, kNc = ListOf::NcSolids,
                         kCi = ListOf::CiSolids;
 }  // namespace lists
@@ -44,6 +44,17 @@ ProcedureMaker MakeProcedure(M& m) {
 template <class M, class P, int N, ListOf List, int Flag = 0>
 constexpr CallSite<M> Site(int statement, int group, int id) {
   return {statement, &MakeProcedure<M, P, N, List>, N, List, group, id, Flag};
+}
+
+template <class M, class P, int N, VQ_COMPONENTLISTNAME M::*List>
+ProcedureMaker MakeProcedureOn(M& m) {
+  return Proc<P>(N, m.*List);
+}
+
+// The same row for a procedure made over the container's list member List.
+template <class M, class P, int N, VQ_COMPONENTLISTNAME M::*List, int Flag = 0>
+constexpr CallSite<M> SiteOn(int statement, int group, int id) {
+  return {statement, &MakeProcedureOn<M, P, N, List>, N, ListOf::Member, group, id, Flag};
 }
 
 // The calls of the table Sites of container M.

@@ -308,3 +308,32 @@ class VQProc_PREACTIONPIO_MOL : public VQ_PolymerReactions<VQProc_PREACTIONPIO_M
   static constexpr unsigned char nDims[] = {0, 0, 1, 2, 3, 2, 1, 1, 2, 3, 2};
   static constexpr bool bIsVar[] = {false, false, false, false, false, false, false};
 };
+
+// Molar density of the liquid.
+class VQProc_PDENS_MOL_LIQ : public VQ_StateProperty<VQProc_PDENS_MOL_LIQ> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spdensl"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// The molar weight of every segment of the caller's list; no inputs.
+class VQProc_PMOLWEIGHTS_SEG : public VQ_PhaseProperty<VQProc_PMOLWEIGHTS_SEG, 0, 1> {
+ public:
+  using VQ_PhaseProperty::VQ_PhaseProperty;
+  const char* ProcedureName() const override { return "WV55IF_spmolweightsseg"; }
+  static constexpr unsigned char iTypes[] = {4};
+  static constexpr unsigned char nDims[] = {1};
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// The vapour pressure of every component of the caller's list at a temperature.
+class VQProc_PVAP_PRESSURES : public VQ_PhaseProperty<VQProc_PVAP_PRESSURES, 1, 1> {
+ public:
+  using VQ_PhaseProperty::VQ_PhaseProperty;
+  const char* ProcedureName() const override { return "WV55IF_spvappressures"; }
+  static constexpr unsigned char iTypes[] = {4, 4};
+  static constexpr unsigned char nDims[] = {0, 1};
+  static constexpr bool bIsVar[] = {false};
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};

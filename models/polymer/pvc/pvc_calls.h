@@ -1,0 +1,48 @@
+// The reactor's procedure statements, one row each (the number of the call's statement, its
+// group, the call identifier and flag the host is handed, and how its object is made), in
+// statement order. A call the table does not hold does not compile.
+#pragma once
+#include <string>
+
+#include "call_table.h"
+#include "catalogue.h"
+#include "kelbrin_procedures.h"
+#include "pvc_eqns.h"
+
+namespace vq_pvc {
+
+using namespace vq_frame::lists;
+using CallSite = vq_frame::CallSite<Pvc>;
+template <class P, int N, ListOf List, int Flag = 0>
+constexpr CallSite Site(int statement, int group, int id) {
+  return vq_frame::Site<Pvc, P, N, List, Flag>(statement, group, id);
+}
+// A row over one of the reactor's component-list members.
+template <class P, int N, VQ_COMPONENTLISTNAME Pvc::*List, int Flag = 0>
+constexpr CallSite SiteOn(int statement, int group, int id) {
+  return vq_frame::SiteOn<Pvc, P, N, List, Flag>(statement, group, id);
+}
+
+inline constexpr CallSite kCallSites[] = {
+    SiteOn<VQProc_PDENS_MOL_LIQP, 0, &Pvc::DRYPOL>(5, 2, 262517328),
+    Site<VQProc_PDENS_MOL_LIQ, 0, kList>(6, 2, 262516880),
+    SiteOn<VQProc_PDENS_MOL_LIQP, 0, &Pvc::POLYNRTL>(8, 2, 262518224),
+    Site<VQProc_PMOLWEIGHTS, 0, kList>(72, 66, 262543504),
+    Site<VQProc_PMOLWEIGHTS_SEG, 0, kList>(73, 67, 262544464),
+    Site<VQProc_PVTVOL, 0, kList>(81, 75, 262545680),
+    Site<VQProc_PLEVVES, 0, kNoList>(89, 76, 262545744),
+    Site<VQProc_PVAP_PRESSURES, 0, kList>(90, 77, 262546256),
+    // 114 to 292: the rows of the later statements follow here, in statement order.
+};
+using Calls = vq_frame::CallTable<Pvc, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
+
+// The call of statement N with its arguments, as its row makes it, under the statement's name.
+template <int N>
+void Call(EquationSink& s, Pvc& m, ArgList args) {
+  constexpr const CallSite* c = &Calls::SiteOf(N);
+  std::string room;
+  s.call(c->group, StatementName(N, room), c->id, c->flag, c->make(m), args);
+}
+
+}  // namespace vq_pvc
