@@ -29,7 +29,56 @@ std::vector<Setting> Reactor() {
   return rows;
 }
 
-const Rows kRows{Reactor};
+// The mode switch over the VCM fixture: the initialisation branch over its three options, the
+// dynamic model over the charge basis, the vent and zero to two feeds, each with the fixture's
+// one segment and with two; without a segment the fixture keeps no monomer, whose kinetics would
+// read its segment.
+std::vector<Setting> Modes() {
+  using Sets = std::vector<std::pair<std::string, std::string>>;
+  const Sets fixture = {{"MONOMER(1)", "VCM"},
+                        {"INITIATOR(1)", "INI"},
+                        {"SEGMON(VCM)", "SEG"},
+                        {"FR_M(1).REACTION(TERM-COMB)", "Yes"},
+                        {"FR_M(1).REACTION(CHAIN-INI)", "Yes"},
+                        {"FR_P(1).REACTION(CHAIN-INI)", "Yes"}};
+  struct Segments {
+    std::vector<std::string> components;
+    Sets sets;
+    const char* segments;
+  };
+  const Segments segmentCases[] = {
+      {{"VCM", "H2O", "PVC", "INI"}, {{"INITIATOR(1)", "INI"}}, nullptr},
+      {{"VCM", "H2O", "PVC", "SEG", "SEG2", "INI"}, fixture, "SEG,SEG2"},
+  };
+  const char* const charges[] = {"Holdups", "Composition"};
+  const char* const chi[] = {"Correlation", "Fixed", "Partition"};
+  const char* const alpha[] = {"Fixed", "Calculated"};
+  const Sets vents[] = {{}, {{"REVERSE_VENT", "No"}}, {{"VENT_VALVE", "No"}}};
+  const std::vector<std::string> feeds[] = {{}, {"IN_F(A)"}, {"IN_F(A)", "IN_F(B)"}};
+  std::vector<Setting> rows;
+  auto add = [&](const Segments& g, Sets sets, std::vector<std::string> connections) {
+    sets.insert(sets.begin(), g.sets.begin(), g.sets.end());
+    Setting row{"PVC", sets, g.components, std::move(connections)};
+    row.componentOptions = {{"POLYMER", "PVC"}, {"POLY-ATT", "ZMOM,SFLOW,SMOM"}};
+    if (g.segments) row.componentOptions.push_back({"SEGMENTS", g.segments});
+    row.componentLists = {{"Water", {"H2O"}}};
+    rows.push_back(std::move(row));
+  };
+  for (const Segments& g : segmentCases)
+    for (const char* charge : charges) {
+      for (const char* c : chi)
+        for (const char* a : alpha) add(g, {{"INIT_MODE", "Yes"}, {"CHARGESPEC", charge}, {"FLORYCHI", c}, {"ALPHA", a}}, {});
+      for (const Sets& vent : vents)
+        for (const auto& f : feeds) {
+          Sets sets = {{"CHARGESPEC", charge}};
+          sets.insert(sets.end(), vent.begin(), vent.end());
+          add(g, sets, f);
+        }
+    }
+  return rows;
+}
+
+const Rows kRows{Reactor, Modes};
 
 }  // namespace conformance_pvc_rows
 }  // namespace
