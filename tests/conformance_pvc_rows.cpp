@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "conformance_rows.h"
+#include "pvc_fixture.h"
 
 namespace conformance {
 
@@ -31,24 +32,16 @@ std::vector<Setting> Reactor() {
 
 // The mode switch over the VCM fixture: the initialisation branch over its three options, the
 // dynamic model over the charge basis, the vent and zero to two feeds, each with the fixture's
-// one segment and with two; without a segment the fixture keeps no monomer, whose kinetics would
-// read its segment.
+// one segment and with two. (The monomer's kinetics read its segment, so every row has one.)
 std::vector<Setting> Modes() {
-  using Sets = std::vector<std::pair<std::string, std::string>>;
-  const Sets fixture = {{"MONOMER(1)", "VCM"},
-                        {"INITIATOR(1)", "INI"},
-                        {"SEGMON(VCM)", "SEG"},
-                        {"FR_M(1).REACTION(TERM-COMB)", "Yes"},
-                        {"FR_M(1).REACTION(CHAIN-INI)", "Yes"},
-                        {"FR_P(1).REACTION(CHAIN-INI)", "Yes"}};
+  using Sets = pvc_fixture::Sets;
   struct Segments {
     std::vector<std::string> components;
-    Sets sets;
     const char* segments;
   };
   const Segments segmentCases[] = {
-      {{"VCM", "H2O", "PVC", "INI"}, {{"INITIATOR(1)", "INI"}}, nullptr},
-      {{"VCM", "H2O", "PVC", "SEG", "SEG2", "INI"}, fixture, "SEG,SEG2"},
+      {pvc_fixture::kComponents, "SEG"},
+      {{"VCM", "H2O", "PVC", "SEG", "SEG2", "INI"}, "SEG,SEG2"},
   };
   const char* const charges[] = {"Holdups", "Composition"};
   const char* const chi[] = {"Correlation", "Fixed", "Partition"};
@@ -57,11 +50,11 @@ std::vector<Setting> Modes() {
   const std::vector<std::string> feeds[] = {{}, {"IN_F(A)"}, {"IN_F(A)", "IN_F(B)"}};
   std::vector<Setting> rows;
   auto add = [&](const Segments& g, Sets sets, std::vector<std::string> connections) {
-    sets.insert(sets.begin(), g.sets.begin(), g.sets.end());
-    Setting row{"PVC", sets, g.components, std::move(connections)};
-    row.componentOptions = {{"POLYMER", "PVC"}, {"POLY-ATT", "ZMOM,SFLOW,SMOM"}};
-    if (g.segments) row.componentOptions.push_back({"SEGMENTS", g.segments});
-    row.componentLists = {{"Water", {"H2O"}}};
+    Setting row{"PVC", pvc_fixture::Settings(sets), g.components, std::move(connections)};
+    row.componentOptions = pvc_fixture::kOptions;
+    for (auto& [option, value] : row.componentOptions)
+      if (option == "SEGMENTS") value = g.segments;
+    row.componentLists = pvc_fixture::kLists;
     rows.push_back(std::move(row));
   };
   for (const Segments& g : segmentCases)

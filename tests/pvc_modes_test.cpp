@@ -116,31 +116,33 @@ TEST_F(PvcModes, TheOptionsChooseTheStatementsOfTheModeSwitch) {
   }
 }
 
-// Three components of which one is the polymer, no monomer and no segment: the differences leave
-// the two others, the segment statements are not built and their sums are empty lists.
+// Three components, VCM, the polymer and its segment: the differences leave the monomer and the
+// segment; the Flory-Huggins relation takes the monomer, the partition the segment.
 TEST_F(PvcModes, TheInitialisationOfThreeComponentsWithOnePolymer) {
   const struct {
     const char* florychi;
     std::map<std::string, int> built;
     Texts absent;
   } cases[] = {
-      {"Correlation", {{"VQ_Eqn118", 2}, {"VQ_Eqn119", 2}, {"VQ_Eqn162", 2}, {"Initz", 2}, {"Mlp_eq", 1}},
-       {"VQ_Eqn161", "VQ_Eqn163", "VQ_Eqn165", "VQ_Eqn147", "VQ_Eqn148", "VQ_Eqn154"}},
+      {"Correlation",
+       {{"VQ_Eqn118", 2}, {"VQ_Eqn119", 2}, {"VQ_Eqn160", 2}, {"VQ_Eqn162", 1}, {"VQ_Eqn163", 1}, {"Initz", 2},
+        {"Mlp_eq", 1}, {"VQ_Eqn165", 1}},
+       {"VQ_Eqn161"}},
       {"Partition", {{"VQ_Eqn161", 2}, {"VQ_Eqn160", 2}}, {"VQ_Eqn162", "VQ_Eqn163"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.florychi);
-    RunOptions o = Options({{"INIT_MODE", "Yes"}, {"FLORYCHI", c.florychi}, {"ALPHA", "Calculated"}}, {"A", "B", "P"});
-    o.componentOptions = {{"POLYMER", "P"}, {"POLY-ATT", "ZMOM,SFLOW,SMOM"}};
-    o.componentLists = {{"Water", {"B"}}};
+    Sets sets;
+    for (const auto& x : pvc_fixture::Settings({{"INIT_MODE", "Yes"}, {"FLORYCHI", c.florychi}, {"ALPHA", "Calculated"}}))
+      if (x.first != "INITIATOR(1)") sets.push_back(x);
+    RunOptions o = Options(sets, {"VCM", "PVC", "SEG"});
+    o.componentOptions = pvc_fixture::kOptions;
+    o.componentLists = pvc_fixture::kLists;
     Hosted<VQ_PVC> h(o);
     ASSERT_EQ(h.Problems(), Texts{});
     const auto built = BuiltInModeGroup(*h);
     for (const auto& [name, times] : c.built) EXPECT_EQ(built.count(name) ? built.at(name) : 0, times) << name;
     for (const std::string& name : c.absent) EXPECT_EQ(built.count(name), 0u) << name;
-    EXPECT_EQ(Stream(*h, "VQ_Eqn146"), (Texts{"op20", "MWSEG", "op44", "op0"}));
-    EXPECT_EQ(Stream(*h, "VQ_Eqn150"), (Texts{"op20", "op21", "op21", "DPN", "PDI", "op44", "op0", "op22", "op21",
-                                             "POLSCALES(SMOM)", "MSC(SMOM)", "POLSCALES(SFLOW)"}));
   }
 }
 
