@@ -44,6 +44,16 @@ std::map<std::string, int> BuiltInModeGroup(const VQ_PVC& m) {
   return out;
 }
 
+// A run without problems that builds each name so often in the mode switch's group, and none of
+// the absent ones.
+void ExpectBuilt(const RunOptions& o, const std::map<std::string, int>& times, const Texts& absent) {
+  Hosted<VQ_PVC> h(o);
+  ASSERT_EQ(h.Problems(), Texts{});
+  const auto built = BuiltInModeGroup(*h);
+  for (const auto& [name, n] : times) EXPECT_EQ(built.count(name) ? built.at(name) : 0, n) << name;
+  for (const std::string& name : absent) EXPECT_EQ(built.count(name), 0u) << name;
+}
+
 // The variable and parameter terms of the nth equation of that name: what its counting announced.
 int Terms(const VQ_PVC& m, const std::string& name, int nth = 0) {
   int n = 0;
@@ -108,11 +118,7 @@ TEST_F(PvcModes, TheOptionsChooseTheStatementsOfTheModeSwitch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    Hosted<VQ_PVC> h(Vcm(c.sets, c.connections));
-    ASSERT_EQ(h.Problems(), Texts{});
-    const auto built = BuiltInModeGroup(*h);
-    for (const auto& [name, times] : c.built) EXPECT_EQ(built.count(name) ? built.at(name) : 0, times) << name;
-    for (const std::string& name : c.absent) EXPECT_EQ(built.count(name), 0u) << name;
+    ExpectBuilt(Vcm(c.sets, c.connections), c.built, c.absent);
   }
 }
 
@@ -138,11 +144,7 @@ TEST_F(PvcModes, TheInitialisationOfThreeComponentsWithOnePolymer) {
     RunOptions o = Options(sets, {"VCM", "PVC", "SEG"});
     o.componentOptions = pvc_fixture::kOptions;
     o.componentLists = pvc_fixture::kLists;
-    Hosted<VQ_PVC> h(o);
-    ASSERT_EQ(h.Problems(), Texts{});
-    const auto built = BuiltInModeGroup(*h);
-    for (const auto& [name, times] : c.built) EXPECT_EQ(built.count(name) ? built.at(name) : 0, times) << name;
-    for (const std::string& name : c.absent) EXPECT_EQ(built.count(name), 0u) << name;
+    ExpectBuilt(o, c.built, c.absent);
   }
 }
 
