@@ -3,13 +3,10 @@
 // procedure calls with their ids and a build that cannot have their objects; the element faults
 // of the termination tie and of the presets; the sums against their lists.
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "models/polymer/pvc.h"
 #include "polymer_support.h"
@@ -318,17 +315,19 @@ TEST_F(PvcEqns, SumsEqualTheirLists) {
 // coefficient it exits 3.
 TEST_F(PvcEqns, TheDriverBuildsTheFixture) {
   auto run = [](const Sets& more) {
-    std::string cmd = std::string(TARVOS_DRIVER) + " --library " + TARVOS_LIBRARY + " run PVC --components ";
-    for (std::size_t k = 0; k < pvc_fixture::kComponents.size(); ++k) cmd += (k ? "," : "") + pvc_fixture::kComponents[k];
-    cmd += " --component-list Water=H2O";
-    for (const auto& [name, value] : pvc_fixture::kOptions) cmd += " --component-option '" + name + "=" + value + "'";
-    for (const auto& [path, value] : pvc_fixture::Settings(more)) cmd += " --set '" + path + "=" + value + "'";
-    FILE* p = popen((cmd + " >/dev/null 2>&1").c_str(), "r");
-    const int status = p ? pclose(p) : -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::string args = "PVC --components ";
+    for (std::size_t k = 0; k < pvc_fixture::kComponents.size(); ++k) args += (k ? "," : "") + pvc_fixture::kComponents[k];
+    args += " --component-list Water=H2O";
+    for (const auto& [name, value] : pvc_fixture::kOptions) args += " --component-option '" + name + "=" + value + "'";
+    for (const auto& [path, value] : pvc_fixture::Settings(more)) args += " --set '" + path + "=" + value + "'";
+    return Driver(args);
   };
-  EXPECT_EQ(run({}), 0);
-  EXPECT_EQ(run({{"FR_M(1).REACTION(TERM-COMB)", "No"}}), 3);
+  const DriverRun built = run({});
+  EXPECT_EQ(built.status, 0) << built.err;
+  EXPECT_NE(built.out.find("VQ_Eqn113"), std::string::npos);
+  const DriverRun refused = run({{"FR_M(1).REACTION(TERM-COMB)", "No"}});
+  EXPECT_EQ(refused.status, 3);
+  EXPECT_NE(refused.err.find("FR_M(1).FRM.K_TC(TC,VCM,VCM)"), std::string::npos) << refused.err;
 }
 
 }  // namespace pvc_eqns_test
