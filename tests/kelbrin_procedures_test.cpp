@@ -293,7 +293,7 @@ TEST_F(KelbrinProperties, TheThreePhaseFlashSplitsTheMixture) {
     }
     ASSERT_EQ(status, 0);
     ASSERT_EQ(i, 14);
-    std::vector<double> want = {1.0 + 0.05 * 40.0};
+    std::vector<double> want = {std::exp(10.0 - 3000.0 / 313.15)};
     for (int phase = 0; phase < 3; ++phase)
       for (double z : {0.2, 0.3, 0.4}) want.push_back(z);
     for (double v : {0.5 * 0.8, 29.0 * 40.0, 50.0 * 40.0 - 20000.0, 50.0 * 40.0 - 20000.0}) want.push_back(v);

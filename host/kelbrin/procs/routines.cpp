@@ -249,12 +249,10 @@ ROUTINE WV55IF_spviscl(LISTED_ARGUMENTS) {
 namespace {
 // The vapour is an ideal gas: kmol/m3 from bar and K.
 constexpr double kGasConstantBar = 0.08314;  // m3 bar/kmol/K
-// The stand-in's flash: every phase holds the mixture's composition, the pressure is a vapour
-// pressure rising with temperature, the liquid splits evenly into its two phases, and each
-// phase's enthalpy is its heat capacity times the temperature, the liquids' less a heat of
-// vaporisation.
-constexpr Linear kVapourPressure{1.0, 0.05};  // bar
-constexpr double kVaporisation = 20000.0;     // kJ/kmol
+// The stand-in's flash: every phase holds the mixture's composition, so the pressure is the
+// components' one vapour pressure; the liquid splits evenly into its two phases, and each phase's
+// enthalpy is its heat capacity times the temperature, the liquids' less a heat of vaporisation.
+constexpr double kVaporisation = 20000.0;  // kJ/kmol
 }  // namespace
 
 // The vapour's molar density, P / (R T), whatever its composition over the caller's list.
@@ -281,7 +279,7 @@ ROUTINE WV55IF_spflash3tv(LISTED_ARGUMENTS) {
   const double t = in[inOffsets[0] - 1], vf = in[inOffsets[1] - 1];
   const double* z = in + inOffsets[2] - 1;
   auto at = [&](int output) -> double* { return out + outOffsets[output] - 1; };
-  *at(0) = kVapourPressure.a + kVapourPressure.b * t;
+  *at(0) = std::exp(kVapourPressure.a - kVapourPressure.b / (t + kCelsiusZero));
   for (int phase = 1; phase <= 3; ++phase)
     for (int k = 0; k < n; ++k) at(phase)[k] = z[k];
   *at(4) = 0.5 * (1.0 - vf);
