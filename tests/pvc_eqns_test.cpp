@@ -263,6 +263,30 @@ TEST_F(PvcEqns, ProcedureCallsAndTheirObjects) {
   EXPECT_EQ(without, all);
 }
 
+// Counting and then building refuse the model, each naming the element.
+void ExpectBothPassesFailNaming(VQ_PVC& m, const std::string& element) {
+  EXPECT_LT(m.SetUpEquations(), 0);
+  EXPECT_TRUE(ErrorMentions(m, element)) << ::testing::PrintToString(m.Errors());
+  EXPECT_LT(BuildOnly(m), 0);
+  EXPECT_TRUE(ErrorMentions(m, element)) << ::testing::PrintToString(m.Errors());
+}
+
+// Counting takes nothing from the runtime's allocator, over every statement of the range: the
+// procedures, a vessel by name and side reactions by their phases.
+TEST_F(PvcEqns, CountingTakesNothingFromTheAllocator) {
+  PvcRun h(Vcm({{"PROPMETHOD", "Rigorous"}, {"REACTORSIZE", "1600 gal"}, {"INITIATORPARTITION", "Correlation"},
+                {"NSIDERXNS", "2"}, {"SIDERXN(1).PHASES", "Liquid1,Vapor"}, {"SIDERXN(2).PHASES", "Liquid,Liquid2"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  VQ_PVC& m = *h;
+  const int counted = m.SetUpEquations();
+  ASSERT_GT(counted, 0);
+  const long before = vq_alloc::Allocations();
+  EXPECT_EQ(WithAllocationFailing(1, [&] { return m.SetUpEquations(); }), counted);
+  EXPECT_EQ(vq_alloc::Allocations(), before);
+  EXPECT_TRUE(m.Errors().empty()) << ::testing::PrintToString(m.Errors());
+  EXPECT_EQ(TimesBuilt(m, "VQ_Eqn104"), 1);
+}
+
 // The monomer phase's termination coefficient exists only with "VCM" and termination by
 // combination on in FR_M(1): without either, both passes fail naming it.
 TEST_F(PvcEqns, TerminationTieNeedsItsElement) {
@@ -278,10 +302,7 @@ TEST_F(PvcEqns, TerminationTieNeedsItsElement) {
     std::erase_if(o.settings, [&](const UserSetting& s) { return s.path == "SEGMON(VCM)" && c.monomer != std::string("VCM"); });
     PvcRun h(o);
     VQ_PVC& m = *h;
-    EXPECT_LT(m.SetUpEquations(), 0);
-    EXPECT_TRUE(ErrorMentions(m, "K_TC(TC,VCM,VCM)")) << ::testing::PrintToString(m.Errors());
-    EXPECT_LT(BuildOnly(m), 0);
-    EXPECT_TRUE(ErrorMentions(m, "K_TC(TC,VCM,VCM)")) << ::testing::PrintToString(m.Errors());
+    ExpectBothPassesFailNaming(m, "K_TC(TC,VCM,VCM)");
   }
 }
 
@@ -292,10 +313,7 @@ TEST_F(PvcEqns, PresetNamedByNoElement) {
   VQ_PVC& m = *h;
   // The tables lose the row of the vessel chosen.
   m.REACTORSIZESET.SetMembers(VQ_StrSetValue("Custom\"2000 gal\""));
-  EXPECT_LT(m.SetUpEquations(), 0);
-  EXPECT_TRUE(ErrorMentions(m, "DBVSTD(1600 gal)")) << ::testing::PrintToString(m.Errors());
-  EXPECT_LT(BuildOnly(m), 0);
-  EXPECT_TRUE(ErrorMentions(m, "DBVSTD(1600 gal)")) << ::testing::PrintToString(m.Errors());
+  ExpectBothPassesFailNaming(m, "DBVSTD(1600 gal)");
 }
 
 // The sums of 76, M_eq and 113 on current values equal the lists the equations hold.
