@@ -33,7 +33,48 @@ std::vector<Setting> Reactor() {
   return rows;
 }
 
-const Rows kRows{Reactor};
+// The mode switch over the VCM fixture: the initialisation branch over its three options, the
+// dynamic model over the charge basis, the vent and zero to two feeds, each with the fixture's
+// one segment and with two. (The monomer's kinetics read its segment, so every row has one.)
+std::vector<Setting> Modes() {
+  using Sets = pvc_fixture::Sets;
+  struct Segments {
+    std::vector<std::string> components;
+    const char* segments;
+  };
+  const Segments segmentCases[] = {
+      {pvc_fixture::kComponents, "SEG"},
+      {{"VCM", "H2O", "PVC", "SEG", "SEG2", "INI"}, "SEG,SEG2"},
+  };
+  const char* const charges[] = {"Holdups", "Composition"};
+  const char* const chi[] = {"Correlation", "Fixed", "Partition"};
+  const char* const alpha[] = {"Fixed", "Calculated"};
+  const Sets vents[] = {{}, {{"REVERSE_VENT", "No"}}, {{"VENT_VALVE", "No"}}};
+  const std::vector<std::string> feeds[] = {{}, {"IN_F(A)"}, {"IN_F(A)", "IN_F(B)"}};
+  std::vector<Setting> rows;
+  auto add = [&](const Segments& g, Sets sets, std::vector<std::string> connections) {
+    Setting row{"PVC", pvc_fixture::Settings(sets), g.components, std::move(connections)};
+    row.componentOptions = pvc_fixture::kOptions;
+    for (auto& [option, value] : row.componentOptions)
+      if (option == "SEGMENTS") value = g.segments;
+    row.componentLists = pvc_fixture::kLists;
+    rows.push_back(std::move(row));
+  };
+  for (const Segments& g : segmentCases)
+    for (const char* charge : charges) {
+      for (const char* c : chi)
+        for (const char* a : alpha) add(g, {{"INIT_MODE", "Yes"}, {"CHARGESPEC", charge}, {"FLORYCHI", c}, {"ALPHA", a}}, {});
+      for (const Sets& vent : vents)
+        for (const auto& f : feeds) {
+          Sets sets = {{"CHARGESPEC", charge}};
+          sets.insert(sets.end(), vent.begin(), vent.end());
+          add(g, sets, f);
+        }
+    }
+  return rows;
+}
+
+const Rows kRows{Reactor, Modes};
 
 }  // namespace conformance_pvc_rows
 }  // namespace

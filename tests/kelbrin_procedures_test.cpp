@@ -112,6 +112,10 @@ TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
       {"liquid viscosity",
        [](State& s) { return Bind<VQProc_PVISC_LIQ>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
        (2.0 - 0.004 * tabs) * 0.9, state(-0.004 * 0.9, 2.0 - 0.004 * tabs)},
+      // An ideal gas whatever its composition: P / (R T), R in m3 bar/kmol/K.
+      {"vapour density",
+       [](State& s) { return Bind<VQProc_PDENS_MOL_VAP>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       3.0 / (0.08314 * tabs), {1.0, 3.0 / (0.08314 * tabs * tabs), -1.0 / (0.08314 * tabs), 0.0, 0.0, 0.0}},
       // One phase's fractions, falling with temperature like the two-phase form's.
       {"surface tension",
        [](State& s) { return Bind<VQProc_PSURF_TENS>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
@@ -246,6 +250,54 @@ TEST_F(KelbrinProperties, ColumnProceduresCheckArraysAgainstTheirList) {
       ASSERT_EQ(status, 0);
       for (std::size_t k = 0; k < r.size(); ++k) EXPECT_NEAR(r[k], -c.values[k], 1e-12) << k;
     }
+  }
+}
+
+// The three-phase flash of T, VF and a composition with its rigour text: the pressure, the three
+// phases' compositions (each the mixture's), the liquid-2 fraction and the phases' enthalpies; a
+// composition that is not one per component of the caller's list fails the call.
+TEST_F(KelbrinProperties, TheThreePhaseFlashSplitsTheMixture) {
+  for (int listed : {3, 2}) {
+    SCOPED_TRACE(listed);
+    State s;
+    if (listed == 2) s.list.SetComponents({"C0", "C1"});
+    VQ_REALVARIABLE vf, p, lf2, hv, hl1, hl2, y[3], x1[3], x2[3];
+    VQ_STRINGPARAMETER rigor;
+    rigor.SetCurrentValue("Rigorous");
+    Set(vf, 0.2);
+    auto array = [](ProcedureArgs& a, VQ_REALVARIABLE (&v)[3]) {
+      a.Argument();
+      a.SetDimensionSize(3);
+      for (auto& e : v) a.Element(e);
+    };
+    Held<VQProc_PFLASH3TV> flash(Bind<VQProc_PFLASH3TV>(
+        [&](ProcedureArgs& a) {
+          a.Argument(s.T);
+          a.Argument(vf);
+          array(a, s.x);
+          a.Argument(rigor);
+          a.Argument(p);
+          array(a, y);
+          array(a, x1);
+          array(a, x2);
+          for (VQ_REALVARIABLE* v : {&lf2, &hv, &hl1, &hl2}) a.Argument(*v);
+        },
+        &s.list));
+    ASSERT_EQ(flash->Status(), 0);
+    std::vector<double> r(14, 0.0);
+    int i = 0;
+    const int status = flash->Residuals(r.data(), i);
+    if (listed == 2) {
+      EXPECT_LT(status, 0);
+      continue;
+    }
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(i, 14);
+    std::vector<double> want = {std::exp(10.0 - 3000.0 / 313.15)};
+    for (int phase = 0; phase < 3; ++phase)
+      for (double z : {0.2, 0.3, 0.4}) want.push_back(z);
+    for (double v : {0.5 * 0.8, 29.0 * 40.0, 50.0 * 40.0 - 20000.0, 50.0 * 40.0 - 20000.0}) want.push_back(v);
+    for (std::size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(r[k], -want[k], 1e-9) << k;  // outputs still 0
   }
 }
 

@@ -191,7 +191,8 @@ TEST_F(PvcEqns, Streams) {
   PvcRun own(Vcm({{"LEVEL_CALC", "No"}}));
   ASSERT_EQ(own.Problems(), Texts{});
   EXPECT_EQ(BuiltInGroup(*own, own->GroupBase() + 77), 5);
-  EXPECT_EQ(own->m_nonZeroTotal - Sum(OwnNonZerosByGroup(*own, 0)), 5 + 1 + 10);
+  // The dynamic model adds its division of the liquid fractions, three.
+  EXPECT_EQ(own->m_nonZeroTotal - Sum(OwnNonZerosByGroup(*own, 0)), 5 + 1 + 10 + 3);
 }
 
 // The side reactions' coupling for the phases each configuration names, in the table's order, and
@@ -222,7 +223,13 @@ TEST_F(PvcEqns, SideReactionsByTheirPhases) {
 TEST_F(PvcEqns, ProcedureCallsAndTheirObjects) {
   const std::map<std::string, int> ids = {{"VQ_Eqn5", 262517328}, {"VQ_Eqn6", 262516880}, {"VQ_Eqn8", 262518224},
                                           {"Mwc_pr", 262543504},  {"Mwsg_pr", 262544464}, {"VQ_Eqn81", 262545680},
-                                          {"VQ_Eqn89", 262545744}, {"VQ_Eqn90", 262546256}};
+                                          {"VQ_Eqn89", 262545744}, {"VQ_Eqn90", 262546256},
+                                          // The mode switch's: the initialisation's flash, weights and
+                                          // densities, the dynamic model's division.
+                                          {"VQ_Eqn117", 262550928}, {"VQ_Eqn123", 262550544},
+                                          {"VQ_Eqn124", 141776288}, {"VQ_Eqn125", 263723712},
+                                          {"initrhol2", 263723904}, {"initRhov", 263724032},
+                                          {"Beta_pr", 263728064}};
   std::map<std::string, int> seen;
   std::set<std::string> without;
   for (const char* mode : {"No", "Yes"}) {

@@ -131,6 +131,31 @@ class VQProc_PMOLWEIGHT : public VQ_PhaseProperty<VQProc_PMOLWEIGHT, 1, 1> {
   static constexpr bool bIsVar[] = {false};
 };
 
+// Molar density of the vapour.
+class VQProc_PDENS_MOL_VAP : public VQ_StateProperty<VQProc_PDENS_MOL_VAP> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spdensmv"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// A three-phase flash at a temperature and a vapour fraction of a mixture over the caller's
+// component list, with a text that names its rigour: the pressure, the vapour, liquid-1 and
+// liquid-2 compositions, the liquid-2 fraction and the three phases' molar enthalpies.
+class VQProc_PFLASH3TV : public VQ_ProcedureTemplate<VQProc_PFLASH3TV, 4, 8, 4, VQ_ProcedureType_F, 2> {
+ public:
+  VQProc_PFLASH3TV(bool mode, int n, VQ_COMPONENTLISTNAME* list) : m_list(list) { SetMode(mode, n); }
+  const char* ProcedureName() const override { return "WV55IF_spflash3tv"; }
+  const char* DLLName() const override { return "Kelbrin"; }
+  VQ_COMPONENTLISTNAME* ComponentListName() const override { return m_list; }
+  static constexpr unsigned char iTypes[] = {4, 4, 4, 5, 4, 4, 4, 4, 4, 4, 4, 4};
+  static constexpr unsigned char nDims[] = {0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0};
+  static constexpr bool bIsVar[] = {false, false, false, false};
+
+ private:
+  VQ_COMPONENTLISTNAME* m_list;
+};
+
 // Viscosity of the vapour.
 class VQProc_PVISC_VAP : public VQ_StateProperty<VQProc_PVISC_VAP> {
  public:

@@ -246,6 +246,49 @@ ROUTINE WV55IF_spviscl(LISTED_ARGUMENTS) {
   StateProperty(kLiquidViscosity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
 }
 
+namespace {
+// The vapour is an ideal gas: kmol/m3 from bar and K.
+constexpr double kGasConstantBar = 0.08314;  // m3 bar/kmol/K
+// The stand-in's flash: every phase holds the mixture's composition, so the pressure is the
+// components' one vapour pressure; the liquid splits evenly into its two phases, and each phase's
+// enthalpy is its heat capacity times the temperature, the liquids' less a heat of vaporisation.
+constexpr double kVaporisation = 20000.0;  // kJ/kmol
+}  // namespace
+
+// The vapour's molar density, P / (R T), whatever its composition over the caller's list.
+ROUTINE WV55IF_spdensmv(LISTED_ARGUMENTS) {
+  (void)outDims, (void)nInColumns;
+  const int n = inDims[0];
+  if (n != *listSize) return;
+  const double t = in[inOffsets[0] - 1] + kCelsiusZero, p = in[inOffsets[1] - 1];
+  out[outOffsets[0] - 1] = p / (kGasConstantBar * t);
+  if (*type == kWithDerivatives) {
+    derivatives[0] = -p / (kGasConstantBar * t * t);
+    derivatives[1] = 1.0 / (kGasConstantBar * t);
+    for (int k = 0; k < n; ++k) derivatives[2 + k] = 0.0;
+  }
+  *ifail = 0;
+}
+
+// The flash of T, VF and Z (the rigour text read by no stand-in): P, Y, X1, X2, LF2, HV, HL1,
+// HL2. Compositions that are not one per component of the list fail the call.
+ROUTINE WV55IF_spflash3tv(LISTED_ARGUMENTS) {
+  (void)derivatives, (void)nInColumns, (void)type;
+  const int n = inDims[0];
+  if (n != *listSize || outDims[0] != n || outDims[1] != n || outDims[2] != n) return;
+  const double t = in[inOffsets[0] - 1], vf = in[inOffsets[1] - 1];
+  const double* z = in + inOffsets[2] - 1;
+  auto at = [&](int output) -> double* { return out + outOffsets[output] - 1; };
+  *at(0) = std::exp(kVapourPressure.a - kVapourPressure.b / (t + kCelsiusZero));
+  for (int phase = 1; phase <= 3; ++phase)
+    for (int k = 0; k < n; ++k) at(phase)[k] = z[k];
+  *at(4) = 0.5 * (1.0 - vf);
+  *at(5) = kVapourCp.a * t;
+  *at(6) = kLiquidCp.a * t - kVaporisation;
+  *at(7) = kLiquidCp.a * t - kVaporisation;
+  *ifail = 0;
+}
+
 // The phase term: the flow times its phase factor.
 ROUTINE WV55IF_spphasefac(ARGUMENTS) {
   (void)inDims, (void)nInColumns;

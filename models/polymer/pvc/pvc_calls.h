@@ -32,6 +32,14 @@ inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PVTVOL, 0, kList>(81, 75, 262545680),
     Site<VQProc_PLEVVES, 0, kNoList>(89, 76, 262545744),
     Site<VQProc_PVAP_PRESSURES, 0, kList>(90, 77, 262546256),
+    Site<VQProc_PFLASH3TV, 100, kList>(117, kModeGroup, 262550928),
+    Site<VQProc_PMOLWEIGHT, 0, kList>(123, kModeGroup, 262550544),
+    Site<VQProc_PMOLWEIGHT, 0, kList>(124, kModeGroup, 141776288),
+    Site<VQProc_PMOLWEIGHT, 0, kList>(125, kModeGroup, 263723712),
+    Site<VQProc_PDENS_MOL_LIQ, 0, kList>(132, kModeGroup, 263723904),
+    Site<VQProc_PDENS_MOL_VAP, 0, kList>(133, kModeGroup, 263724032),
+    Site<VQProc_PDIVIDE, 20, kNoList>(176, kModeGroup, 263728064),
+    Site<VQProc_PLIMIT, 0, kNoList>(192, kModeGroup, 263731072),
     // 114 to 292: the rows of the later statements follow here, in statement order.
 };
 using Calls = vq_frame::CallTable<Pvc, kCallSites>;
