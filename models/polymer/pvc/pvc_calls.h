@@ -33,6 +33,8 @@ inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PLEVVES, 0, kNoList>(89, 76, 262545744),
     Site<VQProc_PVAP_PRESSURES, 0, kList>(90, 77, 262546256),
     // 114 to 292: the rows of the later statements follow here, in statement order.
+    Site<VQProc_PREACTIONP_MOL, 0, kList>(258, 84, 263737088),
+    Site<VQProc_PREACTIONP_MOL, 0, kList>(259, 84, 263737152),
 };
 using Calls = vq_frame::CallTable<Pvc, kCallSites>;
 static_assert(Calls::Holds(), "call statements in order, each identifier once");
