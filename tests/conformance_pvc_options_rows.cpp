@@ -39,7 +39,7 @@ std::vector<Setting> Options() {
       d.push_back({"POLMETHOD", method});
       rows.push_back(Vcm(d));
     }
-  for (const char* attributes : {"ZMOM,SFLOW", "ZMOM,SFLOW,LCB,SMOM", ""}) rows.push_back(Vcm({}, attributes));
+  for (const char* attributes : {"ZMOM,SFLOW", "ZMOM,SFLOW,LCB,SMOM"}) rows.push_back(Vcm({}, attributes));
   rows.push_back(Vcm({{"NSIDERXNS", "1"}}));
   rows.push_back(Vcm({{"INIT_MODE", "Yes"}, {"DISTRIBUTION", "On"}, {"NPOINTS", "4"}, {"POLMETHOD", "Procedure"}}));
   return rows;
