@@ -266,7 +266,8 @@ TEST_F(PvcRates, RateCallWithoutMemoryFailsTheBuild) {
   EXPECT_TRUE(named.count("VQ_Eqn259")) << ::testing::PrintToString(named);
 }
 
-// Without a component "VCM" the conversion has no monomer: both passes fail naming it.
+// Without a component "VCM" the conversion has no monomer: both passes fail naming it (the
+// first statement that reads it names it, whichever that is).
 TEST_F(PvcRates, ConversionWithoutTheMonomerFailsBothPasses) {
   // The fixture with its monomer named MON.
   Sets renamed;
@@ -280,9 +281,9 @@ TEST_F(PvcRates, ConversionWithoutTheMonomerFailsBothPasses) {
   o.componentLists = pvc_fixture::kLists;
   Hosted<VQ_PVC> h(o);
   EXPECT_LT(h.top().counted, 0);
-  EXPECT_TRUE(ErrorMentions(*h, "MMC(VCM)")) << ::testing::PrintToString(h->Errors());
+  EXPECT_TRUE(ErrorMentions(*h, "VCM")) << ::testing::PrintToString(h->Errors());
   EXPECT_LT(BuildOnly(*h), 0);
-  EXPECT_TRUE(ErrorMentions(*h, "MMC(VCM)")) << ::testing::PrintToString(h->Errors());
+  EXPECT_TRUE(ErrorMentions(*h, "VCM")) << ::testing::PrintToString(h->Errors());
 }
 
 // The outlet's distribution is tied only at the chain lengths it shares with RSET, in its order.
