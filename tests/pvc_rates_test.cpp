@@ -83,8 +83,14 @@ Terms TermsOf(const VQ_ModelType& m, const std::string& name, int nth = 0) {
 // The fixture's ATTS hold ZMOM and SMOM of the polymer attributes, its one segment SEG the
 // attribute SFLOW; each row the stretch as the options build it.
 const Texts kAttributes = {"D_MSc_eq", "PolScalar_eq", "D_MSc_eq", "PolScalar_eq", "D_MSg_eq", "PolSeg_eq"};
-const Texts kKinetics = {"VQ_Eqn265", "VQ_Eqn265", "VQ_Eqn265", "VQ_Eqn265", "VQ_Eqn265",
-                         "VQ_Eqn266", "VQ_Eqn266", "VQ_Eqn267", "VQ_Eqn268", "VQ_Eqn269"};
+// The ties to the kinetics: the five components, each attribute, the one segment pair, the polymer.
+Texts Kinetics(int attributes) {
+  Texts out = Repeat({"VQ_Eqn265"}, 5);
+  for (const std::string& n : Repeat({"VQ_Eqn266"}, attributes)) out.push_back(n);
+  for (const char* n : {"VQ_Eqn267", "VQ_Eqn268", "VQ_Eqn269"}) out.push_back(n);
+  return out;
+}
+const Texts kKinetics = Kinetics(2);
 const Texts kProcedures = {"VQ_Eqn258", "VQ_Eqn259", "VQ_Eqn260", "VQ_Eqn260", "VQ_Eqn260", "VQ_Eqn260",
                            "VQ_Eqn260", "VQ_Eqn261", "VQ_Eqn261", "VQ_Eqn262", "VQ_Eqn263", "VQ_Eqn264"};
 const Texts kHead = {"cnvrsn_eq", "VQ_Eqn280", "VQ_Eqn281", "sfrac_eq", "VQ_Eqn283", "VQ_Eqn284", "VQ_Eqn285"};
@@ -132,9 +138,9 @@ TEST_F(PvcRates, AttributeSelectionsChooseTheAverages) {
     Texts want;
   };
   const Case cases[] = {
-      {"ZMOM,SFLOW", Join({{"D_MSc_eq", "PolScalar_eq", "D_MSg_eq", "PolSeg_eq"}, kKinetics, kHead, {"smomc0_eq"}, kEnd})},
+      {"ZMOM,SFLOW", Join({{"D_MSc_eq", "PolScalar_eq", "D_MSg_eq", "PolSeg_eq"}, Kinetics(1), kHead, {"smomc0_eq"}, kEnd})},
       {"ZMOM,SFLOW,LCB,SMOM",
-       Join({Repeat({"D_MSc_eq", "PolScalar_eq"}, 3), {"D_MSg_eq", "PolSeg_eq"}, kKinetics, kHead, {"VQ_Eqn286"},
+       Join({Repeat({"D_MSc_eq", "PolScalar_eq"}, 3), {"D_MSg_eq", "PolSeg_eq"}, Kinetics(3), kHead, {"VQ_Eqn286"},
              kSecondMoment, kEnd})},
   };
   for (const Case& c : cases) {
@@ -144,12 +150,7 @@ TEST_F(PvcRates, AttributeSelectionsChooseTheAverages) {
       if (name == "POLY-ATT") value = c.attributes;
     Hosted<VQ_PVC> h(o);
     ASSERT_EQ(h.Problems(), Texts{});
-    Texts built = Built(*h);
-    // The kinetics share the attributes the reactor holds: the ties follow ATTS.
-    built.erase(std::remove(built.begin(), built.end(), "VQ_Eqn266"), built.end());
-    Texts want = c.want;
-    want.erase(std::remove(want.begin(), want.end(), "VQ_Eqn266"), want.end());
-    EXPECT_EQ(built, want);
+    EXPECT_EQ(Built(*h), c.want);
     EXPECT_EQ(TermsOf(*h, "smomc0_eq").terms, std::string(c.attributes).find("SMOM") == std::string::npos ? 1 : -1);
   }
 }
