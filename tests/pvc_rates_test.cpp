@@ -354,5 +354,23 @@ TEST_F(PvcRates, SumsEqualTheirLists) {
   }
 }
 
+// A component that either kinetics' list lacks gets no reactor rate from them.
+TEST_F(PvcRates, KineticsRatesOverTheComponentsBothSubModelsList) {
+  Hosted<VQ_PVC> h(Vcm());
+  ASSERT_EQ(h.Problems(), Texts{});
+  VQ_PVC& m = *h;
+  m.FR_M(1).ComponentList().SetComponents({"VCM", "H2O", "PVC", "INI"});
+  m.FR_P(1).ComponentList().SetComponents({"INI", "PVC", "SEG", "VCM"});
+  m.FR_M(1).SetDims();
+  m.FR_P(1).SetDims();
+  const int counted = m.SetUpEquations();
+  ASSERT_GT(counted, 0) << ::testing::PrintToString(m.Errors());
+  ASSERT_EQ(BuildOnly(m), counted) << ::testing::PrintToString(m.Errors());
+  // In the reactor's order: VCM, PVC, INI.
+  ASSERT_EQ(TimesBuilt(m, "VQ_Eqn265"), 3);
+  const char* const want[] = {"VCM", "PVC", "INI"};
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(Stream(m, "VQ_Eqn265", k)[1], m.RATES(want[k]).Path()) << k;
+}
+
 }  // namespace pvc_rates_test
 }  // namespace
