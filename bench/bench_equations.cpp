@@ -32,6 +32,7 @@
 #include "models/pipe/pipe_cdp3/pipe_cdp3.h"
 #include "models/pipe/pipe_int/pipe_int.h"
 #include "models/pipe/pipe_int2/pipe_int2.h"
+#include "models/polymer/pvc.h"
 #include "models/polymer/zieglernatta/zieglernatta4.h"
 #include "models/pressure/comprintegration/comprintegration.h"
 #include "models/pressure/pumpperfcurve/pumpperfcurve.h"
@@ -41,6 +42,7 @@
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
 #include "registry.h"
+#include "tests/pvc_fixture.h"
 
 namespace {
 
@@ -119,6 +121,15 @@ void Kinetics(RunOptions& o, int n) {
                         {"POLY-ATT", "LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM,LSSMOM,STMOM,SATFLOW,SLCB"},
                         {"CATA-ATT", "CPSFLOW,CDSFLOW,CVSFLOW,CISFLOW"}};
   if (next <= n) o.componentOptions.push_back({"POLYMER", "C" + std::to_string(n)});
+}
+
+// The VCM fixture, its five components followed by inert ones up to n.
+void VcmCharge(RunOptions& o, int n) {
+  o.components = pvc_fixture::kComponents;
+  for (int i = static_cast<int>(o.components.size()) + 1; i <= n; ++i) o.components.push_back("C" + std::to_string(i));
+  for (const auto& [path, value] : pvc_fixture::Settings()) o.settings.push_back({path, value});
+  o.componentOptions = pvc_fixture::kOptions;
+  o.componentLists = pvc_fixture::kLists;
 }
 
 // A domain of n intervals over its unit length.
@@ -204,6 +215,8 @@ const Model kModels[] = {
      {10, 40, 200}, Elements, {}, {}, {}, 10},
     // The multi-site kinetics, its roles and sites growing with the list.
     {"ZIEGLERNATTA4", vq_frame::Create<VQ_ZIEGLERNATTA4>, {}, {}, nullptr, {}, {}, {}, 2, Kinetics},
+    // The PVC reactor on the VCM fixture, the list grown with inert components.
+    {"PVC", vq_frame::Create<VQ_PVC>, {}, {5, 10, 40, 200}, nullptr, {}, {}, {}, 2, VcmCharge},
 };
 
 // What one life took, and what it made.

@@ -40,7 +40,8 @@ inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PDENS_MOL_VAP, 0, kList>(133, kModeGroup, 263724032),
     Site<VQProc_PDIVIDE, 20, kNoList>(176, kModeGroup, 263728064),
     Site<VQProc_PLIMIT, 0, kNoList>(192, kModeGroup, 263731072),
-    // 114 to 292: the rows of the later statements follow here, in statement order.
+    Site<VQProc_PREACTIONP_MOL, 0, kList>(258, 84, 263737088),
+    Site<VQProc_PREACTIONP_MOL, 0, kList>(259, 84, 263737152),
 };
 using Calls = vq_frame::CallTable<Pvc, kCallSites>;
 static_assert(Calls::Holds(), "call statements in order, each identifier once");
