@@ -33,6 +33,17 @@ inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PLEVVES, 0, kNoList>(89, 76, 262545744),
     Site<VQProc_PVAP_PRESSURES, 0, kList>(90, 77, 262546256),
     // 114 to 292: the rows of the later statements follow here, in statement order.
+    SiteOn<VQProc_PENTH_MOL_LIQ, 0, &Pvc::COOLING>(207, 84, 263730688),
+    SiteOn<VQProc_PENTH_MOL_LIQ, 0, &Pvc::COOLING>(208, 84, 263731648),
+    Site<VQProc_PVISC_LIQ, 0, kList>(223, 84, 263732928),
+    SiteOn<VQProc_PCP_MOL_LIQP, 0, &Pvc::POLYNRTL>(227, 84, 263732032),
+    Site<VQProc_PCOND_LIQ, 0, kList>(230, 84, 263733696),
+    SiteOn<VQProc_PVISC_LIQ, 0, &Pvc::COOLING>(231, 84, 263735104),
+    SiteOn<VQProc_PCOND_LIQ, 0, &Pvc::COOLING>(232, 84, 263734080),
+    SiteOn<VQProc_PDENS_MASS_LIQ, 0, &Pvc::COOLING>(235, 84, 263734784),
+    SiteOn<VQProc_PCP_MOL_LIQ, 0, &Pvc::COOLING>(236, 84, 263733824),
+    Site<VQProc_PLIMIT, 0, kNoList>(243, 84, 263734272),
+    SiteOn<VQProc_PENTH_MOL_LIQ, 0, &Pvc::COOLING>(250, 84, 263735040),
 };
 using Calls = vq_frame::CallTable<Pvc, kCallSites>;
 static_assert(Calls::Holds(), "call statements in order, each identifier once");
