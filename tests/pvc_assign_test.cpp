@@ -522,5 +522,17 @@ TEST_F(PvcAssign, TheDriverRefusesCountsPastTheirLoopsAndChoicesOutsideTheirList
   }
 }
 
+// A statement on an element that pass 0 has not made yet is refused and recorded, and the next
+// round, whose pass 0 sizes the array from this round's counts, fills it.
+TEST_F(PvcAssign, ElementsNotMadeYetAreRecordedAndFilledTheNextRound) {
+  VQ_PVC m;
+  m.SetDims();
+  const Texts first = OwnRound(m, 42, 53);
+  EXPECT_EQ(first, (Texts{"42 NINI=1", "43 INITIATOR(1).VALID= refused", "44 INISET=", "45 NAG=0", "47 AGSET=",
+                          "48 NINH=0", "50 INHSET=", "51 NMON=1", "52 MONOMER(1).VALID= refused", "53 MONSET="}));
+  const Texts second = OwnRound(m, 43, 43);
+  EXPECT_EQ(second, Texts{"43 INITIATOR(1).VALID="});
+}
+
 }  // namespace pvc_assign_test
 }  // namespace

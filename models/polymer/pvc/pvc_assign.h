@@ -1,6 +1,8 @@
 // The reactor's assignment statements, in the blocks AssignValues runs them: the globals, the
 // index-set block of both passes, then the body from the component lists to the run-mode block.
 #pragma once
+#include <initializer_list>
+
 #include "models/polymer/pvc.h"
 
 namespace pvc_assign {

@@ -62,7 +62,8 @@ void Free(Assigner& A, int n, Array& x, Sets&... sets) {
 void Kinetics(Assigner& A, P& m) {
   VQ_PVC_FREERADICAL& k = m.FR_M(1);
   VQ_PVC_FREERADICAL& p = m.FR_P(1);
-  for (VQ_StringSetIter i = Common((*k.INISET).v(), (*p.INISET).v()); i.Next();) A.val(169, k.NRAD(i.v()), p.NRAD(i.v()).v());
+  for (VQ_StringSetIter i = Common((*k.INISET).v(), (*p.INISET).v()); i.Next();)
+    A.val(169, k.NRAD(i.v()), p.NRAD(i.v()).v());
   for (VQ_StringSetIter i((*k.INISET).v()); i.Next();) A.spec(170, k.EFF(i.v()), VQ_SPEC_FREE);
   VQ_PVC_RATE_FAMILIES_A(VQ_PVC_FAMILY)
   A.val(179, k.A_SI, p.A_SI.v());

@@ -104,7 +104,8 @@ void Initialising(Assigner& A, P& m) {
   A.val(446, m.RIGOR, "FULL");
   for (VQ_StringSetIter p(m.POLYMER.v()); p.Next();) A.val(447, m.MMC(p.v()), 1e-5);
   for (VQ_StringSetIter s(m.SEGMENTS.v()); s.Next();) A.spec(448, m.SFRAC(s.v()), VQ_SPEC_FIXED);
-  for (VQ_StringSetIter s(m.SEGMENTS.v()); s.Next();) A.val(449, m.SFRAC(s.v()), 1.0 / static_cast<double>(m.NSEGS.v()));
+  for (VQ_StringSetIter s(m.SEGMENTS.v()); s.Next();)
+    A.val(449, m.SFRAC(s.v()), 1.0 / static_cast<double>(m.NSEGS.v()));
   if (Is(m.INITIATORPARTITION, "Fixed")) {
     for (VQ_StringSetIter c(Less(Components(m), {&m.POLYMER.v()})); c.Next();) A.spec(450, m.KP(c.v()), VQ_SPEC_FIXED);
   } else {

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "helpers.h"
 #include "models/polymer/pvc.h"
 
 namespace vq_pvc {
@@ -48,5 +49,24 @@ inline constexpr int kModeGroup = 84;      // every statement of 114 to 292
 const char* StatementName(int number, std::string& room);
 // Equation `number` in group base + group.
 void Eq(EquationSink& s, int group, int number, const Expr& residual);
+
+// Sets and procedure arguments ---------------------------------------------------------------------
+
+// The names of a component list as this pass reads them.
+inline const WVValue& Names(EquationSink& s, VQ_COMPONENTLISTNAME& list) {
+  return s.Value(static_cast<VQ_STRINGSET&>(list));
+}
+// Scalar arguments in order, each a variable or parameter term.
+template <class... V>
+void Arguments(ProcedureArgs& a, V&... v) {
+  (a.Argument(static_cast<VQ_VarParam&>(v)), ...);
+}
+// One array argument over a set of names: its size, then its elements in the set's order.
+template <class A>
+void ArrayArgument(EquationSink& s, ProcedureArgs& a, A& array, const WVValue& names) {
+  a.Argument();
+  a.SetDimensionSize(SizeOfSet(names));
+  for (VQ_StringSetIter i(names); i.Next();) a.Element(array(s.Value(i)));
+}
 
 }  // namespace vq_pvc

@@ -34,7 +34,8 @@ void Presets(Assigner& A, P& m) {
   A.val(kFtToM, m.FT_TO_M, 0.3048);
   for (int k = 0; k < kVesselCount; ++k)
     A.val(kDiameter + k, m.DBDSTD(kVessels[k].name), m.FT_TO_M.v() * kVessels[k].diameter);
-  for (int k = 0; k < kVesselCount; ++k) A.val(kHeight + k, m.DBHSTD(kVessels[k].name), m.FT_TO_M.v() * kVessels[k].height);
+  for (int k = 0; k < kVesselCount; ++k)
+    A.val(kHeight + k, m.DBHSTD(kVessels[k].name), m.FT_TO_M.v() * kVessels[k].height);
   for (int k = 0; k < kVesselCount; ++k) A.val(kSpeed + k, m.DBRPM(kVessels[k].name), kVessels[k].rpm);
   for (int k = 0; k < kVesselCount; ++k)
     A.val(kImpeller + k, m.DBDIMP(kVessels[k].name), m.FT_TO_M.v() * kVessels[k].impeller);
