@@ -176,7 +176,8 @@ TEST_F(PvcHeat, ProcedureCallSites) {
       auto* call = dynamic_cast<const VQ_ProcedureEquationType*>(e.equation);
       if (!call || !HeatStatement(call->Name())) continue;
       SCOPED_TRACE(call->Name());
-      auto site = std::find_if(std::begin(sites), std::end(sites), [&](const auto& r) { return call->Name() == r.name; });
+      auto site =
+          std::find_if(std::begin(sites), std::end(sites), [&](const auto& r) { return call->Name() == r.name; });
       ASSERT_NE(site, std::end(sites));
       EXPECT_STREQ(site->mode, mode);
       EXPECT_EQ(VQ_Demangle(typeid(*call->Procedure())), site->procedure);

@@ -68,7 +68,7 @@ void ReactorSide(Pvc& m, EquationSink& s) {
   Eq(s, kModeGroup, 220, R(0.001) * m.DENS_MIX - R(0.001) * m.MSLURRY / m.VSLURRY);
   Eq(s, kModeGroup, 221, m.MWMIX - m.MSLURRY / (m.ML1 + m.ML2 + m.MLP));
   Eq(s, kModeGroup, 222, I(1) - (m.ML1 * m.MWL1 + m.ML2 * m.MWL2 + m.MLP * m.MWP) / m.MSLURRY);
-  const WVValue& components = s.Value(m.ComponentList().Components());
+  const WVValue& components = Names(s, m.ComponentList());
   Call<223>(s, m, [&](ProcedureArgs& a) { PropertyState(s, a, m.T, m.P, components, m.X2, m.VIS_WATER); });
   Eq(s, kModeGroup, 224, m.VIS_MIX - m.VIS_WATER * (I(1) + (R(2.5) * m.PHI + R(7.54) * sq(m.PHI))));
   Eq(s, kModeGroup, 225, m.PHI - m.VP / m.VSLURRY);
@@ -76,9 +76,9 @@ void ReactorSide(Pvc& m, EquationSink& s) {
   Call<227>(s, m, [&](ProcedureArgs& a) {
     a.Argument(m.T);
     a.Argument(m.P);
-    ArrayOver(s, a, s.Value(m.OUT_L.ComponentList().Components()), m.OUT_L.Z);
+    ArrayArgument(s, a, m.OUT_L.Z, Names(s, m.OUT_L.ComponentList()));
     a.Argument(m.ZMOMC);
-    ArrayOver(s, a, s.Value(m.SEGMENTS), m.SFLOWC);
+    ArrayArgument(s, a, m.SFLOWC, s.Value(m.SEGMENTS));
     a.Argument(m.SMOMC);
     a.Argument(m.CP_MIX);
   });
@@ -94,17 +94,17 @@ void ReactorSide(Pvc& m, EquationSink& s) {
 
 }  // namespace
 
-const WVValue& CoolingNames(Pvc& m, EquationSink& s) { return s.Value(m.OUT_J.ComponentList().Components()); }
+const WVValue& CoolingNames(Pvc& m, EquationSink& s) { return Names(s, m.OUT_J.ComponentList()); }
 
 void CoolingState(Pvc& m, EquationSink& s, ProcedureArgs& a, VQ_VarParam& t, VQ_VarParam& out) {
   PropertyState(s, a, t, m.OUT_J.P, CoolingNames(m, s), m.OUT_J.Z, out);
 }
 
 void PropertyState(EquationSink& s, ProcedureArgs& a, VQ_VarParam& t, VQ_VarParam& p, const WVValue& names,
-           VQ_ARRAY_S<VQ_MOLEFRACTION>& z, VQ_VarParam& out) {
+                   VQ_ARRAY_S<VQ_MOLEFRACTION>& z, VQ_VarParam& out) {
   a.Argument(t);
   a.Argument(p);
-  ArrayOver(s, a, names, z);
+  ArrayArgument(s, a, z, names);
   a.Argument(out);
 }
 
