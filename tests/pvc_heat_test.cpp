@@ -4,12 +4,15 @@
 // the stand-in's evaluation of the laminar-turbulent blend.
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "models/polymer/pvc.h"
+#include "notation.h"
 #include "polymer_support.h"
 #include "pvc_fixture.h"
+#include "relief_cases.h"
 
 namespace {
 namespace pvc_heat_test {
@@ -99,6 +102,91 @@ TEST_F(PvcHeat, EachModeBuildsItsBranch) {
   EXPECT_EQ(Join({balance, Span(202, 208)}).size(), 9u);
   EXPECT_EQ(fullReactor.size(), 21u);
   EXPECT_EQ(instantaneous.size(), 19u);
+}
+
+// The streams as the statements write them, operands in their order and nothing folded; the
+// derivative and the feed list by their tokens.
+TEST_F(PvcHeat, Streams) {
+  Hosted<VQ_PVC> held(Vcm({{"HEATTRANSFERMODEL", "Constant T"}}));
+  ASSERT_EQ(held.Problems(), Texts{});
+  ExpectFormulas(*held, {{"VQ_Eqn199", "T_J = T"}});
+
+  RunOptions o = Vcm({{"HEATTRANSFERMODEL", "Calc Fmin"}});
+  o.connections = {"IN_F(F1)"};
+  Hosted<VQ_PVC> fmin(o);
+  ASSERT_EQ(fmin.Problems(), Texts{});
+  VQ_PVC& f = *fmin;
+  auto& feed = f.IN_F.CONNECTION("F1");
+  const VQ_RecordedEquation* e = FindEquation(f, "D_E_eq");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(Tokens(f, e->begin, e->end),
+            (std::vector<T>{Op(EOP_ADD), Var(f.E.DERIVATIVE()), Op(EOP_ADD), Op(EOP_MUL), Var(f.OUT_L.F),
+                            Var(f.OUT_L.H), Op(EOP_SUB), Op(EOP_MUL), Var(f.OUT_V.F), Var(f.HV), Op(EOP_ADD), Var(f.Q),
+                            Op(EOP_SIGMA), Op(EOP_MUL), Var(feed.F), Var(feed.H), Op(0)}));
+  ExpectFormulas(
+      f, {
+             {"E_eq", "E + ((0.0001 * (P * V)) - (((MV * HV) + (ML1 * HL1)) + ((ML2 * HL2) + (MLP * HLP)))) = 0"},
+             {"VQ_Eqn202", "T_J = T"},
+             {"VQ_Eqn203", "(QMAX / ((FMIN / MW_WATER) + EPS)) + (OUT_J.H - IN_J.H) = 0"},
+             {"VQ_Eqn204", "OUT_J.T = TCOLD + TAPPROACH"},
+             {"VQ_Eqn205", "-1.0 + OUT_J.P = 0"},
+             {"VQ_Eqn206", "-1.0 + OUT_J.Z(\"H2O\") = 0"},
+         });
+
+  Hosted<VQ_PVC> full(Vcm(
+      {{"HEATTRANSFERMODEL", "Calc U"}, {"IMPELLERTYPE", "Anchor"}, {"BAFFLES", "Yes"}, {"JACKETMODEL", "Dynamic"}}));
+  ASSERT_EQ(full.Problems(), Texts{});
+  VQ_PVC& m = *full;
+  ExpectFormulas(
+      m,
+      {
+          {"VQ_Eqn212", "Q_J = (((U_J * AMAX_J) * (KW_TO_GJ_HR * VSLURRY)) / V) * (OUT_J.T - T)"},
+          {"VQ_Eqn213", "Q_B = (U_B * A_B) * (T_B - T)"},
+          {"VQ_Eqn214", "Q = Q_J + Q_B"},
+          {"VQ_Eqn216",
+           "U_J = 1.0 / (((1 / H_R) + (1 / H_J)) + ((((1000.0 * L_J) / K_J) + ((1000.0 * L_PVC) / K_PVC)) + (1 / "
+           "H_FJ)))"},
+          {"VQ_Eqn217", "0.0001 * NU_R = 0.0001 * ((FIMP * (RE_R ^ AIMP)) * (PR_R ^ BIMP))"},
+          {"VQ_Eqn218", "H_R = (0.001 * (NU_R * K_MIX)) / D"},
+          {"VQ_Eqn219",
+           "1e-06 * RE_R = (1.6666666666666667e-08 * ((square(DIMP) * RPM) * DENS_MIX)) / (0.001 * VIS_MIX)"},
+          {"VQ_Eqn220", "0.001 * DENS_MIX = (0.001 * MSLURRY) / VSLURRY"},
+          {"VQ_Eqn221", "MWMIX = MSLURRY / ((ML1 + ML2) + MLP)"},
+          {"VQ_Eqn222", "1 = (((ML1 * MWL1) + (ML2 * MWL2)) + (MLP * MWP)) / MSLURRY"},
+          {"VQ_Eqn224", "VIS_MIX = VIS_WATER * (1 + ((2.5 * PHI) + (7.54 * square(PHI))))"},
+          {"VQ_Eqn225", "PHI = VP / VSLURRY"},
+          {"VQ_Eqn226", "PR_R = ((CP_MIX / MWMIX) * VIS_MIX) / K_MIX"},
+          {"VQ_Eqn228",
+           "K_MIX = (K_W * (((2 * K_W) + K_PVC) - (2 * (PHI * (K_W - K_PVC))))) / (((2 * K_W) + K_PVC) + (PHI * (K_W - "
+           "K_PVC)))"},
+          {"VQ_Eqn229", "-0.164 + K_PVC = 0"},
+          {"VQ_Eqn233", "DEQ_J = DPIPE_J / sqrt(2.0)"},
+          {"VQ_Eqn234",
+           "0.001 * VEL_J = (((0.001 * (OUT_J.F * MW_WATER)) / DENS_J) / NJACKETS) / (0.25 * (PI * square(DEQ_J)))"},
+          {"VQ_Eqn237", "1e-06 * RE_J = (2.7777777777777777e-10 * ((DEQ_J * VEL_J) * DENS_J)) / (0.001 * VIS_J)"},
+          {"VQ_Eqn238", "PR_J = ((CP_J / MW_WATER) * VIS_J) / KW_J"},
+          {"VQ_Eqn239", "0.001 * GZ_J = (0.001 * ((RE_J * PR_J) * DEQ_J)) / LPIPE_J"},
+          {"VQ_Eqn240", "NUL_J = 3.66 + ((0.085 * GZ_J) / (1 + (0.047 * (GZ_J ^ 0.6666666666666666))))"},
+          {"VQ_Eqn241", "0.001 * NUT_J = 2.3e-05 * ((RE_J ^ 0.8) * (PR_J ^ 0.3333333333333333))"},
+          {"VQ_Eqn242", "NU_J = ((1 - AV) * NUL_J) + (AV * NUT_J)"},
+          {"VQ_Eqn244", "AV = 0.5 * (1 - cos((RE_ - RE_MIN) / RE_MIN))"},
+          {"VQ_Eqn245", "H_J = (0.001 * (NU_J * KW_J)) / DEQ_J"},
+          {"VQ_Eqn246", "T_J = OUT_J.T"},
+          {"VQ_Eqn248", "E_J = ((VOL_J * DENS_J) / MW_WATER) * OUT_J.H"},
+          {"VQ_Eqn251", "OUT_J.F = IN_J.F"},
+          {"VQ_Eqn252", "-1.0 + OUT_J.Z(\"H2O\") = 0"},
+          {"VQ_Eqn253", "OUT_J.P = IN_J.P"},
+      });
+  e = FindEquation(m, "VQ_Eqn247");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(Tokens(m, e->begin, e->end),
+            (std::vector<T>{Op(EOP_ADD), Var(m.E_J.DERIVATIVE()), Op(EOP_ADD), Var(m.Q_J), Op(EOP_SUB), Op(EOP_MUL),
+                            Var(m.OUT_J.F), Var(m.OUT_J.H), Op(EOP_MUL), Var(m.IN_J.F), Var(m.IN_J.H)}));
+
+  Hosted<VQ_PVC> plain(Vcm({{"HEATTRANSFERMODEL", "Calc U"}}));
+  ASSERT_EQ(plain.Problems(), Texts{});
+  ExpectFormulas(*plain,
+                 {{"VQ_Eqn215", "Q = Q_J"}, {"VQ_Eqn249", "Q_J + ((OUT_J.F * OUT_J.H) - (IN_J.F * IN_J.H)) = 0"}});
 }
 
 // A text outside the valid list, which the driver refuses, takes the other branch of each test:
@@ -295,6 +383,35 @@ TEST_F(PvcHeat, LaminarTurbulentBlend) {
   const VQ_Evaluation v = VQ_EvaluateEquation(m, "VQ_Eqn234");
   EXPECT_FALSE(v.finite());
   EXPECT_FALSE(v.reports.empty());
+}
+
+// A build that cannot have a call's object stops with one negative result naming the call and
+// leaks nothing, whichever call of the range it is.
+TEST_F(PvcHeat, ACallWithoutItsObjectStopsTheBuild) {
+  std::set<std::string> without;
+  for (const char* mode : {"Calc Fmin", "Calc U"}) {
+    Hosted<VQ_PVC> h(Vcm({{"HEATTRANSFERMODEL", mode}}));
+    ASSERT_EQ(h.Problems(), Texts{});
+    bool complete = false;
+    for (const std::string& name : CallsWithoutMemory(*h, complete))
+      if (HeatStatement(name)) without.insert(name);
+    EXPECT_TRUE(complete) << mode;
+  }
+  EXPECT_EQ(without,
+            (std::set<std::string>{"VQ_Eqn207", "VQ_Eqn208", "VQ_Eqn223", "VQ_Eqn227", "VQ_Eqn230", "VQ_Eqn231",
+                                   "VQ_Eqn232", "VQ_Eqn235", "VQ_Eqn236", "VQ_Eqn243", "VQ_Eqn250"}));
+}
+
+// The driver builds the fixture in each mode and exits 0.
+TEST_F(PvcHeat, TheDriverBuildsEachMode) {
+  std::string fixture = "PVC --components VCM,H2O,PVC,SEG,INI --component-list Water=H2O";
+  for (const auto& [name, value] : pvc_fixture::kOptions) fixture += " --component-option '" + name + "=" + value + "'";
+  for (const auto& [path, value] : pvc_fixture::Settings()) fixture += " --set '" + path + "=" + value + "'";
+  for (const char* mode : {"Constant T", "Duty Only", "Calc Fmin", "Calc U"}) {
+    const DriverRun run = Driver(fixture + " --set 'HEATTRANSFERMODEL=" + mode + "' --set JACKETMODEL=Dynamic");
+    EXPECT_EQ(run.status, 0) << mode << ": " << run.err;
+    EXPECT_NE(run.out.find(std::string(mode) == "Constant T" ? "VQ_Eqn199" : "D_E_eq"), std::string::npos) << mode;
+  }
 }
 
 }  // namespace pvc_heat_test
