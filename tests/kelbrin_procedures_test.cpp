@@ -1,6 +1,6 @@
-// The standard library's copy, heat-capacity, viscosity, molar-weight and solution-mode
-// procedures, bound to variables and evaluated through their own procedure library: values, own
-// derivatives, and the component list they bracket their calls with.
+// The standard library's copy, heat-capacity, viscosity, enthalpy, conductivity, molar-weight and
+// solution-mode procedures, bound to variables and evaluated through their own procedure library:
+// values, own derivatives, and the component list they bracket their calls with.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -112,6 +112,13 @@ TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
       {"liquid viscosity",
        [](State& s) { return Bind<VQProc_PVISC_LIQ>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
        (2.0 - 0.004 * tabs) * 0.9, state(-0.004 * 0.9, 2.0 - 0.004 * tabs)},
+      // The liquid's enthalpy, zero at 25 C; its conductivity rises with temperature.
+      {"liquid enthalpy",
+       [](State& s) { return Bind<VQProc_PENTH_MOL_LIQ>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       75.0 * (tabs - 298.15) * 0.9, state(75.0 * 0.9, 75.0 * (tabs - 298.15))},
+      {"liquid conductivity",
+       [](State& s) { return Bind<VQProc_PCOND_LIQ>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       (0.2 + 1.3e-3 * tabs) * 0.9, state(1.3e-3 * 0.9, 0.2 + 1.3e-3 * tabs)},
       // One phase's fractions, falling with temperature like the two-phase form's.
       {"surface tension",
        [](State& s) { return Bind<VQProc_PSURF_TENS>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
@@ -197,6 +204,16 @@ TEST_F(KelbrinProperties, ColumnProceduresCheckArraysAgainstTheirList) {
          return Bind<VQProc_PDENS_MASS_LIQ>([&, n](ProcedureArgs& a) { composition(s, a, n); a.Argument(s.out); }, &s.list);
        },
        {(1150.0 - 0.5 * tabs) * 0.5}},
+      {"liquid enthalpy", 2, 2,
+       [&](State& s, int n) {
+         return Bind<VQProc_PENTH_MOL_LIQ>([&, n](ProcedureArgs& a) { composition(s, a, n); a.Argument(s.out); }, &s.list);
+       },
+       {75.0 * (tabs - 298.15) * 0.5}},
+      {"liquid conductivity", 2, 2,
+       [&](State& s, int n) {
+         return Bind<VQProc_PCOND_LIQ>([&, n](ProcedureArgs& a) { composition(s, a, n); a.Argument(s.out); }, &s.list);
+       },
+       {(0.2 + 1.3e-3 * tabs) * 0.5}},
       {"surface tension", 2, 2,
        [&](State& s, int n) {
          return Bind<VQProc_PSURF_TENSY>(
