@@ -30,9 +30,11 @@ std::vector<Setting> Runs(const ModelLibrary& lib) {
     for (Setting& s : rows()) settings.push_back(std::move(s));
   std::vector<Setting> runs;
   for (const auto& name : lib.ContainerNames()) {
-    runs.push_back({nullptr, {}});
-    runs.back().sets.push_back({"", name});  // the container with its defaults
-    for (auto& s : RunAloneSettings(name)) runs.back().sets.push_back(s);
+    if (RunsAlone(name)) {
+      runs.push_back({nullptr, {}});
+      runs.back().sets.push_back({"", name});  // the container with its defaults
+      for (auto& s : RunAloneSettings(name)) runs.back().sets.push_back(s);
+    }
     for (const auto& s : settings)
       if (name == s.container) {
         runs.push_back(s);

@@ -214,6 +214,23 @@ TEST_F(KelbrinProperties, ColumnProceduresCheckArraysAgainstTheirList) {
          return Bind<VQProc_PCOND_LIQ>([&, n](ProcedureArgs& a) { composition(s, a, n); a.Argument(s.out); }, &s.list);
        },
        {(0.2 + 1.3e-3 * tabs) * 0.5}},
+      {"liquid molar density", 2, 2,
+       [&](State& s, int n) {
+         return Bind<VQProc_PDENS_MOL_LIQ>([&, n](ProcedureArgs& a) { composition(s, a, n); a.Argument(s.out); }, &s.list);
+       },
+       {(20.0 - 0.02 * tabs) * 0.5}},
+      {"vapour pressures", 2, 2,
+       [](State& s, int n) {
+         return Bind<VQProc_PVAP_PRESSURES>(
+             [&, n](ProcedureArgs& a) {
+               a.Argument(s.T);
+               a.Argument();
+               a.SetDimensionSize(n);
+               for (int k = 0; k < n; ++k) a.Element(s.x[k]);
+             },
+             &s.list);
+       },
+       {std::exp(10.0 - 3000.0 / tabs) - 0.2, std::exp(10.0 - 3000.0 / tabs) - 0.3}},
       {"surface tension", 2, 2,
        [&](State& s, int n) {
          return Bind<VQProc_PSURF_TENSY>(

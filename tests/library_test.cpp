@@ -220,6 +220,7 @@ class Counting : public LeakGuarded {};
 TEST_F(Counting, TakesNothingFromTheAllocator) {
   ModelLibrary lib(TARVOS_LIBRARY);
   for (const std::string& name : RegistryNames()) {
+    if (!RunsAlone(name)) continue;
     SCOPED_TRACE(name);
     // Assigned as the host assigns, over the whole tree: a held domain or distribution sizes its
     // own node values, which its holder's equations reach.

@@ -3,13 +3,10 @@
 // procedure calls with their ids and a build that cannot have their objects; the element faults
 // of the termination tie and of the presets; the sums against their lists.
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include "models/polymer/pvc.h"
 #include "polymer_support.h"
@@ -259,6 +256,30 @@ TEST_F(PvcEqns, ProcedureCallsAndTheirObjects) {
   EXPECT_EQ(without, all);
 }
 
+// Counting and then building refuse the model, each naming the element.
+void ExpectBothPassesFailNaming(VQ_PVC& m, const std::string& element) {
+  EXPECT_LT(m.SetUpEquations(), 0);
+  EXPECT_TRUE(ErrorMentions(m, element)) << ::testing::PrintToString(m.Errors());
+  EXPECT_LT(BuildOnly(m), 0);
+  EXPECT_TRUE(ErrorMentions(m, element)) << ::testing::PrintToString(m.Errors());
+}
+
+// Counting takes nothing from the runtime's allocator, over every statement of the range: the
+// procedures, a vessel by name and side reactions by their phases.
+TEST_F(PvcEqns, CountingTakesNothingFromTheAllocator) {
+  PvcRun h(Vcm({{"PROPMETHOD", "Rigorous"}, {"REACTORSIZE", "1600 gal"}, {"INITIATORPARTITION", "Correlation"},
+                {"NSIDERXNS", "2"}, {"SIDERXN(1).PHASES", "Liquid1,Vapor"}, {"SIDERXN(2).PHASES", "Liquid,Liquid2"}}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  VQ_PVC& m = *h;
+  const int counted = m.SetUpEquations();
+  ASSERT_GT(counted, 0);
+  const long before = vq_alloc::Allocations();
+  EXPECT_EQ(WithAllocationFailing(1, [&] { return m.SetUpEquations(); }), counted);
+  EXPECT_EQ(vq_alloc::Allocations(), before);
+  EXPECT_TRUE(m.Errors().empty()) << ::testing::PrintToString(m.Errors());
+  EXPECT_EQ(TimesBuilt(m, "VQ_Eqn104"), 1);
+}
+
 // The monomer phase's termination coefficient exists only with "VCM" and termination by
 // combination on in FR_M(1): without either, both passes fail naming it.
 TEST_F(PvcEqns, TerminationTieNeedsItsElement) {
@@ -274,10 +295,7 @@ TEST_F(PvcEqns, TerminationTieNeedsItsElement) {
     std::erase_if(o.settings, [&](const UserSetting& s) { return s.path == "SEGMON(VCM)" && c.monomer != std::string("VCM"); });
     PvcRun h(o);
     VQ_PVC& m = *h;
-    EXPECT_LT(m.SetUpEquations(), 0);
-    EXPECT_TRUE(ErrorMentions(m, "K_TC(TC,VCM,VCM)")) << ::testing::PrintToString(m.Errors());
-    EXPECT_LT(BuildOnly(m), 0);
-    EXPECT_TRUE(ErrorMentions(m, "K_TC(TC,VCM,VCM)")) << ::testing::PrintToString(m.Errors());
+    ExpectBothPassesFailNaming(m, "K_TC(TC,VCM,VCM)");
   }
 }
 
@@ -288,10 +306,7 @@ TEST_F(PvcEqns, PresetNamedByNoElement) {
   VQ_PVC& m = *h;
   // The tables lose the row of the vessel chosen.
   m.REACTORSIZESET.SetMembers(VQ_StrSetValue("Custom\"2000 gal\""));
-  EXPECT_LT(m.SetUpEquations(), 0);
-  EXPECT_TRUE(ErrorMentions(m, "DBVSTD(1600 gal)")) << ::testing::PrintToString(m.Errors());
-  EXPECT_LT(BuildOnly(m), 0);
-  EXPECT_TRUE(ErrorMentions(m, "DBVSTD(1600 gal)")) << ::testing::PrintToString(m.Errors());
+  ExpectBothPassesFailNaming(m, "DBVSTD(1600 gal)");
 }
 
 // The sums of 76, M_eq and 113 on current values equal the lists the equations hold.
@@ -318,17 +333,19 @@ TEST_F(PvcEqns, SumsEqualTheirLists) {
 // coefficient it exits 3.
 TEST_F(PvcEqns, TheDriverBuildsTheFixture) {
   auto run = [](const Sets& more) {
-    std::string cmd = std::string(TARVOS_DRIVER) + " --library " + TARVOS_LIBRARY + " run PVC --components ";
-    for (std::size_t k = 0; k < pvc_fixture::kComponents.size(); ++k) cmd += (k ? "," : "") + pvc_fixture::kComponents[k];
-    cmd += " --component-list Water=H2O";
-    for (const auto& [name, value] : pvc_fixture::kOptions) cmd += " --component-option '" + name + "=" + value + "'";
-    for (const auto& [path, value] : pvc_fixture::Settings(more)) cmd += " --set '" + path + "=" + value + "'";
-    FILE* p = popen((cmd + " >/dev/null 2>&1").c_str(), "r");
-    const int status = p ? pclose(p) : -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::string args = "PVC --components ";
+    for (std::size_t k = 0; k < pvc_fixture::kComponents.size(); ++k) args += (k ? "," : "") + pvc_fixture::kComponents[k];
+    args += " --component-list Water=H2O";
+    for (const auto& [name, value] : pvc_fixture::kOptions) args += " --component-option '" + name + "=" + value + "'";
+    for (const auto& [path, value] : pvc_fixture::Settings(more)) args += " --set '" + path + "=" + value + "'";
+    return Driver(args);
   };
-  EXPECT_EQ(run({}), 0);
-  EXPECT_EQ(run({{"FR_M(1).REACTION(TERM-COMB)", "No"}}), 3);
+  const DriverRun built = run({});
+  EXPECT_EQ(built.status, 0) << built.err;
+  EXPECT_NE(built.out.find("VQ_Eqn113"), std::string::npos);
+  const DriverRun refused = run({{"FR_M(1).REACTION(TERM-COMB)", "No"}});
+  EXPECT_EQ(refused.status, 3);
+  EXPECT_NE(refused.err.find("FR_M(1).FRM.K_TC(TC,VCM,VCM)"), std::string::npos) << refused.err;
 }
 
 }  // namespace pvc_eqns_test

@@ -358,10 +358,14 @@ TEST_F(Pvc, OwnParameterTypesGiveTheirDefaults) {
   EXPECT_EQ(&*area, &area);
 }
 
-// The driver lists the reactor's members as it registers them; the kinetics' mechanisms read the
-// formation rates and the zeroth moment's, which the component list's attributes select.
+// The driver lists the reactor's members as it registers them, over the VCM fixture: the
+// reactor's equations read the monomer phase's termination by combination of "VCM".
 TEST_F(Pvc, TheDriverListsTheMembers) {
-  DriverRun run = Driver("PVC --components VCM,H2O,PVC,SEG,INI --component-option POLY-ATT=SFLOW,ZMOM --json");
+  DriverRun run = Driver(
+      "PVC --components VCM,H2O,PVC,SEG,INI --component-list Water=H2O --component-option POLYMER=PVC "
+      "--component-option SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM --set 'MONOMER(1)=VCM' "
+      "--set 'INITIATOR(1)=INI' --set 'SEGMON(VCM)=SEG' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' "
+      "--set 'FR_M(1).REACTION(CHAIN-INI)=Yes' --set 'FR_P(1).REACTION(CHAIN-INI)=Yes' --json");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto j = nlohmann::json::parse(run.out);
   EXPECT_EQ(j["identity"], "Model PVC\tV8.8");

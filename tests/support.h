@@ -190,3 +190,8 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
     if (container == name) return sets;
   return {};
 }
+
+// Whether a container can run alone at all. The PVC reactor ties its rate coefficient to the
+// monomer phase's termination of "VCM", which a reactor of no components cannot have: both passes
+// refuse it, so it runs only as its rows give it (the VCM fixture).
+inline bool RunsAlone(const std::string& container) { return container != "PVC"; }

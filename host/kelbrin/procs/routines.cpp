@@ -202,6 +202,40 @@ ROUTINE WV55IF_spdensml(LISTED_ARGUMENTS) {
   StateProperty(kLiquidMassDensity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
 }
 
+// The liquid's molar density, falling with temperature; fractions over the caller's list.
+ROUTINE WV55IF_spdensl(LISTED_ARGUMENTS) {
+  (void)outDims, (void)nInColumns;
+  if (inDims[0] != *listSize) return;
+  StateProperty(kLiquidDensity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
+}
+
+// The molar weight of each segment the caller names, kComponentWeight each; no inputs.
+ROUTINE WV55IF_spmolweightsseg(LISTED_ARGUMENTS) {
+  (void)in, (void)inDims, (void)inOffsets, (void)listSize, (void)derivatives, (void)nInColumns, (void)type;
+  for (int k = 0; k < outDims[0]; ++k) out[outOffsets[0] - 1 + k] = kComponentWeight;
+  *ifail = 0;
+}
+
+namespace {
+// Every component's vapour pressure (bar): exp(a - b / T), T absolute.
+constexpr Linear kVapourPressure{10.0, 3000.0};
+}  // namespace
+
+// The vapour pressure of each component of the list at the one input, the temperature; an output
+// that is not one per component of the list fails the call.
+ROUTINE WV55IF_spvappressures(LISTED_ARGUMENTS) {
+  (void)inDims;
+  const int n = outDims[0];
+  if (n != *listSize) return;
+  const double t = in[inOffsets[0] - 1] + kCelsiusZero;
+  const double p = std::exp(kVapourPressure.a - kVapourPressure.b / t);
+  for (int k = 0; k < n; ++k) {
+    out[outOffsets[0] - 1 + k] = p;
+    if (*type == kWithDerivatives) derivatives[k * *nInColumns] = p * kVapourPressure.b / (t * t);
+  }
+  *ifail = 0;
+}
+
 // Viscosities from temperature, pressure and the phase's mole fractions over the caller's list;
 // fractions that are not one per component of the list fail the call.
 ROUTINE WV55IF_spviscv(LISTED_ARGUMENTS) {

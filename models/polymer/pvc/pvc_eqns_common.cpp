@@ -9,13 +9,13 @@ namespace {
 // The element of a preset table named by an option's exact text; one that names none fails the
 // pass naming it, and the statement is left out.
 template <class Table>
-void Preset(EquationSink& s, int number, VQ_VarParam& x, Table& table, const VQ_STRINGPARAMETER& option) {
+void VesselPreset(EquationSink& s, int number, VQ_VarParam& x, Table& table, const VQ_STRINGPARAMETER& option) {
   if (auto* e = s.Element(table, s.Value(option))) Eq(s, 75, number, Expr(x) - *e);
 }
 
 // A phase of the side reactions' configurations and the reactor's members for it, statements
 // `first` to first + 2.
-struct Phase {
+struct SidePhase {
   const char* name;
   int first;
   VQ_VarParam& (*density)(Pvc& m);
@@ -23,7 +23,7 @@ struct Phase {
   VQ_VarParam& (*volume)(Pvc& m);
 };
 // The reaction models' "Liquid" is the reactor's polymer phase.
-const Phase kPhases[] = {
+const SidePhase kSidePhases[] = {
     {"Vapor", 101, [](Pvc& m) -> VQ_VarParam& { return m.RHOV; }, &Pvc::Y, [](Pvc& m) -> VQ_VarParam& { return m.VV; }},
     {"Liquid", 104, [](Pvc& m) -> VQ_VarParam& { return m.RHOLP; }, &Pvc::XP, [](Pvc& m) -> VQ_VarParam& { return m.VP; }},
     {"Liquid1", 107, [](Pvc& m) -> VQ_VarParam& { return m.RHOL1; }, &Pvc::X1, [](Pvc& m) -> VQ_VarParam& { return m.VL1; }},
@@ -54,11 +54,11 @@ void WeightsChargeAndVessel(Pvc& m, EquationSink& s) {
     if (s.Is(m.LEVEL_CALC, "Yes"))
       Call<81>(s, m, [&](ProcedureArgs& a) { Arguments(a, m.L_TANK, m.D, m.H_TYPE, m.V); });
   } else {
-    Preset(s, 82, m.V, m.DBVSTD, m.REACTORSIZE);
-    Preset(s, 83, m.D, m.DBDSTD, m.REACTORSIZE);
-    Preset(s, 84, m.H, m.DBHSTD, m.REACTORSIZE);
-    Preset(s, 85, m.RPM, m.DBRPM, m.REACTORSIZE);
-    Preset(s, 86, m.DIMP, m.DBDIMP, m.REACTORSIZE);
+    VesselPreset(s, 82, m.V, m.DBVSTD, m.REACTORSIZE);
+    VesselPreset(s, 83, m.D, m.DBDSTD, m.REACTORSIZE);
+    VesselPreset(s, 84, m.H, m.DBHSTD, m.REACTORSIZE);
+    VesselPreset(s, 85, m.RPM, m.DBRPM, m.REACTORSIZE);
+    VesselPreset(s, 86, m.DIMP, m.DBDIMP, m.REACTORSIZE);
     Eq(s, 75, 87, m.AMAX_J - m.JAREA);
   }
   if (s.Is(m.LEVEL_CALC, "yes")) {
@@ -79,11 +79,11 @@ void PressuresAndInitiators(Pvc& m, EquationSink& s) {
   const WVValue& initiators = s.Value(m.INISET);
   for (VQ_StringSetIter i(initiators); i.Next();) {
     const char* ini = s.Value(i);
-    VQ_VALIDSTRING& grade = m.INITYPE(ini);
-    if (s.Is(grade, "Custom")) continue;
+    VQ_VALIDSTRING* grade = s.Element(m.INITYPE, ini);
+    if (!grade || s.Is(*grade, "Custom")) continue;
     VQ_PVC_FREERADICAL* p = s.Element(m.FR_P, 1);
-    auto* a = s.Element(m.DBAINI, s.Value(grade));
-    auto* e = s.Element(m.DBEINI, s.Value(grade));
+    auto* a = s.Element(m.DBAINI, s.Value(*grade));
+    auto* e = s.Element(m.DBEINI, s.Value(*grade));
     if (!p || !a || !e) continue;
     Eq(s, 79, 92, p->K0_ID("ID", ini) - *a);
     Eq(s, 79, 93, p->AE_ID("ID", ini) - *e);
@@ -110,7 +110,7 @@ void SideReactions(Pvc& m, EquationSink& s) {
     Eq(s, 82, 99, rx->T - m.T);
     Eq(s, 82, 100, rx->P - m.P);
     const WVValue& phases = s.Value(m.SIDERXN(i).PHASES);
-    for (const Phase& ph : kPhases) {
+    for (const SidePhase& ph : kSidePhases) {
       const std::string what = std::string(ph.name) + " in the phases of SIDERXN(" + std::to_string(i) + ")";
       if (!s.Decide(what.c_str(), InSet(ph.name, phases) != 0)) continue;
       Eq(s, 82, ph.first, rx->RHO(ph.name) - ph.density(m));

@@ -10,7 +10,7 @@ using Fr = VQ_PVC_FREERADICAL;
 // Statements 5 and 8: the density of a liquid that holds polymer over the list the row names,
 // with the mole fractions x over `names`.
 template <int N, class X>
-void PolymerDensity(Pvc& m, EquationSink& s, X& x, const WVValue& names, VQ_VarParam& density) {
+void PolymerPhaseDensity(Pvc& m, EquationSink& s, X& x, const WVValue& names, VQ_VarParam& density) {
   Call<N>(s, m, [&](ProcedureArgs& a) {
     Arguments(a, m.T, m.P);
     ArrayArgument(s, a, x, names);
@@ -65,7 +65,7 @@ void DummyAndDensities(Pvc& m, EquationSink& s) {
       for (VQ_StringSetIter p(polymer); p.Next();)
         Eq(s, 2, 4, m.RHOLP - I(1) / (m.XP(s.Value(p)) / m.RHOP + m.XP(s.Value(c)) / m.RHOL1));
   } else {
-    PolymerDensity<5>(m, s, m.XPOL, polymer, m.RHOP);
+    PolymerPhaseDensity<5>(m, s, m.XPOL, polymer, m.RHOP);
     if (s.Is(m.INIT_MODE, "Yes")) {
       Call<6>(s, m, [&](ProcedureArgs& a) {
         Arguments(a, m.T, m.P);
@@ -75,7 +75,7 @@ void DummyAndDensities(Pvc& m, EquationSink& s) {
     } else {
       Eq(s, 2, 7, m.RHOML1 / m.MWL1 - m.RHOL1);
     }
-    PolymerDensity<8>(m, s, m.XP, Names(s, m.ComponentList()), m.RHOLP);
+    PolymerPhaseDensity<8>(m, s, m.XP, Names(s, m.ComponentList()), m.RHOLP);
   }
   for (VQ_StringSetIter p(polymer); p.Next();) Eq(s, 3, 9, m.PHIP - m.XP(s.Value(p)) * m.RHOLP / m.RHOP);
 }
