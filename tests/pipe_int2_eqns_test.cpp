@@ -28,17 +28,6 @@ PipeRun RunPipe(Sets sets, const Texts& components = {"A", "B"}) {
   return PipeRun(PIPE_INT2Factory(), Options(sets, components));
 }
 
-// A statement's name: a number stands for its "VQ_Eqn" name, a text as written.
-struct Name {
-  std::string text;
-  Name(int n) : text("VQ_Eqn" + std::to_string(n)) {}
-  Name(const char* t) : text(t) {}
-};
-Texts Names(std::initializer_list<Name> names) {
-  Texts out;
-  for (const Name& n : names) out.push_back(n.text);
-  return out;
-}
 Texts Repeat(const Texts& block, int k) {
   Texts out;
   for (int j = 0; j < k; ++j) out.insert(out.end(), block.begin(), block.end());

@@ -33,18 +33,6 @@ RunOptions Vcm(const Sets& more = {}, const Texts& extra = {}) {
   return o;
 }
 
-// A statement's name: a number stands for its "VQ_Eqn" name, a text for a label.
-struct Name {
-  std::string text;
-  Name(int n) : text("VQ_Eqn" + std::to_string(n)) {}
-  Name(const char* t) : text(t) {}
-};
-Texts Names(std::initializer_list<Name> names) {
-  Texts out;
-  for (const Name& n : names) out.push_back(n.text);
-  return out;
-}
-
 // The statements built in groups 1 to 83, each once where it builds several equations in a row.
 Texts Statements(const VQ_PVC& m) {
   Texts out;

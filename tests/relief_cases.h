@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <new>
 #include <string>
@@ -234,6 +235,18 @@ void ExpectOnlyBuildingNeedsTheHeap(M& m, const std::string& firstCall) {
 }
 
 // The driver, as a user runs it: its status, what it prints on stderr, its JSON.
+// A statement's name: a number stands for its "VQ_Eqn" name, a text as written (a label).
+struct StatementName {
+  std::string text;
+  StatementName(int n) : text("VQ_Eqn" + std::to_string(n)) {}
+  StatementName(const char* t) : text(t) {}
+};
+inline std::vector<std::string> Names(std::initializer_list<StatementName> names) {
+  std::vector<std::string> out;
+  for (const StatementName& n : names) out.push_back(n.text);
+  return out;
+}
+
 struct DriverRun {
   int status;
   std::string out, err;
