@@ -1,6 +1,6 @@
-// The standard library's copy, heat-capacity, viscosity, molar-weight and solution-mode
-// procedures, bound to variables and evaluated through their own procedure library: values, own
-// derivatives, and the component list they bracket their calls with.
+// The standard library's copy, heat-capacity, viscosity, enthalpy, conductivity, molar-weight and
+// solution-mode procedures, bound to variables and evaluated through their own procedure library:
+// values, own derivatives, and the component list they bracket their calls with.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -116,6 +116,13 @@ TEST_F(KelbrinProperties, ValuesAndDerivativesByInputColumn) {
       {"vapour density",
        [](State& s) { return Bind<VQProc_PDENS_MOL_VAP>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
        3.0 / (0.08314 * tabs), {1.0, 3.0 / (0.08314 * tabs * tabs), -1.0 / (0.08314 * tabs), 0.0, 0.0, 0.0}},
+      // The liquid's enthalpy, zero at 25 C; its conductivity rises with temperature.
+      {"liquid enthalpy",
+       [](State& s) { return Bind<VQProc_PENTH_MOL_LIQ>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       75.0 * (tabs - 298.15) * 0.9, state(75.0 * 0.9, 75.0 * (tabs - 298.15))},
+      {"liquid conductivity",
+       [](State& s) { return Bind<VQProc_PCOND_LIQ>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
+       (0.2 + 1.3e-3 * tabs) * 0.9, state(1.3e-3 * 0.9, 0.2 + 1.3e-3 * tabs)},
       // One phase's fractions, falling with temperature like the two-phase form's.
       {"surface tension",
        [](State& s) { return Bind<VQProc_PSURF_TENS>([&](ProcedureArgs& a) { s.Composition(a); a.Argument(s.out); }, &s.list); },
@@ -201,6 +208,16 @@ TEST_F(KelbrinProperties, ColumnProceduresCheckArraysAgainstTheirList) {
          return Bind<VQProc_PDENS_MASS_LIQ>([&, n](ProcedureArgs& a) { composition(s, a, n); a.Argument(s.out); }, &s.list);
        },
        {(1150.0 - 0.5 * tabs) * 0.5}},
+      {"liquid enthalpy", 2, 2,
+       [&](State& s, int n) {
+         return Bind<VQProc_PENTH_MOL_LIQ>([&, n](ProcedureArgs& a) { composition(s, a, n); a.Argument(s.out); }, &s.list);
+       },
+       {75.0 * (tabs - 298.15) * 0.5}},
+      {"liquid conductivity", 2, 2,
+       [&](State& s, int n) {
+         return Bind<VQProc_PCOND_LIQ>([&, n](ProcedureArgs& a) { composition(s, a, n); a.Argument(s.out); }, &s.list);
+       },
+       {(0.2 + 1.3e-3 * tabs) * 0.5}},
       {"liquid molar density", 2, 2,
        [&](State& s, int n) {
          return Bind<VQProc_PDENS_MOL_LIQ>([&, n](ProcedureArgs& a) { composition(s, a, n); a.Argument(s.out); }, &s.list);

@@ -202,6 +202,22 @@ class VQProc_PDENS_MASS_LIQ : public VQ_StateProperty<VQProc_PDENS_MASS_LIQ> {
   VQ_PROCEDURE_OWN_DERIVATIVES
 };
 
+// Molar enthalpy of the liquid.
+class VQProc_PENTH_MOL_LIQ : public VQ_StateProperty<VQProc_PENTH_MOL_LIQ> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spenthl"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
+// Thermal conductivity of the liquid.
+class VQProc_PCOND_LIQ : public VQ_StateProperty<VQProc_PCOND_LIQ> {
+ public:
+  using VQ_StateProperty::VQ_StateProperty;
+  const char* ProcedureName() const override { return "WV55IF_spcondl"; }
+  VQ_PROCEDURE_OWN_DERIVATIVES
+};
+
 // The phase term of a flow and its phase factor.
 class VQProc_PPHASEFAC : public VQ_ProcedureTemplate<VQProc_PPHASEFAC, 2, 1, 0, VQ_ProcedureType_F, 1> {
  public:

@@ -179,6 +179,10 @@ namespace {
 // Liquid mass density (kg/m3) and surface tension (N/m), both falling with temperature.
 constexpr Linear kLiquidMassDensity{1150.0, -0.5};
 constexpr Linear kSurfaceTension{0.12, -2.0e-4};
+// Liquid molar enthalpy (kJ/kmol), zero at 25 C with a heat capacity of 75; liquid thermal
+// conductivity (W/m/K), rising with temperature as water's does below its maximum.
+constexpr Linear kLiquidEnthalpy{-75.0 * 298.15, 75.0};
+constexpr Linear kLiquidConductivity{0.2, 1.3e-3};
 }  // namespace
 
 // The molar weight of each component of the list, kComponentWeight each. An output that is not
@@ -287,6 +291,19 @@ ROUTINE WV55IF_spflash3tv(LISTED_ARGUMENTS) {
   *at(6) = kLiquidCp.a * t - kVaporisation;
   *at(7) = kLiquidCp.a * t - kVaporisation;
   *ifail = 0;
+}
+
+// The liquid's molar enthalpy and conductivity, over the caller's list as the viscosities.
+ROUTINE WV55IF_spenthl(LISTED_ARGUMENTS) {
+  (void)outDims, (void)nInColumns;
+  if (inDims[0] != *listSize) return;
+  StateProperty(kLiquidEnthalpy, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
+}
+
+ROUTINE WV55IF_spcondl(LISTED_ARGUMENTS) {
+  (void)outDims, (void)nInColumns;
+  if (inDims[0] != *listSize) return;
+  StateProperty(kLiquidConductivity, in, inDims, out, inOffsets, outOffsets, ifail, derivatives, type);
 }
 
 // The phase term: the flow times its phase factor.

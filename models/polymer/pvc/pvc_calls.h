@@ -40,8 +40,19 @@ inline constexpr CallSite kCallSites[] = {
     Site<VQProc_PDENS_MOL_VAP, 0, kList>(133, kModeGroup, 263724032),
     Site<VQProc_PDIVIDE, 20, kNoList>(176, kModeGroup, 263728064),
     Site<VQProc_PLIMIT, 0, kNoList>(192, kModeGroup, 263731072),
-    Site<VQProc_PREACTIONP_MOL, 0, kList>(258, 84, 263737088),
-    Site<VQProc_PREACTIONP_MOL, 0, kList>(259, 84, 263737152),
+    SiteOn<VQProc_PENTH_MOL_LIQ, 0, &Pvc::COOLING>(207, kModeGroup, 263730688),
+    SiteOn<VQProc_PENTH_MOL_LIQ, 0, &Pvc::COOLING>(208, kModeGroup, 263731648),
+    Site<VQProc_PVISC_LIQ, 0, kList>(223, kModeGroup, 263732928),
+    SiteOn<VQProc_PCP_MOL_LIQP, 0, &Pvc::POLYNRTL>(227, kModeGroup, 263732032),
+    Site<VQProc_PCOND_LIQ, 0, kList>(230, kModeGroup, 263733696),
+    SiteOn<VQProc_PVISC_LIQ, 0, &Pvc::COOLING>(231, kModeGroup, 263735104),
+    SiteOn<VQProc_PCOND_LIQ, 0, &Pvc::COOLING>(232, kModeGroup, 263734080),
+    SiteOn<VQProc_PDENS_MASS_LIQ, 0, &Pvc::COOLING>(235, kModeGroup, 263734784),
+    SiteOn<VQProc_PCP_MOL_LIQ, 0, &Pvc::COOLING>(236, kModeGroup, 263733824),
+    Site<VQProc_PLIMIT, 0, kNoList>(243, kModeGroup, 263734272),
+    SiteOn<VQProc_PENTH_MOL_LIQ, 0, &Pvc::COOLING>(250, kModeGroup, 263735040),
+    Site<VQProc_PREACTIONP_MOL, 0, kList>(258, kModeGroup, 263737088),
+    Site<VQProc_PREACTIONP_MOL, 0, kList>(259, kModeGroup, 263737152),
 };
 using Calls = vq_frame::CallTable<Pvc, kCallSites>;
 static_assert(Calls::Holds(), "call statements in order, each identifier once");
