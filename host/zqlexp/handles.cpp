@@ -119,6 +119,14 @@ VQ_ExternalBase* VQ_ExternalBase::AddProperty(VQ_Containable* owner, const char*
 
 VQ_Containable* VQ_ExternalBase::ExternalLink() { return LinkedType(); }
 
+void VQ_ExternalBase::BindToHolder() noexcept {
+  if (m_link || !Owner() || !Owner()->Owner()) return;
+  try {
+    LinkedType();
+  } catch (...) {  // the first pass that uses it reports the fault, as it would unbound
+  }
+}
+
 VQ_Type* VQ_ExternalBase::LinkedType() {
   if (m_link) return m_link;
   VQ_Container* owner = Owner();

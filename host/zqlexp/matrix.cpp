@@ -5,8 +5,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <typeindex>
 #include <typeinfo>
 
 #include "vq_matrix.h"
@@ -250,6 +253,20 @@ void VQ_Matrix::KeepMembers(Members& members) {
 [[gnu::always_inline]] inline long VQ_Matrix::Position(std::size_t d, const VQ_IndexRef& key) const {
   const Index& x = m_index[d];
   return m_textIndex[d] ? x.members->FindText(key.s, x.guess) : x.members->FindInt(key.i, x.guess);
+}
+
+bool VQ_Matrix::Derives(const std::type_info& base, bool (*test)(const VQ_Matrix&)) const {
+  static std::mutex guard;
+  static std::map<std::pair<std::type_index, std::type_index>, bool> known;
+  const std::pair<std::type_index, std::type_index> key{typeid(*this), base};
+  {
+    std::lock_guard<std::mutex> lock(guard);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+  }
+  const bool derives = test(*this);
+  std::lock_guard<std::mutex> lock(guard);
+  known.emplace(key, derives);
+  return derives;
 }
 
 VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {

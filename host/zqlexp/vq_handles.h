@@ -52,6 +52,10 @@ class VQ_ExternalBase : public VQ_Type {
                                bool flag);
   VQ_Containable* ExternalLink();
   bool IsBound() const { return m_link != nullptr; }
+  // Binds to the holder's member now, as a host binds references once the assignments are done,
+  // so that the first equation pass finds them bound. One without a holder (its default object
+  // would join the walk) or that cannot bind is left to its first use, which makes or reports it.
+  void BindToHolder() noexcept;
   virtual const char* ExternalTypeName() = 0;
 
   const char* KindName() const override { return "external"; }

@@ -81,13 +81,15 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   // type, which a handler for a pointer to B catches only when the element type derives from B.
   template <class B>
   bool ElementsDeriveFrom() const {
-    try {
-      ThrowElementPointer();
-    } catch (B*) {
-      return true;
-    } catch (...) {
-    }
-    return false;
+    return Derives(typeid(B), [](const VQ_Matrix& form) {
+      try {
+        form.ThrowElementPointer();
+      } catch (B*) {
+        return true;
+      } catch (...) {
+      }
+      return false;
+    });
   }
 
  protected:
@@ -102,6 +104,8 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   [[noreturn]] virtual void ThrowElementPointer() const { throw static_cast<VQ_Type*>(nullptr); }
 
  private:
+  // The test's answer for this form and base, asked once a pair of types: a throw costs microseconds.
+  bool Derives(const std::type_info& base, bool (*test)(const VQ_Matrix&)) const;
   [[gnu::noinline]] VQ_Type* LookupAcross(const VQ_IndexRef* keys) const;  // Lookup over several indices
   [[gnu::noinline]] VQ_Type& AbsentElement(const VQ_IndexRef* keys);      // the stand-in for a missing one
   VQ_Name ElementName(const VQ_IndexRef* keys) const;

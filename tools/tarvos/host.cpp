@@ -596,6 +596,11 @@ void HostRun::Assign() {
   ApplySettings();
   RecheckSettings();
   VerifySettings();
+  // References bind once the assignments are done, before the host asks for equations.
+  for (const auto& d : m_driven)
+    for (VQ_Type* member : d.model->Properties())
+      if (member->RegisteredBy() == VQ_RegistrationForm::External)
+        if (auto* external = dynamic_cast<VQ_ExternalBase*>(member)) external->BindToHolder();
   // What a container refused while assigning (a value it cannot take) outlives the counting,
   // which starts each container's error list afresh.
   m_assignErrors.clear();
