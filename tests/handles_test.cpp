@@ -126,6 +126,38 @@ TEST_F(Handles, ArrayExternalReadsTheElementsOfAnArrayOfADerivedElementTypeAsIts
   EXPECT_EQ(vq_alloc::LiveBlocks(), before);
 }
 
+// Binding once the assignments are done, as the driver does: what the holder has is bound, a
+// view included; what cannot bind is left for its first use to report; a container that nobody
+// holds gets no default object from it.
+TEST_F(Handles, BindingToTheHolderTakesWhatBindsAndLeavesTheRestToTheirFirstUse) {
+  long before = vq_alloc::LiveBlocks();
+  {
+    VQ_FIXLINKHOLDER h, again;
+    for (VQ_FIXLINKHOLDER* holder : {&h, &again}) {
+      holder->KEYS.SetMembers(VQ_StrSetValue("A\"B\""));
+      holder->SetDims();
+    }
+    // One array form read as two element types, the unrelated one asked first, then both again.
+    for (VQ_ExternalBase* e : {static_cast<VQ_ExternalBase*>(&h.SUB.UNRELATED), static_cast<VQ_ExternalBase*>(&h.SUB.DERIVED),
+                               static_cast<VQ_ExternalBase*>(&h.SUB.EQUAL), static_cast<VQ_ExternalBase*>(&h.SUB.SCALAR),
+                               static_cast<VQ_ExternalBase*>(&again.SUB.DERIVED),
+                               static_cast<VQ_ExternalBase*>(&again.SUB.UNRELATED)})
+      e->BindToHolder();
+    for (VQ_FIXLINKHOLDER* holder : {&h, &again}) {
+      EXPECT_TRUE(holder->SUB.DERIVED.IsBound());
+      EXPECT_EQ(&(*holder->SUB.DERIVED)("A"), static_cast<VQ_STRINGPARAMETER*>(&holder->DERIVED("A")));
+      EXPECT_FALSE(holder->SUB.UNRELATED.IsBound());
+      EXPECT_THROW(holder->SUB.UNRELATED.ExternalLink(), std::logic_error);
+    }
+    EXPECT_EQ(&*h.SUB.EQUAL, &h.EQUAL);
+    EXPECT_FALSE(h.SUB.SCALAR.IsBound());
+    VQ_FIXSUB alone;
+    alone.SCALE.BindToHolder();
+    EXPECT_FALSE(alone.SCALE.IsBound());
+  }
+  EXPECT_EQ(vq_alloc::LiveBlocks(), before);
+}
+
 TEST_F(Handles, ArrayExternalAgainstAnotherKindOfMemberStaysUnboundAndNamesBoth) {
   VQ_FIXLINKHOLDER h;
   h.SetDims();
