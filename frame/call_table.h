@@ -3,6 +3,7 @@
 // takes), its group, the call identifier and the equation flag the host is handed. A call the
 // table does not hold does not compile.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "helpers.h"
@@ -82,6 +83,13 @@ struct CallTable {
     constexpr const CallSite<M>* c = &SiteOf(N);
     std::string room;
     s.call(c->group, EquationName(N, room), c->id, c->flag, c->make(m), args);
+  }
+  // The same, its arguments these members in order (the inputs, then the outputs).
+  template <int N>
+  static void Call(EquationSink& s, M& m, std::initializer_list<VQ_VarParam*> args) {
+    Call<N>(s, m, [&](ProcedureArgs& a) {
+      for (VQ_VarParam* v : args) a.Argument(*v);
+    });
   }
 };
 

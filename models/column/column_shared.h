@@ -4,7 +4,9 @@
 // statement names, groups, call identifiers and members, so one block serves every container.
 #pragma once
 #include <span>
+#include <string>
 
+#include "helpers.h"
 #include "kelbrin_models.h"
 #include "sink.h"
 
@@ -46,24 +48,13 @@ struct CallSite {
   ProcedureMaker maker;
 };
 
-// One row of a container's table of call statements: its number, group, call identifier and how
-// its procedure object is made (MakeCall<declaration, mode>).
-struct CallRow {
-  int statement;
-  int group;
-  int id;
-  ProcedureMaker (*make)();
-};
-template <class P, int Mode>
-ProcedureMaker MakeCall() {
-  return Proc<P>(Mode);
-}
-// The row of a call statement; a statement the table does not hold does not compile.
-template <std::size_t K>
-consteval const CallRow& CallRowOf(const CallRow (&rows)[K], int statement) {
-  for (const CallRow& c : rows)
-    if (c.statement == statement) return c;
-  throw "not a call statement of the container";
+// A draw call of a container's call table (frame/call_table.h), as the draw blocks below take it.
+template <class Calls, int N, class M>
+CallSite DrawSite(M& m) {
+  constexpr const auto& c = Calls::SiteOf(N);
+  static_assert(c.flag == 0, "the shared draw blocks build draw calls with the flag 0");
+  static const std::string name = EquationName(N);  // the row keeps the pointer
+  return {name.c_str(), c.group, c.id, c.make(m)};
 }
 // The overflow call of one fluid (VQProc_PCHAIRX): the real 1.0, six inputs, an integer kind; its
 // outputs the port's fraction and the overflow. A liquid passes VL, F_MAX, V_HEEL, V, DEL_VL,

@@ -3,6 +3,7 @@
 // head, pressures, heat ports and the heat lost to the environment.
 #include <string>
 
+#include "call_table.h"
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
 #include "models/column/column_shared.h"
@@ -147,24 +148,28 @@ void MixingRules(Drum& m, EquationSink& s) {
 }
 
 // The drum's calls.
-using vq_column::MakeCall;
-constexpr vq_column::CallRow kCallSites[] = {
-    {64, 29, 137739064, &MakeCall<VQProc_PLEVVES, 0>},    {65, 29, 137740088, &MakeCall<VQProc_PCHAIRX, 5>},
-    {66, 29, 137740472, &MakeCall<VQProc_PLEVVES, 0>},    {67, 29, 137740216, &MakeCall<VQProc_PLEVVES, 0>},
-    {68, 29, 137738680, &MakeCall<VQProc_PL12CHAIRX, 5>}, {70, 30, 137739704, &MakeCall<VQProc_PCHAIRX, 5>},
-    {71, 30, 137739768, &MakeCall<VQProc_PL12CHAIRX, 5>}, {72, 31, 137741240, &MakeCall<VQProc_PL12CHAIRX, 5>},
+using namespace vq_frame::lists;
+template <class P, int N>
+constexpr vq_frame::CallSite<Drum> Site(int statement, int group, int id) {
+  return vq_frame::Site<Drum, P, N, kNoList>(statement, group, id);
+}
+constexpr vq_frame::CallSite<Drum> kCallSites[] = {
+    Site<VQProc_PLEVVES, 0>(64, 29, 137739064),    Site<VQProc_PCHAIRX, 5>(65, 29, 137740088),
+    Site<VQProc_PLEVVES, 0>(66, 29, 137740472),    Site<VQProc_PLEVVES, 0>(67, 29, 137740216),
+    Site<VQProc_PL12CHAIRX, 5>(68, 29, 137738680), Site<VQProc_PCHAIRX, 5>(70, 30, 137739704),
+    Site<VQProc_PL12CHAIRX, 5>(71, 30, 137739768), Site<VQProc_PL12CHAIRX, 5>(72, 31, 137741240),
 };
+using Calls = vq_frame::CallTable<Drum, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
 template <int N>
-vq_column::CallSite Site() {
-  constexpr const vq_column::CallRow* c = &vq_column::CallRowOf(kCallSites, N);
-  static const std::string name = vq_krd::EqnName(N);
-  return {name.c_str(), c->group, c->id, c->make()};
+vq_column::CallSite Site(Drum& m) {
+  return vq_column::DrawSite<Calls, N>(m);
 }
 
 // A level's liquid volume through the vessel's geometry.
 template <int N>
 void Volume(Drum& m, EquationSink& s, VQ_VarParam& level, VQ_VarParam& volume) {
-  const vq_column::CallSite c = Site<N>();
+  const vq_column::CallSite c = Site<N>(m);
   s.call(c.group, c.name, c.id, 0, c.maker, [&](ProcedureArgs& a) {
     a.Argument(level);
     a.Argument(m.HT);
@@ -184,19 +189,19 @@ void LevelAndDraws(Drum& m, EquationSink& s) {
   const bool one = OneLiquid(s, m);
   if (one) {
     Volume<64>(m, s, m.LEVEL, m.VL);
-    vq_column::FluidDrawLimit(s, Site<65>(), liquid, m.OUT_REFLUX.AV(), m.REFLUX_OVER);
+    vq_column::FluidDrawLimit(s, Site<65>(m), liquid, m.OUT_REFLUX.AV(), m.REFLUX_OVER);
   } else {
     Volume<66>(m, s, m.LEVELL1, m.VL1);
     Volume<67>(m, s, m.LEVELL2, m.VL2);
-    vq_column::PhaseDrawLimit(s, Site<68>(), nullptr, liquid1, m.OUT_REFLUX.AV(), m.REFLUX_OVER);
+    vq_column::PhaseDrawLimit(s, Site<68>(m), nullptr, liquid1, m.OUT_REFLUX.AV(), m.REFLUX_OVER);
     vq_krd::Eq(s, 29, 69, m.LEVEL - (m.LEVELL1 + m.LEVELL2));
   }
   if (Distillate(s, m)) {
-    if (one) vq_column::FluidDrawLimit(s, Site<70>(), liquid, m.OUT_LD.AV(), m.LD_OVER);
-    else vq_column::PhaseDrawLimit(s, Site<71>(), nullptr, liquid1, m.OUT_LD.AV(), m.LD_OVER);
+    if (one) vq_column::FluidDrawLimit(s, Site<70>(m), liquid, m.OUT_LD.AV(), m.LD_OVER);
+    else vq_column::PhaseDrawLimit(s, Site<71>(m), nullptr, liquid1, m.OUT_LD.AV(), m.LD_OVER);
   }
   if (FreeWater(s, m))
-    vq_column::PhaseDrawLimit(s, Site<72>(), nullptr, {{&m.VL2, &m.VL1, &*m.F_MAX, &m.V, &m.DEL_VL2, &*m.DEL_VU}},
+    vq_column::PhaseDrawLimit(s, Site<72>(m), nullptr, {{&m.VL2, &m.VL1, &*m.F_MAX, &m.V, &m.DEL_VL2, &*m.DEL_VU}},
                               m.OUT_WD.AV(), m.WD_OVER);
 }
 

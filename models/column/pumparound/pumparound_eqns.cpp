@@ -1,6 +1,7 @@
 // The pumparound's 92 statements: the chosen property model tied to its own variables, the mole
 // balance, the returns' states by the phase option, pressures and temperatures, the heat ports,
 // and the calls that give the duty, the enthalpy change per mole and the pressure drop.
+#include "call_table.h"
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
 #include "models/column/column_shared.h"
@@ -111,18 +112,16 @@ static_assert(vq_frame::NumberedFrom(1, kOneLiquidTies) && std::size(kOneLiquidT
 int TieGroup(int number) { return number; }
 
 // The pumparound's calls.
-using vq_column::MakeCall;
-constexpr vq_column::CallRow kCallSites[] = {
-    {108, 82, 241948016, &MakeCall<VQProc_PDIVIDE, 20>}, {133, 82, 241950960, &MakeCall<VQProc_PDIVIDE, 20>},
-    {151, 90, 241952880, &MakeCall<VQProc_PQSPEC, 5>},   {152, 91, 241952624, &MakeCall<VQProc_PDIVIDE, 20>},
-    {153, 92, 241951600, &MakeCall<VQProc_PMINRAMP, 0>},
+using namespace vq_frame::lists;
+constexpr vq_frame::CallSite<Pump> kCallSites[] = {
+    vq_frame::Site<Pump, VQProc_PDIVIDE, 20, kNoList>(108, 82, 241948016),
+    vq_frame::Site<Pump, VQProc_PDIVIDE, 20, kNoList>(133, 82, 241950960),
+    vq_frame::Site<Pump, VQProc_PQSPEC, 5, kNoList>(151, 90, 241952880),
+    vq_frame::Site<Pump, VQProc_PDIVIDE, 20, kNoList>(152, 91, 241952624),
+    vq_frame::Site<Pump, VQProc_PMINRAMP, 0, kNoList>(153, 92, 241951600),
 };
-// Statement N's call, its arguments the inputs in order and the output last.
-template <int N, class Args>
-void Call(EquationSink& s, Args&& args) {
-  constexpr const vq_column::CallRow* c = &vq_column::CallRowOf(kCallSites, N);
-  s.call(c->group, EquationName(N), c->id, 0, c->make(), args);
-}
+using Calls = vq_frame::CallTable<Pump, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
 
 const WVValue& Own(EquationSink& s, Pump& m) { return s.Value(m.ComponentList().Components()); }
 const WVValue& Listed(EquationSink& s, Port& p) { return s.Value(p.ComponentList().Components()); }
@@ -209,7 +208,7 @@ void MixedLiquid(Pump& m, EquationSink& s, int first) {
 // BETA, the first liquid's share of the liquid return.
 template <int N>
 void LiquidShare(Pump& m, EquationSink& s) {
-  Call<N>(s, [&](ProcedureArgs& a) {
+  Calls::Call<N>(s, m, [&](ProcedureArgs& a) {
     a.Argument(m.LF1);
     a.Argument(m.LF);
     a.Argument(m.BETA);
@@ -294,7 +293,7 @@ void StateAndDuty(Pump& m, EquationSink& s) {
   } else {
     Eq(s, 89, 150, Zero(m.IN_HS.Q));
   }
-  Call<151>(s, [&](ProcedureArgs& a) {
+  Calls::Call<151>(s, m, [&](ProcedureArgs& a) {
     a.Argument(m.QR);
     a.Argument(m.T);
     a.Argument(*m.T_MIN);
@@ -302,12 +301,12 @@ void StateAndDuty(Pump& m, EquationSink& s) {
     a.Argument(*m.DELTA_T);
     a.Argument(m.Q);
   });
-  Call<152>(s, [&](ProcedureArgs& a) {
+  Calls::Call<152>(s, m, [&](ProcedureArgs& a) {
     a.Argument(m.Q);
     a.Argument(m.PUMPIN.F);
     a.Argument(m.H_DIFF);
   });
-  Call<153>(s, [&](ProcedureArgs& a) {
+  Calls::Call<153>(s, m, [&](ProcedureArgs& a) {
     a.Argument(m.P_DROPR);
     a.Argument(m.P);
     a.Argument(*m.P_MIN);

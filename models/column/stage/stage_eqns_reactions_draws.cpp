@@ -11,13 +11,9 @@ using vq_column::Row;
 
 constexpr int kLiquidDraws = 122, kVapourDraws = 123, kRelief = 126;
 
-// A draw call of the stage's call table, as the shared draw blocks take it.
 template <int N>
 vq_column::CallSite DrawSite(Stage& m) {
-  constexpr const CallSite& c = SiteOf(N);
-  static_assert(c.flag == 0, "the shared draw blocks build draw calls with the flag 0");
-  static const std::string name = EqnName(N);
-  return {name.c_str(), c.group, c.id, c.make(m)};
+  return vq_column::DrawSite<Calls, N>(m);
 }
 
 // The limits of a draw of the stage's liquid, and of a vapour draw.

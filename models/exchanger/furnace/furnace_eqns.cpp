@@ -1,6 +1,7 @@
 // The heater's 27 statements, one function per block in the order Eqns calls them. Statement g
 // lies in group base + g whichever of its equations it emits; a two-branch statement whose
 // VALIDPHASES is neither text emits nothing.
+#include "call_table.h"
 #include "catalogue.h"
 #include "furnace.h"
 #include "kelbrin_procedures.h"
@@ -35,19 +36,13 @@ static_assert(vq_frame::NumberedFrom(1, kTies) && std::size(kTies) == 8);
 int TieGroup(int number) { return number; }
 
 // The duty and the limited pressure drop: equation number, group, call identifier, procedure.
-using vq_column::MakeCall;
-constexpr vq_column::CallRow kCallSites[] = {
-    {34, 26, 240882824, &MakeCall<VQProc_PQSPEC, 5>},
-    {38, 27, 240882696, &MakeCall<VQProc_PLIMIT, 0>},
+using namespace vq_frame::lists;
+constexpr vq_frame::CallSite<Furnace> kCallSites[] = {
+    vq_frame::Site<Furnace, VQProc_PQSPEC, 5, kNoList>(34, 26, 240882824),
+    vq_frame::Site<Furnace, VQProc_PLIMIT, 0, kNoList>(38, 27, 240882696),
 };
-// The call labelled "VQ_Eqn<N>", its arguments the inputs in order and the output last.
-template <int N>
-void Call(EquationSink& s, std::initializer_list<VQ_VarParam*> args) {
-  constexpr const vq_column::CallRow* c = &vq_column::CallRowOf(kCallSites, N);
-  s.call(c->group, EquationName(N), c->id, 0, c->make(), [&](ProcedureArgs& a) {
-    for (VQ_VarParam* v : args) a.Argument(*v);
-  });
-}
+using Calls = vq_frame::CallTable<Furnace, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
 
 void Eq(EquationSink& s, int g, int number, const Expr& residual) { s.eq(g, EquationName(number), residual); }
 const WVValue& Own(EquationSink& s, Furnace& m) { return s.Value(m.ComponentList().Components()); }
@@ -115,12 +110,12 @@ void Furnace::LiquidOutlet(EquationSink& s) {
 // Statements 26 and 27: the duty; when pressure driven, the feed flow, the inlet pressure as the
 // highest feed pressure, the pressure drop with its limit and the flow resistance.
 void Furnace::DutyAndFlow(EquationSink& s) {
-  Call<34>(s, {&QR, &T, &*T_MIN, &*T_MAX, &*DELTA_T, &Q});
+  Calls::Call<34>(s, *this, {&QR, &T, &*T_MIN, &*T_MAX, &*DELTA_T, &Q});
   if (!s.Decide("PDRIVEN", s.Value(PDRIVEN))) return;
   Eq(s, 27, 35, F - kFeedFlow.List(s, *this));
   Eq(s, 27, 36, kFeedPressure.List(s, *this) - PIN);
   Eq(s, 27, 37, P_DROP + (P - PIN));
-  Call<38>(s, {&P_DROP, &*DPMIN, &*DPMAX, &P_DROPC});
+  Calls::Call<38>(s, *this, {&P_DROP, &*DPMIN, &*DPMAX, &P_DROPC});
   Eq(s, 27, 39, P_DROPC * RHO - C0 * MW * ((F + *EPS) * F));
 }
 

@@ -1,6 +1,7 @@
 // The stage cooler's statements "VQ_Eqn10" to "VQ_Eqn126": the chosen property model tied to the
 // cooler's own variables, the outlets with or without the knockout, the pressure drop, the mixed
 // liquid of a three-phase flash, the duty and heat streams, and the densities and molar volumes.
+#include "call_table.h"
 #include "catalogue.h"
 #include "kelbrin_procedures.h"
 #include "models/column/column_shared.h"
@@ -99,20 +100,17 @@ static_assert(vq_frame::NumberedFrom(10, kTies) && std::size(kTies) == 57);
 int TieGroup(int number) { return number - 9; }
 
 // The cooler's calls: statement, group offset, call identifier and procedure.
-using vq_column::MakeCall;
-constexpr vq_column::CallRow kCallSites[] = {
-    {81, 58, 241996784, &MakeCall<VQProc_PMINRAMP, 0>}, {82, 58, 241996848, &MakeCall<VQProc_PMINRAMP, 0>},
-    {97, 59, 241999984, &MakeCall<VQProc_PDIVIDE, 20>}, {99, 61, 242000176, &MakeCall<VQProc_PMINRAMP, 0>},
-    {112, 62, 242000688, &MakeCall<VQProc_PDIVIDE, 20>}, {113, 63, 242001072, &MakeCall<VQProc_PQSPEC, 5>},
+using namespace vq_frame::lists;
+constexpr vq_frame::CallSite<Cooler> kCallSites[] = {
+    vq_frame::Site<Cooler, VQProc_PMINRAMP, 0, kNoList>(81, 58, 241996784),
+    vq_frame::Site<Cooler, VQProc_PMINRAMP, 0, kNoList>(82, 58, 241996848),
+    vq_frame::Site<Cooler, VQProc_PDIVIDE, 20, kNoList>(97, 59, 241999984),
+    vq_frame::Site<Cooler, VQProc_PMINRAMP, 0, kNoList>(99, 61, 242000176),
+    vq_frame::Site<Cooler, VQProc_PDIVIDE, 20, kNoList>(112, 62, 242000688),
+    vq_frame::Site<Cooler, VQProc_PQSPEC, 5, kNoList>(113, 63, 242001072),
 };
-// Statement N's call, its arguments the inputs in order and the output last.
-template <int N>
-void Call(EquationSink& s, std::initializer_list<VQ_VarParam*> args) {
-  constexpr const vq_column::CallRow* c = &vq_column::CallRowOf(kCallSites, N);
-  s.call(c->group, EquationName(N), c->id, 0, c->make(), [&](ProcedureArgs& a) {
-    for (VQ_VarParam* v : args) a.Argument(*v);
-  });
-}
+using Calls = vq_frame::CallTable<Cooler, kCallSites>;
+static_assert(Calls::Holds(), "call statements in order, each identifier once");
 
 const WVValue& Own(EquationSink& s, Cooler& m) { return s.Value(m.ComponentList().Components()); }
 const WVValue& Listed(EquationSink& s, Port& p) { return s.Value(p.ComponentList().Components()); }
@@ -154,8 +152,8 @@ void Knockout(Cooler& m, EquationSink& s) {
   if (truth) Eq(s, 58, 78, m.FIN * m.HIN - out.F * out.H - lk.F * lk.H + m.Q);
   else Eq(s, 58, 79, m.HIN - m.VF * out.H - m.LF * lk.H + m.HDIFF);
   Eq(s, 58, 80, m.AVIN - Cooler::kFeedAvailability.List(s, m));
-  Call<81>(s, {&m.AVIN, &m.VF, &m.FRAC_MIN, &out.FRAC});
-  Call<82>(s, {&m.AVIN, &m.LF, &m.FRAC_MIN, &lk.FRAC});
+  Calls::Call<81>(s, m, {&m.AVIN, &m.VF, &m.FRAC_MIN, &out.FRAC});
+  Calls::Call<82>(s, m, {&m.AVIN, &m.LF, &m.FRAC_MIN, &lk.FRAC});
   if (truth) {
     Eq(s, 58, 83, m.FIN - (out.F + lk.F) * (R(1.0) - Cooler::kGeneration.List(s, m)));
     for (VQ_StringSetIter c = Common(Own(s, m), Listed(s, out), Listed(s, lk)); c.Next();) {
@@ -188,10 +186,10 @@ void Knockout(Cooler& m, EquationSink& s) {
 
 // Groups 59 to 61: duty per mole, outlet pressure and the pressure drop.
 void Pressure(Cooler& m, EquationSink& s) {
-  if (s.Is(m.TRUECOMPS, kNo)) Call<97>(s, {&m.Q, &m.FIN, &m.HDIFF});
+  if (s.Is(m.TRUECOMPS, kNo)) Calls::Call<97>(s, m, {&m.Q, &m.FIN, &m.HDIFF});
   Eq(s, 60, 98, m.OUT_P.P + (m.PDROP - m.PIN));
   if (s.Is(m.PRESOPT, kFixed)) {
-    Call<99>(s, {&m.PDROPR, &m.P, &*m.P_MIN, &m.PDROP});
+    Calls::Call<99>(s, m, {&m.PDROPR, &m.P, &*m.P_MIN, &m.PDROP});
   } else if (s.Is(m.PRESOPT, kCalculated)) {
     Expr eps(*m.EPS);
     if (s.Is(m.VALIDPHASES, kVapourOnly)) {
@@ -218,12 +216,12 @@ void MixedLiquid(Cooler& m, EquationSink& s) {
     const char* j = s.Value(c);
     Eq(s, 62, 111, m.X(j) - (m.BETA * m.X1(j) + (R(1.0) - m.BETA) * m.X2(j)));
   }
-  Call<112>(s, {&m.LF1, &m.LF, &m.BETA});
+  Calls::Call<112>(s, m, {&m.LF1, &m.LF, &m.BETA});
 }
 
 // Groups 63 to 65: the duty from its specification, and the heat streams around it.
 void Duty(Cooler& m, EquationSink& s) {
-  Call<113>(s, {&m.QR, &m.T, &*m.T_MIN, &*m.T_MAX, &*m.DELTA_T, &m.Q});
+  Calls::Call<113>(s, m, {&m.QR, &m.T, &*m.T_MIN, &*m.T_MAX, &*m.DELTA_T, &m.Q});
   Eq(s, 64, 114, m.OUT_HS.Q + (m.QR - Cooler::kHeatIn.List(s, m)));
   if (s.Decide("IN_HS has connections", s.Value(m.IN_HS.ConnectionSet()) != WVValue(8)) &&
       !s.Decide("OUT_HS.CONNECTED", s.Value(m.OUT_HS.CONNECTED)))
