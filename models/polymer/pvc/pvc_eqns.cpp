@@ -30,12 +30,23 @@ static_assert(std::is_sorted(std::begin(kLabels), std::end(kLabels),
                              [](const Label& a, const Label& b) { return a.number < b.number; }),
               "labels in statement order");
 
+// Every statement's name by its number: per-component statements ask for one each equation.
+constexpr int kStatements = 293;
+struct Names {
+  const char* name[kStatements] = {};
+};
+constexpr Names MakeNames() {
+  Names n;
+  for (const Label& l : kLabels) n.name[l.number] = l.name;
+  return n;
+}
+static_assert(std::end(kLabels)[-1].number < kStatements, "every label within the statements");
+constexpr Names kNames = MakeNames();
+
 }  // namespace
 
 const char* StatementName(int number, std::string& room) {
-  const Label* l = std::lower_bound(std::begin(kLabels), std::end(kLabels), number,
-                                    [](const Label& a, int n) { return a.number < n; });
-  if (l != std::end(kLabels) && l->number == number) return l->name;
+  if (number >= 0 && number < kStatements && kNames.name[number]) return kNames.name[number];
   return EquationName(number, room);
 }
 
