@@ -223,6 +223,7 @@ TEST_F(Furnace, StreamsOfTheBalancesListTheFeedsInConnectionOrder) {
 TEST_F(Furnace, TheDutyAndTheLimitCallTakeTheirArgumentsInOrder) {
   Hosted<Fur> h(Settings({{"GLOBALPDRIVEN", "true"}}, 1));
   ASSERT_EQ(h.Problems(), Texts{});
+  EXPECT_EQ(CallIds(*h), (std::map<std::string, int>{{"VQ_Eqn34", 240882824}, {"VQ_Eqn38", 240882696}}));
   EXPECT_EQ(VariableTerms(*h, "VQ_Eqn34"), (Texts{"Q", "T"}));
   EXPECT_EQ(VariableTerms(*h, "VQ_Eqn38"), (Texts{"P_DROPC", "P_DROP"}));
 }

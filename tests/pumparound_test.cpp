@@ -85,6 +85,7 @@ TEST_F(Pumparound, EachPhaseTextBuildsItsOwnStatementsInFixedGroups) {
       {"Vapor-Liquid-FreeWater", "No", with(range(66, 80, range(130, 142, {81})))},
       {"Vapor-Only", "Yes", with(range(1, 5, range(84, 93, {82, 83})))},
   };
+  std::map<std::string, int> ids;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.phases) + " / " + c.truth);
     Hosted<Pump> h(With({{"VALIDPHASES", c.phases}, {"TRUECOMPS", c.truth}}, {"A", "B"}));
@@ -99,7 +100,11 @@ TEST_F(Pumparound, EachPhaseTextBuildsItsOwnStatementsInFixedGroups) {
       EXPECT_EQ(g, expected) << e.equation->Name();
     }
     EXPECT_EQ(built, c.statements);
+    ids.merge(CallIds(*h));
   }
+  EXPECT_EQ(ids, (std::map<std::string, int>{{"VQ_Eqn108", 241948016}, {"VQ_Eqn133", 241950960},
+                                             {"VQ_Eqn151", 241952880}, {"VQ_Eqn152", 241952624},
+                                             {"VQ_Eqn153", 241951600}}));
 }
 
 // The default case with three components, then the heat ports: which closure statement 89 builds

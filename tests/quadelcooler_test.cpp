@@ -220,6 +220,7 @@ TEST_F(QuadelCooler, EachCaseBuildsItsStatementsInTheirGroups) {
       {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}}, {"OUT_LK", "IN_HS(H1)"}, {},
        with(range(49, 66, range(79, 82, range(85, 94, range(107, 112, {97, 99, 115, 123, 124})))))},
   };
+  std::map<std::string, int> ids;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.sets) + testing::PrintToString(c.connections));
     Sets list;
@@ -239,7 +240,10 @@ TEST_F(QuadelCooler, EachCaseBuildsItsStatementsInTheirGroups) {
     }
     EXPECT_EQ(built, c.statements);
     EXPECT_EQ(h.top().counted, h.top().built);
+    ids.merge(CallIds(*h));
   }
+  EXPECT_EQ(ids, (std::map<std::string, int>{{"VQ_Eqn81", 241996784}, {"VQ_Eqn82", 241996848}, {"VQ_Eqn97", 241999984},
+                                             {"VQ_Eqn99", 242000176}, {"VQ_Eqn112", 242000688}, {"VQ_Eqn113", 242001072}}));
 }
 
 // The equations and AddNonZero calls of the cooler's own groups with C components and F feeds.

@@ -79,12 +79,17 @@ TEST_F(RefluxDrum, EachOptionBuildsItsOwnBranches) {
        {"IN_HS(H1)", "IN_HS(H2)"},
        Eqns({5, 6, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 42, 43, 44, 45, 54, 64, 65, 74, 75, 78, 82, 83})},
   };
+  std::map<std::string, int> ids;
   for (const Case& c : cases) {
     Hosted<Drum> h(With(c.sets, {"A", "B"}, c.connections));
     const std::string label = c.sets.empty() ? "defaults" : c.sets.front().second;
     EXPECT_EQ(h.Problems(), Texts{}) << label;
     EXPECT_EQ(Statements(*h), c.statements) << label;
+    ids.merge(CallIds(*h));
   }
+  EXPECT_EQ(ids, (std::map<std::string, int>{{"VQ_Eqn64", 137739064}, {"VQ_Eqn65", 137740088}, {"VQ_Eqn66", 137740472},
+                                             {"VQ_Eqn67", 137740216}, {"VQ_Eqn68", 137738680}, {"VQ_Eqn70", 137739704},
+                                             {"VQ_Eqn71", 137739768}, {"VQ_Eqn72", 137741240}}));
 }
 
 TEST_F(RefluxDrum, TotalRefluxLeavesTheDistillateOutOfEveryEquation) {

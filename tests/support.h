@@ -2,6 +2,7 @@
 // counting log kept, building into a bounded pattern.
 #pragma once
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -159,6 +160,15 @@ inline std::vector<std::string> Disagreements(const VQ_ModelType& m, std::size_t
   if (m.CountedConditionals() != m.BuiltConditionals()) out.push_back("conditional blocks differ");
   for (const auto& e : m.Errors()) out.push_back(e);
   return out;
+}
+
+// The identifier each procedure call of a built container hands the host, by the call's name:
+// merged over the cases of a test, the table a container's call rows must give.
+inline std::map<std::string, int> CallIds(const VQ_ModelType& m) {
+  std::map<std::string, int> ids;
+  for (const auto& e : m.Equations())
+    if (auto* p = dynamic_cast<const VQ_ProcedureEquationType*>(e.equation)) ids[p->Name()] = p->Id();
+  return ids;
 }
 
 inline const VQ_RecordedEquation* FindEquation(const VQ_ModelType& m, const std::string& name, int nth = 0) {
