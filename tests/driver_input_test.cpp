@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "driver_support.h"
 #include "host.h"
 #include "support.h"
 
@@ -19,41 +20,8 @@ extern char** environ;
 namespace {
 namespace driver_input_test {
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-std::string Slurp(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs the driver with these arguments as they are, bytes and all, without a shell between.
-Result RunDriver(const std::vector<std::string>& args, const std::string& stdoutTo = "") {
-  static int calls = 0;
-  std::string stem = ::testing::TempDir() + "tarvos_input_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
-  std::string out = stdoutTo.empty() ? stem + ".out" : stdoutTo, err = stem + ".err";
-  std::vector<std::string> all{TARVOS_DRIVER};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = 0;
-  int raw = -1;
-  if (posix_spawn(&pid, TARVOS_DRIVER, &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &raw, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, stdoutTo.empty() ? Slurp(out) : "", Slurp(err)};
-  if (stdoutTo.empty()) std::remove(out.c_str());
-  std::remove(err.c_str());
-  return r;
-}
+using driver_support::Result;
+using driver_support::RunDriver;
 
 const std::string kFixture = TARVOS_FIXTURE_LIBRARY;
 const std::string kLibrary = TARVOS_LIBRARY;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <set>
 #include <string_view>
 
@@ -99,6 +100,41 @@ std::string Where(const VQ_ModelType& m) { return m.Path().empty() ? m.TypeName(
 std::string RefusalLine(const VQ_RefusedRecord& r) {
   return r.model + ": statement " + std::to_string(r.n) + " assigns " + r.target + " " + r.value + ": " + r.reason;
 }
+
+// References to every driven model that lives on its own (array elements; a member held by value
+// lives with its holder), taken before a step that may drop one (a holder's assignments, a user's
+// set) and given back on every way out: a model dropped meanwhile stays readable, and absent.
+class HeldWalk {
+ public:
+  explicit HeldWalk(const std::vector<Driven>& walk) {
+    m_all.reserve(walk.size());
+    m_held.reserve(walk.size());  // no allocation between an AddRef and its record
+    for (const Driven& d : walk) {
+      m_all.push_back(d.model);
+      if (d.model->RefCount() > 0) {
+        d.model->AddRef();
+        m_held.push_back(d.model);
+      }
+    }
+  }
+  ~HeldWalk() {
+    for (VQ_ModelType* m : m_held) m->Release();
+  }
+  HeldWalk(const HeldWalk&) = delete;
+  HeldWalk& operator=(const HeldWalk&) = delete;
+  // The models of the walk as it was when held, in its order.
+  const std::vector<VQ_ModelType*>& Models() const { return m_all; }
+  // Whether the walk is still these models, in this order.
+  bool Same(const std::vector<Driven>& walk) const {
+    if (walk.size() != m_all.size()) return false;
+    for (std::size_t i = 0; i < walk.size(); ++i)
+      if (walk[i].model != m_all[i]) return false;
+    return true;
+  }
+
+ private:
+  std::vector<VQ_ModelType*> m_all, m_held;
+};
 
 // A size rule met inside a container's pass (a loop, an array) names the container and the pass.
 template <class F>
@@ -337,12 +373,17 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
 }
 
 // One member (with one attribute) takes one value from the user: a second path to it, by the same
-// text or through a handle, would silently drop one of the two.
-void HostRun::Claim(const UserSetting& s, const VQ_Type& target, const std::string& attribute) {
-  auto [it, fresh] = m_claimed.emplace(Upper(target.Path() + "." + (attribute.empty() ? "VALUE" : attribute)), &s);
-  if (fresh || it->second == &s) return;  // the same setting, applied again to an element made again
-  if (Upper(it->second->path) == Upper(s.path)) throw UsageError("--set " + s.path + " is given twice");
-  throw UsageError("--set " + s.path + " sets the same member as --set " + it->second->path);
+// text or through a handle, would silently drop one of the two. A --connect sets the port's flag,
+// or the multiport's names, as a --set would; connections of one multiport add to one another.
+void HostRun::Claim(const Claimant& who, const VQ_Type& target, const std::string& attribute) {
+  auto [it, fresh] = m_claimed.emplace(Upper(target.Path() + "." + (attribute.empty() ? "VALUE" : attribute)), who);
+  if (fresh) return;
+  const Claimant& first = it->second;
+  if (who.setting ? first.setting == who.setting : !first.setting) return;  // the same setting made again
+  auto name = [](const Claimant& c) { return c.setting ? "--set " + c.setting->path : "--connect " + c.connect; };
+  if (who.setting && first.setting && Upper(first.setting->path) == Upper(who.setting->path))
+    throw UsageError(name(who) + " is given twice");
+  throw UsageError(name(who) + " sets the same member as " + name(first));
 }
 
 void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribute) {
@@ -350,7 +391,7 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
   const std::string member = attribute.empty() ? s.path : s.path.substr(0, s.path.rfind('.'));
   if (auto* set = dynamic_cast<VQ_Set*>(&target); set && set->IsInternalIndexSet())
     throw UsageError(member + " is an internal index set: its container gives it its members");
-  Claim(s, target, attribute);
+  Claim({&s, {}}, target, attribute);
   vq_runtime::VQ_UserAssignment user;
   VQ_AssignStatus status = VQ_ASSIGN_BADVALUE;
   auto send = [&](auto&& receiver, auto value) {
@@ -515,10 +556,25 @@ void HostRun::Connect() {
     }
     auto* flag = port ? dynamic_cast<VQ_LOGICALPARAMETER*>(port->Child("CONNECTED")) : nullptr;
     if (!flag) throw UsageError("--connect " + text + ": the port has no connected flag");
+    const Claimant who{nullptr, text};
+    if (auto* multi = dynamic_cast<VQ_MULTIPORT_BaseType*>(target)) Claim(who, multi->ConnectionSet(), "");
+    Claim(who, *flag, "");
     vq_runtime::VQ_UserAssignment user;
     VQ_Value record(true, 0u, 0u, 0);
     if (flag->VALUE().Assign(&record) != VQ_ASSIGN_OK) throw UsageError("cannot connect " + text);
   }
+}
+
+// The walk found again after a step that made or dropped sub-models: the new ones take their
+// holders' lists, and every one binds its dimensions against the tree as it now stands.
+void HostRun::Redimension() {
+  InheritComponentLists();
+  {
+    HeldWalk held(m_driven);
+    for (VQ_ModelType* m : held.Models())
+      if (!m->IsAbsent()) Sized(*m, "dimensions", [&] { m->SetDims(); });
+  }
+  Collect();
 }
 
 void HostRun::Assign() {
@@ -526,53 +582,46 @@ void HostRun::Assign() {
   NameStructures();
   Collect();
   InheritComponentLists();
-  std::set<VQ_ModelType*> sized;
-  for (auto& d : m_driven) Sized(*d.model, "dimensions", [&] { d.model->SetDims(); });
-  for (auto& d : m_driven) sized.insert(d.model);
-  Collect();  // the tree as its dimensions made it, against which the first round is measured
-  // A structure that a reference made while its holder's dimensions were bound joins the walk
-  // only now: its own dimensions are bound before the first round.
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (std::size_t k = 0; k < m_driven.size(); ++k) {
-      VQ_ModelType* m = m_driven[k].model;
-      if (!sized.insert(m).second) continue;
-      Sized(*m, "dimensions", [&] { m->SetDims(); });
-      grew = true;
+  {
+    // What has its dimensions is known by address: each walk stays held until all are bound, so
+    // that no address comes back for a new model.
+    std::deque<HeldWalk> held;
+    std::set<VQ_ModelType*> sized;
+    for (VQ_ModelType* m : held.emplace_back(m_driven).Models()) {
+      if (!m->IsAbsent()) Sized(*m, "dimensions", [&] { m->SetDims(); });
+      sized.insert(m);
     }
-    if (grew) Collect();
+    Collect();  // the tree as its dimensions made it, against which the first round is measured
+    // A structure that a reference made while its holder's dimensions were bound joins the walk
+    // only now: its own dimensions are bound before the first round.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (VQ_ModelType* m : held.emplace_back(m_driven).Models()) {
+        if (!sized.insert(m).second || m->IsAbsent()) continue;
+        Sized(*m, "dimensions", [&] { m->SetDims(); });
+        grew = true;
+      }
+      if (grew) Collect();
+    }
   }
   bool pending = false;
   for (int round = 0; round < kMaxRounds; ++round) {
     vq_runtime::BeginRound();
-    pending = ApplySettings();
-    // A round whose assignments made or dropped an element is run again: a statement that
-    // addressed it before it was there takes effect in the next round.
-    const std::size_t walked = m_walked;
-    const unsigned long detached = VQ_Containable::Detachments();
+    std::size_t walked = 0;
+    unsigned long detached = 0;
     std::size_t withdrawn = 0;
-    // A holder's assignments may drop a sub-model that comes later in the walk: hold every one
-    // that lives on its own (array elements; a member held by value lives with its holder) for
-    // the round, and skip those that are gone.
-    std::vector<VQ_ModelType*> seen;
     bool same = true;
     {
-      // The round's references go on every way out, an exception from an assignment included.
-      struct Held {
-        std::vector<VQ_ModelType*> models;
-        ~Held() {
-          for (VQ_ModelType* m : models) m->Release();
-        }
-      } held;
-      held.models.reserve(m_driven.size());  // no allocation between an AddRef and its record
-      for (auto& d : m_driven) {
-        seen.push_back(d.model);
-        if (d.model->RefCount() > 0) {
-          d.model->AddRef();
-          held.models.push_back(d.model);
-        }
-      }
-      for (VQ_ModelType* m : seen)
+      // The walk is held from the user's settings on: a set the user gives (a multiport's names)
+      // may drop a sub-model, and a holder's assignments one that comes later in the walk. Those
+      // that are gone are skipped; the walk is found again once the round is over.
+      HeldWalk held(m_driven);
+      pending = ApplySettings();
+      // A round whose assignments made or dropped an element is run again: a statement that
+      // addressed it before it was there takes effect in the next round.
+      walked = m_walked;
+      detached = VQ_Containable::Detachments();
+      for (VQ_ModelType* m : held.Models())
         if (!m->IsAbsent())
           Sized(*m, "assignments", [&] {
             m->ExecuteAssignments(1, 0);
@@ -581,19 +630,19 @@ void HostRun::Assign() {
           });
       StopAtRefusedSize();
       Collect();
-      same = m_driven.size() == seen.size();
-      for (std::size_t i = 0; same && i < m_driven.size(); ++i) same = m_driven[i].model == seen[i];
+      same = held.Same(m_driven);
     }
     if (RecheckSettings()) pending = true;
-    if (!same) {
-      InheritComponentLists();
-      for (auto& d : m_driven) Sized(*d.model, "dimensions", [&] { d.model->SetDims(); });
-      Collect();
-    }
+    if (!same) Redimension();
     // A withdrawn value may be one that statements read, as an element made or dropped may be.
     if (same && !pending && !withdrawn && m_walked == walked && VQ_Containable::Detachments() == detached) break;
   }
-  ApplySettings();
+  {
+    HeldWalk held(m_driven);
+    ApplySettings();
+    Collect();
+    if (!held.Same(m_driven)) Redimension();
+  }
   RecheckSettings();
   VerifySettings();
   // References bind once the assignments are done, before the host asks for equations.
@@ -652,4 +701,12 @@ std::vector<std::string> HostRun::Errors() const {
     }
   }
   return out;
+}
+
+std::vector<std::string> HostRun::Reported(std::vector<std::string> errors) {
+  if (errors.size() <= kMaxErrorLines) return errors;
+  const std::size_t more = errors.size() - kMaxErrorLines;
+  errors.resize(kMaxErrorLines);
+  errors.push_back(std::to_string(more) + (more == 1 ? " more error" : " more errors") + " not shown");
+  return errors;
 }

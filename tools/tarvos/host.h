@@ -54,14 +54,15 @@ struct SizeRefused : std::length_error {
   using std::length_error::length_error;
 };
 
-// An array element a setting went to, kept alive while the setting watches it: an element the
-// array drops and makes again cannot then come back at the same address and pass for the one that
-// holds the user's value. Members a container holds in place (no reference held) are not counted.
+// What a setting went to, kept alive while the setting watches it: the nearest object that lives
+// on its own (the member itself, or the array element that holds it in place) is held, so that an
+// element the array drops and makes again cannot come back at the same address and pass for the
+// one that holds the user's value.
 class KeptTarget {
  public:
   KeptTarget() = default;
   KeptTarget(const KeptTarget& o) : m_target(o.m_target), m_held(o.m_held) {
-    if (m_held) m_target->AddRef();
+    if (m_held) m_held->AddRef();
   }
   KeptTarget& operator=(const KeptTarget& o) {
     KeptTarget copy(o);
@@ -71,17 +72,19 @@ class KeptTarget {
   }
   ~KeptTarget() { Reset(nullptr); }
   void Reset(VQ_Type* target) {
-    VQ_Type* old = m_held ? m_target : nullptr;
+    VQ_Containable* old = m_held;
     m_target = target;
-    m_held = target && target->RefCount() > 0;
-    if (m_held) target->AddRef();
+    m_held = nullptr;
+    for (VQ_Containable* c = target; c && !m_held; c = c->Owner())
+      if (c->RefCount() > 0) m_held = c;
+    if (m_held) m_held->AddRef();
     if (old) old->Release();
   }
   VQ_Type* get() const { return m_target; }
 
  private:
   VQ_Type* m_target = nullptr;
-  bool m_held = false;
+  VQ_Containable* m_held = nullptr;
 };
 
 struct UserSetting {
@@ -144,9 +147,13 @@ class HostRun {
   const std::vector<Driven>& Containers() const { return m_driven; }
   const Driven& TopDriven() const;  // the top container's entry, wherever the walk put it
   std::vector<std::string> Errors() const;  // each once, in the order found
+  // The error lines a failed run prints: the first kMaxErrorLines, then one line with how many more.
+  static constexpr std::size_t kMaxErrorLines = 10;
+  static std::vector<std::string> Reported(std::vector<std::string> errors);
 
  private:
   void Collect();
+  void Redimension();
   void StopAtRefusedSize() const;
   void Connect();
   void InheritComponentLists();
@@ -156,7 +163,12 @@ class HostRun {
   void VerifySettings();
   VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement) const;
   void Apply(UserSetting& s, VQ_Type& target, const std::string& attribute);
-  void Claim(const UserSetting& s, const VQ_Type& target, const std::string& attribute);
+  // Who set a member: a --set, or a --connect (which sets a port's flag or a multiport's names).
+  struct Claimant {
+    const UserSetting* setting = nullptr;
+    std::string connect;  // the --connect text, where no setting
+  };
+  void Claim(const Claimant& who, const VQ_Type& target, const std::string& attribute);
 
   TopReference m_reference;
   VQ_ModelType* m_top;
@@ -166,5 +178,5 @@ class HostRun {
   std::size_t m_walked = 0;  // objects the last walk met: members, elements, sub-models
   std::vector<std::vector<int>> m_patterns;
   bool m_stopAtSize = false;
-  std::map<std::string, const UserSetting*> m_claimed;  // member and attribute, in capitals -> who set it
+  std::map<std::string, Claimant> m_claimed;  // member and attribute, in capitals -> who set it
 };

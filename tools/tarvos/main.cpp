@@ -3,13 +3,15 @@
 // states as equations.
 //
 // Exit status: 0 done, 1 the output could not be written, 2 bad input, 3 the container could not
-// be set up. Every error is one line on stderr that starts with "tarvos: ".
+// be set up. Every error is one line on stderr that starts with "tarvos: ", each once and at most
+// ten of them; a run that fails prints nothing on stdout.
 #include <dlfcn.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 
 #include "print.h"
 
@@ -152,17 +154,24 @@ int main(int argc, char** argv) {
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
     host.Drive();
-    if (asJson) {
-      PrintRunJson(std::cout, container, host);
-      std::cout << "\n";
-    } else {
-      PrintRun(std::cout, container, host);
+    // A failed run prints no document: a pipe would take a half-set-up container for a result.
+    const auto errors = host.Errors();
+    if (!errors.empty()) {
+      for (const auto& e : HostRun::Reported(errors)) Report(e, 3);
+      return 3;
     }
-    int status = Finish(0);
-    if (status != 0) return status;
-    auto errors = host.Errors();
-    for (const auto& e : errors) Report(e, 3);
-    return errors.empty() ? 0 : 3;
+    // The document is made whole before any of it is written, so an error while making it leaves
+    // standard output empty.
+    std::ostringstream document;
+    if (asJson) {
+      PrintRunJson(document, container, host);
+      document << "\n";
+    } else {
+      PrintRun(document, container, host);
+    }
+    const std::string text = std::move(document).str();
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return Finish(0);
   } catch (const UsageError& e) {
     return Report(e.what(), 2);
   } catch (const std::exception& e) {

@@ -1,0 +1,252 @@
+// The driver's walk over what the user connects and sets: a multiport's names are set once, by its
+// connections or by the user's set, and a failed run prints its errors and no document.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "driver_support.h"
+#include "host.h"
+#include "support.h"
+
+namespace {
+namespace driver_walk_test {
+
+using driver_support::Result;
+using driver_support::RunDriver;
+
+const std::string kLibrary = TARVOS_LIBRARY;
+const std::string kFixture = TARVOS_FIXTURE_LIBRARY;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::string::size_type at = 0;
+  for (auto nl = text.find('\n'); nl != std::string::npos; at = nl + 1, nl = text.find('\n', at))
+    out.push_back(text.substr(at, nl - at));
+  if (at < text.size()) out.push_back(text.substr(at));  // a last line without its newline
+  return out;
+}
+
+struct Multiport {
+  std::string container, path;
+};
+
+// Every multiport of every container the library registers, as it stands once made.
+std::vector<Multiport> AllMultiports(const ModelLibrary& lib) {
+  std::vector<Multiport> out;
+  for (const std::string& name : lib.ContainerNames()) {
+    HostRun host(lib.Create(name), RunOptions{});
+    std::vector<VQ_Type*> stack{&host.Top()}, children;
+    while (!stack.empty()) {
+      VQ_Type* t = stack.back();
+      stack.pop_back();
+      if (dynamic_cast<VQ_MULTIPORT_BaseType*>(t)) out.push_back({name, t->Path()});
+      children.clear();
+      t->Children(children);
+      stack.insert(stack.end(), children.begin(), children.end());
+    }
+  }
+  return out;
+}
+
+class DriverWalk : public LeakGuarded {};
+
+// What a run in process ends with: the UsageError's line, "" for a run that ends normally.
+std::string Refusal(const ModelLibrary& lib, const std::string& container, RunOptions options) {
+  try {
+    HostRun host(lib.Create(container), std::move(options));
+    host.Run();
+  } catch (const UsageError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// A connection made with --connect and the multiport's names set by the user are two settings of
+// one member, whatever the names: the set would drop the connection the walk drives. The same
+// holds for the connection port's flag. Each run gives back all it made.
+TEST_F(DriverWalk, EveryMultiportTakesItsNamesOnce) {
+  ModelLibrary lib(kLibrary);
+  const std::vector<Multiport> multiports = AllMultiports(lib);
+  std::set<std::string> containers;
+  for (const auto& m : multiports) containers.insert(m.container);
+  // Not a hand list: a floor under what the registry's containers are known to hold.
+  ASSERT_GE(multiports.size(), 38u);
+  ASSERT_GE(containers.size(), 15u);
+  for (const Multiport& m : multiports) {
+    SCOPED_TRACE(m.container + " " + m.path);
+    const std::string connect = m.path + "(X)", names = m.path + ".ConnectionSet";
+    struct Case {
+      std::string path, value;
+    };
+    for (const Case& c : {Case{names, ""}, Case{names, "Z"}, Case{names, "X,Z"},
+                          Case{m.path + ".CONNECTION(X).CONNECTED", "No"}}) {
+      RunOptions options;
+      options.components = {"A", "B"};
+      options.haveComponents = true;
+      options.connections = {connect};
+      options.settings = {{c.path, c.value}};
+      EXPECT_EQ(Refusal(lib, m.container, std::move(options)),
+                "--set " + c.path + " sets the same member as --connect " + connect)
+          << c.value;
+    }
+  }
+}
+
+// Without a --connect the user's names make the connections, which the walk then drives: the run
+// ends normally, with one connection port a name.
+TEST_F(DriverWalk, TheUsersNamesAloneMakeTheConnections) {
+  ModelLibrary lib(kLibrary);
+  for (const Multiport& m : AllMultiports(lib)) {
+    SCOPED_TRACE(m.container + " " + m.path);
+    RunOptions options;
+    options.components = {"A", "B"};
+    options.haveComponents = true;
+    options.settings = {{m.path + ".ConnectionSet", "X,Z"}};
+    HostRun host(lib.Create(m.container), std::move(options));
+    try {
+      host.Run();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    std::vector<std::string> ports;
+    for (const Driven& d : host.Containers())
+      if (d.model->Path().rfind(m.path + ".CONNECTION(", 0) == 0) ports.push_back(d.model->Path());
+    EXPECT_EQ(ports, (std::vector<std::string>{m.path + ".CONNECTION(X)", m.path + ".CONNECTION(Z)"}));
+  }
+}
+
+// Through the driver: the runs that read a freed connection port before now end with one line;
+// so do the two paths to a port's flag. Connections to one multiport add to one another.
+TEST(DriverWalkCommands, ASecondSettingOfAConnectionIsOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string line;  // the whole of stderr's one line; "" for none
+  };
+  const Case cases[] = {
+      {{"INLETMIXERFWD", "--connect", "IN_F(Y)", "--set", "IN_F.ConnectionSet="}, 2,
+       "tarvos: --set IN_F.ConnectionSet sets the same member as --connect IN_F(Y)"},
+      {{"INLETMIXERFWD", "--connect", "IN_F(Y)", "--set", "IN_F.ConnectionSet=S0,S1"}, 2,
+       "tarvos: --set IN_F.ConnectionSet sets the same member as --connect IN_F(Y)"},
+      {{"INLETMIXERFWD", "--json", "--connect", "in_f(Y)", "--set", "IN_F.connectionset=Y"}, 2,
+       "tarvos: --set IN_F.connectionset sets the same member as --connect in_f(Y)"},
+      {{"MATERIALSTREAMTWG", "--connect", "IN_F", "--set", "IN_F.CONNECTED=Yes"}, 2,
+       "tarvos: --set IN_F.CONNECTED sets the same member as --connect IN_F"},
+      {{"MATERIALSTREAMTWG", "--connect", "IN_F", "--set", "in_f.connected.VALUE=No"}, 2,
+       "tarvos: --set in_f.connected.VALUE sets the same member as --connect IN_F"},
+      {{"MATERIALSTREAMTWG", "--components", "A,B", "--set", "IN_F.CONNECTED=Yes"}, 0, ""},
+      {{"INLETMIXERFWD", "--components", "A,B", "--connect", "IN_F(S0)", "--connect", "IN_F(S1)"}, 0, ""},
+      {{"INLETMIXERFWD", "--components", "A,B", "--set", "IN_F.ConnectionSet=S0,S1"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--library", kLibrary, "run"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::string label;
+    for (const auto& a : c.args) label += a + " ";
+    Result r = RunDriver(args);
+    EXPECT_EQ(r.status, c.status) << label << "\n" << r.err;
+    EXPECT_EQ(r.err, c.line.empty() ? "" : c.line + "\n") << label;
+    EXPECT_EQ(r.out.empty(), c.status != 0) << label;
+  }
+}
+
+// Each error line once, in the order met, at most ten, then how many more.
+TEST(DriverWalkErrors, AtMostTenLinesThenHowManyMore) {
+  for (std::size_t n : {0u, 1u, 9u, 10u, 11u, 12u, 26u}) {
+    std::vector<std::string> errors;
+    for (std::size_t k = 0; k < n; ++k) errors.push_back("error " + std::to_string(k));
+    const std::vector<std::string> lines = HostRun::Reported(errors);
+    const std::size_t shown = std::min<std::size_t>(n, 10);
+    ASSERT_EQ(lines.size(), shown + (n > 10 ? 1 : 0)) << n;
+    EXPECT_TRUE(std::equal(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown), errors.begin())) << n;
+    if (n > 10) {
+      EXPECT_EQ(lines.back(), std::to_string(n - 10) + (n == 11 ? " more error" : " more errors") + " not shown");
+    }
+  }
+}
+
+// A run that fails prints no document in either form, and its errors as lines of their own.
+TEST(DriverWalkErrors, AFailedRunPrintsNoDocument) {
+  struct Case {
+    const std::string& library;
+    std::vector<std::string> args;
+    int status;
+  };
+  const Case cases[] = {
+      {kLibrary, {"PVC"}, 3},  // equations that cannot be set up without the mechanism's settings
+      {kLibrary, {"PSV_SIMPLE", "--set", "NOSUCH=1"}, 2},
+      {kLibrary, {"LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERM=2000000000"}, 3},
+      {kFixture, {"FIXHOLDER", "--set", "SUBB(1).MW=5"}, 2},
+      {kLibrary, {"PSV_BASE", "--set", "DISTRIBUTION=On", "--set", "POLYMER_IN_FEED=Yes", "--set", "UPPER=0"}, 3},
+      {kLibrary, {"PSV_SIMPLE"}, 0},
+  };
+  for (const Case& c : cases)
+    for (bool json : {false, true}) {
+      std::vector<std::string> args{"--library", c.library, "run"};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      if (json) args.push_back("--json");
+      std::string label = c.args.front() + (json ? " --json" : "");
+      Result r = RunDriver(args);
+      ASSERT_EQ(r.status, c.status) << label << "\n" << r.err;
+      if (c.status == 0) {
+        EXPECT_EQ(r.err, "") << label;
+        if (json) {
+          EXPECT_TRUE(nlohmann::json::accept(r.out)) << label;
+        } else {
+          EXPECT_NE(r.out.find("Counts: "), std::string::npos) << label;
+        }
+        continue;
+      }
+      EXPECT_EQ(r.out, "") << label;
+      const std::vector<std::string> lines = Lines(r.err);
+      ASSERT_FALSE(lines.empty()) << label;
+      EXPECT_EQ(r.err.back(), '\n') << label;
+      EXPECT_LE(lines.size(), 11u) << label;
+      for (const auto& l : lines) EXPECT_EQ(l.rfind("tarvos: ", 0), 0u) << label << ": " << l;
+      EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size()) << label << "\n" << r.err;
+    }
+}
+
+// A run with more errors than ten: the driver shows the first ten the run met, then the count of
+// the rest, as the run in process finds them. Analysis components that the feed's solids do not
+// hold leave the reactor's analysis equations without their elements.
+TEST(DriverWalkErrors, ManyErrorsAreCutAtTen) {
+  const std::vector<std::pair<std::string, std::string>> settings{
+      {"SOLIDSPRESENT", "Yes"}, {"GLOBALSTREAMCLASS", "MIXNC"}, {"NC_IN_FEED(F1)", "Yes"}, {"PROXANALCOMPS", "X"},
+      {"ULTANALCOMPS", "X"},    {"SULFANALCOMPS", "X"},         {"GENANALCOMPS", "X"}};
+  std::vector<std::string> args{"REACTORBASE2", "--components", "A,B", "--component-list", "NC1=COAL", "--connect", "IN_F(F1)"};
+  for (const auto& [path, value] : settings) args.insert(args.end(), {"--set", path + "=" + value});
+  std::vector<std::string> errors;
+  {
+    ModelLibrary lib(kLibrary);
+    RunOptions options;
+    options.components = {"A", "B"};
+    options.haveComponents = true;
+    options.componentLists = {{"NC1", {"COAL"}}};
+    options.connections = {"IN_F(F1)"};
+    for (const auto& [path, value] : settings) options.settings.push_back({path, value});
+    HostRun host(lib.Create(args.front()), std::move(options));
+    host.Drive();
+    errors = host.Errors();
+  }
+  vq_runtime::ResetSimulation();
+  ASSERT_GT(errors.size(), 10u);
+  for (bool json : {false, true}) {
+    std::vector<std::string> all{"--library", kLibrary, "run"};
+    all.insert(all.end(), args.begin(), args.end());
+    if (json) all.push_back("--json");
+    Result r = RunDriver(all);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(r.out, "");
+    std::vector<std::string> expected;
+    for (const auto& e : HostRun::Reported(errors)) expected.push_back("tarvos: " + user_text::Escape(e));
+    EXPECT_EQ(Lines(r.err), expected);
+  }
+}
+
+}  // namespace driver_walk_test
+}  // namespace
