@@ -725,7 +725,7 @@ TEST_F(PipeInt2Eqns, ElementPressureDrops) {
 
 // A pipe of one element under a heated wall is refused in both passes, naming the options, and
 // builds nothing; one element without the wall, or two with it, build. The driver exits 3 with one
-// line of error.
+// line of error and prints nothing else.
 TEST_F(PipeInt2Eqns, OneElementUnderAHeatedWallIsRefused) {
   const Sets wall = {{"EQHEATCAP", "Yes"}, {"HTOPT", "Thermal"}, {"HTSPEC", "Yes"}};
   {
@@ -745,7 +745,7 @@ TEST_F(PipeInt2Eqns, OneElementUnderAHeatedWallIsRefused) {
   const DriverRun run =
       Driver("PIPE_INT2 --components A,B --set NPTS=1 --set EQHEATCAP=Yes --set HTOPT=Thermal --set HTSPEC=Yes");
   EXPECT_EQ(run.status, 3);
-  EXPECT_NE(run.out.find("Counts: -1 equations"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out, "");  // a run that fails prints no document
   EXPECT_NE(run.err.find("the wall balance needs at least 2 elements"), std::string::npos) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
