@@ -9,8 +9,10 @@
 //   bytes_per_varparam  the heap the construction and the assignments keep (malloc's chunks) over
 //                       the same (assign)
 // Rows walk/MODEL/COMPONENTS time every phase of one life, as ns per component, for the scaling.
+// Rows connections/MODEL/N time a life with N connections on a multiport, as ns per connection.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -357,6 +359,39 @@ void WalkRow(benchmark::State& state, const Model& model, int components) {
         seconds[p] / static_cast<double>(state.iterations()) * 1e9 / components;
 }
 
+// A stirred vessel with n feeds on its inlet multiport, each by --connect, over a whole life:
+// ns_per_connection is the time the connections add to a life without them, over their number.
+Model Feeds(int n) {
+  Model m{"REACTORBASE2_feeds", vq_frame::Create<VQ_REACTORBASE2>, {{"RTYPE", "CSTR"}, {"VALIDPHASES", "Vapor-Liquid"}}};
+  for (int k = 1; k <= n; ++k) m.connections.push_back("IN_F(F" + std::to_string(k) + ")");
+  return m;
+}
+
+double LifeSeconds(const Life& life) {
+  double total = 0;
+  for (double s : life.seconds) total += s;
+  return total;
+}
+
+void ConnectionRow(benchmark::State& state, int n) {
+  const Model none = Feeds(0), fed = Feeds(n);
+  warm_heap::WarmUp([&] { Live(fed, 2); }, 1, 0.0);
+  double without = 1e9;
+  for (int k = 0; k < 5; ++k) without = std::min(without, LifeSeconds(Live(none, 2)));
+  double seconds = 0;
+  for (auto _ : state) {
+    Life life = Live(fed, 2);
+    if (!life.error.empty()) {
+      state.SkipWithError(life.error.c_str());
+      return;
+    }
+    state.SetIterationTime(LifeSeconds(life));
+    seconds += LifeSeconds(life);
+  }
+  const double perLife = seconds / static_cast<double>(state.iterations());
+  state.counters["ns_per_connection"] = (perLife - without) * 1e9 / n;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -379,6 +414,11 @@ int main(int argc, char** argv) {
   for (int components : {1000, 4000, 16000})
     benchmark::RegisterBenchmark(("walk/" + std::string(kModels[1].label) + "/" + std::to_string(components)).c_str(),
                                  WalkRow, kModels[1], components)
+        ->UseManualTime()
+        ->ComputeStatistics("min", warm_heap::Least)
+        ->Unit(benchmark::kMillisecond);
+  for (int n : {1000, 10000})
+    benchmark::RegisterBenchmark(("connections/REACTORBASE2/" + std::to_string(n)).c_str(), ConnectionRow, n)
         ->UseManualTime()
         ->ComputeStatistics("min", warm_heap::Least)
         ->Unit(benchmark::kMillisecond);

@@ -2,14 +2,19 @@
 // and below zero. A size is refused at once in one line, a negative count makes no more than a
 // count of none, and no value runs away with the time or the memory. The containers and their
 // parameters are found by running them, so a container added to the registry is covered too.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -24,6 +29,8 @@
 #include "kelbrin.h"
 #include "registry.h"
 #include "support.h"
+
+extern char** environ;
 
 namespace {
 namespace sizes_test {
@@ -292,6 +299,217 @@ TEST(Sizes, LoopsPastWhatAPassMayRunEndTheRunNamingTheContainerAndThePass) {
   } catch (const SizeRefused& e) {
     EXPECT_STREQ(e.what(), "Looper: counting equations: its loops would run over more than 1000000 members in one pass");
   }
+}
+
+
+// A sub-model with a port: what its class registers counts before any set sizes it, the port's
+// members with the port, and the points its own set gives it count toward its holder.
+#define VQ_SIZESCELL_MEMBERS(ROW)                       \
+  ROW(MEMBER, VQ_INTEGERPARAMETER, M, nullptr)          \
+  ROW(MEMBER, VQ_INTEGERSET, POINTS, nullptr)           \
+  ROW(ARRAY, VQ_ARRAY_I<VQ_TEMPERATURE>, X, nullptr, POINTS) \
+  ROW(INLET, VQ_MATERIALPORT, IN_C, nullptr)
+class SizesCell : public VQ_Frame<SizesCell, VQ_GENERICMODEL> {
+  VQ_CONTAINER(SizesCell, "Model", "SIZESCELL", VQ_SIZESCELL_MEMBERS)
+  void AssignValues(Assigner& A) { A.val(1, POINTS, VQ_IntSetValue(1, M.v())); }
+  void Eqns(EquationSink&) {}
+};
+
+#define VQ_SIZESHOLDER_MEMBERS(ROW)                                 \
+  ROW(MEMBER, VQ_INTEGERPARAMETER, N, nullptr)                      \
+  ROW(MEMBER, VQ_INTEGERPARAMETER, M, nullptr)                      \
+  ROW(ARRAY, VQ_ARRAY_I<SizesCell>, CELL, nullptr, VQ_CELL_SET1)    \
+  ROW(ISET, VQ_INTEGERSET, VQ_CELL_SET1, CELL)
+class SizesHolder : public VQ_Frame<SizesHolder, VQ_GENERICMODEL> {
+  VQ_CONTAINER(SizesHolder, "Model", "SIZESHOLDER", VQ_SIZESHOLDER_MEMBERS)
+  void AssignValues(Assigner& A) {
+    A.TwoPass([&] { A.set(1, VQ_CELL_SET1, VQ_IntSetValue(1, N.v())); },
+              [&] {
+                for (VQ_IntegerSetIter i(VQ_CELL_SET1.v()); i.Next();) A.val(2, CELL(i.v()).M, M.v());
+              });
+  }
+  void Eqns(EquationSink&) {}
+};
+
+// N cells of M points each: every cell holds little, the holder with its cells too much; or so
+// many cells that their registered members alone are too much, refused before one is made.
+TEST(Sizes, AnArrayOfSubModelsCountsTheirMembersAndElements) {
+  struct Case {
+    int cells, points;
+    const char* refused;  // the start of the line, null: it fits
+  };
+  const Case cases[] = {
+      {100, 600, nullptr},
+      {2000, 600, "CELL("},  // a cell's own set is refused: the holder is full
+      {80000, 1, "SizesHolder: statement 1 assigns VQ_CELL_SET1 a set of 80000 members: SizesHolder would hold more"},
+  };
+  for (const Case& c : cases) {
+    RunOptions o;
+    o.settings = {{"N", std::to_string(c.cells)}, {"M", std::to_string(c.points)}};
+    HostRun host(vq_frame::Create<SizesHolder>(), o);
+    std::string line;
+    try {
+      host.Drive();
+    } catch (const SizeRefused& e) {
+      line = e.what();
+    }
+    const std::string label = std::to_string(c.cells) + " cells of " + std::to_string(c.points) + " points";
+    if (!c.refused) {
+      EXPECT_EQ(line, "") << label;
+      auto& cells = dynamic_cast<VQ_BASE_I&>(*host.Top().Child("CELL"));
+      ASSERT_EQ(cells.Size(), c.cells) << label;
+      long long inCells = 0;
+      for (VQ_Type* cell : cells.Elements()) inCells += cell->AsContainer()->Held();
+      EXPECT_GE(inCells, 2LL * c.cells * c.points) << label;  // each cell's set and array
+      EXPECT_GE(host.Top().Held(), inCells + c.cells) << label;
+      continue;
+    }
+    EXPECT_EQ(line.rfind(c.refused, 0), 0u) << label << ": " << line;
+    EXPECT_NE(line.find("SizesHolder would hold more than 1000000 members and elements"), std::string::npos)
+        << label << ": " << line;
+    // Refused as the set would size the array: none of its cells was made.
+    if (c.points == 1) {
+      EXPECT_EQ(dynamic_cast<VQ_BASE_I&>(*host.Top().Child("CELL")).Size(), 0) << label;
+    }
+  }
+}
+
+// A run of the driver in a child, its wall time and peak memory from the kernel's account of it.
+struct DriverRun {
+  int status = -1;
+  double seconds = 0;
+  long peakKilobytes = 0;
+  std::string err;
+  bool printed = false;  // anything on standard output
+};
+
+DriverRun RunDriver(const std::vector<std::string>& args) {
+  static int calls = 0;
+  const std::string stem = ::testing::TempDir() + "tarvos_sizes_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
+  const std::string out = stem + ".out", err = stem + ".err";
+  std::vector<std::string> all{TARVOS_DRIVER, "--library", TARVOS_LIBRARY};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  DriverRun r;
+  pid_t pid = 0;
+  const auto start = std::chrono::steady_clock::now();
+  if (posix_spawn(&pid, TARVOS_DRIVER, &actions, nullptr, argv.data(), environ) == 0) {
+    int raw = 0;
+    rusage usage{};
+    wait4(pid, &raw, 0, &usage);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.peakKilobytes = usage.ru_maxrss;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::ifstream e(err);
+  std::stringstream text;
+  text << e.rdbuf();
+  r.err = text.str();
+  std::ifstream o(out, std::ios::ate);
+  r.printed = o && o.tellg() > 0;
+  std::remove(out.c_str());
+  std::remove(err.c_str());
+  return r;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Sizes far past the rule that the driver once made before refusing them (or never refused):
+// each refused with one line, nothing printed, within a second and 200 MB (the sanitizers'
+// build slower and larger: its time a few times over, its memory not measured).
+TEST(Sizes, ARefusedSizeCostsLittle) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* line;  // in the one line on stderr
+  };
+  const Case cases[] = {
+      {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=230000", "--json"},
+       "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_"},
+      {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=250000"}, "would hold more than 1000000"},
+      {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=70000", "--json"}, "would hold more than 1000000"},
+  };
+  const double seconds = kSanitized ? 8.0 : 1.0;
+  for (const Case& c : cases) {
+    std::string label;
+    for (const auto& a : c.args) label += a + " ";
+    const DriverRun r = RunDriver(c.args);
+    EXPECT_EQ(r.status, 3) << label << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << r.err;
+    EXPECT_NE(r.err.find(c.line), std::string::npos) << label << r.err;
+    EXPECT_FALSE(r.printed) << label;
+    EXPECT_LT(r.seconds, seconds) << label;
+    if (!kSanitized) {
+      EXPECT_LT(r.peakKilobytes, 200L * 1024) << label;
+    }
+  }
+}
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The connections of a multiport, made by --connect or named in its set, cost the same each
+// however many there are: four times as many take about four times as long, not sixteen.
+TEST(Sizes, AMultiportsConnectionsCostLinearInTheirNumber) {
+  const ModelLibrary lib(TARVOS_LIBRARY);
+  auto seconds = [&](bool byConnect, int n) {
+    RunOptions o = Options(lib, "REACTORBASE2", {});
+    std::string names;
+    for (int k = 1; k <= n; ++k) {
+      if (byConnect) o.connections.push_back("IN_F(S" + std::to_string(k) + ")");
+      names += (k > 1 ? ",S" : "S") + std::to_string(k);
+    }
+    if (!byConnect) o.settings.push_back({"IN_F.ConnectionSet", names});
+    // The processor time the run takes, the least of three: a shared machine may stall one run,
+    // never make one cheaper.
+    double least = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      const double start = CpuSeconds();
+      HostRun host(lib.Create("REACTORBASE2"), o);
+      host.Drive();
+      least = std::min(least, CpuSeconds() - start);
+      EXPECT_EQ(host.Errors(), std::vector<std::string>{}) << n;
+    }
+    return least;
+  };
+  for (bool byConnect : {true, false}) {
+    const double small = seconds(byConnect, 500), large = seconds(byConnect, 2000);
+    EXPECT_LT(large / small, 8.0) << (byConnect ? "--connect" : "ConnectionSet") << ": " << small << " s for 500, "
+                                  << large << " s for 2000";
+  }
+}
+
+// Connections count with their ports' members: a multiport whose connection ports would hold
+// too much is refused when its set is given the names, before a port is made.
+TEST(Sizes, AMultiportsConnectionsCountWithTheirPorts) {
+  const ModelLibrary lib(TARVOS_LIBRARY);
+  std::string names;
+  for (int k = 1; k <= 100000; ++k) names += (k > 1 ? ",S" : "S") + std::to_string(k);
+  RunOptions o = Options(lib, "REACTORBASE2", {{"IN_F.ConnectionSet", names}});
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    HostRun host(lib.Create("REACTORBASE2"), o);
+    host.Drive();
+    ADD_FAILURE() << "100000 connections went through";
+  } catch (const UsageError& e) {
+    EXPECT_NE(std::string(e.what()).find("IN_F.ConnectionSet"), std::string::npos) << e.what();
+  } catch (const SizeRefused& e) {
+    EXPECT_NE(std::string(e.what()).find("would hold more than 1000000"), std::string::npos) << e.what();
+  }
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), kSanitized ? 8.0 : 1.0);
 }
 
 }  // namespace sizes_test

@@ -55,12 +55,22 @@ class VQ_ArrayOf : public Base {
     }
   }
   VQ_Type* NewElement() override { return VQ_NewDefault<E>(); }
-  // A sub-model of the library weighs the members its class lists (its row table, whose end row
-  // stands for the element itself): an array of sub-models holds their members too, known before
-  // any of them is made.
+  // A sub-model or port weighs itself and its members, those of the containers among them with
+  // theirs: an array of them holds their members too, known before any of them is made. A class's
+  // members are the same in every element, so one element made for the purpose is measured once.
   long long ElementWeight() const override {
-    if constexpr (requires { std::size(E::kMemberRows); }) return static_cast<long long>(std::size(E::kMemberRows));
-    else return 1;
+    if constexpr (std::is_base_of_v<VQ_Container, E>) {
+      static const long long weight = [] {
+        VQ_Type* sample = VQ_NewDefault<E>();
+        sample->AddRef();
+        const long long w = VQ_HeldWeight(*sample);
+        sample->Release();
+        return w;
+      }();
+      return weight;
+    } else {
+      return 1;
+    }
   }
   // An array of ports is registered as not to be exported.
   int RegisteredPortKind() const override {
@@ -121,15 +131,17 @@ class VQ_MULTIPORT : public VQ_MULTIPORT_BaseType {
     return CONNECTION.GetPort(index, false);
   }
   VQ_PortType* CreateConnectionPort(const char* name, unsigned int mode) override {
+    VQ_StrSetValue names(ConnectionSet().v());
+    names += name;
+    CreateConnectionPorts(names, mode);
+    return FindConnectionPort(name);
+  }
+  void CreateConnectionPorts(const WVValue& names, unsigned int) override {
     CONNECTION.SetDirection(Direction());
     if (IsToBeExported()) CONNECTION.HostPortType(HostPortType());
     else CONNECTION.UnsetIsToBeExported();
-    VQ_StrSetValue names(ConnectionSet().v());
-    names += name;
-    VQ_SetValue value(names);
-    VQ_Value record(value, mode);
+    VQ_Value record(names, 0u, 0u, 0);  // a default value, outside any statement
     ConnectionSet().Assign(&record);
-    return FindConnectionPort(name);
   }
   // Null for a name that is no connection.
   VQ_PortType* FindConnectionPort(const char* name) override { return static_cast<T*>(CONNECTION.Find(name)); }

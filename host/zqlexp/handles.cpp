@@ -336,9 +336,11 @@ VQ_Type* VQ_GlobalStructureRefBase::Child(const char* name) const {
 
 VQ_AssignStatus VQ_ConnectionSet::Assign(VQ_Value* value) {
   if (!value || value->kind() != VQ_Value::Set) return VQ_ASSIGN_BADVALUE;
-  SetMembers(value->set());
-  vq_runtime::Record(*this, "VALUE", *value, -1, VQ_ASSIGN_OK);
-  return VQ_ASSIGN_OK;
+  // Names whose connection ports could not be held are refused as any set too large is.
+  std::string reason;
+  const VQ_AssignStatus status = TakeMembers(value->set(), reason);
+  vq_runtime::Record(*this, "VALUE", *value, -1, status, reason);
+  return status;
 }
 
 VQ_MULTIPORT_BaseType::VQ_MULTIPORT_BaseType() {
@@ -349,6 +351,17 @@ VQ_PortType* VQ_MULTIPORT_BaseType::Connect(const char* name, unsigned int mode)
   if (!name || !*name) throw std::invalid_argument("a connection of " + Path() + " needs a name");
   if (m_connections.v() >= name) return FindConnectionPort(name);
   return CreateConnectionPort(name, mode);
+}
+
+void VQ_MULTIPORT_BaseType::Connect(const std::vector<std::string>& names, unsigned int mode) {
+  std::string text;
+  for (const std::string& name : names) {
+    if (name.empty()) throw std::invalid_argument("a connection of " + Path() + " needs a name");
+    text += name + '"';
+  }
+  VQ_StrSetValue all(m_connections.v());
+  all += VQ_StrSetValue(text.c_str());
+  if (all.SetSize() != m_connections.v().SetSize()) CreateConnectionPorts(all, mode);
 }
 
 void VQ_MULTIPORT_BaseType::Disconnect(const char* name) {

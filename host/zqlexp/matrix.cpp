@@ -30,6 +30,13 @@ std::string AbsentKey(const VQ_IndexRef* keys, const VQ_IndexKinds& textIndex) {
 }
 }  // namespace
 
+long long VQ_HeldWeight(VQ_Type& element) {
+  long long weight = 1;
+  if (VQ_Container* c = element.AsContainer())
+    for (VQ_Type* member : c->Properties()) weight += member->AsContainer() ? VQ_HeldWeight(*member) : 1;
+  return weight;
+}
+
 VQ_IndexKinds::VQ_IndexKinds(const std::vector<bool>& text) : m_rank(static_cast<std::uint8_t>(text.size())) {
   if (text.size() > kMost) throw std::length_error("an array has at most " + std::to_string(kMost) + " indices");
   for (std::size_t d = 0; d < text.size(); ++d)
@@ -51,7 +58,10 @@ VQ_Matrix& VQ_Matrix::operator=(const VQ_Matrix& o) {
 
 VQ_Matrix::~VQ_Matrix() {
   Unbind();
-  for (VQ_Type* e : m_order) e->Release();
+  for (VQ_Type* e : m_order) {
+    if (VQ_Container* c = e->AsContainer()) c->LeaveHolderCount();
+    e->Release();
+  }
   if (m_absent)
     for (VQ_Type* a : m_absent->list) a->Release();
 }
@@ -172,7 +182,8 @@ void VQ_Matrix::Resync() {
   }
   if (total == 0) members.clear();
   if (Owner() && total != Size() && !Owner()->Fits((total - Size()) * ElementWeight()))
-    Owner()->RefuseHold("array " + Name() + " of " + std::to_string(total) + " elements");
+    Owner()->RefuseHold("array " + Name() + " of " + std::to_string(total) + " elements",
+                        (total - Size()) * ElementWeight());
 
   // The same members as the elements were made for (a set given its value again, the sets bound
   // again in the next round): every element stays, and the array reads the new values.
@@ -235,6 +246,7 @@ void VQ_Matrix::Resync() {
   }
   for (std::size_t k = 0; k < m_order.size(); ++k)
     if (!kept[k]) {
+      if (VQ_Container* c = m_order[k]->AsContainer()) c->LeaveHolderCount();
       m_order[k]->MarkDetached();
       m_order[k]->Release();
     }
@@ -242,6 +254,8 @@ void VQ_Matrix::Resync() {
   m_order.swap(order);
   KeepMembers(members);
   if (Owner() && change != 0) Owner()->Hold(change * ElementWeight());
+  for (VQ_Type* e : created)
+    if (VQ_Container* c = e->AsContainer()) c->JoinHolderCount();
 }
 
 void VQ_Matrix::KeepMembers(Members& members) {

@@ -74,9 +74,30 @@ int VQ_Container::JacPattern(int*&, int*&, VQ_EquationType**) { return 0; }
 
 bool VQ_Container::ContainerDerivesFrom(const char*) { return false; }
 
-void VQ_Container::RefuseHold(const std::string& what) const {
-  throw std::length_error((Path().empty() ? TypeName() : Path()) + " would hold more than " +
-                          std::to_string(kVQ_MaxHeld) + " members and elements with " + what);
+const VQ_Container* VQ_Container::Overflowing(long long more) const {
+  for (const VQ_Container* c = this; c; c = c->m_inHolder.on ? c->Owner() : nullptr)
+    if (c->m_held + more > kVQ_MaxHeld) return c;
+  return nullptr;
+}
+
+void VQ_Container::RefuseHold(const std::string& what, long long more) const {
+  const VQ_Container* full = Overflowing(more);
+  if (!full) full = this;
+  std::string named = full == this ? what : what + " of " + (Path().empty() ? TypeName() : Path());
+  throw std::length_error((full->Path().empty() ? full->TypeName() : full->Path()) + " would hold more than " +
+                          std::to_string(kVQ_MaxHeld) + " members and elements with " + named);
+}
+
+void VQ_Container::JoinHolderCount() {
+  if (m_inHolder.on || !Owner()) return;
+  Owner()->Hold(m_held);
+  m_inHolder.on = true;
+}
+
+void VQ_Container::LeaveHolderCount() {
+  if (!m_inHolder.on) return;
+  m_inHolder.on = false;
+  if (Owner()) Owner()->Hold(-m_held);
 }
 
 void VQ_Container::InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int pass) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -489,38 +490,87 @@ VQ_Set& VQ_Set::operator=(const VQ_Set& o) {
 
 VQ_Set::~VQ_Set() {
   // An array may outlive the set it was bound to (an internal set is declared after its array).
-  std::vector<VQ_SetObserver*> observers;
-  observers.swap(m_observers);
+  const std::vector<VQ_SetObserver*> observers = m_observers.List();
+  m_observers = Observers();
   for (VQ_SetObserver* o : observers) o->SetGone(*this);
+}
+
+namespace {
+constexpr std::size_t kScannedObservers = 8;
+}  // namespace
+
+void VQ_Set::Observers::Add(VQ_SetObserver* o) {
+  if (m_at) {
+    if (!m_at->emplace(o, m_list.size()).second) return;
+  } else {
+    if (std::find(m_list.begin(), m_list.end(), o) != m_list.end()) return;
+    if (m_list.size() - m_gaps >= kScannedObservers) {
+      m_at = std::make_unique<std::unordered_map<const VQ_SetObserver*, std::size_t>>();
+      for (std::size_t k = 0; k < m_list.size(); ++k)
+        if (m_list[k]) m_at->emplace(m_list[k], k);
+      m_at->emplace(o, m_list.size());
+    }
+  }
+  m_list.push_back(o);
+}
+
+void VQ_Set::Observers::Remove(VQ_SetObserver* o) {
+  if (!m_at) {
+    auto it = std::find(m_list.begin(), m_list.end(), o);
+    if (it != m_list.end()) m_list.erase(it);
+    return;
+  }
+  auto at = m_at->find(o);
+  if (at == m_at->end()) return;
+  m_list[at->second] = nullptr;
+  m_at->erase(at);
+  if (2 * ++m_gaps > m_list.size()) Close();
+}
+
+void VQ_Set::Observers::Close() {
+  m_list.erase(std::remove(m_list.begin(), m_list.end(), nullptr), m_list.end());
+  m_gaps = 0;
+  m_at->clear();
+  for (std::size_t k = 0; k < m_list.size(); ++k) m_at->emplace(m_list[k], k);
+}
+
+std::vector<VQ_SetObserver*> VQ_Set::Observers::List() const {
+  std::vector<VQ_SetObserver*> out;
+  out.reserve(m_list.size() - m_gaps);
+  for (VQ_SetObserver* o : m_list)
+    if (o) out.push_back(o);
+  return out;
 }
 
 void VQ_Set::CheckGrowth(long long members) const {
   // The set's own container takes its members and the elements of its arrays together; an array
   // of another container (a holder's set may index the arrays of what it holds) is that one's.
-  auto refuse = [&](const VQ_Container& c) { c.RefuseHold("set " + Name() + " of " + std::to_string(members) + " members"); };
-  long long own = members - m_value->SetSize();
-  for (VQ_SetObserver* o : m_observers) {
-    const long long growth = o->GrowthWith(*this, members);
-    VQ_Container* holder = o->Holder();
-    if (holder == Owner()) own += growth;
-    else if (holder && !holder->Fits(growth)) refuse(*holder);
-  }
-  if (Owner() && !Owner()->Fits(own)) refuse(*Owner());
-}
-
-void VQ_Set::AddObserver(VQ_SetObserver* o) {
-  for (VQ_SetObserver* x : m_observers)
-    if (x == o) return;
-  m_observers.push_back(o);
-}
-
-void VQ_Set::RemoveObserver(VQ_SetObserver* o) {
-  for (auto it = m_observers.begin(); it != m_observers.end(); ++it)
-    if (*it == o) {
-      m_observers.erase(it);
-      return;
+  // Each gain counts also toward the holders that container counts toward, added up over all:
+  // a few containers are found by a scan, the many ports of a multiport by a table.
+  const std::vector<VQ_SetObserver*> observers = m_observers.List();
+  std::vector<std::pair<const VQ_Container*, long long>> gains;
+  std::unordered_map<const VQ_Container*, std::size_t> at;
+  auto gain = [&](const VQ_Container* c, long long more) {
+    for (; c && more; c = c->InHolderCount() ? c->Owner() : nullptr) {
+      std::size_t k = 0;
+      if (observers.size() > kScannedObservers) {
+        k = at.emplace(c, gains.size()).first->second;
+      } else {
+        while (k < gains.size() && gains[k].first != c) ++k;
+      }
+      if (k == gains.size()) gains.push_back({c, 0});
+      gains[k].second += more;
     }
+  };
+  gain(Owner(), members - m_value->SetSize());
+  for (VQ_SetObserver* o : observers) gain(o->Holder(), o->GrowthWith(*this, members));
+  for (const auto& [c, more] : gains)
+    if (!c->Fits(more)) c->RefuseHold("set " + Name() + " of " + std::to_string(members) + " members", more);
 }
+
+void VQ_Set::AddObserver(VQ_SetObserver* o) { m_observers.Add(o); }
+
+void VQ_Set::RemoveObserver(VQ_SetObserver* o) { m_observers.Remove(o); }
 
 VQ_AssignStatus VQ_Set::Assign(VQ_Value* value) {
   if (!value) return VQ_ASSIGN_BADVALUE;
@@ -572,13 +622,13 @@ void VQ_Set::SetMembers(const WVValue& value) {
   if (Owner()) Owner()->Hold(change);
   // Observers may remove themselves while they are told. One that cannot follow (an array that
   // would grow past its cap) leaves the set and every array as they were.
-  std::vector<VQ_SetObserver*> observers = m_observers;
+  std::vector<VQ_SetObserver*> observers = m_observers.List();
   try {
     for (VQ_SetObserver* o : observers) o->SetChanged(*this);
   } catch (...) {
     m_value = previous;
     if (Owner()) Owner()->Hold(-change);
-    std::vector<VQ_SetObserver*> told = m_observers;
+    std::vector<VQ_SetObserver*> told = m_observers.List();
     for (VQ_SetObserver* o : told) o->SetChanged(*this);
     throw;
   }

@@ -299,11 +299,16 @@ class VQ_MULTIPORT_BaseType : public VQ_PortType {
   bool IsAMultiport() const { return true; }
   // The runtime's connecting: a new name makes a connection port; a known one is left alone.
   VQ_PortType* Connect(const char* name, unsigned int mode = 0);
+  // Many at once, in their order: the new names join the set in one change, so that connecting
+  // n names costs what one set of n members does, not n changes of a growing set.
+  void Connect(const std::vector<std::string>& names, unsigned int mode = 0);
   void Disconnect(const char* name);
 
   virtual int PortCount(bool flag) const = 0;
   virtual VQ_Type* GetPort(int& index, bool flag) = 0;
   virtual VQ_PortType* CreateConnectionPort(const char* name, unsigned int mode) = 0;
+  // The connection ports of these names, the set given all of them in one assignment.
+  virtual void CreateConnectionPorts(const WVValue& names, unsigned int mode) = 0;
   virtual VQ_PortType* FindConnectionPort(const char* name) = 0;
 
   using VQ_Type::HostPortType;

@@ -17,6 +17,10 @@ std::string VQ_Demangle(const std::type_info& type);
 // Largest number of elements one array may hold; a larger product of its sets is refused.
 constexpr long long kVQ_MaxArrayElements = 1'000'000;
 
+// What an element counts for in its container's holdings before any set sizes it: itself and its
+// registered members, a member that is a container with its own members in turn.
+long long VQ_HeldWeight(VQ_Type& element);
+
 // One index value of an element. A text index is matched without regard to case.
 struct VQ_IndexRef {
   bool text;

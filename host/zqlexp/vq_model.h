@@ -102,14 +102,30 @@ class VQ_Container : public VQ_Type {
 
   // Its sets' members and its arrays' elements, together: whether `more` of them still fit within
   // kVQ_MaxHeld, the std::length_error that names the container and what would not fit, and the
-  // record of a change.
+  // record of a change. An array element that is a container counts toward the container of its
+  // array, so a holder's count takes in what its elements hold, at any depth: both the check and
+  // the change go up to every holder so counted.
   long long Held() const { return m_held; }
-  bool Fits(long long more) const { return more <= 0 || m_held + more <= kVQ_MaxHeld; }
-  [[noreturn]] void RefuseHold(const std::string& what) const;
-  void Hold(long long change) { m_held += change; }
+  bool Fits(long long more) const { return more <= 0 || !Overflowing(more); }
+  [[noreturn]] void RefuseHold(const std::string& what, long long more) const;
+  void Hold(long long change) {
+    for (VQ_Container* c = this; c; c = c->m_inHolder.on ? c->Owner() : nullptr) c->m_held += change;
+  }
+  // An array's element joins its holder's count when it is made and leaves it when it is dropped.
+  void JoinHolderCount();
+  void LeaveHolderCount();
+  bool InHolderCount() const { return m_inHolder.on; }
 
  private:
+  const VQ_Container* Overflowing(long long more) const;  // the first of the chain `more` would overflow
   long long m_held = 0;
+  // Whether this container is an element counted by its owner; a copy is no element.
+  struct InHolder {
+    InHolder() = default;
+    InHolder(const InHolder&) {}
+    InHolder& operator=(const InHolder&) { return *this; }
+    bool on = false;
+  } m_inHolder;
   std::vector<VQ_Type*> m_properties;
   // The members by a hash of their folded names, once there are more than a few: registration
   // refuses a second member of a name without scanning the first ones.

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "vq_alloc.h"
@@ -619,7 +620,23 @@ class VQ_Set : public VQ_Type {
   // The value of a set that nobody has given members yet, one of each kind for every set: a value
   // never changes once made, and most of a model's sets keep this one or share a holder's.
   static const std::shared_ptr<const VQ_SetValue>& NoMembers(bool text);
-  std::vector<VQ_SetObserver*> m_observers;
+  // The arrays bound to the set, in the order they came. A set may index the arrays of thousands
+  // of ports (a holder's components, which every connection of a multiport reads): past a few, a
+  // table finds one among them, and one that leaves leaves a gap, closed once gaps are half.
+  class Observers {
+   public:
+    void Add(VQ_SetObserver* o);
+    void Remove(VQ_SetObserver* o);
+    std::vector<VQ_SetObserver*> List() const;  // those bound now, in order
+    bool Empty() const { return m_list.size() == m_gaps; }
+
+   private:
+    void Close();
+    std::vector<VQ_SetObserver*> m_list;  // null where one left
+    std::size_t m_gaps = 0;
+    std::unique_ptr<std::unordered_map<const VQ_SetObserver*, std::size_t>> m_at;  // positions, past a few
+  };
+  Observers m_observers;
 };
 
 class VQ_INTEGERSET : public VQ_Set {

@@ -143,6 +143,8 @@ decltype(auto) Sized(const VQ_ModelType& m, const char* pass, F&& f) {
     return f();
   } catch (const SizeRefused&) {
     throw;
+  } catch (const vq_runtime::SizeStop&) {
+    throw SizeRefused(RefusalLine(vq_runtime::Refusals().back()));
   } catch (const std::length_error& e) {
     throw SizeRefused(Where(m) + ": " + pass + ": " + e.what());
   }
@@ -516,6 +518,11 @@ void HostRun::Run() {
 
 void HostRun::Drive() {
   m_stopAtSize = true;
+  // The first statement refused as too large ends the run where it stands.
+  struct Stop {
+    Stop() { vq_runtime::StopAtSizeRefusal(true); }
+    ~Stop() { vq_runtime::StopAtSizeRefusal(false); }
+  } stop;
   Assign();
   // A value a container refused while assigning ends the run as a refused size does: what its
   // equations would meet follows from it.
@@ -534,6 +541,22 @@ void HostRun::StopAtRefusedSize() const {
 // new connection port joins the tree, so it takes its holder's component list like any port.
 void HostRun::Connect() {
   std::set<std::string> seen;
+  // A multiport's connections are made together, in one change of its set: one at a time, each
+  // would copy the set grown so far.
+  struct Pending {
+    VQ_MULTIPORT_BaseType* multiport;
+    std::string name, text;
+  };
+  std::vector<Pending> pending;
+  std::vector<std::pair<VQ_MULTIPORT_BaseType*, std::vector<std::string>>> names;
+  auto connected = [this](VQ_Type* port, const std::string& text) {
+    auto* flag = port ? dynamic_cast<VQ_LOGICALPARAMETER*>(port->Child("CONNECTED")) : nullptr;
+    if (!flag) throw UsageError("--connect " + text + ": the port has no connected flag");
+    Claim(Claimant{nullptr, text}, *flag, "");
+    vq_runtime::VQ_UserAssignment user;
+    VQ_Value record(true, 0u, 0u, 0);
+    if (flag->VALUE().Assign(&record) != VQ_ASSIGN_OK) throw UsageError("cannot connect " + text);
+  };
   for (const std::string& text : m_options.connections) {
     if (!seen.insert(Upper(text)).second) throw UsageError("--connect " + text + " is given twice");
     std::string path = text, name;
@@ -547,22 +570,21 @@ void HostRun::Connect() {
     bool missing = false;
     VQ_Type* target = path.empty() ? nullptr : Resolve(path, attribute, missing);
     if (!target || !attribute.empty()) throw UsageError("--connect " + text + ": no such port");
-    VQ_Type* port = target;
     if (auto* multi = dynamic_cast<VQ_MULTIPORT_BaseType*>(target)) {
       if (name.empty()) throw UsageError("--connect " + text + ": a multiport takes MULTIPORT(NAME)");
-      port = multi->Connect(name.c_str());
+      auto at = std::find_if(names.begin(), names.end(), [&](const auto& n) { return n.first == multi; });
+      if (at == names.end()) at = names.insert(names.end(), {multi, {}});
+      at->second.push_back(name);
+      pending.push_back({multi, name, text});
+      Claim(Claimant{nullptr, text}, multi->ConnectionSet(), "");
     } else if (!name.empty() || !dynamic_cast<VQ_PortType*>(target)) {
       throw UsageError("--connect " + text + ": " + path + " is no " + (name.empty() ? "port" : "multiport"));
+    } else {
+      connected(target, text);
     }
-    auto* flag = port ? dynamic_cast<VQ_LOGICALPARAMETER*>(port->Child("CONNECTED")) : nullptr;
-    if (!flag) throw UsageError("--connect " + text + ": the port has no connected flag");
-    const Claimant who{nullptr, text};
-    if (auto* multi = dynamic_cast<VQ_MULTIPORT_BaseType*>(target)) Claim(who, multi->ConnectionSet(), "");
-    Claim(who, *flag, "");
-    vq_runtime::VQ_UserAssignment user;
-    VQ_Value record(true, 0u, 0u, 0);
-    if (flag->VALUE().Assign(&record) != VQ_ASSIGN_OK) throw UsageError("cannot connect " + text);
   }
+  for (const auto& [multi, all] : names) multi->Connect(all);
+  for (const Pending& p : pending) connected(p.multiport->FindConnectionPort(p.name.c_str()), p.text);
 }
 
 // The walk found again after a step that made or dropped sub-models: the new ones take their
