@@ -304,9 +304,13 @@ TEST_P(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
 INSTANTIATE_TEST_SUITE_P(, Sizes, ::testing::ValuesIn(Containers()),
                          [](const ::testing::TestParamInfo<std::string>& c) { return c.param; });
 
-// A known container that is no case would be checked by nothing.
-TEST_F(Sizes, EveryKnownContainerIsACase) {
+// The cases are the containers the library exports, and a known container that were no case
+// would be checked by nothing.
+TEST_F(Sizes, TheCasesAreTheContainersTheLibraryExports) {
   const std::vector<std::string> cases = Containers();
+  std::vector<std::string> exported = ModelLibrary(TARVOS_LIBRARY).ContainerNames();
+  std::sort(exported.begin(), exported.end());
+  EXPECT_EQ(cases, exported);
   for (const auto& [name, known] : kKnown) EXPECT_TRUE(std::count(cases.begin(), cases.end(), name)) << name;
 }
 
