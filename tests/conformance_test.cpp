@@ -2,12 +2,14 @@
 // counting and building agree, every pattern entry is counted, and nothing leaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <string>
 
 #include "conformance_rows.h"
 #include "host.h"
+#include "library_rows.h"
 #include "support.h"
 
 namespace {
@@ -24,30 +26,47 @@ const Setting kFixtureSettings[] = {
 std::vector<Setting> FixtureSettings() { return {std::begin(kFixtureSettings), std::end(kFixtureSettings)}; }
 const Rows kFixtureRows{FixtureSettings};
 
-std::vector<Setting> Runs(const ModelLibrary& lib) {
-  std::vector<Setting> settings;
-  for (Generator rows : Generators())
-    for (Setting& s : rows()) settings.push_back(std::move(s));
+std::vector<Setting> AllRows() {
+  std::vector<Setting> rows;
+  for (Generator generate : Generators())
+    for (Setting& s : generate()) rows.push_back(std::move(s));
+  return rows;
+}
+
+// The runs of one container: its defaults alone, when it runs alone, then each row that names it.
+std::vector<Setting> Runs(const std::string& name, const std::vector<Setting>& rows) {
   std::vector<Setting> runs;
-  for (const auto& name : lib.ContainerNames()) {
-    if (RunsAlone(name)) {
-      runs.push_back({nullptr, {}});
-      runs.back().sets.push_back({"", name});  // the container with its defaults
-      for (auto& s : RunAloneSettings(name)) runs.back().sets.push_back(s);
-    }
-    for (const auto& s : settings)
-      if (name == s.container) {
-        runs.push_back(s);
-        runs.back().sets.insert(runs.back().sets.begin(), {"", name});
-      }
+  if (RunsAlone(name)) {
+    runs.push_back({nullptr, {}});
+    runs.back().sets.push_back({"", name});  // the container with its defaults
+    for (auto& s : RunAloneSettings(name)) runs.back().sets.push_back(s);
   }
+  for (const auto& s : rows)
+    if (name == s.container) {
+      runs.push_back(s);
+      runs.back().sets.insert(runs.back().sets.begin(), {"", name});
+    }
   return runs;
 }
 
-void Conform(const char* library) {
-  ModelLibrary lib(library);
+// The library's containers that have runs, by the registry the library is built from: a case
+// each, so that the suite's cases are many and its slices share the work.
+std::vector<std::string> LibraryCases() {
+  const std::vector<Setting> rows = AllRows();
+  std::vector<std::string> names;
+  for (const auto& row : library_rows::Rows())
+    if (!Runs(row.name, rows).empty()) names.push_back(row.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void Conform(const ModelLibrary& lib, const std::vector<std::string>& names) {
   VQ_ModelType::m_trace = true;
-  for (const Setting& run : Runs(lib)) {
+  const std::vector<Setting> rows = AllRows();
+  std::vector<Setting> runs;
+  for (const auto& name : names)
+    for (Setting& s : Runs(name, rows)) runs.push_back(std::move(s));
+  for (const Setting& run : runs) {
     const std::string& name = run.sets.front().second;
     std::string label = name;
     RunOptions options;
@@ -92,8 +111,15 @@ void Conform(const char* library) {
   }
 }
 
+const ModelLibrary& Library() {
+  static const ModelLibrary lib(TARVOS_LIBRARY);
+  return lib;
+}
+
+class Conformance : public ::testing::TestWithParam<std::string> {};
+
 // A row whose container neither library exports would never run.
-TEST(Conformance, EveryRowNamesAContainerOfOneOfTheLibraries) {
+TEST_F(Conformance, EveryRowNamesAContainerOfOneOfTheLibraries) {
   std::set<std::string> names;
   for (const char* library : {TARVOS_FIXTURE_LIBRARY, TARVOS_LIBRARY})
     for (const auto& name : ModelLibrary(library).ContainerNames()) names.insert(name);
@@ -106,8 +132,23 @@ TEST(Conformance, EveryRowNamesAContainerOfOneOfTheLibraries) {
   EXPECT_GT(rows, 300u);
 }
 
-TEST(Conformance, FixtureContainers) { Conform(TARVOS_FIXTURE_LIBRARY); }
-TEST(Conformance, LibraryContainers) { Conform(TARVOS_LIBRARY); }
+// The cases are the library's own exports with runs, none missing and none it lacks.
+TEST_F(Conformance, TheLibraryCasesAreTheContainersTheLibraryExportsWithRuns) {
+  const std::vector<Setting> rows = AllRows();
+  std::vector<std::string> exported;
+  for (const auto& name : Library().ContainerNames())
+    if (!Runs(name, rows).empty()) exported.push_back(name);
+  std::sort(exported.begin(), exported.end());
+  EXPECT_EQ(LibraryCases(), exported);
+}
+
+TEST_F(Conformance, FixtureContainers) {
+  const ModelLibrary lib(TARVOS_FIXTURE_LIBRARY);
+  Conform(lib, lib.ContainerNames());
+}
+TEST_P(Conformance, LibraryContainers) { Conform(Library(), {GetParam()}); }
+INSTANTIATE_TEST_SUITE_P(, Conformance, ::testing::ValuesIn(LibraryCases()),
+                         [](const ::testing::TestParamInfo<std::string>& c) { return c.param; });
 
 }  // namespace conformance_test
 }  // namespace

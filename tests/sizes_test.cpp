@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,7 @@
 #include "corvane.h"
 #include "host.h"
 #include "kelbrin.h"
+#include "library_rows.h"
 #include "registry.h"
 #include "support.h"
 
@@ -228,54 +230,95 @@ std::string Label(const std::string& name, const Candidate& c, const std::string
   return label;
 }
 
-TEST(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
-  const ModelLibrary lib(TARVOS_LIBRARY);
-  int sizes = 0, others = 0;
-  for (const std::string& name : lib.ContainerNames()) {
-    const auto open = kOpening.find(name);
-    const Settings opening = open == kOpening.end() ? Settings{} : open->second;
-    const std::vector<Candidate> candidates = Candidates(lib, name, opening);
-    // Each far too large and below zero, all of one container in one child.
-    std::vector<Settings> extremes;
-    for (const Candidate& c : candidates) {
-      extremes.push_back(With(opening, c, "2000000000"));
-      extremes.push_back(With(opening, c, "-1"));
+// Parameters whose kind the walk must tell, a few a container: sizes, and parameters that size
+// nothing (or too little to be a size).
+struct Known {
+  std::vector<const char*> sizes, others;
+};
+const std::map<std::string, Known> kKnown = {
+    {"COMPRPERFCURVE", {{"NCURVE"}, {"NPOINTS(1)"}}},
+    {"DOMAINREV", {{"NUMSECTIONS"}, {"HIGHESTORDERDERIVATIVE"}}},
+    {"FIRECALCS", {{"NRID"}, {}}},
+    {"LHHW", {{"NR", "NTERM"}, {}}},
+    {"MKALORSTREAM", {{"NZ"}, {}}},
+    {"PIPE_INT", {{"NPTS"}, {"UOM"}}},
+    {"PSV_BASE", {{"NSITES"}, {"UPPER"}}},
+    {"STAGE", {{"NR", "NHYPASS", "NINT", "NREAL"}, {}}},
+    {"ZIEGLERNATTA4", {{"ZN.NSITES", "ZN.NMON"}, {}}},
+};
+
+// A case a container of the registry the library is built from, so that the suite's cases are
+// many and its slices share the work.
+std::vector<std::string> Containers() {
+  std::vector<std::string> names;
+  for (const auto& row : library_rows::Rows()) names.push_back(row.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class Sizes : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
+  static const ModelLibrary lib(TARVOS_LIBRARY);
+  const std::string& name = GetParam();
+  const auto open = kOpening.find(name);
+  const Settings opening = open == kOpening.end() ? Settings{} : open->second;
+  const std::vector<Candidate> candidates = Candidates(lib, name, opening);
+  // Each far too large and below zero, all of one container in one child.
+  std::vector<Settings> extremes;
+  for (const Candidate& c : candidates) {
+    extremes.push_back(With(opening, c, "2000000000"));
+    extremes.push_back(With(opening, c, "-1"));
+  }
+  const std::vector<Outcome> outcomes = Guarded(lib, name, extremes);
+  std::set<std::string> sizes, others;
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    const Candidate& c = candidates[k];
+    // A size: each one more makes the container hold one more member or element, or state one
+    // more equation, at the least (a value that only shapes what is made, as an upper chain
+    // length shapes the distribution points, levels off).
+    const long long grown =
+        Drive(lib, name, With(opening, c, "200")).footprint - Drive(lib, name, With(opening, c, "100")).footprint;
+    const bool size = grown >= 100;
+    (size ? sizes : others).insert(c.path);
+    if (std::getenv("TARVOS_LIST_SIZES") && size) std::cerr << Label(name, c, "N") << "\n";
+
+    const Outcome& huge = outcomes[2 * k];
+    EXPECT_TRUE(huge.finished) << Label(name, c, "2000000000") << " ran away";
+    if (size && huge.finished) {
+      EXPECT_EQ(huge.lines.size(), 1u) << Label(name, c, "2000000000") << ": "
+                                       << ::testing::PrintToString(huge.lines);
     }
-    const std::vector<Outcome> outcomes = Guarded(lib, name, extremes);
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-      const Candidate& c = candidates[k];
-      // A size: each one more makes the container hold one more member or element, or state one
-      // more equation, at the least (a value that only shapes what is made, as an upper chain
-      // length shapes the distribution points, levels off).
-      const long long grown =
-          Drive(lib, name, With(opening, c, "200")).footprint - Drive(lib, name, With(opening, c, "100")).footprint;
-      const bool size = grown >= 100;
-      ++(size ? sizes : others);
-      if (std::getenv("TARVOS_LIST_SIZES") && size) std::cerr << Label(name, c, "N") << "\n";
 
-      const Outcome& huge = outcomes[2 * k];
-      EXPECT_TRUE(huge.finished) << Label(name, c, "2000000000") << " ran away";
-      if (size && huge.finished) {
-        EXPECT_EQ(huge.lines.size(), 1u) << Label(name, c, "2000000000") << ": "
-                                         << ::testing::PrintToString(huge.lines);
-      }
-
-      // Not refused: a count below zero is an empty range, and where it is not the same as none
-      // (a stage's passes or reactions "not zero") it is taken as one at most, never as a count
-      // gone round to billions.
-      const Outcome& negative = outcomes[2 * k + 1];
-      EXPECT_TRUE(negative.finished) << Label(name, c, "-1") << " ran away";
-      if (size && negative.finished && negative.lines.size() != 1u) {
-        const long long most = std::max(Drive(lib, name, With(opening, c, "0")).held,
-                                        Drive(lib, name, With(opening, c, "1")).held);
-        EXPECT_LE(negative.held, most) << Label(name, c, "-1");
-      }
+    // Not refused: a count below zero is an empty range, and where it is not the same as none
+    // (a stage's passes or reactions "not zero") it is taken as one at most, never as a count
+    // gone round to billions.
+    const Outcome& negative = outcomes[2 * k + 1];
+    EXPECT_TRUE(negative.finished) << Label(name, c, "-1") << " ran away";
+    if (size && negative.finished && negative.lines.size() != 1u) {
+      const long long most = std::max(Drive(lib, name, With(opening, c, "0")).held,
+                                      Drive(lib, name, With(opening, c, "1")).held);
+      EXPECT_LE(negative.held, most) << Label(name, c, "-1");
     }
   }
-  // The walk found the sizes the containers are known to have (28 in 26 containers when this was
-  // written: NR, NTERM, NHYPASS, the work-vector sizes ...), and parameters that size nothing.
-  EXPECT_GE(sizes, 28);
-  EXPECT_GE(others, 30);
+  // The walk tells the sizes the containers are known to have from parameters that size nothing.
+  const auto known = kKnown.find(name);
+  if (known != kKnown.end()) {
+    for (const char* p : known->second.sizes) EXPECT_TRUE(sizes.count(p)) << name << " " << p << " is a size";
+    for (const char* p : known->second.others) EXPECT_TRUE(others.count(p)) << name << " " << p << " sizes nothing";
+  }
+}
+INSTANTIATE_TEST_SUITE_P(, Sizes, ::testing::ValuesIn(Containers()),
+                         [](const ::testing::TestParamInfo<std::string>& c) { return c.param; });
+
+// The cases are the containers the library exports, and a known container that were no case
+// would be checked by nothing.
+TEST_F(Sizes, TheCasesAreTheContainersTheLibraryExports) {
+  const std::vector<std::string> cases = Containers();
+  std::vector<std::string> exported = ModelLibrary(TARVOS_LIBRARY).ContainerNames();
+  std::sort(exported.begin(), exported.end());
+  EXPECT_EQ(cases, exported);
+  for (const auto& [name, known] : kKnown) EXPECT_TRUE(std::count(cases.begin(), cases.end(), name)) << name;
 }
 
 // Two loops that each pass the set rule, and together pass what one pass may loop over.
@@ -291,7 +334,7 @@ class Looper : public VQ_Frame<Looper, VQ_GENERICMODEL> {
   }
 };
 
-TEST(Sizes, LoopsPastWhatAPassMayRunEndTheRunNamingTheContainerAndThePass) {
+TEST_F(Sizes, LoopsPastWhatAPassMayRunEndTheRunNamingTheContainerAndThePass) {
   HostRun host(vq_frame::Create<Looper>(), RunOptions{});
   try {
     host.Drive();
