@@ -79,6 +79,19 @@ ProcedureMaker Proc(int mode, VQ_COMPONENTLISTNAME& list) {
           mode, &list};
 }
 
+// The indices of an element as its name shows them, each one: an empty name as "", so that
+// ("", SFLOW) does not read as the one index (SFLOW).
+inline std::string IndexText(int i) { return std::to_string(i); }
+inline std::string IndexText(const char* name) { return name && *name ? name : "\"\""; }
+template <class... Ix>
+  requires(sizeof...(Ix) > 1)
+std::string IndexText(Ix... ix) {
+  std::string text;
+  bool first = true;
+  ((text += (first ? "" : ",") + IndexText(ix), first = false), ...);
+  return text;
+}
+
 class EquationSink {
  public:
   // decisions: the container's record of the build-time decisions of its last counting.
@@ -128,7 +141,7 @@ class EquationSink {
   auto* Element(A& array, const char* name) {
     using E = std::remove_reference_t<decltype(array(name))>;
     VQ_Type* e = array.Find(name);
-    if (!e) Absent(array, name ? name : "");
+    if (!e) Absent(array, IndexText(name));
     return static_cast<E*>(e);
   }
 
@@ -138,9 +151,7 @@ class EquationSink {
   VQ_Type* ElementAt(const VQ_IndexedBase<Ix...>& array, Ix... ix) {
     VQ_Type* e = array.Find(ix...);
     if (!e) {
-      std::string index;
-      ((index += (index.empty() ? "" : ",") + IndexText(ix)), ...);
-      Absent(array, index);
+      Absent(array, IndexText(ix...));
     }
     return e;
   }
@@ -156,7 +167,7 @@ class EquationSink {
   auto* Element(A& array, I first, J second) {
     using E = std::remove_reference_t<decltype(array(first, second))>;
     VQ_Type* e = array.Find(first, second);
-    if (!e) Absent(array, IndexText(first) + "," + IndexText(second));
+    if (!e) Absent(array, IndexText(first, second));
     return static_cast<E*>(e);
   }
   // And of three: a site-segment attribute at (segment, site, attribute).
@@ -164,7 +175,7 @@ class EquationSink {
   auto* Element(A& array, I first, J second, K third) {
     using E = std::remove_reference_t<decltype(array(first, second, third))>;
     VQ_Type* e = array.Find(first, second, third);
-    if (!e) Absent(array, IndexText(first) + "," + IndexText(second) + "," + IndexText(third));
+    if (!e) Absent(array, IndexText(first, second, third));
     return static_cast<E*>(e);
   }
 
@@ -179,8 +190,6 @@ class EquationSink {
     int firstBlock = -1;  // equations of the first block, once Else has been seen
   };
   virtual void SendCondition(const Cond&) {}  // between the blocks: the builder sends the condition
-  static std::string IndexText(int i) { return std::to_string(i); }
-  static std::string IndexText(const char* name) { return name ? name : ""; }
 
   VQ_ModelType& m_model;
   int m_groupBase;

@@ -279,14 +279,10 @@ class Finder {
     if (m_sink) return m_sink->ElementAt(array, ix...);
     VQ_Type* e = array.Find(ix...);
     if (!e) {
-      std::string index;
-      ((index += (index.empty() ? "" : ",") + Text(ix)), ...);
-      throw std::out_of_range(array.Path() + "(" + index + "): no such element");
+      throw std::out_of_range(array.Path() + "(" + IndexText(ix...) + "): no such element");
     }
     return e;
   }
-  static std::string Text(int i) { return std::to_string(i); }
-  static std::string Text(const char* name) { return name ? name : ""; }
   EquationSink* m_sink;
 };
 

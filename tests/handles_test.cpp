@@ -320,6 +320,44 @@ TEST_F(Handles, HolderHandsItsStructureOnToItsSubModel) {
   EXPECT_EQ(r.SUB.SetUpEquations(), 2);
 }
 
+// The reference's value is its name, whether or not the simulation holds a structure of that
+// name: read through the structure, handed on to the sub-model, and in the record that hands it.
+TEST_F(Handles, AStructureReferenceReadsAsItsNameRegisteredOrNot) {
+  for (bool registered : {false, true}) {
+    SCOPED_TRACE(registered ? "registered" : "not registered");
+    if (registered) vq_runtime::RegisterStructure("ZN7", *new VQ_FIXSTRUCT(true));
+    vq_runtime::SetLogging(true);
+    VQ_FIXREADER r;
+    {
+      vq_runtime::VQ_UserAssignment user;
+      VQ_Value name("ZN7", 0u);
+      r.ZN.VALUE().Assign(&name);
+    }
+    AssignAll(r);
+    EXPECT_STREQ((*r.ZN).v().v(), "ZN7");
+    EXPECT_STREQ(r.SUB.ZN.v(), "ZN7");
+    EXPECT_STREQ((*r.SUB.ZN).v().v(), "ZN7");
+    EXPECT_EQ(r.ZN.HasDummy(), !registered);
+    bool handed = false;
+    for (const auto& rec : vq_runtime::Log()) handed |= rec.target == "SUB.ZN" && rec.n == 1 && rec.value == "ZN7";
+    EXPECT_TRUE(handed);
+    vq_runtime::SetLogging(false);
+    vq_runtime::ResetSimulation();
+  }
+}
+
+// A dummy stands where its holder's structure would be, on the holder's list: its components and
+// every option the list holds.
+TEST_F(Handles, ADummyTakesItsHoldersListWithItsOptions) {
+  VQ_FIXREADER r;
+  r.ComponentList().SetComponents({"A", "B"});
+  r.ComponentList().SetOption("sites", VQ_StrSetValue("2\""));
+  VQ_COMPONENTLISTNAME& list = (*r.ZN).ComponentList();
+  EXPECT_TRUE(list.Components().v() == VQ_StrSetValue("A\"B\""));
+  EXPECT_TRUE(list.Option("SITES").v() == VQ_StrSetValue("2\""));
+  EXPECT_EQ(list.Option("CATALYST").v().SetSize(), 0);
+}
+
 // Every member is registered through the AddProperty of its kind: handles through their base's.
 TEST_F(Handles, EachKindOfMemberRegistersThroughItsOwnForm) {
   using F = VQ_RegistrationForm;

@@ -15,7 +15,7 @@ namespace vq_runtime {
 namespace {
 std::vector<VQ_Type*> g_globals;  // one reference each
 std::vector<std::pair<std::string, VQ_StructureType*>> g_structures;
-std::vector<std::pair<std::string, std::vector<std::string>>> g_componentLists;
+std::vector<std::pair<std::string, VQ_NamedComponentList>> g_componentLists;
 unsigned int g_generation = 1;
 }  // namespace
 
@@ -52,16 +52,18 @@ VQ_StructureType* FindStructure(const char* name) {
   return nullptr;
 }
 
-void DefineComponentList(const std::string& name, const std::vector<std::string>& components) {
+void DefineComponentList(const std::string& name, const std::vector<std::string>& components,
+                         const VQ_ComponentListOptions& options) {
+  VQ_NamedComponentList definition{components, options};
   for (auto& [n, list] : g_componentLists)
     if (WVValue::CompareCI(n.c_str(), name.c_str()) == 0) {
-      list = components;
+      list = std::move(definition);
       return;
     }
-  g_componentLists.emplace_back(name, components);
+  g_componentLists.emplace_back(name, std::move(definition));
 }
 
-const std::vector<std::string>* FindComponentList(const char* name) {
+const VQ_NamedComponentList* FindComponentList(const char* name) {
   for (const auto& [n, list] : g_componentLists)
     if (WVValue::CompareCI(n.c_str(), name ? name : "") == 0) return &list;
   return nullptr;
@@ -309,16 +311,19 @@ VQ_ModelType* VQ_GlobalStructureRefBase::Dereference() {
       structure->AddRef();
       if (Owner()) {
         structure->Place(Owner(), Name(), nullptr, VQ_DIR_NONE);
-        // A dummy takes its holder's components, as a sub-model with no list of its own does.
+        // A dummy takes its holder's list, options and all, as a sub-model with no list of its own does.
         VQ_ModelType* holder = Owner()->AsModel();
         VQ_COMPONENTLISTNAME* from = holder ? holder->ComponentListOf() : nullptr;
         VQ_COMPONENTLISTNAME* to = structure->ComponentListOf();
-        if (from && to) to->Components().SetMembers(from->Components().v());
+        if (from && to && to->Blank()) to->Share(*from);
       }
       m_dummy = structure;
     }
     s = m_dummy;
   }
+  // The reference's value is its name, registered or not: the stand-in read in a registered
+  // structure's place answers v() with the name it was reached by.
+  if (s == m_dummy || s == m_shared) s->v().SetCurrentValue(v());
   s->SeenThrough(this);
   m_last = s;
   return s;

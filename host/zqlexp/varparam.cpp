@@ -667,15 +667,35 @@ VQ_AssignStatus VQ_COMPONENTLISTNAME::Take(VQ_Value* value, const VQ_COMPONENTLI
   VQ_AssignStatus status = VQ_TextVarParamProp(*this, "VALUE", name, m_nameStamp, nullptr, false).Assign(value);
   if (status != VQ_ASSIGN_OK) return status;
   m_name.SetCurrentValue(name.c_str());
-  const std::vector<std::string>* named = vq_runtime::FindComponentList(name.c_str());
-  if (named) SetComponents(*named);
-  else if (holder) m_components.SetMembers(holder->m_components.v());
-  else SetComponents({});
+  m_shared = false;
+  if (const vq_runtime::VQ_NamedComponentList* named = vq_runtime::FindComponentList(name.c_str())) {
+    SetComponents(named->components);
+    m_options = named->options;
+  } else if (holder) {
+    m_components.SetMembers(holder->m_components.v());
+    m_options = holder->m_options;
+  } else {
+    SetComponents({});
+    m_options.clear();
+  }
   return status;
+}
+
+void VQ_COMPONENTLISTNAME::Share(const VQ_COMPONENTLISTNAME& holder) {
+  m_name.SetCurrentValue(holder.m_name.v());
+  // Telling the arrays over the components again is needed only when they changed.
+  if (m_components.v() != holder.m_components.v()) m_components.SetMembers(holder.m_components.v());
+  m_options = holder.m_options;
+  m_shared = true;
+}
+
+bool VQ_COMPONENTLISTNAME::Blank() const {
+  return !*m_name.v() && m_components.v().SetSize() == 0 && m_options.empty();
 }
 
 void VQ_COMPONENTLISTNAME::SetComponents(const std::vector<std::string>& names) {
   VQ_SetValue s(WVValue::kTextSet);
   for (const auto& n : names) s += n.c_str();
   m_components.SetMembers(s);
+  m_shared = false;
 }

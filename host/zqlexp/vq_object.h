@@ -661,6 +661,8 @@ class VQ_ComponentListOption {
   const WVValue& m_value;
 };
 
+using VQ_ComponentListOptions = std::map<std::string, VQ_SetValue>;  // keys in upper case
+
 class VQ_COMPONENTLISTNAME : public VQ_Type {
  public:
   explicit VQ_COMPONENTLISTNAME(bool flag = true) { (void)flag; }
@@ -669,13 +671,21 @@ class VQ_COMPONENTLISTNAME : public VQ_Type {
   VQ_STRINGSET& Components() { return m_components; }
   VQ_ComponentListOption Option(const char* name) const;  // a missing option reads as empty
   void SetOption(const std::string& name, const WVValue& value);
+  const VQ_ComponentListOptions& Options() const { return m_options; }
   void SetComponents(const std::vector<std::string>& names);
   // A text record names one of the simulation's component lists: the list takes its components
-  // (none for a name the simulation does not know), under the precedence of every value.
+  // and options (none for a name the simulation does not know), under the precedence of every value.
   VQ_AssignStatus Assign(VQ_Value* value) override;
   // A holder's record that hands a sub-model the holder's own list by its name: a name the
-  // simulation does not know gives the holder's components, so that the two lists share them.
+  // simulation does not know gives the holder's components and options, so that the two lists
+  // are one.
   VQ_AssignStatus AssignShared(VQ_Value* value, const VQ_COMPONENTLISTNAME& holder);
+  // A list that is not its model's own stands for its holder's: name, components and options, as
+  // one list object the two would share. It follows the holder's list until a record names it.
+  void Share(const VQ_COMPONENTLISTNAME& holder);
+  bool Shared() const { return m_shared; }
+  // Neither a name, nor a component, nor an option: nothing the model was given.
+  bool Blank() const;
   const char* KindName() const override { return "componentlist"; }
   std::string TypeName() const override { return "VQ_COMPONENTLISTNAME"; }
 
@@ -695,5 +705,19 @@ class VQ_COMPONENTLISTNAME : public VQ_Type {
   VQ_STRINGPARAMETER m_name;
   VQ_Stamp m_nameStamp;
   VQ_STRINGSET m_components;
-  std::map<std::string, VQ_SetValue> m_options;  // keys in upper case
+  VQ_ComponentListOptions m_options;
+  bool m_shared = false;
 };
+
+namespace vq_runtime {
+// One of the simulation's named component lists ("NC1", "CI1" ...), which a component-list member
+// reaches by taking its name.
+struct VQ_NamedComponentList {
+  std::vector<std::string> components;
+  VQ_ComponentListOptions options;
+};
+// Defining a name again replaces its list; ResetSimulation forgets them.
+void DefineComponentList(const std::string& name, const std::vector<std::string>& components,
+                         const VQ_ComponentListOptions& options = {});
+const VQ_NamedComponentList* FindComponentList(const char* name);  // without regard to case; null when none
+}  // namespace vq_runtime

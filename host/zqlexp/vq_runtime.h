@@ -106,8 +106,5 @@ class SizeStop : public std::length_error {
 };
 void StopAtSizeRefusal(bool on);
 
-// The simulation's named component lists ("NC1", "CI1" ...), which a component-list member reaches
-// by taking a list's name. Defining a name again replaces its list; ResetSimulation forgets them.
-void DefineComponentList(const std::string& name, const std::vector<std::string>& components);
-const std::vector<std::string>* FindComponentList(const char* name);  // without regard to case; null when none
+// The simulation's named component lists are declared with the component list (vq_object.h).
 }  // namespace vq_runtime

@@ -28,6 +28,9 @@ inline constexpr const char* kFrKeywords =
 inline constexpr const char* kGelCategories =
     "CHAT-AGENT\"CHAT-MON\"CHAT-POL\"CHAT-SOL\"INIT-EFF\"INITIATION\"PROPAGATION\"TERMINATION\"";
 inline constexpr const char* kGelParameters = "a1\"a10\"a2\"a3\"a4\"a5\"a6\"a7\"a8\"a9\"";
+// The polymer's scalar and segment attributes that the simulation's attribute sets hold.
+inline constexpr const char* kScalarAttributes = "FRAGFLOW\"HTHFLOW\"LCB\"LSMOM\"SCB\"SMOM\"TMOM\"ZMOM\"";
+inline constexpr const char* kSegmentAttributes = "CIS-FLOW\"LEFLOW\"LSFLOW\"SFLOW\"TDBFLOW\"TRANSFLO\"XFLOW\"";
 
 // Statements 1 to 8: the seven roles' internal sets, then that of special initiation.
 template <class S>

@@ -88,6 +88,19 @@ void Alone(M& m) {
 // bounds, an even composition, and the structures the adaptor names handed to its sub-models.
 template <class M>
 void Assignments(Assigner& A, M& m) {
+  // Run alone, the default objects of the holder's sets hold what the component list selects, so
+  // that the rate arrays hold every element the sub-models address.
+  if (!m.Owner()) {
+    VQ_COMPONENTLISTNAME& list = m.ComponentList();
+    const WVValue& selected = list.Option("POLY-ATT").v();
+    for (VQ_STRINGSET* atts : {&*m.ATTS, &*m.SEGATTS, &*m.SITEATTS, &*m.SITESEGATTS}) A.val(0, *atts, selected);
+    A.val(0, *m.CATATTS, list.Option("CATA-ATT").v());
+    A.val(0, *m.CATSITEATTS, list.Option("CATA-ATT").v());
+    A.val(0, *m.SEGMENTS, list.Option("SEGMENTS").v());
+    A.val(0, *m.POLYMER, list.Option("POLYMER").v());
+    A.val(0, *m.CATALYST, list.Option("CATALYST").v());
+    A.val(0, *m.SITES, VQ_IntSetValue(1, ValueToInt(list.Option("SITES").v())));
+  }
   A.val(1, *m.T_MAX, 9726.85);
   A.val(2, *m.T_MIN, -253.15);
   A.TwoPass(

@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int kMaxRounds = 8;
+constexpr const char* kDefaultList = "Default";  // the name of the list --components gives
 
 std::string Upper(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -270,24 +271,29 @@ TopReference::~TopReference() {
 HostRun::HostRun(VQ_Container* top, RunOptions options)
     : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)) {
   if (!m_top) throw std::runtime_error("the factory returned an object that is not a model");
-  for (const auto& [name, components] : m_options.componentLists) vq_runtime::DefineComponentList(name, components);
-  if (m_options.haveComponents) {
-    VQ_COMPONENTLISTNAME* list = m_top->ComponentListOf();
-    if (!list) throw UsageError(m_top->TypeName() + " has no component list");
-    list->SetComponents(m_options.components);
+  for (const auto& [name, components] : m_options.componentLists) {
+    if (WVValue::CompareCI(name.c_str(), kDefaultList) == 0 && (m_options.haveComponents || !m_options.componentOptions.empty()))
+      throw UsageError(std::string("--component-list ") + name + " names the list that --components and --component-option give");
+    vq_runtime::DefineComponentList(name, components);
   }
-  if (!m_options.componentOptions.empty()) {
-    VQ_COMPONENTLISTNAME* list = m_top->ComponentListOf();
-    if (!list) throw UsageError(m_top->TypeName() + " has no component list");
-    // A value is a comma list of names, as the component list's own: each name one member.
-    for (const auto& [name, value] : m_options.componentOptions) {
-      const std::vector<std::string> names = user_text::SplitList(value);
-      user_text::CheckNames("--component-option " + name, names);
-      std::string text;
-      for (const auto& n : names) text += n + '"';
-      list->SetOption(name, VQ_StrSetValue(text.c_str()));
-    }
+  if (!m_options.haveComponents && m_options.componentOptions.empty()) return;
+  VQ_COMPONENTLISTNAME* list = m_top->ComponentListOf();
+  if (!list) throw UsageError(m_top->TypeName() + " has no component list");
+  list->SetComponents(m_options.components);
+  // A value is a comma list of names, as the component list's own: each name one member.
+  for (const auto& [name, value] : m_options.componentOptions) {
+    const std::vector<std::string> names = user_text::SplitList(value);
+    user_text::CheckNames("--component-option " + name, names);
+    std::string text;
+    for (const auto& n : names) text += n + '"';
+    list->SetOption(name, VQ_StrSetValue(text.c_str()));
   }
+  // The top container's list is one of the simulation's lists, under the name the host gives its
+  // default list: a container that hands that name on hands on the list, options and all.
+  vq_runtime::DefineComponentList(kDefaultList, m_options.components, list->Options());
+  vq_runtime::VQ_UserAssignment user;
+  VQ_Value record(kDefaultList, 0u, 0u, 0);
+  list->Assign(&record);
 }
 
 // Holder first, then what it holds, depth first in registration order.
@@ -317,17 +323,18 @@ void HostRun::Collect() {
   }
 }
 
-// A sub-model or port whose own list is empty takes the list of the nearest holder that has one.
+// A sub-model or port given no list of its own (or one that took its holder's before) shares the
+// list of the nearest holder that has one: its name, components and options, as one list object.
 // The walk is holder first, so a list passes down any depth in one sweep.
 void HostRun::InheritComponentLists() {
   for (auto& d : m_driven) {
     VQ_COMPONENTLISTNAME* own = d.model == m_top ? nullptr : d.model->ComponentListOf();
-    if (!own || own->Components().v().SetSize() > 0) continue;
+    if (!own || !(own->Blank() || own->Shared())) continue;
     for (VQ_Container* h = d.model->Owner(); h; h = h->Owner()) {
       VQ_ModelType* holder = h->AsModel();
       VQ_COMPONENTLISTNAME* list = holder ? holder->ComponentListOf() : nullptr;
       if (!list) continue;
-      if (list->Components().v().SetSize() > 0) own->Components().SetMembers(list->Components().v());
+      if (!list->Blank()) own->Share(*list);
       break;
     }
   }
