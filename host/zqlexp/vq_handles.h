@@ -300,6 +300,8 @@ class VQ_MULTIPORT_BaseType : public VQ_PortType {
   // The runtime's connecting: a new name makes a connection port; a known one is left alone.
   VQ_PortType* Connect(const char* name, unsigned int mode = 0);
   void Disconnect(const char* name);
+  // The multiport base's own: one line with the multiport's path and its connection names.
+  void DumpStructure() override;
 
   virtual int PortCount(bool flag) const = 0;
   virtual VQ_Type* GetPort(int& index, bool flag) = 0;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,9 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
             const std::string& reason = "");
 // The refused records of the current round (BeginRound clears them).
 const std::vector<VQ_RefusedRecord>& Refusals();
+
+// Where a port's DumpStructure writes; the stand-in keeps it until the caller clears it.
+std::ostringstream& StructureDump();
 
 // The simulation's named component lists ("NC1", "CI1" ...), which a component-list member reaches
 // by taking a list's name. Defining a name again replaces its list; ResetSimulation forgets them.
