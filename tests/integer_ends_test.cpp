@@ -4,8 +4,10 @@
 // could not be set up, each error on one line, never as a fault. The named runs beside the sweep
 // pin what some of those values give.
 #include <climits>
+#include <cstdio>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,23 @@ struct Outcome {
   std::vector<std::string> errors;
 };
 
-Outcome Drive(const ModelLibrary& lib, const std::string& container, const std::vector<UserSetting>& settings) {
+// The components A and B, for a container that holds a component list (a domain holds none).
+bool HoldsComponents(const ModelLibrary& lib, const std::string& container) {
+  HostRun host(lib.Create(container), RunOptions{});
+  return host.Top().ComponentListOf() != nullptr;
+}
+RunOptions WithComponents(const ModelLibrary& lib, const std::string& container) {
   RunOptions options;
+  if (HoldsComponents(lib, container)) {
+    options.components = kComponents;
+    options.haveComponents = true;
+  }
+  return options;
+}
+
+Outcome Drive(const ModelLibrary& lib, const std::string& container, const std::vector<UserSetting>& settings) {
+  RunOptions options = WithComponents(lib, container);
   options.settings = settings;
-  options.components = kComponents;
-  options.haveComponents = true;
   Outcome o;
   try {
     HostRun host(lib.Create(container), std::move(options));
@@ -48,8 +62,15 @@ Outcome Drive(const ModelLibrary& lib, const std::string& container, const std::
 // (a sub-model array's first element), from what each registers. A global is set once, under
 // the first path that reaches it.
 bool IsInteger(VQ_Type& t) {
-  VQ_Type* held = &t;
-  if (auto* g = dynamic_cast<VQ_GlobalBase*>(&t)) held = g->Resolved();
+  // A global, an external or a virtual member is what it reaches (run alone, a default object).
+  // One that cannot be bound (its holder's member is of another kind) is no member to set.
+  VQ_Type* held = nullptr;
+  try {
+    held = t.Resolved();
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (!held) return false;
   if (dynamic_cast<VQ_INTEGERPARAMETER*>(held)) return true;
   // An internal index set is the container's to fill: the driver refuses it before any run.
   auto* set = dynamic_cast<VQ_INTEGERSET*>(held);
@@ -81,10 +102,7 @@ VQ_ModelType* SubModel(VQ_Type& t, std::string& path) {
 }
 
 std::vector<std::string> IntegerMembers(const ModelLibrary& lib, const std::string& container) {
-  RunOptions options;
-  options.components = kComponents;
-  options.haveComponents = true;
-  HostRun host(lib.Create(container), std::move(options));
+  HostRun host(lib.Create(container), WithComponents(lib, container));
   try {
     host.Run();
   } catch (const std::exception&) {
@@ -138,10 +156,11 @@ TEST_F(IntegerEnds, EveryIntegerMemberAtTheEndsEndsCleanly) {
           EXPECT_EQ(e.find("unknown member"), std::string::npos) << label << ": " << e;
           EXPECT_EQ(e.find("no such element"), std::string::npos) << label << ": " << e;
         }
-        if (o.status == 0) EXPECT_TRUE(o.errors.empty()) << label;
-        else EXPECT_FALSE(o.errors.empty()) << label;
+        EXPECT_EQ(o.status == 0, o.errors.empty()) << label;
       }
   }
+  std::printf("%zu runs: %d ended normally, %d as bad input, %d not set up\n", runs, statuses[0], statuses[2],
+              statuses[3]);
   // The sweep reached members of every kind of outcome, so its member lists are not empty.
   EXPECT_GT(runs, 1000u);
   EXPECT_GT(statuses[0], 0);
@@ -166,7 +185,7 @@ TEST_F(IntegerEnds, TheRunsThatOnceOverflowedAreRefusedByTheirRule) {
        "VQ_STRIPPER: NSTAGE -2147483648 is below the 2 stages a stripper needs"},
       {"STRIPPER", {{"STAGES", "-2147483648,2147483647"}}, 3, "VQ_STRIPPER: the equations need STAGE("},
       {"STRIPPER", {{"STAGES", "1,2,3,2147483647"}, {"NSTAGE", "2147483647"}}, 3,
-       "VQ_STRIPPER: statement 9 assigns VQ_STAGETEMP_SET1 the range 1 to 2147483647: more than 10000000 members"},
+       "VQ_STRIPPER: assignments: a loop over the range 1 to 2147483647, which has more than 10000000 members"},
       {"TUBRX_COOLANT1", {{"ENDNODE", "-2147483648"}}, 3,
        "VQ_TUBRX_COOLANT1: statement 16 assigns VQ_PVAP_SET1 the range 0 to 2147483647: more than 10000000 members"},
       {"TUBRX_COOLANT", {{"NPTS", "2147483647"}}, 3,
@@ -187,6 +206,49 @@ TEST_F(IntegerEnds, TheRunsThatOnceOverflowedAreRefusedByTheirRule) {
     EXPECT_EQ(o.status, c.status) << label << ": " << ::testing::PrintToString(o.errors);
     ASSERT_FALSE(o.errors.empty()) << label;
     EXPECT_EQ(o.errors.front().rfind(c.begins, 0), 0u) << label << ": " << ::testing::PrintToString(o.errors);
+  }
+}
+
+// A version text is read as atoi reads it, stopping at the 32-bit ends: past them the newer
+// formulation stays the newer and the older the older.
+TEST_F(IntegerEnds, TheVersionTextChoosesTheFormulationAtTheEnds) {
+  const struct {
+    const char* text;
+    const char* built;
+  } cases[] = {{"13.2", "VQ_Eqn8"},        {"19.9", "VQ_Eqn8"},         {"20", "VQ_Eqn9"},
+               {" +20.1", "VQ_Eqn9"},      {"2147483647", "VQ_Eqn9"},   {"2147483648", "VQ_Eqn9"},
+               {"99999999999", "VQ_Eqn9"}, {"-2147483649", "VQ_Eqn8"}, {"-99999999999", "VQ_Eqn8"}};
+  ModelLibrary lib(kLibrary);
+  for (const auto& c : cases) {
+    RunOptions options = Options({{"BLOCKVERSION", c.text}}, kComponents);
+    HostRun host(lib.Create("PIPEPRESCALC"), std::move(options));
+    host.Drive();
+    std::set<std::string> names;
+    for (const auto& e : host.Top().Equations()) names.insert(e.equation->Name());
+    EXPECT_EQ(names.count(c.built), 1u) << c.text;
+    EXPECT_EQ(names.count("VQ_Eqn8") + names.count("VQ_Eqn9"), 1u) << c.text;
+  }
+}
+
+// The discretised pipes hold at most 100,000 elements: one more, or the largest integer, is refused
+// naming NPTS before anything is sized by it.
+TEST_F(IntegerEnds, TheDiscretisedPipesRefuseMoreThanTheirMostElements) {
+  const struct {
+    const char* container;
+    const char* npts;
+    bool refused;
+  } cases[] = {{"PIPE_INT", "100001", true},  {"PIPE_INT", "2147483647", true},  {"PIPE_INT", "100000", false},
+               {"PIPE_INT2", "100001", true}, {"PIPE_INT2", "2147483647", true}, {"PIPE_INT2", "100000", false}};
+  ModelLibrary lib(kLibrary);
+  for (const auto& c : cases) {
+    const std::string label = std::string(c.container) + " NPTS=" + c.npts;
+    const Outcome o = Drive(lib, c.container, {{"NPTS", c.npts}});
+    const std::string ceiling = std::string(c.container) + ": NPTS " + c.npts + " is above 100000 elements";
+    const bool named = !o.errors.empty() && o.errors.front() == ceiling;
+    EXPECT_EQ(named, c.refused) << label << ": " << ::testing::PrintToString(o.errors);
+    if (c.refused) {
+      EXPECT_EQ(o.status, 3) << label;
+    }
   }
 }
 

@@ -164,7 +164,7 @@ TEST_F(PolymerPort, AMultiportsDumpIsThePortTypesNotItsBases) {
       EXPECT_NE(dump.find("\n  CONNECTION  array "), std::string::npos) << label << "\n" << dump;
       // Each connection port shows beneath the array, with the port's members beneath it.
       for (const std::string& c : connections) {
-        const std::size_t at = dump.find("\n    " + c);
+        const std::size_t at = dump.find("\n    CONNECTION(" + c + ")  ");
         ASSERT_NE(at, std::string::npos) << label << "\n" << dump;
         EXPECT_EQ(dump.find("\n      ", at), dump.find('\n', at + 1)) << label << "\n" << dump;
       }

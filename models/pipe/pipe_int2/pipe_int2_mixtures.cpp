@@ -177,7 +177,7 @@ void VQ_PIPE_INT2::Mixtures(EquationSink& s) {
   }
   // Group 34: the surface tension, held for a vapour, from the polymer block with polymer.
   for (VQ_IntegerSetIter it(s.Value(NRANGE)); it.Next();) {
-    const long long i = s.Value(it);
+    const int i = s.Value(it);
     if (Phases(s, *this, vq_pipe::kVapourOnly)) {
       Eq(s, 34, 336, R(-0.05) + At(s, SIGMA1_, i));
     } else if (!polymer) {

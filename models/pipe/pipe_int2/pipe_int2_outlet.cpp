@@ -8,7 +8,7 @@ void VQ_PIPE_INT2::Outlet(EquationSink& s) {
   const int n = s.Value(*NPTS);
   // The constant is the double nearest 1/999.89.
   for (VQ_IntegerSetIter it(s.Value(NRANGE)); it.Next();) {
-    const long long i = s.Value(it);
+    const int i = s.Value(it);
     Eq(s, 35, 339,
        0.0010001100121013312 * (At(s, REYNO_, i) * At(s, VISMX_, i)) -
            At(s, RHOM_, i) * At(s, VEL_, i) * At(s, DIAM_, i));

@@ -83,7 +83,7 @@ void EachElement(EquationSink& s, P& m, int first, bool held, bool mixture) {
 template <class Model>
 void ModelTies(EquationSink& s, P& m, VQ_ARRAY_I<Model>& models, int first) {
   for (VQ_IntegerSetIter it(s.Value(m.NRANGE)); it.Next();) {
-    const long long i = s.Value(it);
+    const int i = s.Value(it);
     Model* e = s.Element(models, i);
     if (!e) continue;
     Eq(s, g, first, e->ZMOM - At(s, m.ZMOMC_, i));
@@ -197,7 +197,7 @@ void VQ_PIPE_INT2::PolymerProperties(EquationSink& s) {
     if (auto* x = s.Element(X_P_, s.Value(c))) Eq(s, 46, 396, Zero(*x));
   for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();) Eq(s, 46, 397, R(-1.0) + At(s, X_P_, s.Value(p)));
   for (VQ_IntegerSetIter it(s.Value(NRANGE)); it.Next();) {
-    const long long i = s.Value(it);
+    const int i = s.Value(it);
     const bool viscosity = s.Is(PROPUSER_LIQVISC, "No");
     if (Liquids(s, *this)) {
       if (viscosity) Viscosity<398>(s, *this, i, Z_);
