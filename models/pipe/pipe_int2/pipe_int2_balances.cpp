@@ -83,7 +83,7 @@ void VQ_PIPE_INT2::Balances(EquationSink& s) {
         auto* mc = s.Element(MC_, i, k);
         if (!mc) continue;
         const Expr held = der(*mc) * perHour;
-        auto flow = [&](auto& f, int n, bool eps) { return eps ? At(s, f, n) + *EPS : At(s, f, n); };
+        auto flow = [&](auto& f, long long n, bool eps) { return eps ? At(s, f, n) + *EPS : At(s, f, n); };
         auto balance = [&](const char* name, long long down, long long up, bool eps) {
           if (homogeneous)
             return s.eq(12, name, held + (flow(F_, down, eps) * At(s, Z_, down, k) - flow(F_, up, eps) * At(s, Z_, up, k)));

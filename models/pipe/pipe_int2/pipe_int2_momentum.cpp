@@ -177,5 +177,5 @@ void VQ_PIPE_INT2::PressureDrops(EquationSink& s) {
     return;
   }
   Eq(s, g, first + 8, inlet);
-  for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) Eq(s, g, first + 9, change(s.Value(it), s.Value(it) - 1));
+  for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) Eq(s, g, first + 9, change(s.Value(it), s.Value(it) - 1LL));
 }
