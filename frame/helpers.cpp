@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,18 @@ int InSet(const char* text, const WVValue& set) { return set >= text; }
 int InSet(int i, const WVValue& set) { return set >= i; }
 int SizeOfSet(const WVValue& set) { return set.SetSize(); }
 
-int StringToInt(const char* text) { return text ? std::atoi(text) : 0; }
+// As atoi reads a text (blanks, a sign, the digits up to the first other character), but a value
+// past the 32-bit ends stops at the end instead of being undefined.
+int StringToInt(const char* text) {
+  if (!text) return 0;
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  const bool negative = *text == '-';
+  if (*text == '-' || *text == '+') ++text;
+  const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+  long long value = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) value = std::min(limit, value * 10 + (*text - '0'));
+  return static_cast<int>(negative ? -value : value);
+}
 
 int Not(bool x) { return x ? 0 : 1; }
 
@@ -32,6 +44,9 @@ int DoubleToInt(double x) {
   if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
   return static_cast<int>(x);
 }
+
+int Saturated(long long x) { return static_cast<int>(std::clamp<long long>(x, INT_MIN, INT_MAX)); }
+VQ_IntSetValue IntRange(long long low, long long high) { return VQ_IntSetValue(Saturated(low), Saturated(high)); }
 
 double min(double a, double b) { return a <= b ? a : b; }
 int max(int a, int b) { return a >= b ? a : b; }

@@ -10,9 +10,13 @@ int InSet(int i, const WVValue& set);
 int SizeOfSet(const WVValue& set);
 // An option's value against a text, without regard to letter case.
 inline bool SameText(const char* value, const char* text) { return WVValue::CompareCI(text, value) == 0; }
-int StringToInt(const char* text);         // leading digits; 0 for none or null
+int StringToInt(const char* text);         // leading digits, saturating at the 32-bit ends; 0 for none or null
 int Not(bool x);
 int DoubleToInt(double x);                 // toward zero, saturating; NaN gives 0
+// A bound worked out from a user's integer, held in 64 bits and stopped at the 32-bit ends: a
+// range so made is still far past what the size rule lets through, and is refused there.
+int Saturated(long long x);
+VQ_IntSetValue IntRange(long long low, long long high);
 double min(double a, double b);            // a when a <= b, else b
 int max(int a, int b);                     // a when a >= b, else b
 double max(double a, double b);
@@ -22,9 +26,10 @@ double square(double x);
 //   for (int i : OneTo(holds ? 1 : 0)) Ties(s, *this, PLLE(i), 1);
 struct OneTo {
   int n;
+  // Counted in 64 bits, so that a loop up to a user's count at the 32-bit end ends.
   struct Member {
-    int i;
-    int operator*() const { return i; }
+    long long i;
+    int operator*() const { return static_cast<int>(i); }
     Member& operator++() {
       ++i;
       return *this;
@@ -32,7 +37,7 @@ struct OneTo {
     bool operator!=(const Member& o) const { return i != o.i; }
   };
   Member begin() const { return {1}; }
-  Member end() const { return {n < 1 ? 1 : n + 1}; }
+  Member end() const { return {n < 1 ? 1 : n + 1LL}; }
 };
 // "VQ_Eqn<number>", the name of a numbered statement's equations; the text stays valid until the
 // next call from the same thread (the host copies the names it receives).

@@ -2,6 +2,7 @@
 // and non-zeros (SetUpEquations), the building sink sends the token stream (JacPattern). The
 // script is written once, so the two passes cannot disagree.
 #pragma once
+#include <climits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -81,7 +82,7 @@ ProcedureMaker Proc(int mode, VQ_COMPONENTLISTNAME& list) {
 
 // The indices of an element as its name shows them, each one: an empty name as "", so that
 // ("", SFLOW) does not read as the one index (SFLOW).
-inline std::string IndexText(int i) { return std::to_string(i); }
+inline std::string IndexText(long long i) { return std::to_string(i); }
 inline std::string IndexText(const char* name) { return name && *name ? name : "\"\""; }
 template <class... Ix>
   requires(sizeof...(Ix) > 1)
@@ -135,6 +136,17 @@ class EquationSink {
     if (!e) Absent(array, std::to_string(i));
     return static_cast<E*>(e);
   }
+  // A neighbour's index worked out in 64 bits (i - 1LL beside a user's member at the 32-bit end):
+  // one past the ends names no element and fails the pass as a missing one does.
+  template <class A>
+  auto* Element(A& array, long long i) {
+    using E = std::remove_reference_t<decltype(array(0))>;
+    if (i < INT_MIN || i > INT_MAX) {
+      Absent(array, std::to_string(i));
+      return static_cast<E*>(nullptr);
+    }
+    return Element(array, static_cast<int>(i));
+  }
   // The same for an element named by a text, such as a multiport's connection named in a set of
   // the container's own (a user's or holder's value, not the multiport's set).
   template <class A>
@@ -163,18 +175,21 @@ class EquationSink {
   const std::string& error() const { return m_error; }
   // As Element above, for an element of two indices, each an integer or a name: a sub-model at
   // (1, feed).
+  // An integer index may be a neighbour's, worked out in 64 bits, as above.
   template <class A, class I, class J>
   auto* Element(A& array, I first, J second) {
-    using E = std::remove_reference_t<decltype(array(first, second))>;
-    VQ_Type* e = array.Find(first, second);
+    using E = std::remove_reference_t<decltype(array(Index(first), Index(second)))>;
+    VQ_Type* e = Fits(first) && Fits(second) ? array.Find(Index(first), Index(second)) : nullptr;
     if (!e) Absent(array, IndexText(first, second));
     return static_cast<E*>(e);
   }
   // And of three: a site-segment attribute at (segment, site, attribute).
   template <class A, class I, class J, class K>
   auto* Element(A& array, I first, J second, K third) {
-    using E = std::remove_reference_t<decltype(array(first, second, third))>;
-    VQ_Type* e = array.Find(first, second, third);
+    using E = std::remove_reference_t<decltype(array(Index(first), Index(second), Index(third)))>;
+    VQ_Type* e = Fits(first) && Fits(second) && Fits(third)
+                     ? array.Find(Index(first), Index(second), Index(third))
+                     : nullptr;
     if (!e) Absent(array, IndexText(first, second, third));
     return static_cast<E*>(e);
   }
@@ -190,6 +205,10 @@ class EquationSink {
     int firstBlock = -1;  // equations of the first block, once Else has been seen
   };
   virtual void SendCondition(const Cond&) {}  // between the blocks: the builder sends the condition
+  static bool Fits(long long i) { return i >= INT_MIN && i <= INT_MAX; }
+  static bool Fits(const char*) { return true; }
+  static int Index(long long i) { return static_cast<int>(i); }
+  static const char* Index(const char* name) { return name; }
 
   VQ_ModelType& m_model;
   int m_groupBase;

@@ -206,7 +206,12 @@ TEST_F(DomainRev, OneRoundGivesTheLengthsOfThisCallAndFirstOrderIgnoresEarlierIn
 
 TEST_F(DomainRev, RefusesSettingsThatWouldMakeAnAbsurdNumberOfNodes) {
   const Sets cases[] = {{{"SPACINGPREFERENCE", "1e-9"}}, {{"NUMSECTIONS", "2000000"}},
-                        {{"LENGTH", "1e12"}, {"SPACINGPREFERENCE", "0.5"}, {"DISCRETIZATIONMETHOD", "OCFE4"}}};
+                        {{"LENGTH", "1e12"}, {"SPACINGPREFERENCE", "0.5"}, {"DISCRETIZATIONMETHOD", "OCFE4"}},
+                        // The quotient overflows to infinity, or is no number: neither is the least count.
+                        {{"LENGTH", "1e200"}, {"SPACINGPREFERENCE", "1e-200"}},
+                        {{"LENGTH", "1e200"}, {"SPACINGPREFERENCE", "1e-200"}, {"NUMSECTIONS", "3"}},
+                        {{"LENGTH", "1"}, {"SPACINGPREFERENCE", "0"}},
+                        {{"LENGTH", "0"}, {"SPACINGPREFERENCE", "0"}}};
   for (const Sets& sets : cases) {
     SCOPED_TRACE(::testing::PrintToString(sets));
     HostRun host(Traced(vq_frame::Create<D>()), Options(sets));

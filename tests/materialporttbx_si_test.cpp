@@ -1,6 +1,8 @@
 // The polymer material port: its members, its thirteen statements over the attribute sets, its
 // export option, no equations; and its multiports creating and finding connection ports.
+#include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,59 @@ TEST_F(PolymerPort, MultiportsCreateAndFindConnectionPorts) {
     EXPECT_NE(dynamic_cast<Port*>(s2), nullptr);
     EXPECT_EQ(m->ConnectionSet().v().Texts(), (Texts{"S1", "S2"}));
   }
+}
+
+// What a DumpStructure call writes to the runtime's dump.
+template <class F>
+std::string Dumped(F&& dump) {
+  vq_runtime::StructureDump().str("");
+  dump();
+  std::string text = vq_runtime::StructureDump().str();
+  vq_runtime::StructureDump().str("");
+  return text;
+}
+
+// A port's dump is its member tree, each registered member a line beneath the port's own.
+TEST_F(PolymerPort, APortDumpsItsMemberTree) {
+  Port p;
+  p.ComponentList().SetComponents({"A", "B"});
+  p.SetDims();
+  const std::string dump = Dumped([&] { p.DumpStructure(); });
+  ASSERT_FALSE(dump.empty());
+  EXPECT_EQ(dump.rfind(std::string(p.Name()) + "  " + p.KindName() + " " + p.TypeName() + "\n", 0), 0u) << dump;
+  for (const VQ_Type* t : p.Properties())
+    EXPECT_NE(dump.find("\n  " + std::string(t->Name()) + "  " + t->KindName() + " "), std::string::npos)
+        << t->Name() << "\n" << dump;
+}
+
+// Called through the multiport base, a multiport's DumpStructure is the port container's, the whole
+// tree with its connection ports and their members, not the base's one line.
+TEST_F(PolymerPort, AMultiportsDumpIsThePortTypesNotItsBases) {
+  VQ_VQ_MIMATERIALPORTTBX_SI in;
+  VQ_VQ_MOMATERIALPORTTBX_SI out;
+  VQ_VQ_MIOMATERIALPORTTBX_SI both;
+  const Texts names[] = {{}, {"S1"}, {"S1", "S2"}};
+  for (VQ_MULTIPORT<Port>* m : {static_cast<VQ_MULTIPORT<Port>*>(&in), static_cast<VQ_MULTIPORT<Port>*>(&out),
+                                static_cast<VQ_MULTIPORT<Port>*>(&both)})
+    for (const Texts& connections : names) {
+      for (const std::string& c : connections) m->Connect(c.c_str());
+      VQ_MULTIPORT_BaseType& base = *m;
+      const std::string dump = Dumped([&] { base.DumpStructure(); });
+      const std::string portTypes = Dumped([&] { m->VQ_PortType::DumpStructure(); });
+      const std::string baseLine = Dumped([&] { m->VQ_MULTIPORT_BaseType::DumpStructure(); });
+      const std::string label = m->TypeName() + " " + ::testing::PrintToString(connections);
+      EXPECT_EQ(dump, portTypes) << label;
+      EXPECT_NE(dump, baseLine) << label;
+      EXPECT_EQ(std::count(baseLine.begin(), baseLine.end(), '\n'), 1) << label << "\n" << baseLine;
+      EXPECT_NE(dump.find("\n  CONNECTION  array "), std::string::npos) << label << "\n" << dump;
+      // Each connection port shows beneath the array, with the port's members beneath it.
+      for (const std::string& c : connections) {
+        const std::size_t at = dump.find("\n    CONNECTION(" + c + ")  ");
+        ASSERT_NE(at, std::string::npos) << label << "\n" << dump;
+        EXPECT_EQ(dump.find("\n      ", at), dump.find('\n', at + 1)) << label << "\n" << dump;
+      }
+      for (const std::string& c : connections) m->Disconnect(c.c_str());
+    }
 }
 
 }  // namespace materialporttbx_si_test

@@ -599,6 +599,34 @@ TEST_F(ReactorBase2Balances, SolidsGoldenStreams) {
   ExpectGolden(v, v.GroupBase(), {"VQ_Eqn421", 191, {Op(20), Var(v.F_CIIN(1)), Op(44), Op(0)}});
 }
 
+// The internal energy of a stirred vessel holding both solids: the terms of the sum group from the
+// left, ((M H_OUT - UCF13 (P V)) + 0.001 (SUM_NC NC sum)) + SUM_CI CI sum, the pressure-volume
+// term only where vapour is held.
+TEST_F(ReactorBase2Balances, TheInternalEnergyWithSolidsGroupsFromTheLeft) {
+  const struct {
+    const char* phases;
+    const char* name;
+    bool pressureVolume;
+  } cases[] = {{"Liquid-Only", "VQ_Eqn295", false}, {"Vapor-Liquid", "VQ_Eqn293", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phases);
+    Hosted<Vessel> h(REACTORBASE2Factory(), With({Solids("CSTR", "MIXCINC", CiFeeds(1), c.phases), 1}));
+    ASSERT_EQ(h.Problems(), Texts{});
+    Vessel& m = *h;
+    VQ_QXPORT& p = m.OUT_P;
+    std::vector<T> tokens = {Op(20), Var(m.E), Op(19), Op(19)};
+    std::vector<T> heldHeat = {Op(21), Var(m.M), Var(m.H_OUT)};
+    if (c.pressureVolume) {
+      tokens.push_back(Op(20));
+      heldHeat.insert(heldHeat.end(), {Op(21), Var(*m.UCF13), Op(21), Var(m.P), Var(m.V)});
+    }
+    tokens.insert(tokens.end(), heldHeat.begin(), heldHeat.end());
+    tokens.insert(tokens.end(), {Op(21), Real(0.001), Op(21), Var(m.SUM_NC), Op(44), Var(p.HM_NC(1)), Op(0)});
+    tokens.insert(tokens.end(), {Op(21), Var(m.SUM_CI), Op(44), Var(p.H_CI(1)), Op(0)});
+    ExpectGolden(m, m.GroupBase(), {c.name, 180, tokens});
+  }
+}
+
 // An analysed component without an ultimate analysis, or a proximate analysis without moisture:
 // both passes fail naming the missing element, and neither reads through it.
 TEST_F(ReactorBase2Balances, AnalysesTheAttributeSetsLackFailBothPasses) {

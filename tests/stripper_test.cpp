@@ -353,7 +353,7 @@ TEST_F(Stripper, PushesTheLiquidHeadAndFreesTheReboilerVariableItCopies) {
 }
 
 TEST_F(Stripper, FewerThanTwoStagesAreRefusedNamingNSTAGE) {
-  for (const char* n : {"1", "0", "-1"})
+  for (const char* n : {"1", "0", "-1", "-2147483648"})
     for (bool reboiler : {false, true}) {
       const std::string label = std::string("NSTAGE ") + n + (reboiler ? " reboiler" : "");
       Pairs sets = {{"NSTAGE", n}};
@@ -366,19 +366,9 @@ TEST_F(Stripper, FewerThanTwoStagesAreRefusedNamingNSTAGE) {
         named |= e.find(std::string("NSTAGE ") + n + " is below the 2 stages a stripper needs") != std::string::npos;
       EXPECT_TRUE(named) << label << ": " << ::testing::PrintToString(run.host().Errors());
       EXPECT_EQ(Own(*run).equations, 0) << label;
-      // A link to a stage the stripper does not hold is refused and recorded, never made.
-      const int held = std::max(std::stoi(n) - (reboiler ? 1 : 0), 0);
-      int refused = 0;
-      for (const std::string& link : AssignedLinks(*run)) {
-        bool missing = false;
-        for (std::size_t at = link.find("STAGE("); at != std::string::npos; at = link.find("STAGE(", at + 1)) {
-          const int k = std::stoi(link.substr(at + 6));
-          missing |= k < 1 || k > held;
-        }
-        EXPECT_EQ(link.ends_with(" refused"), missing) << label << ": " << link;
-        refused += missing;
-      }
-      EXPECT_GT(refused, 0) << label;
+      // The count is refused before the links would name the stages NSTAGE - 1 and NSTAGE: none is
+      // recorded, refused or made.
+      EXPECT_EQ(AssignedLinks(*run), Texts{}) << label;
       EXPECT_TRUE(std::none_of(run->Links().begin(), run->Links().end(), [](const VQ_ModelType::Link& l) {
         return l.from->IsAbsent() || l.to->IsAbsent();
       })) << label;

@@ -362,6 +362,24 @@ TEST(Helpers, NumbersAndTexts) {
   EXPECT_EQ(StringToInt("13.2"), 13);
   EXPECT_EQ(StringToInt("v2"), 0);
   EXPECT_EQ(max(StringToInt("10.2"), StringToInt("11.1")), 11);
+  // A version text reads as atoi reads it, and past the 32-bit ends it stops at the end.
+  struct Text {
+    const char* text;
+    int expected;
+  } texts[] = {{"", 0},
+               {" \t\n20.1", 20},
+               {"+7x", 7},
+               {"-13.2", -13},
+               {"- 5", 0},
+               {"2147483647", INT_MAX},
+               {"2147483648", INT_MAX},
+               {"99999999999", INT_MAX},
+               {"99999999999999999999999999.5", INT_MAX},
+               {"-2147483648", INT_MIN},
+               {"-2147483649", INT_MIN},
+               {"-99999999999999999999999999", INT_MIN},
+               {"0000000000000000000000000000019", 19}};
+  for (const Text& t : texts) EXPECT_EQ(StringToInt(t.text), t.expected) << ::testing::PrintToString(t.text);
   EXPECT_EQ(Not(true), 0);
   EXPECT_EQ(Not(false), 1);
   EXPECT_TRUE(std::isnan(min(1.0, NAN)));

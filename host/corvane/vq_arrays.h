@@ -143,6 +143,8 @@ class VQ_MULTIPORT : public VQ_MULTIPORT_BaseType {
     VQ_Value record(names, 0u, 0u, 0);  // a default value, outside any statement
     ConnectionSet().Assign(&record);
   }
+  // The port container's dump, the whole tree with the connection ports, not the base's line.
+  void DumpStructure() override { VQ_PortType::DumpStructure(); }
   // Null for a name that is no connection.
   VQ_PortType* FindConnectionPort(const char* name) override { return static_cast<T*>(CONNECTION.Find(name)); }
   // A multiport registers as the kind of the ports it gathers, where the port type gives one.

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
 
 #include "vq_handles.h"
@@ -367,6 +368,25 @@ void VQ_MULTIPORT_BaseType::Connect(const std::vector<std::string>& names, unsig
   VQ_StrSetValue all(m_connections.v());
   all += VQ_StrSetValue(text.c_str());
   if (all.SetSize() != m_connections.v().SetSize()) CreateConnectionPorts(all, mode);
+}
+
+namespace {
+// One line a member, indented by its depth: name, kind, type and a value where it holds one.
+void DumpMember(std::ostream& out, const VQ_Type& t, int depth) {
+  out << std::string(static_cast<std::size_t>(2 * depth), ' ') << t.Name() << "  " << t.KindName() << " "
+      << t.TypeName();
+  if (auto* v = dynamic_cast<const VQ_VarParam*>(&t)) out << "  = " << v->ValueText();
+  out << "\n";
+  std::vector<VQ_Type*> children;
+  t.Children(children);
+  for (const VQ_Type* c : children) DumpMember(out, *c, depth + 1);
+}
+}  // namespace
+
+void VQ_PortType::DumpStructure() { DumpMember(vq_runtime::StructureDump(), *this, 0); }
+
+void VQ_MULTIPORT_BaseType::DumpStructure() {
+  vq_runtime::StructureDump() << Path() << "  multiport connections " << m_connections.v().Display() << "\n";
 }
 
 void VQ_MULTIPORT_BaseType::Disconnect(const char* name) {

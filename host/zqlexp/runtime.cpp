@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <memory_resource>
+#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -193,6 +194,11 @@ VQ_UserAssignment::~VQ_UserAssignment() { --g_user; }
 void SetLogging(bool on) { g_logging = on; }
 bool Logging() { return g_logging; }
 std::vector<VQ_AssignmentRecord>& Log() { return g_log; }
+
+std::ostringstream& StructureDump() {
+  static std::ostringstream dump;
+  return dump;
+}
 
 namespace {
 std::string SenderName() {

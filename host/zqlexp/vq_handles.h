@@ -303,6 +303,8 @@ class VQ_MULTIPORT_BaseType : public VQ_PortType {
   // n names costs what one set of n members does, not n changes of a growing set.
   void Connect(const std::vector<std::string>& names, unsigned int mode = 0);
   void Disconnect(const char* name);
+  // The multiport base's own: one line with the multiport's path and its connection names.
+  void DumpStructure() override;
 
   virtual int PortCount(bool flag) const = 0;
   virtual VQ_Type* GetPort(int& index, bool flag) = 0;

@@ -374,7 +374,11 @@ class VQ_StructureType : public VQ_ModelType {
   VQ_GlobalStructureRefBase* m_via = nullptr;
 };
 class VQ_StructureTypeEx : public VQ_StructureType {};
-class VQ_PortType : public VQ_ModelType {};
+class VQ_PortType : public VQ_ModelType {
+ public:
+  // Writes the port's member tree, as the driver prints members, to vq_runtime::StructureDump().
+  virtual void DumpStructure();
+};
 class VQ_PortTypeEx : public VQ_PortType {};
 
 // A reference to a callable that the callee does not keep.

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,4 +108,7 @@ class SizeStop : public std::length_error {
 void StopAtSizeRefusal(bool on);
 
 // The simulation's named component lists are declared with the component list (vq_object.h).
+
+// Where a port's DumpStructure writes; the stand-in keeps it until the caller clears it.
+std::ostringstream& StructureDump();
 }  // namespace vq_runtime

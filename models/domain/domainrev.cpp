@@ -47,12 +47,13 @@ const InnerPoints kInnerPoints[] = {
 VQ_SECTIONDATAMODEL& Section(D& m, int i) { return (*m.SECTION)(i); }
 
 // More nodes than a container may hold is refused before anything is placed.
+// So is a count that is no number at all (a zero length over a zero spacing).
 void CheckNodes(D& m, double nodes) {
-  if (!(nodes < static_cast<double>(kVQ_MaxHeld))) {
-    const std::string where = m.Path().empty() ? m.TypeName() : m.Path();
-    throw std::length_error(where + ": NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give more than " +
-                            std::to_string(kVQ_MaxHeld) + " nodes");
-  }
+  if (nodes < static_cast<double>(kVQ_MaxHeld)) return;
+  const std::string where = m.Path().empty() ? m.TypeName() : m.Path();
+  throw std::length_error(where + ": NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give " +
+                          (std::isnan(nodes) ? std::string("a number of nodes that is not a number")
+                                             : "more than " + std::to_string(kVQ_MaxHeld) + " nodes"));
 }
 
 void IndexSets(Assigner& A, D& m) {
@@ -95,8 +96,8 @@ void SectionData(Assigner& A, D& m, int i, int p) {
   if (i == sections) A.val(29, s.SECTIONLENGTH, ((*Section(m, 1).SECTIONSTART).v() + (*m.LENGTH).v()) - (*s.SECTIONSTART).v());
   else A.val(30, s.SECTIONLENGTH, SectionStart(m, i + 1) - (*s.SECTIONSTART).v());
   const double quotient = s.SECTIONLENGTH.v() / (*s.SECTIONSPACINGPREFERENCE).v();
-  // A finite quotient past the int range would otherwise fall to the least count unnoticed.
-  if (std::isfinite(quotient)) CheckNodes(m, quotient);
+  // A quotient past the int range, infinite too, would otherwise fall to the least count unnoticed.
+  CheckNodes(m, quotient);
   const int v = RoundToInt(quotient);
   if (v < m.MINNODECOUNT.v()) {
     A.val(31, s.INTERVALCOUNT, m.MINNODECOUNT.v());

@@ -1,5 +1,8 @@
 #include "stripper.h"
 
+#include <climits>
+#include <string>
+
 #include "helpers.h"
 
 VQ_STRIPPER_ARRAYS(VQ_INSTANTIATE_ARRAY)
@@ -36,7 +39,9 @@ void Stripper::AssignValues(Assigner& A) {
       },
       [&] {
         Settings(A);
-        Topology(A);
+        // The links name the stages NSTAGE - 1 and NSTAGE: below two stages there are none to link.
+        if (NSTAGE.v() >= 2) Topology(A);
+        else Error("NSTAGE " + std::to_string(NSTAGE.v()) + " is below the 2 stages a stripper needs");
         ReboilerSettings(A);
       });
 }
@@ -48,7 +53,7 @@ void Stripper::Settings(Assigner& A) {
   A.val(16, FLOOD_CALC, "No");
   A.val(17, REBOILERTYPE, "None");
   // Assigning the set makes the stage elements at once, so the options below reach them now.
-  A.val(18, STAGES, VQ_IntSetValue(1, NSTAGE.v() - (HasReboiler() ? 1 : 0)));
+  A.val(18, STAGES, IntRange(1, NSTAGE.v() - (HasReboiler() ? 1LL : 0LL)));
   // Elements beyond the profile's first-pass size are refused this round and set the next. The
   // loops run over a range value, so a range too large to hold runs over nothing.
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, NSTAGE.v())); i.Next();) A.val(19, STAGETEMP(i.v()).UPPER(), (*T_MAX).v());
@@ -67,8 +72,8 @@ void Stripper::Settings(Assigner& A) {
   STAGE.ForEachOver(stages, [&](VQ_STAGEKRD& k) { A.val(31, k.TRAY_FLOOD_CALC_METH, TRAY_FLOOD_CALC_METH.v()); });
 }
 
-// A stage that STAGES does not hold (NSTAGE below 2) is the array's detached stand-in, whose
-// links the runtime refuses and records; the equations then stop naming NSTAGE.
+// A stage that STAGES does not hold is the array's detached stand-in, whose links the runtime
+// refuses and records.
 void Stripper::Topology(Assigner& A) {
   const int n = NSTAGE.v();
   const bool reboiler = HasReboiler();
@@ -89,6 +94,7 @@ void Stripper::Topology(Assigner& A) {
   if (n > 2) Connection(A.b(), A.a(), 42, none, STAGE(2).OUT_VAP, STAGE(1).IN_VAP);
   if (n > 2) Connection(A.b(), A.a(), 43, none, STAGE(1).OUT_LIQ, STAGE(2).IN_LIQ);
   for (VQ_IntegerSetIter i(MiddleStages(STAGES.v(), n)); i.Next();) {
+    if (i.v() == INT_MIN) continue;  // no stage comes before it: no index can name one
     Connection(A.b(), A.a(), 44, IS6(i.v()), STAGE(i.v() - 1).OUT_LIQ, STAGE(i.v()).IN_LIQ);
     Connection(A.b(), A.a(), 45, IS7(i.v()), STAGE(i.v()).OUT_VAP, STAGE(i.v() - 1).IN_VAP);
   }

@@ -33,7 +33,7 @@ void Stripper::Eqns(EquationSink& s) {
 
 void Stripper::Connections(EquationSink& s, int n, bool reboiler) {
   VQ_Container& none = _zqlexpEmptyContainer;
-  auto stage = [&](int k) { return s.Element(STAGE, k); };
+  auto stage = [&](long long k) { return s.Element(STAGE, k); };
   VQ_REBOILERKRD* r = reboiler ? s.Element(REBOILER, 1) : nullptr;
   VQ_STAGEKRD* top = stage(1);
   VQ_STAGEKRD* bottom = reboiler ? nullptr : stage(n);
@@ -66,7 +66,7 @@ void Stripper::Connections(EquationSink& s, int n, bool reboiler) {
     }
   }
   for (VQ_IntegerSetIter i(MiddleStages(s.Value(STAGES), n)); i.Next();) {
-    VQ_STAGEKRD* above = stage(i.v() - 1);
+    VQ_STAGEKRD* above = stage(i.v() - 1LL);
     VQ_STAGEKRD* here = stage(i.v());
     VQ_CONNECTION* liquid = s.Element(IS6, i.v());
     VQ_CONNECTION* vapour = s.Element(IS7, i.v());
@@ -110,9 +110,9 @@ void Stripper::ReboilerCopies(EquationSink& s, VQ_REBOILERKRD& r) {
 // Groups 13 to 18: the vapour leaving each stage into the inlet quantities of the stage above,
 // the steam pressure and the profiles.
 void Stripper::StageCopies(EquationSink& s, int n, bool reboiler) {
-  auto stage = [&](int k) { return s.Element(STAGE, k); };
+  auto stage = [&](long long k) { return s.Element(STAGE, k); };
   for (VQ_IntegerSetIter i(MiddleStages(s.Value(STAGES), n)); i.Next();) {
-    VQ_STAGEKRD* above = stage(i.v() - 1);
+    VQ_STAGEKRD* above = stage(i.v() - 1LL);
     VQ_STAGEKRD* here = stage(i.v());
     if (!above || !here) return;
     Copy(s, 13, 13, above->FV_INP, here->FV_OUT);

@@ -37,7 +37,7 @@ void ZoneChain(EquationSink& s, M& m) {
   for (VQ_IntegerSetIter it(s.Value(m.INDEX)); it.Next();) {
     const int i = s.Value(it);
     const bool forward = s.Decide("N0 not above NZ", s.Value(m.N0) <= s.Value(m.NZ));
-    VQ_KALORSIDE* lower = s.Element(m.ZONE, i - 1);
+    VQ_KALORSIDE* lower = s.Element(m.ZONE, i - 1LL);
     VQ_KALORSIDE* upper = s.Element(m.ZONE, i);
     if (!lower || !upper) continue;
     if (forward) Link(s, m, *lower, *upper, 132);

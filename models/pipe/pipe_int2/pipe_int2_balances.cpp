@@ -59,7 +59,7 @@ void VQ_PIPE_INT2::Inlet(EquationSink& s) {
   if (!stage1 && !s.Is(*INITIALIZE, "Stage2")) return;
   Eq(s, 11, 28, OUT_P_F - IN_F_F);
   for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
-    const int i = s.Value(it);
+    const long long i = s.Value(it);
     if (stage1) {
       Eq(s, 11, 29, At(s, P_, i) - IN_F_P);
       Eq(s, 11, 30, At(s, H_, i) - IN_F_H);
@@ -77,14 +77,14 @@ void VQ_PIPE_INT2::Balances(EquationSink& s) {
   const Expr perHour = I(3600) / TIMESCALER;
   if (balanced)
     for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
-      const int i = s.Value(it);
+      const long long i = s.Value(it);
       for (VQ_StringSetIter c(components); c.Next();) {
         const char* k = s.Value(c);
         auto* mc = s.Element(MC_, i, k);
         if (!mc) continue;
         const Expr held = der(*mc) * perHour;
-        auto flow = [&](auto& f, int n, bool eps) { return eps ? At(s, f, n) + *EPS : At(s, f, n); };
-        auto balance = [&](const char* name, int down, int up, bool eps) {
+        auto flow = [&](auto& f, long long n, bool eps) { return eps ? At(s, f, n) + *EPS : At(s, f, n); };
+        auto balance = [&](const char* name, long long down, long long up, bool eps) {
           if (homogeneous)
             return s.eq(12, name, held + (flow(F_, down, eps) * At(s, Z_, down, k) - flow(F_, up, eps) * At(s, Z_, up, k)));
           s.eq(12, name,
@@ -102,13 +102,13 @@ void VQ_PIPE_INT2::Balances(EquationSink& s) {
   if (balanced) {
     const bool fractions = SinglePhase(s, *this);
     for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
-      const int i = s.Value(it);
+      const long long i = s.Value(it);
       if (fractions) Eq(s, 13, 39, R(-1.0) + kFractions.List(s, *this, i));
       else Eq(s, 13, 40, At(s, M_, i) - kHoldups.List(s, *this, i));
     }
   }
   for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
-    const int i = s.Value(it);
+    const long long i = s.Value(it);
     for (VQ_StringSetIter c(components); c.Next();)
       Eq(s, 14, 41, At(s, MC_, i, s.Value(c)) - At(s, M_, i) * At(s, Z_, i, s.Value(c)));
   }

@@ -20,7 +20,7 @@ Holding HoldingOf(EquationSink& s, VQ_PIPE_INT2& m) {
 }
 
 // Heat through the wall area of node i, PI*DIAM_(i) by DX, from `hot` to `cold`.
-Expr Exchange(EquationSink& s, VQ_PIPE_INT2& m, VQ_VarParam& coefficient, int i, const Expr& hot, const Expr& cold) {
+Expr Exchange(EquationSink& s, VQ_PIPE_INT2& m, VQ_VarParam& coefficient, long long i, const Expr& hot, const Expr& cold) {
   return *m.UCF6 * coefficient * (*m.PI * At(s, m.DIAM_, i) * (m.DX * (hot - cold)));
 }
 // The surroundings' temperature at the loop's node, linear from the inlet's to the outlet's.
@@ -38,13 +38,13 @@ void VQ_PIPE_INT2::Holdups(EquationSink& s) {
   if (holding == Holding::None) return;
   const bool reversible = Reversible(s, *this);
   for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
-    const int i = s.Value(it);
+    const long long i = s.Value(it);
     auto at = [&](auto& array) { return At(s, array, i); };
     auto product = [&](int number, auto& held, auto& a, auto& b) { Eq(s, g, number, at(held) - at(a) * at(b)); };
     auto sum = [&](int number, auto& a, auto& b) { Eq(s, g, number, at(V_) - (at(a) + at(b))); };
     auto filled = [&](int number) { Eq(s, g, number, at(V_) - at(DV_)); };
     auto excess = [&](int scale) { return R(1.0) + I(scale) * (at(V_) - at(DV_)) / at(DV_); };
-    auto following = [&](int number, auto& x, int from, int scale) {
+    auto following = [&](int number, auto& x, long long from, int scale) {
       Eq(s, g, number, at(x) - At(s, x, from) * excess(scale));
     };
     // 45 to 47 or 52 to 54: the flow from the upstream node.
@@ -108,17 +108,17 @@ void VQ_PIPE_INT2::Energy(EquationSink& s) {
   const bool balanced = Balanced(s, *this), stage2 = !balanced && s.Is(*INITIALIZE, "Stage2");
   const bool reversible = balanced && Reversible(s, *this), homogeneous = balanced && Homogeneous(s, *this);
   const Expr perHour = I(3600) / TIMESCALER;
-  auto flow = [&](auto& f, auto& h, int n, bool eps) {
+  auto flow = [&](auto& f, auto& h, long long n, bool eps) {
     return (eps ? At(s, f, n) + *EPS : At(s, f, n)) * At(s, h, n);
   };
   for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
-    const int i = s.Value(it);
+    const long long i = s.Value(it);
     if (stage2) Eq(s, 16, 81, -(At(s, H_, i - 1) - At(s, H_, i) + At(s, Q_, i) / (At(s, F_, i) + *EPS)));
     if (!balanced) continue;
     auto* e = s.Element(E_, i);
     const Expr held = e ? der(*e) * perHour : R(0.0);
     // What enters from node `up` less what leaves to node `up` + 1, and the duty.
-    auto balance = [&](const char* name, int up, bool eps) {
+    auto balance = [&](const char* name, long long up, bool eps) {
       const Expr through = homogeneous
                                ? flow(F_, H_, up, eps) - flow(F_, H_, up + 1, eps)
                                : flow(FV_, HV_, up, eps) - flow(FV_, HV_, up + 1, eps) + flow(FL_, HL_, up, eps) -
@@ -136,14 +136,14 @@ void VQ_PIPE_INT2::Energy(EquationSink& s) {
   const bool capacity = !s.Is(*EQHEATCAP, "No"), wall = capacity && ThermalWall(s, *this);
   const Expr share = *EQUIPMASS / (I(-1) + *NPTS);
   for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
-    const int i = s.Value(it);
+    const long long i = s.Value(it);
     const Expr pv = *UCF13 * At(s, P_, i) * At(s, V_, i), mh = At(s, M_, i) * At(s, H_, i);
     if (!capacity || wall) Eq(s, 17, capacity ? 83 : 82, At(s, E_, i) + (pv - mh));
     else Eq(s, 17, 84, At(s, E_, i) - (mh - pv + share * *EQUIPCP * At(s, T_, i) / *UCF18));
   }
   const bool walled = s.Is(*EQHEATCAP, "Yes") && ThermalWall(s, *this);
   for (VQ_IntegerSetIter it(s.Value(NRANGE)); it.Next();) {
-    const int i = s.Value(it);
+    const long long i = s.Value(it);
     if (!walled) {
       ZeroAt(s, 18, 87, QENV_, i);
       continue;
@@ -167,7 +167,7 @@ void VQ_PIPE_INT2::Duties(EquationSink& s) {
   else if (s.Is(*HTOPT, "Thermal") && s.Is(*HFLUX, "Yes")) duty = 93;
   const Expr flux = *UCF6 * *QAD / *UCF15 * DX;
   for (VQ_IntegerSetIter it(s.Value(NRANGE)); it.Next();) {
-    const int i = s.Value(it);
+    const long long i = s.Value(it);
     const Expr required = At(s, QR_, i);
     auto toAmbient = [&] { return Exchange(s, *this, *U, i, Ambient(*this, it), At(s, T_, i)); };
     auto toWall = [&] { return Exchange(s, *this, *UWALL, i, At(s, TWALL_, i), At(s, T_, i)); };

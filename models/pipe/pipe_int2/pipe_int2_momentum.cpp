@@ -18,7 +18,7 @@ constexpr const char* kMomentumForms[2][2][4] = {
 
 // The momentum flows from node `up` to `up` + 1, each over UCF1, and the forces on node i: its
 // pressure drop less the head and the friction drop.
-Expr MomentumChange(EquationSink& s, VQ_PIPE_INT2& m, bool homogeneous, int i, int up, bool eps) {
+Expr MomentumChange(EquationSink& s, VQ_PIPE_INT2& m, bool homogeneous, long long i, long long up, bool eps) {
   auto change = [&](Phase p) {
     return (MomentumFlow(s, m, p, up, eps) - MomentumFlow(s, m, p, up + 1, eps)) / *m.UCF1;
   };
@@ -38,7 +38,7 @@ void VQ_PIPE_INT2::Momentum(EquationSink& s) {
   const char* const* forms = kMomentumForms[dynamic][homogeneous];
   const Expr perHour = I(3600) / TIMESCALER;
   for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
-    const int i = s.Value(it);
+    const long long i = s.Value(it);
     if (stage2) {
       s.eq(20, homogeneous ? "Mom_balance_stage2_1" : "Mom_balance_stage2_2",
            -(0.001 * MomentumChange(s, *this, homogeneous, i, i - 1, true)));
@@ -46,7 +46,7 @@ void VQ_PIPE_INT2::Momentum(EquationSink& s) {
     }
     if (!balanced) continue;
     auto* mom = dynamic ? s.Element(MOM_, i) : nullptr;
-    auto balance = [&](const char* name, int up, bool eps) {
+    auto balance = [&](const char* name, long long up, bool eps) {
       const Expr forces = 0.001 * MomentumChange(s, *this, homogeneous, i, up, eps);
       if (!dynamic) return s.eq(20, name, -forces);
       s.eq(20, name, (mom ? der(*mom) : R(0.0)) / *UCF1 * perHour - forces);
@@ -56,8 +56,8 @@ void VQ_PIPE_INT2::Momentum(EquationSink& s) {
         [&] { balance(forms[2], i, false); }, [&] { balance(forms[3], i - 1, true); });
   }
   for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
-    const int i = s.Value(it);
-    auto drop = [&](int number, int from, int to) {
+    const long long i = s.Value(it);
+    auto drop = [&](int number, long long from, long long to) {
       Eq(s, 21, number, At(s, P_DROP_, i) + (At(s, P_, from) - At(s, P_, to)));
     };
     ByDirection(
@@ -65,7 +65,7 @@ void VQ_PIPE_INT2::Momentum(EquationSink& s) {
         [&] { drop(111, i + 1, i); });
   }
   for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
-    const int i = s.Value(it);
+    const long long i = s.Value(it);
     auto held = [&](auto& holdup, auto& weight, auto& velocity) {
       return At(s, holdup, i) * At(s, weight, i) * At(s, velocity, i);
     };
@@ -79,32 +79,32 @@ void VQ_PIPE_INT2::Momentum(EquationSink& s) {
 void VQ_PIPE_INT2::Flows(EquationSink& s) {
   const bool homogeneous = Homogeneous(s, *this);
   const WVValue& nodes = s.Value(NRANGE);
-  auto at = [&](auto& array, int i) { return At(s, array, i); };
+  auto at = [&](auto& array, long long i) { return At(s, array, i); };
   if (homogeneous) {
     for (VQ_IntegerSetIter it(nodes); it.Next();) Eq(s, 23, 114, at(FM_, s.Value(it)) - at(F_, s.Value(it)) * at(MW_, s.Value(it)));
     const int fraction = s.Is(*VALIDPHASES, vq_pipe::kVapourOnly)                                                  ? 115
                          : s.Is(*VALIDPHASES, vq_pipe::kLiquidOnly) || s.Is(*VALIDPHASES, vq_pipe::kLiquidFreeWater) ? 116
                                                                                                                     : 117;
     for (VQ_IntegerSetIter it(nodes); it.Next();) {
-      const int i = s.Value(it);
+      const long long i = s.Value(it);
       if (fraction == 115) ZeroAt(s, 23, 115, LAMBDA, i);
       else if (fraction == 116) Eq(s, 23, 116, R(-1.0) + at(LAMBDA, i));
       else Eq(s, 23, 117, at(LAMBDA, i) - at(LF_, i) * at(RHO_, i) / at(RHOL_, i));
     }
   } else {
     for (VQ_IntegerSetIter it(nodes); it.Next();) {
-      const int i = s.Value(it);
+      const long long i = s.Value(it);
       Eq(s, 23, 118, at(FM_, i) - (at(FL_, i) * at(MWL_, i) + at(FV_, i) * at(MWV_, i)));
     }
     for (VQ_IntegerSetIter it(nodes); it.Next();) {
-      const int i = s.Value(it);
+      const long long i = s.Value(it);
       const Expr liquid = abs(at(FL_, i)) / at(RHOL_, i);
       Eq(s, 23, 119, at(LAMBDA, i) - liquid / (liquid + abs(at(FV_, i)) / at(RHOV_, i) + *EPS));
     }
   }
   for (VQ_IntegerSetIter it(nodes); it.Next();) Eq(s, 24, 120, at(RELRUF_, s.Value(it)) - *RUFF / at(DIAM_, s.Value(it)));
   for (VQ_IntegerSetIter it(nodes); it.Next();) {
-    const int i = s.Value(it);
+    const long long i = s.Value(it);
     auto correlation = [&](ProcedureArgs& a) {
       vq_pipe::Arg(a, s, DIAM_, i);
       a.Argument(DXL);
@@ -144,8 +144,8 @@ void VQ_PIPE_INT2::PressureDrops(EquationSink& s) {
   constexpr int g = 26;
   const bool homogeneous = Homogeneous(s, *this);
   const int first = homogeneous ? 124 : 134, n = s.Value(*NPTS);
-  auto at = [&](auto& array, int i) { return At(s, array, i); };
-  auto dropsAt = [&](int number, int i) {
+  auto at = [&](auto& array, long long i) { return At(s, array, i); };
+  auto dropsAt = [&](int number, long long i) {
     Eq(s, g, number, at(DP_FR_, i) - at(DP_CONST_, i) * at(VEL_, i) * (abs(at(VEL_, i)) + *EPS));
     Eq(s, g, number + 1, at(DP_ELV_, i) - at(RHOM_, i) * *UEC1 * (DX * sin(*ANGLE)) / *UCF3);
   };
@@ -154,7 +154,7 @@ void VQ_PIPE_INT2::PressureDrops(EquationSink& s) {
     dropsAt(reversible ? first : first + 2, s.Value(it));
   // The change of momentum flow from node `up` to `up` + 1 over node i's section; the separated
   // form is the vapour's outflow less the liquid's change and the vapour's inflow.
-  auto change = [&](int i, int up) {
+  auto change = [&](long long i, long long up) {
     const Expr flows = homogeneous ? MomentumFlow(s, *this, Phase::Mixture, up + 1) - MomentumFlow(s, *this, Phase::Mixture, up)
                                    : MomentumFlow(s, *this, Phase::Vapour, up + 1) -
                                          (MomentumFlow(s, *this, Phase::Liquid, up) - MomentumFlow(s, *this, Phase::Liquid, up + 1) +
@@ -167,7 +167,7 @@ void VQ_PIPE_INT2::PressureDrops(EquationSink& s) {
     Eq(s, g, first + 5, at(DP_ACC_, n) - (MomentumFlow(s, *this, Phase::Mixture, n) - MomentumFlow(s, *this, Phase::Mixture, n - 1)) /
                                              Section(s, *this, n));
     for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) {
-      const int i = s.Value(it);
+      const long long i = s.Value(it);
       s.If(homogeneous ? "VQ_If72" : "VQ_If75", Forward(s, *this, i));
       Eq(s, g, first + 6, change(i, i - 1));
       s.Else();
@@ -177,5 +177,5 @@ void VQ_PIPE_INT2::PressureDrops(EquationSink& s) {
     return;
   }
   Eq(s, g, first + 8, inlet);
-  for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) Eq(s, g, first + 9, change(s.Value(it), s.Value(it) - 1));
+  for (VQ_IntegerSetIter it(s.Value(NPOINTS)); it.Next();) Eq(s, g, first + 9, change(s.Value(it), s.Value(it) - 1LL));
 }

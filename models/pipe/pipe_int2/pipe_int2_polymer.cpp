@@ -15,7 +15,7 @@ using vq_pipe::polymer::PolymerTension;
 
 // The attributes at one place, each as a term: the zeroth moment, the moment and a segment's flow.
 enum Which { kZeroth, kMoment, kFlow };
-auto AtNode(EquationSink& s, P& m, int k) {
+auto AtNode(EquationSink& s, P& m, long long k) {
   return [&s, &m, k](Which w, const char* segment) {
     return w == kZeroth ? At(s, m.ZMOMC_, k) : w == kMoment ? At(s, m.SMOMC_, k) : At(s, m.SFLOWC_, k, segment);
   };
@@ -51,7 +51,7 @@ void Tied(EquationSink& s, P& m, int first, bool flowsBetween, A&& a, B&& b) {
 void EachElement(EquationSink& s, P& m, int first, bool held, bool mixture) {
   const WVValue& polymer = s.Value(m.POLYMER);
   for (VQ_IntegerSetIter it(s.Value(m.NPOINTS)); it.Next();) {
-    const int j = s.Value(it);
+    const long long j = s.Value(it);
     const auto here = AtNode(s, m, j), before = AtNode(s, m, j - 1);
     auto each = [&](int number, VQ_Variable* holdup, Which w, const char* segment) {
       if (!holdup) return;

@@ -3,12 +3,12 @@
 
 namespace vq_pipe_int2 {
 
-Expr Forward(EquationSink& s, VQ_PIPE_INT2& m, int k) {
+Expr Forward(EquationSink& s, VQ_PIPE_INT2& m, long long k) {
   return Or(And(Cmp(8, Text("Local-Flow"), *m.FLOWREVBASIS), Cmp(11, At(s, m.F_, k), I(0))),
             And(Cmp(8, Text("InletOutlet-Flow"), *m.FLOWREVBASIS), Cmp(11, m.F_MAX, -Expr(*m.EPS))));
 }
 
-Expr MomentumFlow(EquationSink& s, VQ_PIPE_INT2& m, Phase phase, int n, bool eps) {
+Expr MomentumFlow(EquationSink& s, VQ_PIPE_INT2& m, Phase phase, long long n, bool eps) {
   auto of = [&](auto& flow, auto& weight, auto& velocity) {
     const Expr f = eps ? At(s, flow, n) + *m.EPS : At(s, flow, n);
     return f * At(s, weight, n) * At(s, velocity, n);

@@ -35,12 +35,12 @@ inline bool ThermalWall(EquationSink& s, VQ_PIPE_INT2& m) {
 
 // The flow runs from inlet to outlet at node k: by the node's own flow under "Local-Flow", by the
 // larger end flow under "InletOutlet-Flow"; under any other basis it never does.
-Expr Forward(EquationSink& s, VQ_PIPE_INT2& m, int k);
+Expr Forward(EquationSink& s, VQ_PIPE_INT2& m, long long k);
 
 // A node's forward and reverse forms as one run-time block on the forward-flow condition at k when
 // flows may reverse, otherwise its plain form alone.
 template <class Fwd, class Rev, class Plain>
-void ByDirection(EquationSink& s, VQ_PIPE_INT2& m, bool reversible, const char* label, int k, Fwd&& fwd, Rev&& rev,
+void ByDirection(EquationSink& s, VQ_PIPE_INT2& m, bool reversible, const char* label, long long k, Fwd&& fwd, Rev&& rev,
                  Plain&& plain) {
   if (!reversible) return plain();
   s.If(label, Forward(s, m, k));
@@ -52,14 +52,14 @@ void ByDirection(EquationSink& s, VQ_PIPE_INT2& m, bool reversible, const char* 
 
 // X = 0 for the element of a node; a missing element fails the pass.
 template <class A>
-void ZeroAt(EquationSink& s, int g, int number, A& array, int i) {
+void ZeroAt(EquationSink& s, int g, int number, A& array, long long i) {
   if (auto* e = s.Element(array, i)) Eq(s, g, number, Zero(*e));
 }
 
 enum class Phase { Mixture, Liquid, Vapour };
 // The momentum flow of a phase at node n, flow × molar weight × velocity; the plain forms shift
 // the flow by EPS.
-Expr MomentumFlow(EquationSink& s, VQ_PIPE_INT2& m, Phase phase, int n, bool eps = false);
+Expr MomentumFlow(EquationSink& s, VQ_PIPE_INT2& m, Phase phase, long long n, bool eps = false);
 // The cross-section of node n in the unit of the momentum flows: AREA_(n)*UCF3*UCF1.
 Expr Section(EquationSink& s, VQ_PIPE_INT2& m, int n);
 // The change of momentum flow over the inlet section, both nodes taken with node 0's flow + EPS.

@@ -73,7 +73,7 @@ void Ci::Settings(Assigner& A) {
   A.val(17, INTEGRATIONSTEP, "Equal Delp");
   A.val(18, INTEGRATIONMETHOD, "Direct Method");
   A.val(19, NINTERVALS, 5);
-  A.val(20, NPOINTS, VQ_IntSetValue(1, NINTERVALS.v() + 1));
+  A.val(20, NPOINTS, IntRange(1, NINTERVALS.v() + 1LL));
   A.val(21, NINTVL, VQ_IntSetValue(1, NINTERVALS.v()));
   A.spec(22, PRATIOSTEP, VQ_SPEC_FIXED);
   A.val(23, PRATIOSTEP, 1.25);

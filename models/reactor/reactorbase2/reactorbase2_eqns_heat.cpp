@@ -38,18 +38,17 @@ void DynamicBalance(Vessel& m, EquationSink& s) {
 // The internal energy of the holdup: the pressure-volume term where vapour is held, the solids'
 // holdup enthalpies where solids ride with the fluid.
 void InternalEnergy(Vessel& m, EquationSink& s) {
-  auto solids = [&] {
-    return R(0.001) * (m.SUM_NC * Vessel::kNcProductEnthalpies.List(s, m)) +
-           m.SUM_CI * Vessel::kCiProductEnthalpies.List(s, m);
-  };
+  // Two terms, not one: the sum groups from the left, ((A - B) + NC) + CI.
+  auto nc = [&] { return R(0.001) * (m.SUM_NC * Vessel::kNcProductEnthalpies.List(s, m)); };
+  auto ci = [&] { return m.SUM_CI * Vessel::kCiProductEnthalpies.List(s, m); };
   if (PhasesIn(s, m, "Solid-Only")) {
     Eq(s, 294, m.E - m.M * m.H_OUT);
   } else if (PhasesIn(s, m, "Liquid-Only", "Liquid-FreeWater")) {
-    Eq(s, 295, m.E - (m.M * m.H_OUT + solids()));
+    Eq(s, 295, m.E - (m.M * m.H_OUT + nc() + ci()));
   } else if (PhasesIn(s, m, "Vapor-Only")) {
     Eq(s, 292, m.E + (*m.UCF13 * (m.P * m.V) - m.M * m.H_OUT));
   } else {
-    Eq(s, 293, m.E - (m.M * m.H_OUT - *m.UCF13 * (m.P * m.V) + solids()));
+    Eq(s, 293, m.E - (m.M * m.H_OUT - *m.UCF13 * (m.P * m.V) + nc() + ci()));
   }
 }
 

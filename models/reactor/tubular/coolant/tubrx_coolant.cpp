@@ -2,6 +2,8 @@
 // passes (9 to 12), the cell and node sets (13 to 15), the driving force and the two inputs.
 #include "tubrx_coolant.h"
 
+#include "helpers.h"
+
 VQ_INSTANTIATE_ARRAY(VQ_ARRAY_I<VQ_PRESS_DIFF>)
 VQ_INSTANTIATE_HANDLES(VQ_ARRAY_I<VQ_PRESS_DIFF>)
 VQ_INSTANTIATE_HANDLES(VQ_COOLTYPEOPT_TUBRX_COOLANT)
@@ -26,13 +28,13 @@ constexpr PropertySet kPropertySets[] = {
 void PropertySets(Assigner& A, S& m) {
   for (const PropertySet& r : kPropertySets) {
     const int k = SameText(m.CVALIDPHASES.v(), r.phases) ? 1 : 0;
-    A.set(r.n, m.*r.set, VQ_IntSetValue(0, (2 * k - 1) * m.NPTS.v()));
+    A.set(r.n, m.*r.set, IntRange(0, (2LL * k - 1) * m.NPTS.v()));
   }
 }
 
 void Cells(Assigner& A, S& m) {
   const int n = m.NPTS.v();
-  A.val(13, m.NEND.VALUE(), n + 1);
+  A.val(13, m.NEND.VALUE(), Saturated(n + 1LL));
   A.val(14, m.NPOINTS, VQ_IntSetValue(1, n));
   A.val(15, m.NRANGE, VQ_IntSetValue(0, n));
   A.val(16, m.TEMPDIFFMODEL, "Point");

@@ -18,13 +18,13 @@ void Eq(EquationSink& s, int g, int number, const Expr& residual) { s.eq(g, Equa
 
 // Element i of an array; one that is missing fails the pass naming it and leaves 0.0 in its place.
 template <class A>
-Expr At(EquationSink& s, A& array, int i) {
+Expr At(EquationSink& s, A& array, long long i) {
   auto* e = s.Element(array, i);
   return e ? Expr(*e) : R(0.0);
 }
 // Element i of an array as a procedure argument, skipped (the pass failed) when it is missing.
 template <class A>
-void Arg(ProcedureArgs& a, EquationSink& s, A& array, int i) {
+void Arg(ProcedureArgs& a, EquationSink& s, A& array, long long i) {
   if (auto* e = s.Element(array, i)) a.Argument(static_cast<VQ_VarParam&>(*e));
 }
 
@@ -73,7 +73,7 @@ void ProfileAndInlet(EquationSink& s, Coolant& m, int n) {
 }
 
 // Coolant cell i lies in reactor cell `cell` (i co-currently, NEND - i counter-currently).
-void Balance(EquationSink& s, Coolant& m, int i, int cell, int number) {
+void Balance(EquationSink& s, Coolant& m, long long i, long long cell, int number) {
   Eq(s, 7, number, (At(s, m.H, i - 1) - At(s, m.H, i)) + At(s, m.H_DIFF, cell));
   auto divide = [&](ProcedureArgs& a) {
     Arg(a, s, m.Q, cell);
@@ -85,7 +85,7 @@ void Balance(EquationSink& s, Coolant& m, int i, int cell, int number) {
 }
 
 // The driving force of reactor cell i; the coolant enters it at node `in` and leaves at `out`.
-void DrivingForce(EquationSink& s, Coolant& m, int i, int in, int out, bool counter) {
+void DrivingForce(EquationSink& s, Coolant& m, long long i, long long in, long long out, bool counter) {
   if (s.Is(m.TEMPDIFFMODEL, "LMTD")) {
     auto lmtd = [&](ProcedureArgs& a) {
       Arg(a, s, m.T, in);
@@ -103,14 +103,15 @@ void DrivingForce(EquationSink& s, Coolant& m, int i, int in, int out, bool coun
 }
 
 void CellsAndDuties(EquationSink& s, Coolant& m) {
-  const int end = s.Value(m.NEND);
+  // NEND and NPOINTS are the user's to set: the cells and nodes they give are found in 64 bits.
+  const long long end = s.Value(m.NEND);
   const bool counter = Counter(s, m), co = !counter && Co(s, m);
   if (counter || co)
     for (VQ_IntegerSetIter i(s.Value(m.NPOINTS)); i.Next();)
       Balance(s, m, s.Value(i), counter ? end - s.Value(i) : s.Value(i), counter ? 10 : 12);
   if (counter || co)
     for (VQ_IntegerSetIter n(s.Value(m.NPOINTS)); n.Next();) {
-      const int i = s.Value(n);
+      const long long i = s.Value(n);
       if (counter) DrivingForce(s, m, i, end - i - 1, end - i, true);
       else DrivingForce(s, m, i, i - 1, i, false);
     }

@@ -39,7 +39,7 @@ void IndexSets(Assigner& A, S& m) {
   A.set(15, m.VQ_FH_SET1, VQ_IntSetValue(1, Distributed(m)));
   for (const PropertySet& r : kPropertySets) {
     const int c = Is(m.CVALIDPHASES, r.phases) && (!r.trueComps || Is(m.TRUECOMPS, r.trueComps)) ? 1 : 0;
-    A.set(r.n, m.*r.set, VQ_IntSetValue(0, (2 * c - 1) * m.ENDNODE.v()));
+    A.set(r.n, m.*r.set, IntRange(0, (2LL * c - 1) * m.ENDNODE.v()));
   }
 }
 

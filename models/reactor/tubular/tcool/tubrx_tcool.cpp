@@ -29,8 +29,11 @@ void VQ_TUBRX_TCOOL::Eqns(EquationSink& s) {
   s.eq(2, "VQ_Eqn2", Duty(*this, 1, Expr(T_CELL0)));
   WVValue later = s.Value(NPOINTS);
   later -= 1;
+  // The cell before is found in 64 bits: a user's NPOINTS may hold the least integer.
   for (VQ_IntegerSetIter i(later); i.Next();) {
     const int at = s.Value(i);
-    s.eq(3, "VQ_Eqn3", Duty(*this, at, Expr(T_CELL(at - 1))));
+    VQ_TEMPERATURE* before = s.Element(T_CELL, at - 1LL);
+    if (!before) continue;
+    s.eq(3, "VQ_Eqn3", Duty(*this, at, Expr(*before)));
   }
 }
