@@ -2,6 +2,8 @@
 #include <cstring>
 
 #include "fixture.h"
+#include "host.h"
+#include "registry.h"
 #include "handles_fixture.h"
 #include "support.h"
 
@@ -398,6 +400,29 @@ TEST_F(Handles, AListTakesTheOptionsOfTheListItNamesOrShares) {
     EXPECT_FALSE(list.Blank());  // it has a name now, if nothing else
   }
   vq_runtime::ResetSimulation();
+}
+
+// Through the host's rounds: a sub-model given no list shares the top's, which --components makes
+// the simulation's "Default" list, and every option with it; one with a list of its own keeps it.
+TEST_F(Handles, TheHostSharesTheTopListWithSubModelsAndStandInsThatHaveNone) {
+  for (bool own : {false, true}) {
+    SCOPED_TRACE(own ? "own list" : "no list");
+    RunOptions o;
+    o.components = {"A", "B"};
+    o.haveComponents = true;
+    o.componentOptions = {{"SITES", "2"}, {"POLYMER", "P"}};
+    auto* top = static_cast<VQ_FIXREADER*>(vq_frame::Create<VQ_FIXREADER>());
+    if (own) top->SUB.ComponentList().SetComponents({"X"});
+    HostRun run(top, o);
+    run.Assign();
+    VQ_COMPONENTLISTNAME& sub = top->SUB.ComponentList();
+    EXPECT_STREQ(sub.v().v(), own ? "" : "Default");
+    EXPECT_TRUE(Holds(sub.Components().v(), own ? "X\"" : "A\"B\""));
+    EXPECT_TRUE(Holds(sub.Option("SITES").v(), own ? "" : "2\""));
+    VQ_COMPONENTLISTNAME& standIn = (*top->ZN).ComponentList();
+    EXPECT_STREQ(standIn.v().v(), "Default");
+    EXPECT_TRUE(Holds(standIn.Option("POLYMER").v(), "P\""));
+  }
 }
 
 // Every member is registered through the AddProperty of its kind: handles through their base's.
