@@ -681,7 +681,8 @@ TEST_F(Chains2, FailsBothPassesNamingAnElementThatIsNotThere) {
       {"SFLOW,ZMOM", {"PROPAGATION"}, {}, nullptr, "K_CI(CI,M1)"},
       {"SFLOW,ZMOM,LSFLOW,LEFLOW", {"INIT-DEC"}, {}, nullptr, "K_CI(CI,M1)"},
       {"SFLOW,ZMOM", {"CHAIN-INI", "INIT-DEC"}, {{"FR.NGEL", "2"}, {"FR.GEL_EFF(ID,I)", "5"}}, nullptr, "GF(5)"},
-      {"SFLOW,ZMOM", {"CHAIN-INI"}, {}, "S1", "RSEG(S2,SFLOW)"},
+      // The structure takes the list's segments: one it is given beyond them is none of the polymer's.
+      {"SFLOW,ZMOM", {"CHAIN-INI"}, {{"FR.SEGMENTS", "S1,S2"}}, "S1", "RSEG(S2,SFLOW)"},
   };
   for (const auto& k : cases) {
     RunOptions o = EveryReaction(2, k.attributes, k.extra, k.reactions);

@@ -2,6 +2,8 @@
 #include <cstring>
 
 #include "fixture.h"
+#include "host.h"
+#include "registry.h"
 #include "handles_fixture.h"
 #include "support.h"
 
@@ -356,6 +358,71 @@ TEST_F(Handles, ADummyTakesItsHoldersListWithItsOptions) {
   EXPECT_TRUE(list.Components().v() == VQ_StrSetValue("A\"B\""));
   EXPECT_TRUE(list.Option("SITES").v() == VQ_StrSetValue("2\""));
   EXPECT_EQ(list.Option("CATALYST").v().SetSize(), 0);
+}
+
+// A set value holds exactly these members (a set text, each ended by a double quote).
+bool Holds(const WVValue& v, const char* members) { return *members ? v == VQ_StrSetValue(members) : v.SetSize() == 0; }
+
+// A list that takes a name takes that list whole, options too; one it shares with its holder
+// follows the holder until a record names it, and then is its own.
+TEST_F(Handles, AListTakesTheOptionsOfTheListItNamesOrShares) {
+  VQ_FIXREADER holder;
+  holder.ComponentList().SetComponents({"A", "B"});
+  holder.ComponentList().SetOption("POLYMER", VQ_StrSetValue("P\""));
+  VQ_ComponentListOptions water;
+  water["CHEMISTRY"] = VQ_StrSetValue("C1\"");
+  vq_runtime::DefineComponentList("Water", {"H2O"}, water);
+  const struct {
+    const char* name;
+    bool shared;  // the holder's record that hands its own list on
+    const char* components;
+    const char* polymer;
+    const char* chemistry;
+  } cases[] = {
+      {"water", false, "H2O\"", "", "C1\""},  // a named list, whoever names it
+      {"water", true, "H2O\"", "", "C1\""},
+      {"Nowhere", true, "A\"B\"", "P\"", ""},  // an unknown name handed on: the holder's own
+      {"Nowhere", false, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.shared ? " shared" : ""));
+    VQ_COMPONENTLISTNAME list;
+    list.Share(holder.ComponentList());
+    EXPECT_TRUE(list.Shared());
+    EXPECT_TRUE(Holds(list.Option("polymer").v(), "P\""));
+    VQ_Value record(c.name, 0u, 0u, 1);
+    if (c.shared) list.AssignShared(&record, holder.ComponentList());
+    else list.Assign(&record);
+    EXPECT_FALSE(list.Shared());
+    EXPECT_TRUE(Holds(list.Components().v(), c.components));
+    EXPECT_TRUE(Holds(list.Option("POLYMER").v(), c.polymer));
+    EXPECT_TRUE(Holds(list.Option("CHEMISTRY").v(), c.chemistry));
+    EXPECT_FALSE(list.Blank());  // it has a name now, if nothing else
+  }
+  vq_runtime::ResetSimulation();
+}
+
+// Through the host's rounds: a sub-model given no list shares the top's, which --components makes
+// the simulation's "Default" list, and every option with it; one with a list of its own keeps it.
+TEST_F(Handles, TheHostSharesTheTopListWithSubModelsAndStandInsThatHaveNone) {
+  for (bool own : {false, true}) {
+    SCOPED_TRACE(own ? "own list" : "no list");
+    RunOptions o;
+    o.components = {"A", "B"};
+    o.haveComponents = true;
+    o.componentOptions = {{"SITES", "2"}, {"POLYMER", "P"}};
+    auto* top = static_cast<VQ_FIXREADER*>(vq_frame::Create<VQ_FIXREADER>());
+    if (own) top->SUB.ComponentList().SetComponents({"X"});
+    HostRun run(top, o);
+    run.Assign();
+    VQ_COMPONENTLISTNAME& sub = top->SUB.ComponentList();
+    EXPECT_STREQ(sub.v().v(), own ? "" : "Default");
+    EXPECT_TRUE(Holds(sub.Components().v(), own ? "X\"" : "A\"B\""));
+    EXPECT_TRUE(Holds(sub.Option("SITES").v(), own ? "" : "2\""));
+    VQ_COMPONENTLISTNAME& standIn = (*top->ZN).ComponentList();
+    EXPECT_STREQ(standIn.v().v(), "Default");
+    EXPECT_TRUE(Holds(standIn.Option("POLYMER").v(), "P\""));
+  }
 }
 
 // Every member is registered through the AddProperty of its kind: handles through their base's.
