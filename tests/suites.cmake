@@ -4,8 +4,8 @@
 # The longest suites run as several tests, SUITE/K of N each: gtest's sharding gives slice K every
 # N-th case of the suite from the K-th, so the slices together run each case once and the cores
 # share them. A suite's cases must be many for its slices to be even: a suite of one case a
-# container, not one case over all. ctest starts the slices first (their cost), so that a small
-# machine does not end on one of them alone.
+# container, not one case over all. ctest starts the slices first, those of the suites given the
+# most slices (the longest) before the others, so that a small machine does not end on one alone.
 set(slices Conformance=6 Sizes=4)
 execute_process(COMMAND ${TEST_EXECUTABLE} --gtest_list_tests
   OUTPUT_VARIABLE listing RESULT_VARIABLE status TIMEOUT 120)
@@ -38,7 +38,7 @@ foreach(line IN LISTS lines)
     math(EXPR n "${k} + 1")
     set(name "${suite}/${n}of${count}")
     add_test(${name} ${TEST_EXECUTABLE} --gtest_filter=${suite}.* --gtest_also_run_disabled_tests)
-    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${TEST_DIRECTORY} COST 1000
+    set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${TEST_DIRECTORY} COST ${count}000
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${count};GTEST_SHARD_INDEX=${k}")
   endforeach()
 endforeach()
