@@ -301,6 +301,12 @@ void MakeTheSubModels(VQ_PVC& m) {
 // The factory's block, then each sub-model's: wherever the allocator gives out, the factory makes
 // nothing or the arrays keep what they had, and releasing the reactor frees every block.
 TEST_F(Pvc, LeavesNothingBehindWhereverTheAllocatorGivesOut) {
+  // A first life outside the count: the runtime weighs each sub-model class on an element of its
+  // own once a process, which no later life allocates again.
+  VQ_Container* first = PVCFactory();
+  ASSERT_NE(first, nullptr);
+  MakeTheSubModels(dynamic_cast<VQ_PVC&>(*first));
+  first->Release();
   const long live = vq_alloc::LiveBlocks();
   const long before = vq_alloc::Allocations();
   VQ_Container* c = PVCFactory();

@@ -21,10 +21,7 @@ bool g_logging = false;
 std::vector<VQ_AssignmentRecord> g_log;
 std::vector<VQ_RefusedRecord> g_refusals;
 long long g_loopMembers = 0;
-bool g_stopAtSize = false;
 }  // namespace
-
-void StopAtSizeRefusal(bool on) { g_stopAtSize = on; }
 
 void BeginPass() { g_loopMembers = 0; }
 
@@ -226,7 +223,6 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
     r.reason = reason.empty() ? kNotes[status] : reason;
     r.size = status == VQ_ASSIGN_TOOLARGE;
     g_refusals.push_back(std::move(r));
-    if (g_refusals.back().size && g_stopAtSize) throw SizeStop(g_refusals.back().reason);
   }
   if (!g_logging) return;
   VQ_AssignmentRecord r;

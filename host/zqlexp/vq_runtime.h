@@ -1,7 +1,6 @@
 // Simulation-wide state of the stand-in runtime: who is assigning, precedence of values, and the
 // assignment log that tests and the driver read.
 #pragma once
-#include <stdexcept>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -98,14 +97,6 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
             const std::string& reason = "");
 // The refused records of the current round (BeginRound clears them).
 const std::vector<VQ_RefusedRecord>& Refusals();
-// While on, a record refused as too large ends its container's run there: Record throws SizeStop
-// once the refusal is kept, so that what the statements after it would make is never made (a
-// loop over the elements of an array refused as too large makes a stand-in for each).
-class SizeStop : public std::length_error {
- public:
-  using std::length_error::length_error;
-};
-void StopAtSizeRefusal(bool on);
 
 // The simulation's named component lists are declared with the component list (vq_object.h).
 

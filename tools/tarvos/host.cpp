@@ -144,8 +144,6 @@ decltype(auto) Sized(const VQ_ModelType& m, const char* pass, F&& f) {
     return f();
   } catch (const SizeRefused&) {
     throw;
-  } catch (const vq_runtime::SizeStop&) {
-    throw SizeRefused(RefusalLine(vq_runtime::Refusals().back()));
   } catch (const std::length_error& e) {
     throw SizeRefused(Where(m) + ": " + pass + ": " + e.what());
   }
@@ -525,11 +523,6 @@ void HostRun::Run() {
 
 void HostRun::Drive() {
   m_stopAtSize = true;
-  // The first statement refused as too large ends the run where it stands.
-  struct Stop {
-    Stop() { vq_runtime::StopAtSizeRefusal(true); }
-    ~Stop() { vq_runtime::StopAtSizeRefusal(false); }
-  } stop;
   Assign();
   // A value a container refused while assigning ends the run as a refused size does: what its
   // equations would meet follows from it.
