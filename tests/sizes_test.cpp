@@ -376,7 +376,7 @@ class SizesHolder : public VQ_Frame<SizesHolder, VQ_GENERICMODEL> {
 
 // N cells of M points each: every cell holds little, the holder with its cells too much; or so
 // many cells that their registered members alone are too much, refused before one is made.
-TEST(Sizes, AnArrayOfSubModelsCountsTheirMembersAndElements) {
+TEST_F(Sizes, AnArrayOfSubModelsCountsTheirMembersAndElements) {
   struct Case {
     int cells, points;
     const char* refused;  // the start of the line, null: it fits
@@ -471,7 +471,7 @@ constexpr bool kSanitized = false;
 // Sizes far past the rule that the driver once made before refusing them (or never refused):
 // each refused with one line, nothing printed, within a second and 200 MB (the sanitizers'
 // build slower and larger: its time a few times over, its memory not measured).
-TEST(Sizes, ARefusedSizeCostsLittle) {
+TEST_F(Sizes, ARefusedSizeCostsLittle) {
   struct Case {
     std::vector<std::string> args;
     const char* line;  // in the one line on stderr
@@ -506,7 +506,7 @@ double CpuSeconds() {
 
 // The connections of a multiport, made by --connect or named in its set, cost the same each
 // however many there are: four times as many add about four times as much, not sixteen.
-TEST(Sizes, AMultiportsConnectionsCostLinearInTheirNumber) {
+TEST_F(Sizes, AMultiportsConnectionsCostLinearInTheirNumber) {
   const ModelLibrary lib(TARVOS_LIBRARY);
   auto seconds = [&](bool byConnect, int n) {
     RunOptions o = Options(lib, "REACTORBASE2", {});
@@ -541,7 +541,7 @@ TEST(Sizes, AMultiportsConnectionsCostLinearInTheirNumber) {
 
 // Connections count with their ports' members: a multiport whose connection ports would hold
 // too much is refused when its set is given the names, before a port is made.
-TEST(Sizes, AMultiportsConnectionsCountWithTheirPorts) {
+TEST_F(Sizes, AMultiportsConnectionsCountWithTheirPorts) {
   const ModelLibrary lib(TARVOS_LIBRARY);
   std::string names;
   for (int k = 1; k <= 100000; ++k) names += (k > 1 ? ",S" : "S") + std::to_string(k);
