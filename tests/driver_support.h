@@ -2,9 +2,11 @@
 #pragma once
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,6 +22,8 @@ namespace driver_support {
 struct Result {
   int status;  // -1 when the driver did not exit (a signal)
   std::string out, err;
+  double seconds = 0;      // wall time of the child
+  long peakKilobytes = 0;  // its peak resident memory, as the kernel counted it
 };
 
 inline std::string Slurp(const std::string& file) {
@@ -46,9 +50,13 @@ inline Result RunDriver(const std::vector<std::string>& args, const std::string&
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
   int raw = -1;
-  if (posix_spawn(&pid, TARVOS_DRIVER, &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &raw, 0);
+  rusage usage{};
+  const auto start = std::chrono::steady_clock::now();
+  if (posix_spawn(&pid, TARVOS_DRIVER, &actions, nullptr, argv.data(), environ) == 0) wait4(pid, &raw, 0, &usage);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
-  Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, stdoutTo.empty() ? Slurp(out) : "", Slurp(err)};
+  Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, stdoutTo.empty() ? Slurp(out) : "", Slurp(err), seconds,
+           usage.ru_maxrss};
   if (stdoutTo.empty()) std::remove(out.c_str());
   std::remove(err.c_str());
   return r;

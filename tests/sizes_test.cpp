@@ -26,6 +26,7 @@
 
 #include "container.h"
 #include "corvane.h"
+#include "driver_support.h"
 #include "host.h"
 #include "kelbrin.h"
 #include "library_rows.h"
@@ -417,51 +418,6 @@ TEST_F(Sizes, AnArrayOfSubModelsCountsTheirMembersAndElements) {
   }
 }
 
-// A run of the driver in a child, its wall time and peak memory from the kernel's account of it.
-struct DriverRun {
-  int status = -1;
-  double seconds = 0;
-  long peakKilobytes = 0;
-  std::string err;
-  bool printed = false;  // anything on standard output
-};
-
-DriverRun RunDriver(const std::vector<std::string>& args) {
-  static int calls = 0;
-  const std::string stem = ::testing::TempDir() + "tarvos_sizes_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
-  const std::string out = stem + ".out", err = stem + ".err";
-  std::vector<std::string> all{TARVOS_DRIVER, "--library", TARVOS_LIBRARY};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  DriverRun r;
-  pid_t pid = 0;
-  const auto start = std::chrono::steady_clock::now();
-  if (posix_spawn(&pid, TARVOS_DRIVER, &actions, nullptr, argv.data(), environ) == 0) {
-    int raw = 0;
-    rusage usage{};
-    wait4(pid, &raw, 0, &usage);
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.peakKilobytes = usage.ru_maxrss;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  std::ifstream e(err);
-  std::stringstream text;
-  text << e.rdbuf();
-  r.err = text.str();
-  std::ifstream o(out, std::ios::ate);
-  r.printed = o && o.tellg() > 0;
-  std::remove(out.c_str());
-  std::remove(err.c_str());
-  return r;
-}
-
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kSanitized = true;
 #else
@@ -486,11 +442,13 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
   for (const Case& c : cases) {
     std::string label;
     for (const auto& a : c.args) label += a + " ";
-    const DriverRun r = RunDriver(c.args);
+    std::vector<std::string> args{"--library", TARVOS_LIBRARY};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const driver_support::Result r = driver_support::RunDriver(args);
     EXPECT_EQ(r.status, 3) << label << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << r.err;
     EXPECT_NE(r.err.find(c.line), std::string::npos) << label << r.err;
-    EXPECT_FALSE(r.printed) << label;
+    EXPECT_TRUE(r.out.empty()) << label;
     EXPECT_LT(r.seconds, seconds) << label;
     if (!kSanitized) {
       EXPECT_LT(r.peakKilobytes, 200L * 1024) << label;
