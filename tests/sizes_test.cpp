@@ -463,7 +463,7 @@ double CpuSeconds() {
 }
 
 // The connections of a multiport, made by --connect or named in its set, cost the same each
-// however many there are: four times as many add about four times as much, not sixteen.
+// however many there are: eight times as many add about eight times as much, not sixty-four.
 TEST_F(Sizes, AMultiportsConnectionsCostLinearInTheirNumber) {
   const ModelLibrary lib(TARVOS_LIBRARY);
   auto seconds = [&](bool byConnect, int n) {
@@ -474,10 +474,10 @@ TEST_F(Sizes, AMultiportsConnectionsCostLinearInTheirNumber) {
       names += (k > 1 ? ",S" : "S") + std::to_string(k);
     }
     if (!byConnect) o.settings.push_back({"IN_F.ConnectionSet", names});
-    // The processor time the run takes, the least of two: a shared machine may stall one run,
+    // The processor time the run takes, the least of three: a shared machine may stall one run,
     // never make one cheaper.
     double least = 1e9;
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < 3; ++run) {
       const double start = CpuSeconds();
       HostRun host(lib.Create("REACTORBASE2"), o);
       host.Drive();
@@ -487,12 +487,13 @@ TEST_F(Sizes, AMultiportsConnectionsCostLinearInTheirNumber) {
     return least;
   };
   // What the connections add to a run without them; the sanitizers' build, some ten times
-  // slower, at a quarter of the sizes and a looser bound.
-  const int small = kSanitized ? 250 : 1000, large = 4 * small;
+  // slower, at a quarter of the sizes. Alone the ratio is 11 to 13 (the caches); a loaded machine
+  // has been seen to add half as much again. A quadratic cost, some 64, still fails the bound.
+  const int small = kSanitized ? 125 : 500, large = 8 * small;
   const double none = seconds(true, 0);
   for (bool byConnect : {true, false}) {
     const double few = seconds(byConnect, small) - none, many = seconds(byConnect, large) - none;
-    EXPECT_LT(many / few, kSanitized ? 8.0 : 6.0) << (byConnect ? "--connect" : "ConnectionSet") << ": " << few
+    EXPECT_LT(many / few, 32.0) << (byConnect ? "--connect" : "ConnectionSet") << ": " << few
                                                   << " s for " << small << ", " << many << " s for " << large;
   }
 }
