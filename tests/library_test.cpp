@@ -39,9 +39,14 @@ using library_rows::OwnClasses;
 
 // The defined symbols of a shared library's dynamic table, as the loader sees them: name and size.
 std::map<std::string, std::uint64_t> DynamicSymbols(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read at once: the sanitizers' build of the library, with its debug sections, passes 500 MB, and
+  // a character at a time took minutes there.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::string file(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(file.data(), static_cast<std::streamsize>(file.size()));
   std::map<std::string, std::uint64_t> out;
+  if (!in) return out;
   if (file.size() < sizeof(Elf64_Ehdr)) return out;
   Elf64_Ehdr eh;
   std::memcpy(&eh, file.data(), sizeof eh);
