@@ -26,10 +26,15 @@ const Setting kFixtureSettings[] = {
 std::vector<Setting> FixtureSettings() { return {std::begin(kFixtureSettings), std::end(kFixtureSettings)}; }
 const Rows kFixtureRows{FixtureSettings};
 
-std::vector<Setting> AllRows() {
-  std::vector<Setting> rows;
-  for (Generator generate : Generators())
-    for (Setting& s : generate()) rows.push_back(std::move(s));
+// Made once a process, when a case first needs them: thousands of rows, a second to make under
+// the sanitizers, and every test process registers the cases.
+const std::vector<Setting>& AllRows() {
+  static const std::vector<Setting> rows = [] {
+    std::vector<Setting> all;
+    for (Generator generate : Generators())
+      for (Setting& s : generate()) all.push_back(std::move(s));
+    return all;
+  }();
   return rows;
 }
 
@@ -49,23 +54,24 @@ std::vector<Setting> Runs(const std::string& name, const std::vector<Setting>& r
   return runs;
 }
 
-// The library's containers that have runs, by the registry the library is built from: a case
-// each, so that the suite's cases are many and its slices share the work.
+// The library's containers, by the registry the library is built from: a case each, so that the
+// suite's cases are many and its slices share the work. A case without runs fails.
 std::vector<std::string> LibraryCases() {
-  const std::vector<Setting> rows = AllRows();
   std::vector<std::string> names;
-  for (const auto& row : library_rows::Rows())
-    if (!Runs(row.name, rows).empty()) names.push_back(row.name);
+  for (const auto& row : library_rows::Rows()) names.push_back(row.name);
   std::sort(names.begin(), names.end());
   return names;
 }
 
 void Conform(const ModelLibrary& lib, const std::vector<std::string>& names) {
   VQ_ModelType::m_trace = true;
-  const std::vector<Setting> rows = AllRows();
+  const std::vector<Setting>& rows = AllRows();
   std::vector<Setting> runs;
-  for (const auto& name : names)
-    for (Setting& s : Runs(name, rows)) runs.push_back(std::move(s));
+  for (const auto& name : names) {
+    std::vector<Setting> own = Runs(name, rows);
+    EXPECT_FALSE(own.empty()) << name << " has no runs: neither alone nor in a row";
+    for (Setting& s : own) runs.push_back(std::move(s));
+  }
   for (const Setting& run : runs) {
     const std::string& name = run.sets.front().second;
     std::string label = name;
@@ -132,14 +138,12 @@ TEST_F(Conformance, EveryRowNamesAContainerOfOneOfTheLibraries) {
   EXPECT_GT(rows, 300u);
 }
 
-// The cases are the library's own exports with runs, none missing and none it lacks.
+// The cases are the library's own exports, none missing and none it lacks, and each has runs.
 TEST_F(Conformance, TheLibraryCasesAreTheContainersTheLibraryExportsWithRuns) {
-  const std::vector<Setting> rows = AllRows();
-  std::vector<std::string> exported;
-  for (const auto& name : Library().ContainerNames())
-    if (!Runs(name, rows).empty()) exported.push_back(name);
+  std::vector<std::string> exported = Library().ContainerNames();
   std::sort(exported.begin(), exported.end());
   EXPECT_EQ(LibraryCases(), exported);
+  for (const auto& name : exported) EXPECT_FALSE(Runs(name, AllRows()).empty()) << name;
 }
 
 TEST_F(Conformance, FixtureContainers) {
