@@ -217,36 +217,51 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
 }
 
 // The Ziegler-Natta kinetics states each site's zeroth-moment, second-moment and segment-flow rates
-// whatever it selects, and its site attributes and scales are the selected ones: the number of sites
-// adds none, a site attribute set by hand has no scale, and the four named build.
+// whatever it selects, and its site attributes and scales are the selected ones, alone or held: the
+// number of sites adds none, a site attribute set by hand has no scale, and the four named build.
 TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
-  const std::vector<std::string> sites{"run",  "ZIEGLERNATTA4", "--components", "M,P,SEG,CAT", "--component-option",
-                                       "POLYMER=P", "--component-option", "SEGMENTS=SEG", "--component-option",
-                                       "CATALYST=CAT", "--component-option", "SITES=2"};
+  const std::vector<std::string> options{"--components", "M,P,SEG,CAT", "--component-option", "POLYMER=P",
+                                         "--component-option", "SEGMENTS=SEG", "--component-option", "CATALYST=CAT",
+                                         "--component-option", "SITES=2"};
   struct Selected {
     std::vector<std::string> more;
     int status;
     const char* begins;
   };
   std::vector<Command> commands;
-  for (const Selected& s : {
-           Selected{{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}, 3,
-                    "VQ_ZIEGLERNATTA4: the equations need RSITE(1,SZMOM), which does not exist"},
-           Selected{{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM"}, 3,
-                    "VQ_ZIEGLERNATTA4: the equations need POLSCALES(SZMOM), which does not exist"},
-           Selected{{"--component-option", "POLY-ATT=SZMOM"}, 3,
-                    "VQ_ZIEGLERNATTA4: the equations need RSITE(1,SSMOM), which does not exist"},
-           Selected{{"--component-option", "POLY-ATT=SZMOM,SSMOM"}, 3,
-                    "VQ_ZIEGLERNATTA4: the equations need POLSCALES(SSFLOW), which does not exist"},
-           Selected{{"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW"}, 3,
-                    "VQ_ZIEGLERNATTA4: the equations need POLSCALES(LSSFLOW), which does not exist"},
-           Selected{{"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}, 0, ""},
-           Selected{{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSMOM,SSFLOW,LSSFLOW"}, 0, ""},
-       }) {
-    std::vector<std::string> args = sites;
-    args.insert(args.end(), s.more.begin(), s.more.end());
-    commands.push_back({kLibrary, args, s.status, s.begins});
-  }
+  auto add = [&](std::vector<std::string> run, std::initializer_list<Selected> rows) {
+    run.insert(run.begin() + 2, options.begin(), options.end());
+    for (const Selected& s : rows) {
+      std::vector<std::string> args = run;
+      args.insert(args.end(), s.more.begin(), s.more.end());
+      commands.push_back({kLibrary, args, s.status, s.begins});
+    }
+  };
+  add({"run", "ZIEGLERNATTA4"},
+      {
+          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}, 3,
+           "VQ_ZIEGLERNATTA4: the equations need RSITE(1,SZMOM), which does not exist"},
+          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM"}, 3,
+           "VQ_ZIEGLERNATTA4: the equations need POLSCALES(SZMOM), which does not exist"},
+          {{"--component-option", "POLY-ATT=SZMOM"}, 3,
+           "VQ_ZIEGLERNATTA4: the equations need RSITE(1,SSMOM), which does not exist"},
+          {{"--component-option", "POLY-ATT=SZMOM,SSMOM"}, 3,
+           "VQ_ZIEGLERNATTA4: the equations need POLSCALES(SSFLOW), which does not exist"},
+          {{"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW"}, 3,
+           "VQ_ZIEGLERNATTA4: the equations need POLSCALES(LSSFLOW), which does not exist"},
+          {{"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}, 0, ""},
+          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSMOM,SSFLOW,LSSFLOW"}, 0, ""},
+      });
+  // Held by the plug-flow adaptor the same: the holder's site attributes set by hand hold no scale.
+  add({"run", "POLPLUG", "--set", "POLMETHOD=Equation", "--set", "POLKINETICS=Zeigler Natta"},
+      {
+          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}, 3,
+           "ZN(1): the equations need RSITE(1,SZMOM), which does not exist"},
+          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM,SSMOM", "--set",
+            "SITESEGATTS=SSFLOW,LSSFLOW"},
+           3, "ZN(1): the equations need ZN(1).POLSCALES(SZMOM), which does not exist"},
+          {{"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}, 0, ""},
+      });
   Check(commands);
 }
 
