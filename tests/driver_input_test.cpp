@@ -174,6 +174,32 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
                   "--set", "MONSET=M1,M2", "--set", "CPSET=CP", "--set", "REACTION(PROPAGATION)=Yes", "--set", "SEGMENTS=S1",
                   "--set", "SEGMON(M1)=S1", "--set", "SEGMON(M2)=S1", "--set", "SEGATTS=SFLOW"}, 3,
        "VQ_PVC_FRMECH: the equations need K_CI(CI,M1), which does not exist"},
+      // The zeroth moment's rate and scale are stated whatever the selection, and a mechanism's scales
+      // follow its selection: an attribute it always addresses must be selected, alone or held, and a
+      // default rate array that holds it only moves the line to the scale.
+      {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
+                  "POLY-ATT=SFLOW"}, 3,
+       "VQ_FRMECH: the equations need RSCALAR(ZMOM), which does not exist"},
+      {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--set",
+                  "POLYATTSEL=SFLOW"}, 3,
+       "VQ_FRMECH: the equations need RSCALAR(ZMOM), which does not exist"},
+      {kLibrary, {"run", "FREERADICAL", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB",
+                  "--component-option", "POLY-ATT=SFLOW"}, 3,
+       "FRM: the equations need RSCALAR(ZMOM), which does not exist"},
+      {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW", "--set", "ATTS=ZMOM"}, 3,
+       "VQ_PVC_FRMECH: the equations need POLSCALES(ZMOM), which does not exist"},
+      {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
+                  "POLY-ATT=SFLOW,ZMOM"}, 0, ""},
+      {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--set",
+                  "POLYATTSEL=SFLOW,ZMOM"}, 0, ""},
+      // Each monomer's segment rate reads chain initiation's constant at its fixed key.
+      {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
+                  "POLY-ATT=SFLOW,ZMOM", "--set", "FR.NMON=2", "--set", "FR.MONOMER(1)=A", "--set", "FR.MONOMER(2)=B",
+                  "--set", "FR.SEGMON(A)=SA", "--set", "FR.SEGMON(B)=SB"}, 3,
+       "VQ_FRMECH: the equations need K_CI(CI,A), which does not exist"},
+      {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
+                  "POLY-ATT=SFLOW,ZMOM", "--set", "FR.NMON=2", "--set", "FR.MONOMER(1)=A", "--set", "FR.MONOMER(2)=B",
+                  "--set", "FR.SEGMON(A)=SA", "--set", "FR.SEGMON(B)=SB", "--set", "FR.REACTION(CHAIN-INI)=Yes"}, 0, ""},
       // The second free-radical mechanism states the zeroth moment's rate whatever it selects,
       // and each monomer's segment rate reads chain initiation's constant at its fixed key.
       {kLibrary, {"run", "FRMECH2", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"}, 3,
@@ -188,6 +214,55 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
                   "FR.REACTION(PROPAGATION)=Yes", "--set", "FR.REACTION(CHAIN-INI)=Yes", "--set", "DISTRIBUTION=On"},
        0, ""},
   });
+}
+
+// The Ziegler-Natta kinetics states each site's zeroth-moment, second-moment and segment-flow rates
+// whatever it selects, and its site attributes and scales are the selected ones, alone or held: the
+// number of sites adds none, a site attribute set by hand has no scale, and the four named build.
+TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
+  const std::vector<std::string> options{"--components", "M,P,SEG,CAT", "--component-option", "POLYMER=P",
+                                         "--component-option", "SEGMENTS=SEG", "--component-option", "CATALYST=CAT",
+                                         "--component-option", "SITES=2"};
+  struct Selected {
+    std::vector<std::string> more;
+    int status;
+    const char* begins;
+  };
+  std::vector<Command> commands;
+  auto add = [&](std::vector<std::string> run, std::initializer_list<Selected> rows) {
+    run.insert(run.begin() + 2, options.begin(), options.end());
+    for (const Selected& s : rows) {
+      std::vector<std::string> args = run;
+      args.insert(args.end(), s.more.begin(), s.more.end());
+      commands.push_back({kLibrary, args, s.status, s.begins});
+    }
+  };
+  add({"run", "ZIEGLERNATTA4"},
+      {
+          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}, 3,
+           "VQ_ZIEGLERNATTA4: the equations need RSITE(1,SZMOM), which does not exist"},
+          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM"}, 3,
+           "VQ_ZIEGLERNATTA4: the equations need POLSCALES(SZMOM), which does not exist"},
+          {{"--component-option", "POLY-ATT=SZMOM"}, 3,
+           "VQ_ZIEGLERNATTA4: the equations need RSITE(1,SSMOM), which does not exist"},
+          {{"--component-option", "POLY-ATT=SZMOM,SSMOM"}, 3,
+           "VQ_ZIEGLERNATTA4: the equations need POLSCALES(SSFLOW), which does not exist"},
+          {{"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW"}, 3,
+           "VQ_ZIEGLERNATTA4: the equations need POLSCALES(LSSFLOW), which does not exist"},
+          {{"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}, 0, ""},
+          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSMOM,SSFLOW,LSSFLOW"}, 0, ""},
+      });
+  // Held by the plug-flow adaptor the same: the holder's site attributes set by hand hold no scale.
+  add({"run", "POLPLUG", "--set", "POLMETHOD=Equation", "--set", "POLKINETICS=Zeigler Natta"},
+      {
+          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}, 3,
+           "ZN(1): the equations need RSITE(1,SZMOM), which does not exist"},
+          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM,SSMOM", "--set",
+            "SITESEGATTS=SSFLOW,LSSFLOW"},
+           3, "ZN(1): the equations need ZN(1).POLSCALES(SZMOM), which does not exist"},
+          {{"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}, 0, ""},
+      });
+  Check(commands);
 }
 
 // The PVC kinetics run alone: its mechanism's selection from the component list; transfer to

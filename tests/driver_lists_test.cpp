@@ -92,11 +92,24 @@ TEST(DriverLists, OptionsReachSubModelsAndStandIns) {
        "--component-option POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSFLOW,SSMOM,LSSFLOW --component-option CATALYST=CAT "
        "--component-option SITES=2",
        {{53, "NSITES", "2"}, {45, "ZN.NSITES", "2"}}},
+      // The least selection its sites build with: the site attributes its equations always address.
+      {"ZIEGLERNATTA4 --components M,P,SEG,CAT --component-option POLYMER=P --component-option SEGMENTS=SEG "
+       "--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW --component-option CATALYST=CAT --component-option SITES=2",
+       {{45, "ZN.NSITES", "2"},
+        {54, "SITES", "1,2"},
+        {57, "POLYATTSEL", "SZMOM,SSMOM,SSFLOW,LSSFLOW"},
+        {60, "SITEATTS", "SZMOM,SSMOM"},
+        {61, "SITESEGATTS", "SSFLOW,LSSFLOW"},
+        {64, "POLSCALES(SZMOM)", "0.001"}}},
       // Monomers A and B with their segments SA and SB: the stand-in holds the list's segments.
       {"FRMECH --components A,B,SA,SB --component-option SEGMENTS=SA,SB --component-option POLY-ATT=SFLOW,ZMOM "
        "--set FR.NMON=2 --set 'FR.MONOMER(1)=A' --set 'FR.MONOMER(2)=B' --set 'FR.SEGMON(A)=SA' "
        "--set 'FR.SEGMON(B)=SB' --set 'FR.REACTION(CHAIN-INI)=Yes'",
-       {{14, "SEGMENTS", "SA,SB"}, {30, "FR.SEGMENTS", "SA,SB"}}},
+       {{14, "SEGMENTS", "SA,SB"},
+        {15, "POLYATTSEL", "SFLOW,ZMOM"},
+        {16, "ATTS", "ZMOM"},
+        {17, "SEGATTS", "SFLOW"},
+        {30, "FR.SEGMENTS", "SA,SB"}}},
   });
 }
 
@@ -104,6 +117,10 @@ TEST(DriverLists, OptionsReachSubModelsAndStandIns) {
 TEST(DriverLists, AMechanismAloneTakesTheSelectedAttributes) {
   CheckRuns({
       {"PVC_FRMECH --components A,B --set POLYATTSEL=SFLOW,ZMOM", {{0, "ATTS", "ZMOM"}, {0, "SEGATTS", "SFLOW"}}},
+      // The user's selection beats the list's, and the attribute sets and scales follow it.
+      {"FRMECH --components A,B,SA,SB --component-option SEGMENTS=SA,SB --component-option POLY-ATT=SMOM "
+       "--set POLYATTSEL=SFLOW,ZMOM",
+       {{16, "ATTS", "ZMOM"}, {17, "SEGATTS", "SFLOW"}, {18, "POLSCALES(ZMOM)", "0.001"}, {19, "POLSCALES(SFLOW)", "0.001"}}},
   });
 }
 
