@@ -61,6 +61,42 @@ TEST(DriverInput, InternalIndexSetsAreTheContainersToFill) {
   });
 }
 
+// A long value in an error shows by its first sixty bytes or so and its length, on a character's
+// first byte, so that the line stays short; up to 120 bytes it shows whole.
+TEST(DriverInput, ALongValueShowsByItsStartAndLength) {
+  const std::string z60(60, 'Z'), z120(120, 'Z'), z300(300, 'Z');
+  std::string accents = "x";  // "x" and a hundred two-byte characters: byte 60 is inside one
+  for (int k = 0; k < 100; ++k) accents += "\xc3\xa9";
+  const std::string shownAccents = accents.substr(0, 59);
+  const struct {
+    const std::string& library;
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {kLibrary, {"run", "MKALORSTREAM", "--components", "A,B", "--set", "TRUECOMPS=" + z300},
+       "\"" + z60 + "...\" (300 bytes) is not a valid value of TRUECOMPS"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX.SPEC=" + z300},
+       "FLUX.SPEC takes Free, Initial, Fixed or RateInitial, not \"" + z60 + "...\" (300 bytes)"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX.SPEC=" + z120},
+       "FLUX.SPEC takes Free, Initial, Fixed or RateInitial, not \"" + z120 + "\""},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX.SPEC=" + accents},
+       "FLUX.SPEC takes Free, Initial, Fixed or RateInitial, not \"" + shownAccents + "...\" (201 bytes)"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX=1" + std::string(400, '0')},
+       "FLUX: 1" + std::string(59, '0') + "... (401 bytes) is outside the range of a real number"},
+      {kFixture, {"run", "FIXHOLDER", "--set", "BASIS=" + z300},
+       "BASIS takes an integer, not \"" + z60 + "...\" (300 bytes)"},
+      {kLibrary, {"run", "PSV_SW", "--components", "A\xff" + z300},
+       "--components is not valid UTF-8: A\\xff" + std::string(58, 'Z') + "... (302 bytes)"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"--library", c.library};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = RunDriver(args);
+    EXPECT_EQ(r.status, 2) << c.args.back().substr(0, 20);
+    EXPECT_EQ(r.err, "tarvos: " + c.line + "\n");
+  }
+}
+
 TEST(DriverInput, NamesMustStayAddressableInBothLists) {
   Check({
       {kLibrary, {"run", "PSV_SW", "--components", "A,,B"}, 2, "--components: name 2 of the list is empty"},

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <fstream>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <set>
@@ -512,6 +513,8 @@ TEST_F(Sizes, AMultiportsConnectionsCountWithTheirPorts) {
     ADD_FAILURE() << "100000 connections went through";
   } catch (const UsageError& e) {
     EXPECT_NE(std::string(e.what()).find("IN_F.ConnectionSet"), std::string::npos) << e.what();
+    // The error shows the value's start, not the 690 KB of its names.
+    EXPECT_LT(std::strlen(e.what()), 200u) << std::string(e.what()).substr(0, 300);
   } catch (const SizeRefused& e) {
     EXPECT_NE(std::string(e.what()).find("would hold more than 1000000"), std::string::npos) << e.what();
   }

@@ -66,13 +66,13 @@ bool ParseLogical(const std::string& path, const std::string& v) {
   std::string u = Upper(v);
   if (u == "TRUE" || u == "YES" || u == "1") return true;
   if (u == "FALSE" || u == "NO" || u == "0") return false;
-  throw UsageError(path + " takes true or false, not \"" + v + "\"");
+  throw UsageError(path + " takes true or false, not " + user_text::Quoted(v));
 }
 
 VQ_SpecType ParseSpec(const std::string& member, const std::string& v) {
   for (VQ_SpecType s : {VQ_SPEC_FREE, VQ_SPEC_INITIAL, VQ_SPEC_FIXED, VQ_SPEC_RATEINITIAL})
     if (WVValue::CompareCI(v.c_str(), VQ_SpecName(s)) == 0 || v == std::to_string(static_cast<int>(s))) return s;
-  throw UsageError(member + ".SPEC takes Free, Initial, Fixed or RateInitial, not \"" + v + "\"");
+  throw UsageError(member + ".SPEC takes Free, Initial, Fixed or RateInitial, not " + user_text::Quoted(v));
 }
 
 // Length of the UTF-8 sequence that starts at s[i], 0 when none does (overlong forms, surrogates
@@ -161,7 +161,33 @@ bool IsUtf8(const std::string& text) {
 }
 
 void CheckUtf8(const std::string& option, const std::string& text) {
-  if (!IsUtf8(text)) throw UsageError(option + " is not valid UTF-8: " + text);
+  if (!IsUtf8(text)) throw UsageError(option + " is not valid UTF-8: " + Shown(text));
+}
+
+namespace {
+// Bytes of a long value that an error shows: enough to know it by, where the whole of a set of
+// thousands of names would make a line of hundreds of kilobytes.
+constexpr std::size_t kShownBytes = 60;
+
+// Where a shown value stops: its end when short, else on a character's first byte.
+std::size_t ShownEnd(const std::string& text) {
+  if (text.size() <= 2 * kShownBytes) return text.size();
+  std::size_t end = kShownBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return end;
+}
+
+std::string Length(const std::string& text) { return " (" + std::to_string(text.size()) + " bytes)"; }
+}  // namespace
+
+std::string Shown(const std::string& text) {
+  const std::size_t end = ShownEnd(text);
+  return end == text.size() ? text : text.substr(0, end) + "..." + Length(text);
+}
+
+std::string Quoted(const std::string& text) {
+  const std::size_t end = ShownEnd(text);
+  return end == text.size() ? "\"" + text + "\"" : "\"" + text.substr(0, end) + "...\"" + Length(text);
 }
 
 std::string Escape(const std::string& text) {
@@ -185,20 +211,20 @@ std::string Escape(const std::string& text) {
 
 double ParseReal(const std::string& where, const std::string& text) {
   bool nonZero = false;
-  if (!DecimalSyntax(text, true, nonZero)) throw UsageError(where + " takes a real number, not \"" + text + "\"");
+  if (!DecimalSyntax(text, true, nonZero)) throw UsageError(where + " takes a real number, not " + Quoted(text));
   double x = std::strtod(text.c_str(), nullptr);
   if (!std::isfinite(x) || (x == 0.0 && nonZero))
-    throw UsageError(where + ": " + text + " is outside the range of a real number");
+    throw UsageError(where + ": " + Shown(text) + " is outside the range of a real number");
   return x;
 }
 
 int ParseInt(const std::string& where, const std::string& text) {
   bool nonZero = false;
-  if (!DecimalSyntax(text, false, nonZero)) throw UsageError(where + " takes an integer, not \"" + text + "\"");
+  if (!DecimalSyntax(text, false, nonZero)) throw UsageError(where + " takes an integer, not " + Quoted(text));
   errno = 0;
   long long x = std::strtoll(text.c_str(), nullptr, 10);
   if (errno == ERANGE || x < INT32_MIN || x > INT32_MAX)
-    throw UsageError(where + ": " + text + " is outside the range of a 32-bit integer");
+    throw UsageError(where + ": " + Shown(text) + " is outside the range of a 32-bit integer");
   return static_cast<int>(x);
 }
 
@@ -423,12 +449,12 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
     send(lp->VALUE(), ParseLogical(s.path, v));
   } else if (auto* sp = dynamic_cast<VQ_STRINGPARAMETER*>(&target)) {
     send(sp->VALUE(), v.c_str());
-    if (status == VQ_ASSIGN_BADVALUE) throw UsageError("\"" + v + "\" is not a valid value of " + s.path);
+    if (status == VQ_ASSIGN_BADVALUE) throw UsageError(user_text::Quoted(v) + " is not a valid value of " + s.path);
   } else if (auto* list = dynamic_cast<VQ_COMPONENTLISTNAME*>(&target)) {
     // A component-list member names one of the simulation's lists: one the user never gave would
     // leave it without components.
     if (!vq_runtime::FindComponentList(v.c_str()))
-      throw UsageError(s.path + ": no component list named \"" + v + "\" (give it with --component-list)");
+      throw UsageError(s.path + ": no component list named " + user_text::Quoted(v) + " (give it with --component-list)");
     send(*list, v.c_str());
   } else if (auto* set = dynamic_cast<VQ_Set*>(&target)) {
     // The members go in as one set text, which the runtime reads in one pass; it would merge
@@ -447,7 +473,7 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
   } else {
     throw UsageError(s.path + " is a " + target.KindName() + ", which takes no value");
   }
-  if (status != VQ_ASSIGN_OK) throw UsageError("cannot set " + s.path + " to \"" + v + "\"");
+  if (status != VQ_ASSIGN_OK) throw UsageError("cannot set " + s.path + " to " + user_text::Quoted(v));
   s.applied = true;
   s.target.Reset(&target);
 }
@@ -483,7 +509,7 @@ void HostRun::VerifySettings() {
     // that list once the list is there.
     const auto* text = dynamic_cast<const VQ_STRINGPARAMETER*>(s.target.get());
     const WVValue* valid = text ? text->ValidList() : nullptr;
-    if (valid && !(*valid >= text->v())) throw UsageError("\"" + s.value + "\" is not a valid value of " + s.path);
+    if (valid && !(*valid >= text->v())) throw UsageError(user_text::Quoted(s.value) + " is not a valid value of " + s.path);
   }
 }
 

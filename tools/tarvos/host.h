@@ -20,6 +20,10 @@ bool IsUtf8(const std::string& text);
 void CheckUtf8(const std::string& option, const std::string& text);  // UsageError naming the option
 // Control bytes and bytes that are not UTF-8 as \xNN, so an error stays one readable line.
 std::string Escape(const std::string& text);
+// A value of the user's as an error shows it: whole up to 120 bytes, else its first 60 or so and
+// its length, as `ABC... (700000 bytes)`; Quoted puts the shown part in double quotes.
+std::string Shown(const std::string& text);
+std::string Quoted(const std::string& text);
 // Numbers: the whole text, nothing trimmed, decimal digits with an optional sign (a real also with
 // a fraction and an exponent). Hexadecimal, infinities and NaN are refused, and so is a number out
 // of range: an integer outside 32 bits, a real beyond the double range or so small that it would
