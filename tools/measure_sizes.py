@@ -44,12 +44,15 @@ def text_and_json(driver, runs, label, args, units):
 
 
 def integer_parameters(driver, name, extra):
+    """The integer parameters of the container's run with components A, B, or None and the run's first
+    error line when that run gives no document (a failed run prints none)."""
     out = subprocess.run([driver, "run", name, "--components", "A,B", "--json"] + extra,
                          capture_output=True, text=True)
     try:
         members = json.loads(out.stdout)["members"]
     except (ValueError, KeyError):
-        return []
+        lines = out.stderr.splitlines()
+        return None, f"exit {out.returncode}: {lines[0] if lines else 'no error line'}"
     found = []
 
     def walk(ms):
@@ -60,7 +63,7 @@ def integer_parameters(driver, name, extra):
             if m["kind"] == "array" and "INTEGERPARAMETER" in m.get("type", ""):
                 found.extend(e["name"] for e in m.get("elements", [])[:1])
     walk(members)
-    return found
+    return found, ""
 
 
 def main():
@@ -85,11 +88,18 @@ def main():
     opening = {"PSV_BASE": ["--set", "DISTRIBUTION=On", "--set", "POLYMER_IN_FEED=Yes", "--set", "POLYATTSEL=ZMOM"],
                "LHHW": ["--set", "NR=1"], "USERREACTION": ["--set", "NR=1"]}
     names = subprocess.run([driver, "list"], capture_output=True, text=True).stdout.split()
-    parameters = []
+    parameters, unmeasured = [], []
     for name in names:
         extra = opening.get(name, [])
         given = [s.split("=")[0] for s in extra[1::2]]
-        parameters += [(name, path, extra) for path in integer_parameters(driver, name, extra) if path not in given]
+        found, error = integer_parameters(driver, name, extra)
+        if found is None:
+            unmeasured.append((name, error))
+            continue
+        parameters += [(name, path, extra) for path in found if path not in given]
+    # A container whose own run fails has no parameters to try: named here, not left out unseen.
+    for name, error in unmeasured:
+        print(f"  not measured: {name} ({error[:110]})")
     for value in ("2000000000", "10000000", "1000000"):
         times = []
         for name, path, extra in parameters:
@@ -98,6 +108,9 @@ def main():
             if status != 0:
                 times.append((seconds, name, path, status, len(lines), lines[0] if lines else ""))
         times.sort(reverse=True)
+        if not times:
+            print(f"{value:>10}: none of {len(parameters)} refused")
+            continue
         print(f"{value:>10}: {len(times)} of {len(parameters)} refused; slowest {times[0][0]:.3f} s,"
               f" median {statistics.median(t[0] for t in times):.3f} s; more than one line: "
               f"{sum(1 for t in times if t[4] != 1)}")
