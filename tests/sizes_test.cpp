@@ -428,6 +428,8 @@ constexpr bool kSanitized = false;
 // each refused with one line, nothing printed, within a second and 200 MB (the sanitizers'
 // build slower and larger: its time a few times over, its memory not measured).
 TEST_F(Sizes, ARefusedSizeCostsLittle) {
+  static constexpr char kCurveLoops[] =
+      "tarvos: VQ_COMPRPERFCURVE: assignments: its loops would run over more than 1000000 members in one pass";
   struct Case {
     std::vector<std::string> args;
     const char* line;  // in the one line on stderr
@@ -437,6 +439,12 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
        "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=250000"}, "would hold more than 1000000"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=70000", "--json"}, "would hold more than 1000000"},
+      // The curve tables' loops run over elements the first round has not made yet, a stand-in and
+      // a record each, until the pass has run over as many members as it may.
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=2000", "--set", "NPOINT=2000"}, kCurveLoops},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1100", "--set", "NPOINT=1100"}, kCurveLoops},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1001", "--set", "NPOINT=1000", "--json"}, kCurveLoops},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=5000", "--set", "NPOINT=5000"}, kCurveLoops},
   };
   const double seconds = kSanitized ? 8.0 : 1.0;
   for (const Case& c : cases) {
