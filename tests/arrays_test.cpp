@@ -336,6 +336,54 @@ TEST_F(Arrays, AMissingElementIsRefusedByNameAndFailsTheEquationsThatUseIt) {
   vq_runtime::SetLogging(false);
 }
 
+// A loop over a range the array has not made yet: each member's stand-in names it and each record
+// says so, while the array makes no more stand-ins than it keeps (a loop of a million members
+// once made a million). Those asked for first stay one object each; one that something holds
+// keeps its name when its turn to serve again comes.
+TEST_F(Arrays, ALoopOverMissingElementsNamesEachButMakesFewStandIns) {
+  vq_runtime::SetLogging(true);
+  vq_runtime::BeginRound();
+  StackOwner owner;
+  VQ_INTEGERSET points;
+  VQ_ARRAY_I<VQ_MOLEFRACTION> x;
+  x.AddProperty(&owner, "X", nullptr, VQ_DIR_NONE, false);
+  x.SetDim(points);
+  SetTo(points, VQ_IntSetValue(1, 1));
+  VQ_MOLEFRACTION* first = &x(2);
+  const long live = vq_alloc::LiveBlocks();
+  constexpr int kMembers = 200000;
+  for (int k = 2; k <= kMembers; ++k) {
+    VQ_MOLEFRACTION& e = x(k);
+    ASSERT_EQ(e.Path(), "X(" + std::to_string(k) + ")");
+    VQ_Value v(0.5, 1u, 1u, 9);
+    ASSERT_EQ(e.Assign(&v), VQ_ASSIGN_NOELEMENT) << k;
+  }
+  EXPECT_LT(vq_alloc::LiveBlocks() - live, 5000);
+  EXPECT_EQ(&x(2), first);
+  EXPECT_EQ(x.Size(), 1);
+  const std::vector<VQ_AssignmentRecord>& log = vq_runtime::Log();
+  ASSERT_EQ(log.size(), static_cast<std::size_t>(kMembers - 1));
+  for (int k = 2; k <= kMembers; ++k) {
+    const VQ_AssignmentRecord& r = log[static_cast<std::size_t>(k - 2)];
+    ASSERT_EQ(r.target, "X(" + std::to_string(k) + ")");
+    ASSERT_EQ(r.n, 9);
+    ASSERT_EQ(r.attribute, "VALUE");
+    ASSERT_EQ(r.value, "0.5");
+    ASSERT_FALSE(r.accepted);
+    ASSERT_EQ(r.note, "no such element");
+  }
+
+  VQ_MOLEFRACTION& held = x(kMembers + 1);
+  held.AddRef();
+  for (int k = 1; k <= 5000; ++k) EXPECT_TRUE(x(kMembers + 1 + k).IsAbsent());
+  EXPECT_EQ(held.Path(), "X(" + std::to_string(kMembers + 1) + ")");
+  EXPECT_NE(&x(kMembers + 1), &held);
+  EXPECT_EQ(x(kMembers + 1).Path(), held.Path());
+  held.Release();
+  vq_runtime::SetLogging(false);
+  vq_runtime::Log().clear();
+}
+
 TEST_F(Arrays, AnEquationOverAMissingSubModelElementFailsInBothPasses) {
   VQ_FIXHOLDER h;
   h.SetDims();

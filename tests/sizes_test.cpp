@@ -429,17 +429,26 @@ constexpr bool kSanitized = false;
 // each refused with one line, nothing printed, within a second and 200 MB (the sanitizers'
 // build slower and larger: its time a few times over, its memory not measured).
 TEST_F(Sizes, ARefusedSizeCostsLittle) {
+  static constexpr char kCurveLoops[] =
+      "tarvos: VQ_COMPRPERFCURVE: assignments: its loops would run over more than 1000000 members in one pass";
   struct Case {
     std::vector<std::string> args;
     const char* line;  // in the one line on stderr
+    double sanitizedSeconds = 8.0;
   };
   const Case cases[] = {
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=230000", "--json"},
        "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=250000"}, "would hold more than 1000000"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=70000", "--json"}, "would hold more than 1000000"},
+      // The curve tables' loops run over elements the first round has not made yet, a stand-in and
+      // a record each, until the pass has run over as many members as it may: a million statements,
+      // some 14 s under the sanitizers (33 s and 1.3 GB when each made a stand-in of its own).
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=2000", "--set", "NPOINT=2000"}, kCurveLoops, 25.0},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1100", "--set", "NPOINT=1100"}, kCurveLoops, 25.0},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1001", "--set", "NPOINT=1000", "--json"}, kCurveLoops, 25.0},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=5000", "--set", "NPOINT=5000"}, kCurveLoops, 25.0},
   };
-  const double seconds = kSanitized ? 8.0 : 1.0;
   for (const Case& c : cases) {
     std::string label;
     for (const auto& a : c.args) label += a + " ";
@@ -450,7 +459,7 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << r.err;
     EXPECT_NE(r.err.find(c.line), std::string::npos) << label << r.err;
     EXPECT_TRUE(r.out.empty()) << label;
-    EXPECT_LT(r.seconds, seconds) << label;
+    EXPECT_LT(r.seconds, kSanitized ? c.sanitizedSeconds : 1.0) << label;
     if (!kSanitized) {
       EXPECT_LT(r.peakKilobytes, 200L * 1024) << label;
     }

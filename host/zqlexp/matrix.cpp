@@ -63,7 +63,8 @@ VQ_Matrix::~VQ_Matrix() {
     e->Release();
   }
   if (m_absent)
-    for (VQ_Type* a : m_absent->list) a->Release();
+    for (const auto* stands : {&m_absent->list, &m_absent->serving, &m_absent->retired})
+      for (VQ_Type* a : *stands) a->Release();
 }
 
 std::string VQ_Demangle(const std::type_info& type) {
@@ -307,18 +308,63 @@ VQ_Type& VQ_Matrix::ElementOrAbsent(const VQ_IndexRef* keys) {
   return AbsentElement(keys);
 }
 
+namespace {
+// What an array keeps of its stand-ins, each one object for as long as the array lives: far more
+// than a statement or an equation names at once; as many again serve past them. The weight bounds
+// an array of sub-models, whose stand-ins hold all their members.
+constexpr std::size_t kKeptStandIns = 1024;
+constexpr long long kKeptStandInWeight = 1 << 16;
+bool Room(std::size_t count, long long weight) { return count < kKeptStandIns && weight < kKeptStandInWeight; }
+void Reserve(std::vector<VQ_Type*>& v) {
+  if (v.size() == v.capacity()) v.reserve(std::max<std::size_t>(8, 2 * v.size()));
+}
+}  // namespace
+
 VQ_Type& VQ_Matrix::AbsentElement(const VQ_IndexRef* keys) {
   std::string key = AbsentKey(keys, m_textIndex);
   if (!m_absent) m_absent = std::make_unique<Absent>();
-  auto it = m_absent->byKey.find(key);
-  if (it != m_absent->byKey.end()) return *it->second;
-  // Room first, so the push below cannot throw once the stand-in is adopted; by doubling, as an
-  // equation that reads many missing elements makes one stand-in each.
-  std::vector<VQ_Type*>& list = m_absent->list;
-  if (list.size() == list.capacity()) list.reserve(std::max<std::size_t>(8, 2 * list.size()));
-  VQ_Type* stand = Adopt(NewElement(), keys, true);
-  m_absent->list.push_back(stand);
-  m_absent->byKey.emplace(std::move(key), stand);
+  Absent& a = *m_absent;
+  auto it = a.byKey.find(key);
+  if (it != a.byKey.end()) return *it->second;
+  if (!Room(a.list.size(), a.weight)) return ServeAgain(a, keys);
+  // Room first, so that nothing below can throw once the stand-in is adopted.
+  Reserve(a.list);
+  const auto slot = a.byKey.emplace(std::move(key), nullptr).first;
+  VQ_Type* stand = nullptr;
+  try {
+    stand = Adopt(NewElement(), keys, true);
+    a.weight += VQ_HeldWeight(*stand);
+  } catch (...) {
+    if (stand) stand->Release();
+    a.byKey.erase(slot);
+    throw;
+  }
+  slot->second = stand;
+  a.list.push_back(stand);
+  return *stand;
+}
+
+// A stand-in past those kept, made while there is room and then the next in turn under its new
+// name; one that something else holds keeps its name and retires, and a new one takes its place.
+VQ_Type& VQ_Matrix::ServeAgain(Absent& a, const VQ_IndexRef* keys) {
+  if (Room(a.serving.size(), a.servingWeight)) {
+    Reserve(a.serving);
+    VQ_Type* stand = Adopt(NewElement(), keys, true);
+    a.serving.push_back(stand);
+    a.servingWeight += VQ_HeldWeight(*stand);
+    return *stand;
+  }
+  const std::size_t k = a.next;
+  a.next = (k + 1) % a.serving.size();
+  VQ_Type* stand = a.serving[k];
+  if (stand->RefCount() > 1) {
+    Reserve(a.retired);
+    VQ_Type* fresh = Adopt(NewElement(), keys, true);
+    a.retired.push_back(stand);
+    a.serving[k] = fresh;
+    return *fresh;
+  }
+  stand->Place(Owner(), ElementName(keys), nullptr, Direction());
   return *stand;
 }
 
@@ -356,7 +402,8 @@ VQ_Type& VQ_Matrix::ExternalsMap(const char* pairs) {
   for (VQ_Type* e : m_order)
     if (e->AsContainer()) e->ExternalsMap(pairs);
   if (m_absent)
-    for (VQ_Type* a : m_absent->list)
-      if (a->AsContainer()) a->ExternalsMap(pairs);
+    for (const auto* stands : {&m_absent->list, &m_absent->serving, &m_absent->retired})
+      for (VQ_Type* a : *stands)
+        if (a->AsContainer()) a->ExternalsMap(pairs);
   return *this;
 }

@@ -1,5 +1,7 @@
 #include "vq_runtime.h"
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory_resource>
 #include <sstream>
@@ -19,6 +21,28 @@ short g_assignerDepth = 0;
 int g_user = 0;
 bool g_logging = false;
 std::vector<VQ_AssignmentRecord> g_log;
+
+// The records as they arrive, packed one after another in large blocks: a few words each and their
+// texts, made into whole records only when the log is read. A loop over a range not yet made sends
+// a record a member, and a round whose log nobody reads should not cost a million records' strings.
+struct PackedRecord {
+  std::uint32_t model;  // in g_senders
+  int n;
+  unsigned int a, b;
+  signed char pass;
+  unsigned char status;
+  bool integer;
+  bool real;    // the value is the number below, its text made when read: a real's text costs microseconds
+  double number;
+  // then the target, attribute, value (empty for a real) and the reason given, each after its 4-byte length
+};
+struct PackedBlock {
+  std::unique_ptr<char[]> bytes;
+  std::size_t used, size;
+};
+std::vector<PackedBlock> g_packed;
+std::vector<std::string> g_senders;
+constexpr std::size_t kPackedBlock = std::size_t{1} << 20;
 std::vector<VQ_RefusedRecord> g_refusals;
 long long g_loopMembers = 0;
 }  // namespace
@@ -34,9 +58,17 @@ void CountLoop(std::size_t members) {
 
 VQ_ReadCounts* g_readCounts = nullptr;
 
+namespace {
+void ClearPacked() {
+  g_packed.clear();
+  g_senders.clear();
+}
+}  // namespace
+
 void BeginRound() {
   ++g_round;
   g_log.clear();
+  ClearPacked();
   g_refusals.clear();
 }
 std::uint64_t Round() { return g_round; }
@@ -190,7 +222,43 @@ VQ_UserAssignment::~VQ_UserAssignment() { --g_user; }
 
 void SetLogging(bool on) { g_logging = on; }
 bool Logging() { return g_logging; }
-std::vector<VQ_AssignmentRecord>& Log() { return g_log; }
+namespace {
+const char* const kNotes[] = {"", "a value of higher precedence stands", "not a valid value",
+                              "no such element", "not a finite number", "too large"};
+constexpr unsigned char kUnknownStatus = 255;  // a status with no note: not accepted, nothing said
+}  // namespace
+
+std::vector<VQ_AssignmentRecord>& Log() {
+  for (const PackedBlock& block : g_packed)
+    for (const char* t = block.bytes.get(); t != block.bytes.get() + block.used;) {
+      PackedRecord p;
+      std::memcpy(&p, t, sizeof p);
+      t += sizeof p;
+      auto next = [&t] {
+        std::uint32_t length;
+        std::memcpy(&length, t, sizeof length);
+        std::string text(t + sizeof length, length);
+        t += sizeof length + length;
+        return text;
+      };
+      VQ_AssignmentRecord& r = g_log.emplace_back();
+      r.model = g_senders[p.model];
+      r.n = p.n;
+      r.a = p.a;
+      r.b = p.b;
+      r.target = next();
+      r.attribute = next();
+      r.value = next();
+      if (p.real) r.value = VQ_RealText(p.number);
+      std::string reason = next();
+      r.integer = p.integer;
+      r.pass = p.pass;
+      r.accepted = p.status == 0;
+      if (p.status > 0 && p.status != kUnknownStatus) r.note = reason.empty() ? kNotes[p.status] : std::move(reason);
+    }
+  ClearPacked();
+  return g_log;
+}
 
 std::ostringstream& StructureDump() {
   static std::ostringstream dump;
@@ -208,8 +276,6 @@ const std::vector<VQ_RefusedRecord>& Refusals() { return g_refusals; }
 
 void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status,
             const std::string& reason) {
-  static const char* const kNotes[] = {"", "a value of higher precedence stands", "not a valid value",
-                                       "no such element", "not a finite number", "too large"};
   const bool refused = status == VQ_ASSIGN_NOTFINITE || status == VQ_ASSIGN_TOOLARGE;
   if (refused && g_user == 0) {
     // The user's own values are checked by whoever takes them from the user; these are the
@@ -225,19 +291,45 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
     g_refusals.push_back(std::move(r));
   }
   if (!g_logging) return;
-  VQ_AssignmentRecord r;
-  r.model = g_user > 0 ? "(user)" : (g_assigner ? g_assigner->Path() : "");
-  r.n = v.n();
-  r.a = v.a();
-  r.b = v.b();
-  r.target = target.Path();
-  r.attribute = attribute;
+  // Each record's paths are made in the same two buffers: a loop sends thousands of them.
+  static std::string model, path;
+  model.clear();
+  if (g_user > 0) model = "(user)";
+  else if (g_assigner) g_assigner->AppendPath(model);
+  if (g_senders.empty() || g_senders.back() != model) g_senders.push_back(model);
+  path.clear();
+  target.AppendPath(path);
   // A set too large to hold is logged by its size: its members would be a line of megabytes.
-  r.value = refused && v.kind() == VQ_Value::Set ? VQ_SetSummary(v.set()) : v.Display();
-  r.integer = v.kind() == VQ_Value::Integer;
-  r.pass = pass;
-  r.accepted = status == 0;
-  if (status > 0 && status < static_cast<int>(std::size(kNotes))) r.note = reason.empty() ? kNotes[status] : reason;
-  g_log.push_back(std::move(r));
+  const bool real = v.kind() == VQ_Value::Real;
+  const std::string value =
+      real ? std::string() : refused && v.kind() == VQ_Value::Set ? VQ_SetSummary(v.set()) : v.Display();
+  const std::string_view texts[] = {path, attribute, value, reason};
+  const bool known = status >= 0 && status < static_cast<int>(std::size(kNotes));
+  const PackedRecord p{static_cast<std::uint32_t>(g_senders.size() - 1),
+                       v.n(),
+                       v.a(),
+                       v.b(),
+                       static_cast<signed char>(pass),
+                       static_cast<unsigned char>(known ? status : kUnknownStatus),
+                       v.kind() == VQ_Value::Integer,
+                       real,
+                       real ? v.real() : 0.0};
+  std::size_t size = sizeof p;
+  for (std::string_view t : texts) size += sizeof(std::uint32_t) + t.size();
+  if (g_packed.empty() || g_packed.back().size - g_packed.back().used < size) {
+    const std::size_t block = std::max(size, kPackedBlock);
+    g_packed.push_back({std::make_unique_for_overwrite<char[]>(block), 0, block});
+  }
+  PackedBlock& block = g_packed.back();
+  char* at = block.bytes.get() + block.used;
+  std::memcpy(at, &p, sizeof p);
+  at += sizeof p;
+  for (std::string_view t : texts) {
+    const auto length = static_cast<std::uint32_t>(t.size());
+    std::memcpy(at, &length, sizeof length);
+    std::memcpy(at + sizeof length, t.data(), t.size());
+    at += sizeof length + t.size();
+  }
+  block.used += size;
 }
 }  // namespace vq_runtime

@@ -12,9 +12,19 @@
 #include "vq_object.h"
 
 std::string VQ_Containable::Path() const {
-  if (!m_owner) return m_name;  // a top container has no name; a global has its own
-  std::string up = m_owner->Path();
-  return up.empty() ? m_name : up + "." + m_name;
+  std::string path;
+  AppendPath(path);
+  return path;
+}
+
+void VQ_Containable::AppendPath(std::string& out) const {
+  // A top container has no name; a global has its own.
+  const std::size_t start = out.size();
+  if (m_owner) {
+    m_owner->AppendPath(out);
+    if (out.size() > start) out += '.';
+  }
+  out += m_name.view();
 }
 
 int VQ_Containable::Depth() const {

@@ -148,10 +148,17 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   std::vector<Index> m_index;
   std::vector<VQ_Type*> m_order;                           // owned, one reference each
   // Stand-ins for missing elements, made on the first one asked for: most arrays never have any.
+  // A loop over a range not yet made asks for one a member: past what an array keeps, a few more
+  // serve in turn, each under the name it is asked by, so such a loop makes no more of them.
   struct Absent {
-    std::vector<VQ_Type*> list;                         // owned
-    std::unordered_map<std::string, VQ_Type*> byKey;  // by their folded index values
+    std::vector<VQ_Type*> list;                         // owned, one an index for the array's life
+    std::unordered_map<std::string, VQ_Type*> byKey;  // those of list by their folded index values
+    std::vector<VQ_Type*> serving;                      // owned: past list, each in turn
+    std::vector<VQ_Type*> retired;                      // owned: held elsewhere when their turn came
+    std::size_t next = 0;                               // in serving: the next to serve again
+    long long weight = 0, servingWeight = 0;            // of those in list and in serving
   };
+  VQ_Type& ServeAgain(Absent& a, const VQ_IndexRef* keys);
   std::unique_ptr<Absent> m_absent;
   const char* m_externalsMap = nullptr;
   VQ_Matrix* m_viewOf = nullptr;  // the array whose elements a view hands out

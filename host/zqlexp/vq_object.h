@@ -45,6 +45,7 @@ class VQ_Containable : public VQ_Unknown {
   VQ_Container* Owner() const { return m_owner; }
   bool IsRegistered() const { return m_registered; }
   std::string Path() const;  // names from the top container down, "." between them
+  void AppendPath(std::string& out) const;  // the same, appended to out
   int Depth() const;         // 0 for a container that nobody holds
 
   // Gives the object its place; used by registration and by arrays for their elements.
