@@ -24,6 +24,7 @@ struct Result {
   std::string out, err;
   double seconds = 0;      // wall time of the child
   long peakKilobytes = 0;  // its peak resident memory, as the kernel counted it
+  double cpuSeconds = 0;   // its processor time, user and system: what a loaded machine moves least
 };
 
 inline std::string Slurp(const std::string& file) {
@@ -55,8 +56,9 @@ inline Result RunDriver(const std::vector<std::string>& args, const std::string&
   if (posix_spawn(&pid, TARVOS_DRIVER, &actions, nullptr, argv.data(), environ) == 0) wait4(pid, &raw, 0, &usage);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   posix_spawn_file_actions_destroy(&actions);
+  const auto cpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
   Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, stdoutTo.empty() ? Slurp(out) : "", Slurp(err), seconds,
-           usage.ru_maxrss};
+           usage.ru_maxrss, cpu(usage.ru_utime) + cpu(usage.ru_stime)};
   if (stdoutTo.empty()) std::remove(out.c_str());
   std::remove(err.c_str());
   return r;

@@ -459,7 +459,8 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << r.err;
     EXPECT_NE(r.err.find(c.line), std::string::npos) << label << r.err;
     EXPECT_TRUE(r.out.empty()) << label;
-    EXPECT_LT(r.seconds, kSanitized ? c.sanitizedSeconds : 1.0) << label;
+    // Its processor time: under ctest's parallel suites the wall time of a 0.4 s run has doubled.
+    EXPECT_LT(r.cpuSeconds, kSanitized ? c.sanitizedSeconds : 1.0) << label << r.seconds << " s wall";
     if (!kSanitized) {
       EXPECT_LT(r.peakKilobytes, 200L * 1024) << label;
     }
