@@ -3,14 +3,21 @@
 # in a random order across the run, each row's median and least of the five. Options after the
 # defaults go to both benchmarks and win over them: --benchmark_filter=REGEX,
 # --benchmark_repetitions=N. With --short (CI's check that every row still runs, no timing
-# asserted): every row once, one life a row. A row that reports an error fails the command.
+# asserted): every row once, one life a row. A row that reports an error fails the command; an
+# argument of neither kind is refused before anything is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-short=0
-if [ "${1:-}" = "--short" ]; then
-  short=1
-  shift
-fi
+short=0 options=()
+for a in "$@"; do
+  case $a in
+    --short) short=1 ;;
+    --benchmark_*) options+=("$a") ;;
+    *)
+      echo "bench.sh: unknown argument \"$a\" (takes --short and the benchmarks' own --benchmark_NAME=VALUE options)" >&2
+      exit 2 ;;
+  esac
+done
+set -- ${options[@]+"${options[@]}"}
 start=$(date +%s)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)" --target bench_equations bench_column
