@@ -492,6 +492,34 @@ TEST_F(Distribution1DRev, RunsInTheDriverOnItsDefaultDomain) {
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_NE(json.out.find("\"model\": \"XDOMAIN\""), std::string::npos);
 
+  // A zero preference, a zero length and both at once give each domain its least count.
+  const std::pair<const char*, const char*> degenerate[] = {
+      {"DOMAINREV --set SPACINGPREFERENCE=0", "  44  ENDNODE := 2\n"},
+      {"DOMAINREV --set LENGTH=0", "  44  ENDNODE := 2\n"},
+      {"DOMAINREV --set LENGTH=0 --set SPACINGPREFERENCE=0", "  44  ENDNODE := 2\n"},
+      {"LENGTHDOMAINREV --set SPACINGPREFERENCE=0", "  44  ENDNODE := 2\n"},
+      {"DISTRIBUTION1DREV --set XDOMAIN.SPACINGPREFERENCE=0", "XDOMAIN: 44  XDOMAIN.ENDNODE := 2\n"},
+      {"DISTRIBUTION1DREV --set XDOMAIN.LENGTH=0 --set XDOMAIN.SPACINGPREFERENCE=0",
+       "XDOMAIN: 44  XDOMAIN.ENDNODE := 2\n"},
+  };
+  for (const auto& [args, record] : degenerate) {
+    const DriverRun ran = Driver(args);
+    EXPECT_EQ(ran.status, 0) << args << ": " << ran.err;
+    EXPECT_NE(ran.out.find(record), std::string::npos) << args;
+  }
+  // An infinite quotient from a preference that is not zero is refused, the container named once.
+  const std::pair<const char*, const char*> infinite[] = {
+      {"DOMAINREV --set LENGTH=1e200 --set SPACINGPREFERENCE=1e-200", "VQ_DOMAINREV"},
+      {"DISTRIBUTION1DREV --set XDOMAIN.LENGTH=1e200 --set XDOMAIN.SPACINGPREFERENCE=1e-200", "XDOMAIN"},
+  };
+  for (const auto& [args, where] : infinite) {
+    const DriverRun bad = Driver(args);
+    EXPECT_EQ(bad.status, 3) << args;
+    EXPECT_EQ(bad.err, std::string("tarvos: ") + where +
+                           ": assignments: NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give more than 1000000 nodes\n");
+    EXPECT_EQ(bad.out, "");
+  }
+
   const std::pair<const char*, const char*> refused[] = {
       {"DISTRIBUTION1DREV --set XDOMAIN.DISCRETIZATIONMETHOD=BFD2 --set XDOMAIN.SPACINGPREFERENCE=0.5",
        "method BFD2 needs at least 4 intervals in a section, and section 1 has 2"},

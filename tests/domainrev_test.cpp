@@ -1,6 +1,6 @@
 // The reversible domain: registration and identity, the rounding helper, node placement for the
-// methods over sections and preferences, the same-call section starts, the first-order methods
-// after a collocation method, and the refusal of absurd sizes.
+// methods over sections and preferences (degenerate ones computed through), the same-call section
+// starts, the first-order methods after a collocation method, and the refusal of absurd sizes.
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -108,6 +108,16 @@ TEST_F(DomainRev, PlacesTheNodesOfOneSectionForEachMethod) {
       {{{"DISCRETIZATIONMETHOD", "OCFE3"}, {"SPACINGPREFERENCE", "0.16666666666666666"}}, 6, 2, 6, 0.5, {}},
       {{{"DISCRETIZATIONMETHOD", "OCFE3"}, {"SPACINGPREFERENCE", "0.14285714285714285"}}, 9, 3, 9, third, {}},
       {{{"LENGTH", "2"}, {"SPACINGPREFERENCE", "0.5"}}, 4, 4, 4, 0.5, Even(4, 0.5)},
+      // Degenerate settings are computed through to the least count: a zero preference (an
+      // infinite quotient), a zero length (its preference zero too: no number), a negative one.
+      {{{"SPACINGPREFERENCE", "0"}}, 2, 2, 2, 0.5, Even(2, 0.5)},
+      {{{"SPACINGPREFERENCE", "-0"}}, 2, 2, 2, 0.5, Even(2, 0.5)},
+      {{{"LENGTH", "0"}}, 2, 2, 2, 0.0, Even(2, 0.0)},
+      {{{"LENGTH", "0"}, {"SPACINGPREFERENCE", "0"}}, 2, 2, 2, 0.0, Even(2, 0.0)},
+      {{{"LENGTH", "0"}, {"SPACINGPREFERENCE", "0.1"}}, 2, 2, 2, 0.0, Even(2, 0.0)},
+      {{{"LENGTH", "-1"}, {"SPACINGPREFERENCE", "0"}}, 2, 2, 2, -0.5, Even(2, -0.5)},
+      {{{"DISCRETIZATIONMETHOD", "CFD4"}, {"LENGTH", "0"}}, 4, 1, 4, 0.0, Even(4, 0.0)},
+      {{{"DISCRETIZATIONMETHOD", "OCFE3"}, {"SPACINGPREFERENCE", "0"}}, 3, 1, 3, 1.0, {}},
   };
   for (const Placement& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.sets));
@@ -207,11 +217,11 @@ TEST_F(DomainRev, OneRoundGivesTheLengthsOfThisCallAndFirstOrderIgnoresEarlierIn
 TEST_F(DomainRev, RefusesSettingsThatWouldMakeAnAbsurdNumberOfNodes) {
   const Sets cases[] = {{{"SPACINGPREFERENCE", "1e-9"}}, {{"NUMSECTIONS", "2000000"}},
                         {{"LENGTH", "1e12"}, {"SPACINGPREFERENCE", "0.5"}, {"DISCRETIZATIONMETHOD", "OCFE4"}},
-                        // The quotient overflows to infinity, or is no number: neither is the least count.
+                        // A preference that is not zero whose quotient overflows to infinity is
+                        // no least count.
                         {{"LENGTH", "1e200"}, {"SPACINGPREFERENCE", "1e-200"}},
                         {{"LENGTH", "1e200"}, {"SPACINGPREFERENCE", "1e-200"}, {"NUMSECTIONS", "3"}},
-                        {{"LENGTH", "1"}, {"SPACINGPREFERENCE", "0"}},
-                        {{"LENGTH", "0"}, {"SPACINGPREFERENCE", "0"}}};
+                        {{"SPACINGPREFERENCE", "1e-310"}}};
   for (const Sets& sets : cases) {
     SCOPED_TRACE(::testing::PrintToString(sets));
     HostRun host(Traced(vq_frame::Create<D>()), Options(sets));

@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "driver_support.h"
 
 namespace {
 namespace driver_lists_test {
@@ -169,9 +172,55 @@ TEST(DriverLists, RefusedListsAndMissingElementsAreOneLine) {
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
     EXPECT_EQ(r.err, c.line) << c.args;
   }
-  // A list given by name apart from --components keeps its name.
-  Result named = Drive("PSV_VAP --component-list Default=C --json");
-  EXPECT_EQ(named.status, 0) << named.err;
+}
+
+// "Default" given as a named list alone is the container's list, as --components gives it: the
+// same document in both forms, down to what a sub-model takes of it.
+TEST(DriverLists, TheListDefaultGivenByNameIsTheContainersList) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"PSV_VAP --component-list Default=C", "PSV_VAP --components C"},
+      {"PSV_VAP --component-list default=A,B", "PSV_VAP --components A,B"},
+      {"PSV_VAP --component-list Default=", "PSV_VAP --components ''"},
+      {"MKALORSTREAM --component-list DEFAULT=A,B --component-list NC1=X", "MKALORSTREAM --components A,B --component-list NC1=X"},
+  };
+  for (const auto& [named, given] : cases) {
+    for (const char* form : {"", " --json"}) {
+      const Result a = Drive(named + std::string(form)), b = Drive(given + std::string(form));
+      ASSERT_EQ(a.status, 0) << named << "\n" << a.err;
+      EXPECT_EQ(a.err, "") << named;
+      EXPECT_EQ(a.out, b.out) << named << form;
+    }
+  }
+  const Result vap = Drive("PSV_VAP --component-list Default=C");
+  EXPECT_NE(vap.out.find("Y(C)"), std::string::npos) << vap.out;
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kFlagsSeconds = 8.0;
+#else
+constexpr double kFlagsSeconds = 1.0;
+#endif
+
+// Tens of thousands of named lists and options cost a linear time, the one given twice among
+// them found all the same (each flag once scanned all before it: 50,000 lists took 4.8 s).
+TEST(DriverLists, ManyListsAndOptionsStayCheap) {
+  // Each flag one argument, so that the list stays within what the system passes to a process.
+  std::vector<std::string> args{"--library", TARVOS_LIBRARY, "run", "PSV_VAP", "--components", "A"};
+  for (int k = 1; k <= 40000; ++k) args.push_back("--component-list=L" + std::to_string(k) + "=A");
+  for (int k = 1; k <= 5000; ++k) args.push_back("--component-option=O" + std::to_string(k) + "=A");
+  const driver_support::Result ran = driver_support::RunDriver(args, "/dev/null");
+  EXPECT_EQ(ran.status, 0) << ran.err;
+  EXPECT_LT(ran.cpuSeconds, kFlagsSeconds) << ran.seconds << " s wall";
+  for (const auto& [flag, again, line] :
+       {std::tuple{"--component-list", "l40000=B", "tarvos: --component-list l40000 is given twice\n"},
+        std::tuple{"--component-option", "o5000=B", "tarvos: --component-option o5000 is given twice\n"}}) {
+    std::vector<std::string> twice = args;
+    twice.insert(twice.end(), {flag, again});
+    const driver_support::Result refused = driver_support::RunDriver(twice);
+    EXPECT_EQ(refused.status, 2) << flag;
+    EXPECT_EQ(refused.err, line);
+    EXPECT_LT(refused.cpuSeconds, kFlagsSeconds) << flag << ": " << refused.seconds << " s wall";
+  }
 }
 
 }  // namespace driver_lists_test

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "vq_handles.h"
 
@@ -16,8 +17,15 @@ namespace vq_runtime {
 namespace {
 std::vector<VQ_Type*> g_globals;  // one reference each
 std::vector<std::pair<std::string, VQ_StructureType*>> g_structures;
-std::vector<std::pair<std::string, VQ_NamedComponentList>> g_componentLists;
+// By the folded name, so that many lists are defined and found in linear time.
+std::unordered_map<std::string, VQ_NamedComponentList> g_componentLists;
 unsigned int g_generation = 1;
+
+std::string Folded(const char* name) {
+  std::string folded(name ? name : "");
+  for (char& c : folded) c = static_cast<char>(vq_fold::Fold(c));
+  return folded;
+}
 }  // namespace
 
 VQ_Type* FindGlobal(const char* name) {
@@ -55,19 +63,12 @@ VQ_StructureType* FindStructure(const char* name) {
 
 void DefineComponentList(const std::string& name, const std::vector<std::string>& components,
                          const VQ_ComponentListOptions& options) {
-  VQ_NamedComponentList definition{components, options};
-  for (auto& [n, list] : g_componentLists)
-    if (WVValue::CompareCI(n.c_str(), name.c_str()) == 0) {
-      list = std::move(definition);
-      return;
-    }
-  g_componentLists.emplace_back(name, std::move(definition));
+  g_componentLists[Folded(name.c_str())] = VQ_NamedComponentList{components, options};
 }
 
 const VQ_NamedComponentList* FindComponentList(const char* name) {
-  for (const auto& [n, list] : g_componentLists)
-    if (WVValue::CompareCI(n.c_str(), name ? name : "") == 0) return &list;
-  return nullptr;
+  const auto found = g_componentLists.find(Folded(name));
+  return found == g_componentLists.end() ? nullptr : &found->second;
 }
 
 void ResetSimulation() {

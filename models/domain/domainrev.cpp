@@ -47,13 +47,11 @@ const InnerPoints kInnerPoints[] = {
 VQ_SECTIONDATAMODEL& Section(D& m, int i) { return (*m.SECTION)(i); }
 
 // More nodes than a container may hold is refused before anything is placed.
-// So is a count that is no number at all (a zero length over a zero spacing).
 void CheckNodes(D& m, double nodes) {
-  if (nodes < static_cast<double>(kVQ_MaxHeld)) return;
+  if (!(nodes >= static_cast<double>(kVQ_MaxHeld))) return;
   const std::string where = m.Path().empty() ? m.TypeName() : m.Path();
-  throw std::length_error(where + ": NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give " +
-                          (std::isnan(nodes) ? std::string("a number of nodes that is not a number")
-                                             : "more than " + std::to_string(kVQ_MaxHeld) + " nodes"));
+  throw std::length_error(where + ": NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give more than " +
+                          std::to_string(kVQ_MaxHeld) + " nodes");
 }
 
 void IndexSets(Assigner& A, D& m) {
@@ -95,9 +93,11 @@ void SectionData(Assigner& A, D& m, int i, int p) {
   A.val(28, *s.SECTIONSPACINGPREFERENCE, (*m.SPACINGPREFERENCE).v());
   if (i == sections) A.val(29, s.SECTIONLENGTH, ((*Section(m, 1).SECTIONSTART).v() + (*m.LENGTH).v()) - (*s.SECTIONSTART).v());
   else A.val(30, s.SECTIONLENGTH, SectionStart(m, i + 1) - (*s.SECTIONSTART).v());
-  const double quotient = s.SECTIONLENGTH.v() / (*s.SECTIONSPACINGPREFERENCE).v();
-  // A quotient past the int range, infinite too, would otherwise fall to the least count unnoticed.
-  CheckNodes(m, quotient);
+  const double preference = (*s.SECTIONSPACINGPREFERENCE).v();
+  const double quotient = s.SECTIONLENGTH.v() / preference;
+  // A zero preference, or a quotient that is no number, takes the least count. Any other quotient
+  // past the cap, infinite too, is refused: it would otherwise fall to the least count unnoticed.
+  if (preference != 0.0) CheckNodes(m, quotient);
   const int v = RoundToInt(quotient);
   if (v < m.MINNODECOUNT.v()) {
     A.val(31, s.INTERVALCOUNT, m.MINNODECOUNT.v());

@@ -137,7 +137,8 @@ class HeldWalk {
   std::vector<VQ_ModelType*> m_all, m_held;
 };
 
-// A size rule met inside a container's pass (a loop, an array) names the container and the pass.
+// A size rule met inside a container's pass (a loop, an array) names the container and the pass,
+// the container once where the refusal already begins with it.
 template <class F>
 decltype(auto) Sized(const VQ_ModelType& m, const char* pass, F&& f) {
   try {
@@ -145,7 +146,10 @@ decltype(auto) Sized(const VQ_ModelType& m, const char* pass, F&& f) {
   } catch (const SizeRefused&) {
     throw;
   } catch (const std::length_error& e) {
-    throw SizeRefused(Where(m) + ": " + pass + ": " + e.what());
+    const std::string where = Where(m) + ": ";
+    std::string_view what = e.what();
+    if (what.starts_with(where)) what.remove_prefix(where.size());
+    throw SizeRefused(where + pass + ": " + std::string(what));
   }
 }
 }  // namespace
@@ -295,10 +299,17 @@ TopReference::~TopReference() {
 HostRun::HostRun(VQ_Container* top, RunOptions options)
     : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)) {
   if (!m_top) throw std::runtime_error("the factory returned an object that is not a model");
+  const bool listGiven = m_options.haveComponents || !m_options.componentOptions.empty();
   for (const auto& [name, components] : m_options.componentLists) {
-    if (WVValue::CompareCI(name.c_str(), kDefaultList) == 0 && (m_options.haveComponents || !m_options.componentOptions.empty()))
+    if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0) {
+      vq_runtime::DefineComponentList(name, components);
+    } else if (listGiven) {
       throw UsageError(std::string("--component-list ") + name + " names the list that --components and --component-option give");
-    vq_runtime::DefineComponentList(name, components);
+    } else {
+      // The list "Default" given by its name is the container's list, as --components gives it.
+      m_options.components = components;
+      m_options.haveComponents = true;
+    }
   }
   if (!m_options.haveComponents && m_options.componentOptions.empty()) return;
   VQ_COMPONENTLISTNAME* list = m_top->ComponentListOf();

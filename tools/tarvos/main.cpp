@@ -12,10 +12,18 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
+#include <unordered_set>
 
 #include "print.h"
 
 namespace {
+// Whether a name is new to those seen, without regard to case; a set keeps many flags linear.
+bool FirstTime(std::unordered_set<std::string>& seen, const std::string& name) {
+  std::string folded = name;
+  for (char& c : folded) c = static_cast<char>(vq_fold::Fold(c));
+  return seen.insert(std::move(folded)).second;
+}
+
 std::string DefaultLibrary() {
   // The library sits beside the driver, in the build tree and once installed.
   Dl_info info{};
@@ -130,13 +138,12 @@ int main(int argc, char** argv) {
       options.haveComponents = true;
     }
     options.connections = connections;
+    std::unordered_set<std::string> optionNames, listNames;
     for (const auto& o : componentOptions) {
       auto eq = o.find('=');
       if (eq == std::string::npos || eq == 0) throw UsageError("--component-option takes NAME=VALUE, not " + o);
       const std::string name = o.substr(0, eq);
-      for (const auto& given : options.componentOptions)
-        if (WVValue::CompareCI(given.first.c_str(), name.c_str()) == 0)
-          throw UsageError("--component-option " + name + " is given twice");
+      if (!FirstTime(optionNames, name)) throw UsageError("--component-option " + name + " is given twice");
       options.componentOptions.push_back({name, o.substr(eq + 1)});
     }
     for (const auto& l : componentLists) {
@@ -144,9 +151,7 @@ int main(int argc, char** argv) {
       if (eq == std::string::npos || eq == 0) throw UsageError("--component-list takes NAME=A,B,..., not " + l);
       const std::string name = l.substr(0, eq);
       user_text::CheckNames("--component-list " + l, {name});
-      for (const auto& given : options.componentLists)
-        if (WVValue::CompareCI(given.first.c_str(), name.c_str()) == 0)
-          throw UsageError("--component-list " + name + " is given twice");
+      if (!FirstTime(listNames, name)) throw UsageError("--component-list " + name + " is given twice");
       std::vector<std::string> members = user_text::SplitList(l.substr(eq + 1));
       user_text::CheckNames("--component-list " + name, members);
       options.componentLists.push_back({name, std::move(members)});
