@@ -100,9 +100,9 @@ void Assignments(Assigner& A, M& m) {
       VQ_STRINGSET& atts;
       const WVValue& selected;
       const char* all;
-    } split[] = {{*m.ATTS, polymer, kScalarAttributes},           {*m.SEGATTS, polymer, kSegmentAttributes},
-                 {*m.SITEATTS, polymer, kSiteAttributes},          {*m.SITESEGATTS, polymer, kSiteSegmentAttributes},
-                 {*m.CATATTS, catalyst, kCatalystAttributes},      {*m.CATSITEATTS, catalyst, kCatalystSiteAttributes}};
+    } split[] = {{*m.ATTS, polymer, kScalarAttributes},         {*m.SEGATTS, polymer, kSegmentAttributes},
+                 {*m.SITEATTS, polymer, kSiteAttributes},       {*m.SITESEGATTS, polymer, kSiteSegmentAttributes},
+                 {*m.CATATTS, catalyst, kCatalystAttributes},   {*m.CATSITEATTS, catalyst, kCatalystSiteAttributes}};
     for (const auto& s : split) A.val(0, s.atts, Kept(s.selected, VQ_StrSetValue(s.all)));
     A.val(0, *m.SEGMENTS, list.Option("SEGMENTS").v());
     A.val(0, *m.POLYMER, list.Option("POLYMER").v());
