@@ -127,6 +127,135 @@ TEST(DriverLists, AMechanismAloneTakesTheSelectedAttributes) {
   });
 }
 
+// An equation as a comparison reads it: model, name and suffix, then its tokens, each variable by
+// its path.
+using Equation = std::vector<std::string>;
+using Renames = std::vector<std::pair<std::string, std::string>>;
+
+// The equations of the sub-model at paths[0] and of those it holds, with the first of `paths` (the
+// sub-model's and its holders' within the run, each ending in a dot) that a path starts with taken
+// off it; a variable of the holder reads by the name the sub-model gives it (`renames`, the
+// holder's leading name to the sub-model's). With no paths, every equation as it is.
+std::vector<Equation> EquationsOf(const nlohmann::json& doc, const std::vector<std::string>& paths,
+                                  const Renames& renames) {
+  const auto strip = [&](std::string path) {
+    for (const std::string& p : paths)
+      if (path.rfind(p, 0) == 0) return path.substr(p.size());
+    const std::size_t end = path.find_first_of(".(");
+    for (const auto& [holder, own] : renames)
+      if (path.substr(0, end) == holder) return own + path.substr(holder.size());
+    return path;
+  };
+  std::vector<Equation> out;
+  for (const auto& e : doc["equations"]) {
+    std::string model = e["model"];
+    if (!paths.empty()) {
+      if (model + "." != paths[0] && model.rfind(paths[0], 0) != 0) continue;
+      model = model + "." == paths[0] ? "" : model.substr(paths[0].size());
+    }
+    Equation q{model, e["name"], e["suffix"].dump()};
+    for (const auto& t : e["tokens"]) q.push_back(t.contains("var") ? strip(t["var"]) : t.dump());
+    out.push_back(q);
+  }
+  return out;
+}
+
+// The settings of a free-radical structure at `at`: one monomer with its segment, an initiator and
+// four reactions.
+std::string FreeRadicalSettings(const std::string& at) {
+  std::string s = " --set " + at + ".NMON=1";
+  for (const char* set : {"MONOMER(1)=M1", "SEGMON(M1)=SEG1", "INITIATOR(1)=INI", "REACTION(CHAIN-INI)=Yes",
+                          "REACTION(PROPAGATION)=Yes", "REACTION(TERM-COMB)=Yes", "REACTION(INIT-DEC)=Yes"})
+    s += " --set '" + at + "." + set + "'";
+  return s;
+}
+// The same of a Ziegler-Natta structure: one catalyst and one monomer with its segment.
+std::string ZieglerNattaSettings(const std::string& at) {
+  return " --set " + at + ".NCAT=1 --set '" + at + ".CATALYST(1)=C1' --set " + at + ".NMON=1 --set '" + at +
+         ".MONOMER(1)=M1' --set '" + at + ".SEGMON(M1)=SEG1'";
+}
+
+// Every polymer mechanism and kinetics run alone, given by its list what its holder gives it,
+// builds the equations it builds held, token for token.
+TEST(DriverLists, APolymerContainerAloneBuildsWhatItBuildsHeld) {
+  struct Held {
+    std::string holder;
+    std::vector<std::string> paths;
+    std::string alone;
+    Renames renames;
+  };
+  const std::string fr = " --components M1,INI,POL,SEG1 --component-option POLYMER=POL --component-option "
+                         "SEGMENTS=SEG1 --component-option POLY-ATT=ZMOM,SFLOW,SMOM";
+  const std::string plugFr = fr + " --set POLMETHOD=Equation --set POLKINETICS=Free-Radical" + FreeRadicalSettings("OPENFR");
+  // The Ziegler-Natta kinetics' least selection, with catalyst attributes of both catalyst sets.
+  const std::string zn = " --components M1,POL,SEG1,C1 --component-option POLYMER=POL --component-option "
+                         "SEGMENTS=SEG1 --component-option CATALYST=C1 --component-option "
+                         "POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM --component-option CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW";
+  const std::string plugZn = " --set 'POLKINETICS=Zeigler Natta' --set POLMETHOD=Equation" + ZieglerNattaSettings("OPENZN");
+  // The reactor's VCM fixture; alone, its kinetics are given by hand the sets the reactor forms
+  // from its roles and its kinetics' reaction switches.
+  const std::string pvc = " --components VCM,H2O,PVC,SEG,INI --component-option POLYMER=PVC --component-option "
+                          "SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM";
+  const std::string reactor = "PVC" + pvc +
+                              " --component-list Water=H2O --set 'MONOMER(1)=VCM' --set 'INITIATOR(1)=INI' --set "
+                              "'SEGMON(VCM)=SEG' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set "
+                              "'FR_M(1).REACTION(CHAIN-INI)=Yes' --set 'FR_P(1).REACTION(CHAIN-INI)=Yes'";
+  const std::string roles = pvc + " --set MONSET=VCM --set INISET=INI --set 'SEGMON(VCM)=SEG' --set 'REACTION(CHAIN-INI)=Yes'";
+  const Renames liquid{{"X1", "X"}, {"RHOL1", "RHOL"}, {"MWC", "MWS"}};
+  for (const Held& c : {
+           Held{"FREERADICAL" + fr + FreeRadicalSettings("FR"), {"FRM."}, "FRMECH" + fr + FreeRadicalSettings("FR"), {}},
+           Held{"FREERADICAL2" + fr + FreeRadicalSettings("FR"), {"FRM."}, "FRMECH2" + fr + FreeRadicalSettings("FR"), {}},
+           Held{"POLPLUG" + plugFr, {"FR(1)."}, "FREERADICAL" + fr + FreeRadicalSettings("FR"), {{"OPENFR", "FR"}}},
+           Held{"POLPLUGPDE" + plugFr, {"FR(1)."}, "FREERADICAL2" + fr + FreeRadicalSettings("FR"), {{"OPENFR", "FR"}}},
+           Held{"POLPLUG" + zn + " --component-option SITES=1" + plugZn, {"ZN(1)."},
+                "ZIEGLERNATTA4" + zn + " --component-option SITES=1" + ZieglerNattaSettings("ZN"), {{"OPENZN", "ZN"}}},
+           Held{"POLPLUGPDE" + zn + " --component-option SITES=2" + plugZn, {"ZN(1)."},
+                "ZIEGLERNATTA4" + zn + " --component-option SITES=2" + ZieglerNattaSettings("ZN"), {{"OPENZN", "ZN"}}},
+           Held{reactor, {"FR_M(1)."}, "PVC_FREERADICAL" + roles + " --set 'REACTION(TERM-COMB)=Yes'", liquid},
+           Held{reactor, {"FR_P(1)."}, "PVC_FREERADICAL" + roles, {{"XP", "X"}, {"RHOLP", "RHOL"}, {"MWC", "MWS"}}},
+           Held{reactor, {"FR_M(1).FRM.", "FR_M(1)."},
+                "PVC_FRMECH" + roles + " --set 'REACTION(TERM-COMB)=Yes' --set CISET=CI --set TCSET=TC", liquid},
+       }) {
+    Result held = Drive(c.holder + " --json"), alone = Drive(c.alone + " --json");
+    EXPECT_EQ(held.status, 0) << c.holder << "\n" << held.err;
+    EXPECT_EQ(alone.status, 0) << c.alone << "\n" << alone.err;
+    if (held.status != 0 || alone.status != 0) continue;
+    const std::vector<Equation> want = EquationsOf(nlohmann::json::parse(held.out), c.paths, c.renames);
+    EXPECT_FALSE(want.empty()) << c.holder;
+    EXPECT_EQ(EquationsOf(nlohmann::json::parse(alone.out), {}, {}), want) << c.alone;
+  }
+}
+
+// Run alone, the plug-flow adaptor splits the selections as its kinetics do: a segment attribute
+// is a segment rate of the procedure, a scalar one a scalar rate, and a catalyst attribute of the
+// site set only leaves no catalyst attribute, which calls the procedure without them.
+TEST(DriverLists, APlugFlowAdaptorAloneSplitsTheSelectedAttributes) {
+  const std::string procedure = " --components A,B,S1 --set POLMETHOD=Procedure --set POLKINETICS=Free-Radical "
+                                "--component-option POLYMER=B --component-option SEGMENTS=S1 --component-option "
+                                "POLY-ATT=ZMOM,SFLOW";
+  struct Call {
+    std::string args;
+    std::string name;
+    std::vector<std::string> outputs;  // the first variable of each equation of that name
+  };
+  for (const char* adaptor : {"POLPLUG", "POLPLUGPDE"}) {
+    for (const Call& c : {
+             Call{procedure, "VQ_Eqn2", {"RI(A)", "RI(B)", "RI(S1)", "RSCALAR(ZMOM)", "RSEG(S1,SFLOW)"}},
+             Call{procedure + " --component-option CATA-ATT=CVSFLOW --component-option SITES=2", "VQ_Eqn4",
+                  {"RI(A)", "RI(B)", "RI(S1)", "RCATSITE(1,CVSFLOW)", "RCATSITE(2,CVSFLOW)"}},
+         }) {
+      const std::string args = adaptor + c.args;
+      Result r = Drive(args + " --json");
+      ASSERT_EQ(r.status, 0) << args << "\n" << r.err;
+      const nlohmann::json doc = nlohmann::json::parse(r.out);
+      std::vector<std::string> outputs;
+      for (const auto& e : doc["equations"])
+        if (e["name"] == c.name) outputs.push_back(e["tokens"][1].value("var", "?"));
+      EXPECT_EQ(outputs, c.outputs) << args;
+    }
+  }
+}
+
 // The name a holder hands on is the name its reference holds, whether or not a structure of that
 // name is registered (nothing registers "Chemistry.CH1" here).
 TEST(DriverLists, AStructureNameIsHandedOnUnregistered) {

@@ -28,9 +28,19 @@ inline constexpr const char* kFrKeywords =
 inline constexpr const char* kGelCategories =
     "CHAT-AGENT\"CHAT-MON\"CHAT-POL\"CHAT-SOL\"INIT-EFF\"INITIATION\"PROPAGATION\"TERMINATION\"";
 inline constexpr const char* kGelParameters = "a1\"a10\"a2\"a3\"a4\"a5\"a6\"a7\"a8\"a9\"";
-// The polymer's scalar and segment attributes that the simulation's attribute sets hold.
-inline constexpr const char* kScalarAttributes = "FRAGFLOW\"HTHFLOW\"LCB\"LSMOM\"SCB\"SMOM\"TMOM\"ZMOM\"";
-inline constexpr const char* kSegmentAttributes = "CIS-FLOW\"LEFLOW\"LSFLOW\"SFLOW\"TDBFLOW\"TRANSFLO\"XFLOW\"";
+
+// Run alone, what the PVC reactor gives its kinetics, formed from the component list as the
+// reactor forms it: the polymer, its segments and the selected attributes split over the
+// simulation's sets. A user's selection beats its record, and the split follows it.
+template <class M>
+void ReactorSelection(Assigner& A, M& m) {
+  VQ_COMPONENTLISTNAME& list = m.ComponentList();
+  A.val(0, *m.POLYMER, list.Option("POLYMER").v());
+  A.val(0, *m.SEGMENTS, list.Option("SEGMENTS").v());
+  A.val(0, *m.POLYATTSEL, list.Option("POLY-ATT").v());
+  A.val(0, *m.ATTS, Kept((*m.POLYATTSEL).v(), VQ_StrSetValue(kScalarAttributes)));
+  A.val(0, *m.SEGATTS, Kept((*m.POLYATTSEL).v(), VQ_StrSetValue(kSegmentAttributes)));
+}
 
 // Statements 1 to 8: the seven roles' internal sets, then that of special initiation.
 template <class S>

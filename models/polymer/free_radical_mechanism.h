@@ -92,12 +92,6 @@
 
 namespace vq_polymer {
 
-inline VQ_StrSetValue Kept(const WVValue& a, const WVValue& b) {
-  VQ_StrSetValue c(a);
-  c *= b;
-  return c;
-}
-
 // Run alone, the externals' default objects hold every element the equations address; the gel
 // factors are the mechanism's own.
 template <class M>
@@ -115,14 +109,14 @@ void MechanismAlone(M& m) {
 // Statements 1 to 17: the simulation's defaults and the sets from the component list.
 template <class M>
 void MechanismDefaults(Assigner& A, M& m) {
-  A.val(1, *m.ATTSET, VQ_StrSetValue("FRAGFLOW\"HTHFLOW\"LCB\"LSMOM\"SCB\"SMOM\"TMOM\"ZMOM\""));
+  A.val(1, *m.ATTSET, VQ_StrSetValue(kScalarAttributes));
   A.val(2, *m.DISTRIBUTION, "Off");
   A.val(3, *m.LCB_SCALE, 0.001);
   A.val(4, *m.LEFLOW_SCALE, 1e-6);
   A.val(5, *m.LSFLOW_SCALE, 1e-6);
   A.val(6, *m.LSMOM_SCALE, 0.001);
   A.val(7, *m.SCB_SCALE, 0.001);
-  A.val(8, *m.SEGATTSET, VQ_StrSetValue("CIS-FLOW\"LEFLOW\"LSFLOW\"SFLOW\"TDBFLOW\"TRANSFLO\"XFLOW\""));
+  A.val(8, *m.SEGATTSET, VQ_StrSetValue(kSegmentAttributes));
   A.val(9, *m.SFLOW_SCALE, 0.001);
   A.val(10, *m.SMOM_SCALE, 1.0);
   A.val(11, *m.TMOM_SCALE, 1000.0);

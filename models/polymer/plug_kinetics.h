@@ -88,14 +88,22 @@ void Alone(M& m) {
 // bounds, an even composition, and the structures the adaptor names handed to its sub-models.
 template <class M>
 void Assignments(Assigner& A, M& m) {
-  // Run alone, the default objects of the holder's sets hold what the component list selects, so
-  // that the rate arrays hold every element the sub-models address.
+  // Run alone, the default objects of the holder's sets hold what the component list selects,
+  // each attribute set split over the simulation's sets as the kinetics splits its own, so that
+  // the rate arrays hold the elements the sub-models address and the procedures write.
   if (!m.Owner()) {
+    using namespace vq_polymer;
     VQ_COMPONENTLISTNAME& list = m.ComponentList();
-    const WVValue& selected = list.Option("POLY-ATT").v();
-    for (VQ_STRINGSET* atts : {&*m.ATTS, &*m.SEGATTS, &*m.SITEATTS, &*m.SITESEGATTS}) A.val(0, *atts, selected);
-    A.val(0, *m.CATATTS, list.Option("CATA-ATT").v());
-    A.val(0, *m.CATSITEATTS, list.Option("CATA-ATT").v());
+    const WVValue& polymer = list.Option("POLY-ATT").v();
+    const WVValue& catalyst = list.Option("CATA-ATT").v();
+    const struct {
+      VQ_STRINGSET& atts;
+      const WVValue& selected;
+      const char* all;
+    } split[] = {{*m.ATTS, polymer, kScalarAttributes},         {*m.SEGATTS, polymer, kSegmentAttributes},
+                 {*m.SITEATTS, polymer, kSiteAttributes},       {*m.SITESEGATTS, polymer, kSiteSegmentAttributes},
+                 {*m.CATATTS, catalyst, kCatalystAttributes},   {*m.CATSITEATTS, catalyst, kCatalystSiteAttributes}};
+    for (const auto& s : split) A.val(0, s.atts, Kept(s.selected, VQ_StrSetValue(s.all)));
     A.val(0, *m.SEGMENTS, list.Option("SEGMENTS").v());
     A.val(0, *m.POLYMER, list.Option("POLYMER").v());
     A.val(0, *m.CATALYST, list.Option("CATALYST").v());

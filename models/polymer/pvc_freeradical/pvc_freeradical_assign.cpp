@@ -4,8 +4,8 @@
 #include "pvc_freeradical.h"
 
 void VQ_PVC_FREERADICAL::AssignValues(Assigner& A) {
-  // Run alone, the attributes its holder selects come from the component list, as the mechanism's do.
-  if (!Owner()) A.val(0, *POLYATTSEL, ComponentList().Option("POLY-ATT").v());
+  // Run alone, the polymer and the attributes its holder selects come from the component list.
+  if (!Owner()) vq_polymer::ReactorSelection(A, *this);
   A.val(1, *XPC, 1.0);
   // One record a monomer: the last one stays.
   for (VQ_StringSetIter m((*MONSET).v()); m.Next();) A.val(2, AMON, m.v());

@@ -31,18 +31,12 @@ void VQ_PVC_FRMECH::SetDims() {
 }
 
 void VQ_PVC_FRMECH::AssignValues(Assigner& A) {
-  // Run alone, the holders' keyword, gel and attribute sets on their default objects, as the
-  // holders give them; a user's sets survive these.
+  // Run alone, the holders' keyword, gel, polymer and attribute sets on their default objects, as
+  // the holders give them; a user's sets survive these.
   if (!Owner()) {
     A.val(0, *ALLREACTIONS, VQ_StrSetValue(vq_polymer::kFrKeywords));
     A.val(0, *ALLGELSET, VQ_StrSetValue(vq_polymer::kGelCategories));
-    A.val(0, *POLYATTSEL, ComponentList().Option("POLY-ATT").v());
-    // The selected attributes of the simulation's sets, as the reactor gives them its own.
-    for (auto [atts, all] : {std::pair{&*ATTS, vq_polymer::kScalarAttributes}, {&*SEGATTS, vq_polymer::kSegmentAttributes}}) {
-      VQ_StrSetValue kept((*POLYATTSEL).v());
-      kept *= VQ_StrSetValue(all);
-      A.val(0, *atts, kept);
-    }
+    vq_polymer::ReactorSelection(A, *this);
   }
   A.val(1, *DISTRIBUTION, "Off");
   A.val(2, *LCB_SCALE, 0.001);

@@ -5,18 +5,6 @@
 VQ_ZN4_ARRAYS(VQ_INSTANTIATE_ARRAY)
 VQ_ZN4_ARRAYS(VQ_INSTANTIATE_HANDLES)
 
-namespace {
-namespace zieglernatta4_assign {
-
-VQ_StrSetValue Kept(const WVValue& a, const WVValue& b) {
-  VQ_StrSetValue c(a);
-  c *= b;
-  return c;
-}
-
-}  // namespace zieglernatta4_assign
-}  // namespace
-
 void VQ_ZIEGLERNATTA4::SetDims() {
   VQ_Frame::SetDims();
   // Run alone, the externals' default objects hold every element the equations address.
@@ -31,8 +19,8 @@ void VQ_ZIEGLERNATTA4::SetDims() {
 }
 
 void VQ_ZIEGLERNATTA4::AssignValues(Assigner& A) {
-  A.val(1, *CATATTSET, VQ_StrSetValue("CDSFLOW\"CPSFLOW\""));
-  A.val(2, *CATSITEATTSET, VQ_StrSetValue("CIONFLOW\"CISFLOW\"CVSFLOW\"P0FLOW\"PT0FLOW\""));
+  A.val(1, *CATATTSET, VQ_StrSetValue(vq_polymer::kCatalystAttributes));
+  A.val(2, *CATSITEATTSET, VQ_StrSetValue(vq_polymer::kCatalystSiteAttributes));
   A.val(3, *CDSFLOW_SCALE, 1e-6);
   A.val(4, *CISFLOW_SCALE, 1e-6);
   A.val(5, *CPSFLOW_SCALE, 1e-6);
@@ -47,9 +35,8 @@ void VQ_ZIEGLERNATTA4::AssignValues(Assigner& A) {
   A.val(14, *SATFLOW_SCALE, 0.001);
   A.val(15, *SCB_SCALE, 0.001);
   A.val(16, *SFLOW_SCALE, 0.001);
-  A.val(17, *SITEATTSET,
-        VQ_StrSetValue("ASSMOM\"ASTMOM\"DSSMOM\"DSTMOM\"LSSMOM\"LSTMOM\"SATFLOW\"SLCB\"SSCB\"SSMOM\"STMOM\"SZMOM\""));
-  A.val(18, *SITESEGATTSET, VQ_StrSetValue("ASEFLOW\"ASSFLOW\"DSEFLOW\"DSSFLOW\"LSEFLOW\"LSSFLOW\"SSFLOW\""));
+  A.val(17, *SITEATTSET, VQ_StrSetValue(vq_polymer::kSiteAttributes));
+  A.val(18, *SITESEGATTSET, VQ_StrSetValue(vq_polymer::kSiteSegmentAttributes));
   A.val(19, *SMOM_SCALE, 1.0);
   A.val(20, *T_MAX, 9726.85);
   A.val(21, *T_MIN, -253.15);
@@ -67,7 +54,7 @@ void VQ_ZIEGLERNATTA4::AssignValues(Assigner& A) {
 #undef VQ_ZN4_CODE_SET
       },
       [&] {
-        using zieglernatta4_assign::Kept;
+        using vq_polymer::Kept;
         VQ_COMPONENTLISTNAME& list = ComponentList();
         A.val(53, NSITES, ValueToInt(list.Option("SITES").v()));
         A.val(54, SITES, VQ_IntSetValue(1, NSITES.v()));
