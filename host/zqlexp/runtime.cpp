@@ -18,7 +18,8 @@ namespace {
 std::uint64_t g_round = 1;
 VQ_Container* g_assigner = nullptr;
 short g_assignerDepth = 0;
-int g_user = 0;
+// The innermost VQ_UserAssignment alive, which hears of a refused value; null outside the user's values.
+VQ_UserAssignment* g_userScope = nullptr;
 bool g_logging = false;
 std::vector<VQ_AssignmentRecord> g_log;
 
@@ -81,7 +82,7 @@ VQ_Container* Assigner() { return g_assigner; }
 
 bool Claim(VQ_Stamp& s) {
   const std::uint64_t round = g_round & VQ_Stamp::kRoundMask;
-  if (g_user > 0) {
+  if (g_userScope) {
     s.depth = VQ_Stamp::kUser;
     s.round = round;
     return true;
@@ -135,7 +136,7 @@ LedgerEntry* Entry(std::pmr::vector<LedgerEntry>& entries, const VQ_Stamp* stamp
 }  // namespace
 
 std::unique_ptr<VQ_Withdrawal>* Claimed(VQ_Stamp& stamp, VQ_Containable& owner) {
-  if (g_user > 0 || !g_assigner) return nullptr;
+  if (g_userScope || !g_assigner) return nullptr;
   std::pmr::vector<LedgerEntry>& entries = TheLedger().held[&owner];
   LedgerEntry* e = Entry(entries, &stamp);
   if (!e) {
@@ -217,8 +218,8 @@ void ForgetClaimant(const VQ_Container& c) {
 
 std::size_t LedgerSize() { return g_entries; }
 
-VQ_UserAssignment::VQ_UserAssignment() { ++g_user; }
-VQ_UserAssignment::~VQ_UserAssignment() { --g_user; }
+VQ_UserAssignment::VQ_UserAssignment() : m_outer(g_userScope) { g_userScope = this; }
+VQ_UserAssignment::~VQ_UserAssignment() { g_userScope = m_outer; }
 
 void SetLogging(bool on) { g_logging = on; }
 bool Logging() { return g_logging; }
@@ -277,7 +278,8 @@ const std::vector<VQ_RefusedRecord>& Refusals() { return g_refusals; }
 void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status,
             const std::string& reason) {
   const bool refused = status == VQ_ASSIGN_NOTFINITE || status == VQ_ASSIGN_TOOLARGE;
-  if (refused && g_user == 0) {
+  if (refused && g_userScope) g_userScope->m_refusal = reason.empty() ? kNotes[status] : reason;
+  if (refused && !g_userScope) {
     // The user's own values are checked by whoever takes them from the user; these are the
     // statements' values, which nothing else would report.
     VQ_RefusedRecord r;
@@ -294,7 +296,7 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
   // Each record's paths are made in the same two buffers: a loop sends thousands of them.
   static std::string model, path;
   model.clear();
-  if (g_user > 0) model = "(user)";
+  if (g_userScope) model = "(user)";
   else if (g_assigner) g_assigner->AppendPath(model);
   if (g_senders.empty() || g_senders.back() != model) g_senders.push_back(model);
   path.clear();
