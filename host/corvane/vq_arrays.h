@@ -159,7 +159,7 @@ class VQ_MULTIPORT : public VQ_MULTIPORT_BaseType {
       ~Drop() { port->Release(); }
     } drop{sample};
     VQ_COMPONENTLISTNAME* list = nullptr;
-    for (VQ_Container* h = Owner(); h && !list; h = h->Owner())
+    for (VQ_Container* h = this; h && !list; h = h->Owner())
       if (VQ_ModelType* holder = h->AsModel()) list = holder->ComponentListOf();
     VQ_COMPONENTLISTNAME* own = sample->ComponentListOf();
     if (list && own && !list->Blank()) own->Share(*list);

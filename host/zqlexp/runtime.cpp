@@ -18,8 +18,8 @@ namespace {
 std::uint64_t g_round = 1;
 VQ_Container* g_assigner = nullptr;
 short g_assignerDepth = 0;
-// The innermost VQ_UserAssignment alive, which hears of a refused value; null outside the user's values.
-VQ_UserAssignment* g_userScope = nullptr;
+int g_user = 0;
+VQ_UserAssignment* g_userScope = nullptr;  // the innermost alive, which hears why a value was refused
 bool g_logging = false;
 std::vector<VQ_AssignmentRecord> g_log;
 
@@ -82,7 +82,7 @@ VQ_Container* Assigner() { return g_assigner; }
 
 bool Claim(VQ_Stamp& s) {
   const std::uint64_t round = g_round & VQ_Stamp::kRoundMask;
-  if (g_userScope) {
+  if (g_user > 0) {
     s.depth = VQ_Stamp::kUser;
     s.round = round;
     return true;
@@ -136,7 +136,7 @@ LedgerEntry* Entry(std::pmr::vector<LedgerEntry>& entries, const VQ_Stamp* stamp
 }  // namespace
 
 std::unique_ptr<VQ_Withdrawal>* Claimed(VQ_Stamp& stamp, VQ_Containable& owner) {
-  if (g_userScope || !g_assigner) return nullptr;
+  if (g_user > 0 || !g_assigner) return nullptr;
   std::pmr::vector<LedgerEntry>& entries = TheLedger().held[&owner];
   LedgerEntry* e = Entry(entries, &stamp);
   if (!e) {
@@ -218,8 +218,14 @@ void ForgetClaimant(const VQ_Container& c) {
 
 std::size_t LedgerSize() { return g_entries; }
 
-VQ_UserAssignment::VQ_UserAssignment() : m_outer(g_userScope) { g_userScope = this; }
-VQ_UserAssignment::~VQ_UserAssignment() { g_userScope = m_outer; }
+VQ_UserAssignment::VQ_UserAssignment() : m_outer(g_userScope) {
+  ++g_user;
+  g_userScope = this;
+}
+VQ_UserAssignment::~VQ_UserAssignment() {
+  --g_user;
+  g_userScope = m_outer;
+}
 
 void SetLogging(bool on) { g_logging = on; }
 bool Logging() { return g_logging; }
@@ -279,7 +285,7 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
             const std::string& reason) {
   const bool refused = status == VQ_ASSIGN_NOTFINITE || status == VQ_ASSIGN_TOOLARGE;
   if (refused && g_userScope) g_userScope->m_refusal = reason.empty() ? kNotes[status] : reason;
-  if (refused && !g_userScope) {
+  if (refused && g_user == 0) {
     // The user's own values are checked by whoever takes them from the user; these are the
     // statements' values, which nothing else would report.
     VQ_RefusedRecord r;
@@ -296,7 +302,7 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
   // Each record's paths are made in the same two buffers: a loop sends thousands of them.
   static std::string model, path;
   model.clear();
-  if (g_userScope) model = "(user)";
+  if (g_user > 0) model = "(user)";
   else if (g_assigner) g_assigner->AppendPath(model);
   if (g_senders.empty() || g_senders.back() != model) g_senders.push_back(model);
   path.clear();
