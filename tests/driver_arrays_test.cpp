@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace {
 namespace driver_arrays_test {
@@ -122,6 +123,52 @@ TEST(DriverArrays, ConnectionsJoinTheTreeWithTheHoldersList) {
   EXPECT_EQ((*Member(s2["members"], "Z"))["elements"].size(), 2u);
   EXPECT_EQ((*Member((*Member(j["members"], "IN_F"))["members"], "CONNECTED"))["value"], "false");
   EXPECT_EQ(j["counts"]["equations"], 6);  // no inlet tie; per feed its flow and two fractions
+}
+
+// --connect reads its path as --set does: a multiport inside an array element is connected once
+// the element is made, with the multiport's direction and the element's list, beside the
+// connections its holder makes (the stripper's steam to the last stage).
+TEST(DriverArrays, ConnectReachesAMultiportInsideAnArrayElement) {
+  Result r = Drive("STRIPPER --json --components A,B --connect 'STAGE(1).FON(X)' --connect 'stage(2).fon(Y)' "
+                   "--connect 'STAGE(3).FON(Z)'",
+                   TARVOS_LIBRARY);
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto j = nlohmann::json::parse(r.out);
+  const auto& stages = (*Member(j["members"], "STAGE"))["elements"];
+  ASSERT_EQ(stages.size(), 3u);
+  const std::vector<std::vector<std::string>> expected = {
+      {"CONNECTION(X)"}, {"CONNECTION(Y)"}, {"CONNECTION(IN_STEAM)", "CONNECTION(Z)"}};
+  for (std::size_t k = 0; k < stages.size(); ++k) {
+    const auto& connections = (*Member((*Member(stages[k]["members"], "FON"))["members"], "CONNECTION"))["elements"];
+    std::vector<std::string> names;
+    for (const auto& c : connections) names.push_back(c["name"]);
+    ASSERT_EQ(names, expected[k]) << k;
+    const auto& mine = connections.back();
+    EXPECT_EQ(mine["direction"], 4) << k;
+    EXPECT_EQ((*Member(mine["members"], "CONNECTED"))["value"], "true") << k;
+    EXPECT_EQ((*Member(mine["members"], "Z"))["elements"].size(), 2u) << k;
+  }
+  bool read = false;
+  for (const auto& e : j["equations"])
+    read |= e["model"] == "STAGE(1)" && e.dump().find("STAGE(1).FON.CONNECTION(X).F") != std::string::npos;
+  EXPECT_TRUE(read);
+
+  struct Case {
+    const char* args;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"--connect 'STAGE(4).FON(X)'", "--connect STAGE(4).FON(X): no such element"},
+        Case{"--connect 'STAGE(3).FON(X)' --set NSTAGE=2", "--connect STAGE(3).FON(X): no such element"},
+        Case{"--connect 'STAGE(1).FON'", "--connect STAGE(1).FON: a multiport takes MULTIPORT(NAME)"},
+        Case{"--connect 'STAGE(1)'", "--connect STAGE(1): STAGE(1) is no port"},
+        Case{"--connect 'STAGE(1).NSTAGE(X)'", "--connect STAGE(1).NSTAGE(X): STAGE(1).NSTAGE is no multiport"},
+        Case{"--connect 'STAGE(1).FON(X'", "--connect takes PORT or MULTIPORT(NAME)"},
+        Case{"--connect 'STAGE(1).FON(X)' --set 'STAGE(1).FON.ConnectionSet=Y'", "sets the same member as"}}) {
+    Result bad = Drive(std::string("STRIPPER --components A,B ") + c.args, TARVOS_LIBRARY);
+    EXPECT_EQ(bad.status, 2) << c.args << "\n" << bad.out;
+    EXPECT_NE(bad.out.find(c.message), std::string::npos) << c.args << "\n" << bad.out;
+  }
 }
 
 }  // namespace driver_arrays_test

@@ -531,5 +531,92 @@ TEST_F(Sizes, AMultiportsConnectionsCountWithTheirPorts) {
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), kSanitized ? 8.0 : 1.0);
 }
 
+// A multiport weighs a connection as its port holds once made, its arrays over the holder's
+// components bound: so the weight grows with the list, and what it lets through is what is held.
+TEST_F(Sizes, AConnectionWeighsWhatItsPortHoldsOnceMade) {
+  const ModelLibrary lib(TARVOS_LIBRARY);
+  long long weights[2] = {};
+  const std::vector<std::string> lists[2] = {{"A", "B"}, {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}};
+  for (int k = 0; k < 2; ++k) {
+    RunOptions o = Options(lib, "REACTORBASE2", {});
+    o.components = lists[k];
+    o.connections = {"IN_F(S1)", "IN_F(S2)", "IN_F(S3)"};
+    HostRun host(lib.Create("REACTORBASE2"), o);
+    host.Drive();
+    auto* feeds = dynamic_cast<VQ_MULTIPORT_BaseType*>(host.Top().Child("IN_F"));
+    ASSERT_NE(feeds, nullptr);
+    weights[k] = feeds->ConnectionWeight();
+    // Each connection is a name of the set and its port.
+    EXPECT_EQ(feeds->Held(), 3 * (1 + weights[k])) << lists[k].size() << " components";
+  }
+  EXPECT_GT(weights[1], weights[0]);
+}
+
+// Connections past what their multiport may hold, made by --connect or named in its set, end the
+// run at once with the rule's line, before a port is made; before, up to 48,000 of them were made
+// and refused while their dimensions were bound, or their refusal was dropped and a port was not found.
+TEST_F(Sizes, ConnectionsPastTheRuleAreRefusedBeforeTheirPortsAreMade) {
+  struct Case {
+    int connections;
+    bool byConnect;
+  };
+  for (const Case c : {Case{20000, true}, Case{22000, true}, Case{48000, true}, Case{20000, false}}) {
+    std::vector<std::string> args{"--library", TARVOS_LIBRARY, "run", "REACTORBASE2", "--components", "A,B", "--json"};
+    std::string names;
+    for (int k = 1; k <= c.connections; ++k) {
+      const std::string name = "S" + std::to_string(k);
+      if (c.byConnect) args.insert(args.end(), {"--connect", "IN_F(" + name + ")"});
+      names += (k > 1 ? "," : "") + name;
+    }
+    if (!c.byConnect) args.insert(args.end(), {"--set", "IN_F.ConnectionSet=" + names});
+    const std::string label = std::to_string(c.connections) + (c.byConnect ? " by --connect" : " in the set");
+    const driver_support::Result r = driver_support::RunDriver(args);
+    EXPECT_EQ(r.status, 3) << label << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << r.err;
+    EXPECT_NE(r.err.find(c.byConnect ? "tarvos: --connect IN_F" : "tarvos: cannot set IN_F.ConnectionSet to \"S1,S2,"),
+              std::string::npos)
+        << label << r.err;
+    EXPECT_NE(r.err.find("IN_F would hold more than 1000000 members and elements with " +
+                         std::to_string(c.connections) + " connections"),
+              std::string::npos)
+        << label << r.err;
+    EXPECT_TRUE(r.out.empty()) << label;
+    EXPECT_LT(r.cpuSeconds, kSanitized ? 8.0 : 1.0) << label;
+    if (!kSanitized) {
+      EXPECT_LT(r.peakKilobytes, 200L * 1024) << label;
+    }
+  }
+}
+
+// A user's value past a size rule is a refused size, exit status 3, and its line names the rule
+// after the value; before, it was bad input with no reason.
+TEST_F(Sizes, AUsersValuePastASizeRuleSaysWhichRule) {
+  auto range = [](int n) {
+    std::string text;
+    for (int k = 1; k <= n; ++k) text += (k > 1 ? "," : "") + std::to_string(k);
+    return text;
+  };
+  struct Case {
+    const char* container;
+    std::string setting;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"STRIPPER", "STAGES=" + range(5000),
+       "tarvos: cannot set STAGES to \"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,...\" (23892 bytes): "
+       "VQ_STRIPPER would hold more than 1000000 members and elements with set STAGES of 5000 members\n"},
+      {"MKALORSTREAM", "ZONES=" + range(20000),
+       "tarvos: cannot set ZONES to \"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,...\" (108893 bytes): "
+       "VQ_MKALORSTREAM would hold more than 1000000 members and elements with set ZONES of 20000 members\n"},
+  };
+  for (const Case& c : cases) {
+    const driver_support::Result r =
+        driver_support::RunDriver({"--library", TARVOS_LIBRARY, "run", c.container, "--components", "A,B", "--set", c.setting});
+    EXPECT_EQ(r.status, 3) << c.container << r.err;
+    EXPECT_EQ(r.err, c.line) << c.container;
+    EXPECT_TRUE(r.out.empty()) << c.container;
+  }
+}
+
 }  // namespace sizes_test
 }  // namespace

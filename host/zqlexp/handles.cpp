@@ -343,11 +343,27 @@ VQ_Type* VQ_GlobalStructureRefBase::Child(const char* name) const {
 
 VQ_AssignStatus VQ_ConnectionSet::Assign(VQ_Value* value) {
   if (!value || value->kind() != VQ_Value::Set) return VQ_ASSIGN_BADVALUE;
-  // Names whose connection ports could not be held are refused as any set too large is.
+  // Names whose connection ports could not be held are refused as any set too large is: weighed
+  // with their ports as those would be once their dimensions are bound, before one is made.
   std::string reason;
-  const VQ_AssignStatus status = TakeMembers(value->set(), reason);
+  VQ_AssignStatus status = VQ_ASSIGN_OK;
+  try {
+    if (auto* multiport = dynamic_cast<VQ_MULTIPORT_BaseType*>(Owner())) multiport->WeighConnections(value->set().SetSize());
+  } catch (const std::length_error& e) {
+    reason = e.what();
+    status = VQ_ASSIGN_TOOLARGE;
+  }
+  if (status == VQ_ASSIGN_OK) status = TakeMembers(value->set(), reason);
   vq_runtime::Record(*this, "VALUE", *value, -1, status, reason);
   return status;
+}
+
+void VQ_MULTIPORT_BaseType::WeighConnections(long long members) {
+  const long long more = members - static_cast<long long>(m_connections.v().SetSize());
+  if (more <= 0) return;
+  // Each new name is a member of the set, and its port an element of the connection array.
+  const long long gain = more * (1 + ConnectionWeight());
+  if (!Fits(gain)) RefuseHold(std::to_string(members) + " connections", gain);
 }
 
 VQ_MULTIPORT_BaseType::VQ_MULTIPORT_BaseType() {

@@ -19,6 +19,7 @@ std::uint64_t g_round = 1;
 VQ_Container* g_assigner = nullptr;
 short g_assignerDepth = 0;
 int g_user = 0;
+VQ_UserAssignment* g_userScope = nullptr;  // the innermost alive, which hears why a value was refused
 bool g_logging = false;
 std::vector<VQ_AssignmentRecord> g_log;
 
@@ -217,8 +218,14 @@ void ForgetClaimant(const VQ_Container& c) {
 
 std::size_t LedgerSize() { return g_entries; }
 
-VQ_UserAssignment::VQ_UserAssignment() { ++g_user; }
-VQ_UserAssignment::~VQ_UserAssignment() { --g_user; }
+VQ_UserAssignment::VQ_UserAssignment() : m_outer(g_userScope) {
+  ++g_user;
+  g_userScope = this;
+}
+VQ_UserAssignment::~VQ_UserAssignment() {
+  --g_user;
+  g_userScope = m_outer;
+}
 
 void SetLogging(bool on) { g_logging = on; }
 bool Logging() { return g_logging; }
@@ -277,6 +284,7 @@ const std::vector<VQ_RefusedRecord>& Refusals() { return g_refusals; }
 void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status,
             const std::string& reason) {
   const bool refused = status == VQ_ASSIGN_NOTFINITE || status == VQ_ASSIGN_TOOLARGE;
+  if (refused && g_userScope) g_userScope->m_refusal = reason.empty() ? kNotes[status] : reason;
   if (refused && g_user == 0) {
     // The user's own values are checked by whoever takes them from the user; these are the
     // statements' values, which nothing else would report.

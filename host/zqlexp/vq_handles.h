@@ -312,6 +312,12 @@ class VQ_MULTIPORT_BaseType : public VQ_PortType {
   // The connection ports of these names, the set given all of them in one assignment.
   virtual void CreateConnectionPorts(const WVValue& names, unsigned int mode) = 0;
   virtual VQ_PortType* FindConnectionPort(const char* name) = 0;
+  // What one connection port holds once made and shaped as its holder shapes it (its arrays over
+  // the holder's components bound), measured on a port made for the purpose.
+  virtual long long ConnectionWeight() = 0;
+  // Whether `members` connection names fit, each with its port as ConnectionWeight weighs it:
+  // std::length_error naming the rule otherwise, before a port is made.
+  void WeighConnections(long long members);
 
   using VQ_Type::HostPortType;
   int HostPortType() const { return PortKind(); }

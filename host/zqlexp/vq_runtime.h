@@ -88,6 +88,14 @@ class VQ_UserAssignment {
   ~VQ_UserAssignment();
   VQ_UserAssignment(const VQ_UserAssignment&) = delete;
   VQ_UserAssignment& operator=(const VQ_UserAssignment&) = delete;
+  // Why the last value refused while it lived could not be held (a set too large), for the one
+  // who takes the value from the user to say; empty while none was.
+  const std::string& Refusal() const { return m_refusal; }
+
+ private:
+  friend void Record(const VQ_Type&, const char*, const VQ_Value&, int, int, const std::string&);
+  VQ_UserAssignment* m_outer;
+  std::string m_refusal;
 };
 
 void SetLogging(bool on);

@@ -299,6 +299,11 @@ TopReference::~TopReference() {
 HostRun::HostRun(VQ_Container* top, RunOptions options)
     : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)) {
   if (!m_top) throw std::runtime_error("the factory returned an object that is not a model");
+  std::set<std::string> seen;
+  for (const std::string& text : m_options.connections) {
+    if (!seen.insert(Upper(text)).second) throw UsageError("--connect " + text + " is given twice");
+    m_connections.push_back({text});
+  }
   const bool listGiven = m_options.haveComponents || !m_options.componentOptions.empty();
   for (const auto& [name, components] : m_options.componentLists) {
     if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0) {
@@ -484,32 +489,50 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
   } else {
     throw UsageError(s.path + " is a " + target.KindName() + ", which takes no value");
   }
+  // A value past a size rule ends the run as every refused size does, with the rule's line.
+  if (status == VQ_ASSIGN_TOOLARGE)
+    throw SizeRefused("cannot set " + s.path + " to " + user_text::Quoted(v) + ": " + user.Refusal());
   if (status != VQ_ASSIGN_OK) throw UsageError("cannot set " + s.path + " to " + user_text::Quoted(v));
   s.applied = true;
   s.target.Reset(&target);
 }
 
 // A setting whose element an array dropped (or dropped and made again) after it was applied has
-// lost its value: it waits for the element again, as before its first application.
+// lost its value: it waits for the element again, as before its first application. So does a
+// connection.
 bool HostRun::RecheckSettings() {
-  bool lost = false;
-  for (auto& s : m_options.settings) {
-    if (!s.applied) continue;
+  auto lose = [](auto& given, auto&& find) {
+    bool lost = false;
+    for (auto& g : given) {
+      if (!g.applied) continue;
+      bool missing = false;
+      VQ_Type* target = find(g, missing);
+      if (!missing && target == g.target.get()) continue;
+      g.applied = false;
+      g.dropped = true;
+      g.target.Reset(nullptr);
+      lost = true;
+    }
+    return lost;
+  };
+  const bool settings = lose(m_options.settings, [this](const UserSetting& s, bool& missing) {
     std::string attribute;
-    bool missing = false;
-    VQ_Type* target = Resolve(s.path, attribute, missing);
-    if (!missing && target == s.target.get()) continue;
-    s.applied = false;
-    s.dropped = true;
-    s.target.Reset(nullptr);
-    lost = true;
-  }
-  return lost;
+    return Resolve(s.path, attribute, missing);
+  });
+  const bool connections = lose(m_connections, [this](const UserConnection& c, bool& missing) {
+    std::string name;
+    return ConnectionTarget(c.text, name, missing);
+  });
+  return settings || connections;
 }
 
 // At the end every setting must stand on its member: one whose element never came or went again,
 // or one on a set that its container fills, would be lost without a word.
 void HostRun::VerifySettings() {
+  for (const auto& c : m_connections) {
+    if (!c.applied && c.dropped) throw UsageError("--connect " + c.text + ": the element was dropped after it was connected");
+    if (!c.applied) throw UsageError("--connect " + c.text + ": no such element");
+  }
   for (const auto& s : m_options.settings) {
     if (!s.applied && s.dropped) throw UsageError("--set " + s.path + ": the element was dropped after it was set");
     if (!s.applied) throw UsageError("no such element: " + s.path);
@@ -574,10 +597,40 @@ void HostRun::StopAtRefusedSize() const {
     if (r.size) throw SizeRefused(RefusalLine(r));
 }
 
-// Each --connect, before the walk: a port's connected flag is the user's value, and a multiport's
-// new connection port joins the tree, so it takes its holder's component list like any port.
-void HostRun::Connect() {
-  std::set<std::string> seen;
+// The port or multiport a --connect names, its path read as --set reads one: MULTIPORT(NAME)
+// where the path's last part names a multiport (`STAGE(1).FON(X)`), else the port at the path.
+// Null, with missingElement set, while an element on the path is not made yet.
+VQ_Type* HostRun::ConnectionTarget(const std::string& text, std::string& name, bool& missingElement) const {
+  name.clear();
+  std::string attribute;
+  const std::size_t last = text.rfind('.') + 1;  // 0 when the path has one part
+  if (const std::size_t open = text.find('(', last); open != std::string::npos) {
+    if (text.back() != ')') throw UsageError("--connect takes PORT or MULTIPORT(NAME), not " + text);
+    const std::string head = text.substr(0, open);
+    VQ_Type* holder = Resolve(head, attribute, missingElement);
+    if (missingElement) return nullptr;
+    if (dynamic_cast<VQ_MULTIPORT_BaseType*>(holder) && attribute.empty()) {
+      name = text.substr(open + 1, text.size() - open - 2);
+      user_text::CheckNames("--connect " + text, {name});
+      return holder;
+    }
+    // An array's element is a path of its own; anything else given a name is no multiport.
+    if (!dynamic_cast<VQ_Matrix*>(holder) || !attribute.empty())
+      throw UsageError("--connect " + text + ": " + head + " is no multiport");
+  }
+  VQ_Type* target = Resolve(text, attribute, missingElement);
+  if (missingElement) return nullptr;
+  if (dynamic_cast<VQ_MULTIPORT_BaseType*>(target) && attribute.empty())
+    throw UsageError("--connect " + text + ": a multiport takes MULTIPORT(NAME)");
+  if (!dynamic_cast<VQ_PortType*>(target) || !attribute.empty())
+    throw UsageError("--connect " + text + ": " + text + " is no port");
+  return target;
+}
+
+// Each --connect whose port is there: a port's connected flag is the user's value, and a
+// multiport's new connection port joins the tree, so it takes its holder's component list like
+// any port. One on an element not made yet waits for it, as a --set does. Returns whether one waits.
+bool HostRun::Connect() {
   // A multiport's connections are made together, in one change of its set: one at a time, each
   // would copy the set grown so far.
   struct Pending {
@@ -594,34 +647,36 @@ void HostRun::Connect() {
     VQ_Value record(true, 0u, 0u, 0);
     if (flag->VALUE().Assign(&record) != VQ_ASSIGN_OK) throw UsageError("cannot connect " + text);
   };
-  for (const std::string& text : m_options.connections) {
-    if (!seen.insert(Upper(text)).second) throw UsageError("--connect " + text + " is given twice");
-    std::string path = text, name;
-    if (auto open = text.find('('); open != std::string::npos) {
-      if (text.back() != ')') throw UsageError("--connect takes PORT or MULTIPORT(NAME), not " + text);
-      path = text.substr(0, open);
-      name = text.substr(open + 1, text.size() - open - 2);
-      user_text::CheckNames("--connect " + text, {name});
-    }
-    std::string attribute;
+  bool waiting = false;
+  for (UserConnection& c : m_connections) {
+    if (c.applied) continue;
+    std::string name;
     bool missing = false;
-    VQ_Type* target = path.empty() ? nullptr : Resolve(path, attribute, missing);
-    if (!target || !attribute.empty()) throw UsageError("--connect " + text + ": no such port");
+    VQ_Type* target = ConnectionTarget(c.text, name, missing);
+    if (missing) {
+      waiting = true;
+      continue;
+    }
     if (auto* multi = dynamic_cast<VQ_MULTIPORT_BaseType*>(target)) {
-      if (name.empty()) throw UsageError("--connect " + text + ": a multiport takes MULTIPORT(NAME)");
       auto at = std::find_if(names.begin(), names.end(), [&](const auto& n) { return n.first == multi; });
       if (at == names.end()) at = names.insert(names.end(), {multi, {}});
       at->second.push_back(name);
-      pending.push_back({multi, name, text});
-      Claim(Claimant{nullptr, text}, multi->ConnectionSet(), "");
-    } else if (!name.empty() || !dynamic_cast<VQ_PortType*>(target)) {
-      throw UsageError("--connect " + text + ": " + path + " is no " + (name.empty() ? "port" : "multiport"));
+      pending.push_back({multi, name, c.text});
+      Claim(Claimant{nullptr, c.text}, multi->ConnectionSet(), "");
     } else {
-      connected(target, text);
+      connected(target, c.text);
     }
+    c.applied = true;
+    c.target.Reset(target);
   }
-  for (const auto& [multi, all] : names) multi->Connect(all);
+  for (const auto& [multi, all] : names) {
+    // The names are the user's: a set too large for their ports is a refused size, with its rule.
+    vq_runtime::VQ_UserAssignment user;
+    multi->Connect(all);
+    if (!user.Refusal().empty()) throw SizeRefused("--connect " + multi->Path() + "(...): " + user.Refusal());
+  }
   for (const Pending& p : pending) connected(p.multiport->FindConnectionPort(p.name.c_str()), p.text);
+  return waiting;
 }
 
 // The walk found again after a step that made or dropped sub-models: the new ones take their
@@ -675,7 +730,8 @@ void HostRun::Assign() {
       // may drop a sub-model, and a holder's assignments one that comes later in the walk. Those
       // that are gone are skipped; the walk is found again once the round is over.
       HeldWalk held(m_driven);
-      pending = ApplySettings();
+      pending = Connect();
+      if (ApplySettings()) pending = true;
       // A round whose assignments made or dropped an element is run again: a statement that
       // addressed it before it was there takes effect in the next round.
       walked = m_walked;
@@ -698,6 +754,7 @@ void HostRun::Assign() {
   }
   {
     HeldWalk held(m_driven);
+    Connect();
     ApplySettings();
     Collect();
     if (!held.Same(m_driven)) Redimension();

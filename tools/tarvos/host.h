@@ -99,6 +99,14 @@ struct UserSetting {
   KeptTarget target;     // what it was applied to, while applied
 };
 
+// A --connect as given, PORT or MULTIPORT(NAME), and what it went to while it stands.
+struct UserConnection {
+  std::string text;
+  bool applied = false;
+  bool dropped = false;  // made once, then its element went
+  KeptTarget target;     // the port or multiport, while applied
+};
+
 struct RunOptions {
   std::vector<UserSetting> settings;
   std::vector<std::string> components;
@@ -159,7 +167,8 @@ class HostRun {
   void Collect();
   void Redimension();
   void StopAtRefusedSize() const;
-  void Connect();
+  bool Connect();  // whether a connection waits for its element
+  VQ_Type* ConnectionTarget(const std::string& text, std::string& name, bool& missingElement) const;
   void InheritComponentLists();
   bool ApplySettings();
   void NameStructures();
@@ -182,5 +191,6 @@ class HostRun {
   std::size_t m_walked = 0;  // objects the last walk met: members, elements, sub-models
   std::vector<std::vector<int>> m_patterns;
   bool m_stopAtSize = false;
+  std::vector<UserConnection> m_connections;
   std::map<std::string, Claimant> m_claimed;  // member and attribute, in capitals -> who set it
 };
