@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
@@ -279,6 +280,38 @@ TEST(DriverLists, AStructureNameIsHandedOnUnregistered) {
   CheckRuns(cases);
 }
 
+// The members of a JSON member tree by their paths, as --set writes them: an element is named with
+// its indices, in its array's place (PEFLASH2(1).ENTHS(2)).
+void Paths(const nlohmann::json& members, const std::string& holder, std::map<std::string, const nlohmann::json*>& out) {
+  for (const auto& m : members) {
+    const std::string path = holder.empty() ? std::string(m["name"]) : holder + "." + std::string(m["name"]);
+    out[path] = &m;
+    if (m.contains("members")) Paths(m["members"], path, out);
+    if (m.contains("elements")) Paths(m["elements"], holder, out);
+  }
+}
+
+// The chemistry a relief valve names is one structure: the user's set on it, at the path the tree
+// shows it at, dimensions its sub-models' arrays too. Only the holder's reference shows it.
+TEST(DriverLists, TheHoldersStructureIsItsSubModels) {
+  Result r = Drive("PSV_BASE --components A,B --component-option CHEMISTRY=C1 --component-option TRUE-COMP=Yes "
+                   "--set VALIDPHASES=Vapor-Liquid --set CHEMISTRYNAME.CHEMSET=1,2 --json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto doc = nlohmann::json::parse(r.out);
+  std::map<std::string, const nlohmann::json*> at;
+  Paths(doc["members"], "", at);
+  ASSERT_TRUE(at.count("CHEMISTRYNAME.CHEMSET"));
+  EXPECT_EQ((*at["CHEMISTRYNAME.CHEMSET"])["kind"], "set");
+  for (const char* sub : {"PEFLASH2(1)", "PEFLASH2O(1)"}) {
+    const std::string ref = std::string(sub) + ".CHEMISTRYNAME";
+    ASSERT_TRUE(at.count(ref)) << ref;
+    EXPECT_EQ((*at[ref])["value"], "Chemistry.C1");
+    EXPECT_FALSE(at[ref]->contains("members")) << ref << " shows the structure again";
+    for (int i : {1, 2}) EXPECT_TRUE(at.count(std::string(sub) + ".ENTHS(" + std::to_string(i) + ")")) << sub << " " << i;
+    EXPECT_FALSE(at.count(std::string(sub) + ".ENTHS(3)"));
+  }
+}
+
 // One line and status 2 or 3, each naming what it is about.
 TEST(DriverLists, RefusedListsAndMissingElementsAreOneLine) {
   struct Refused {
@@ -296,6 +329,13 @@ TEST(DriverLists, RefusedListsAndMissingElementsAreOneLine) {
                    "--set FR.NMON=2 --set 'FR.MONOMER(1)=A' --set 'FR.MONOMER(2)=B' --set 'FR.SEGMON(A)=SA' "
                    "--set 'FR.REACTION(CHAIN-INI)=Yes'",
                    3, "tarvos: VQ_FRMECH: the equations need RSEG(\"\",SFLOW), which does not exist\n"},
+           // One structure a name: one member given by two paths, and a name held as two classes.
+           Refused{"PSV_BASE --components A,B --component-option CHEMISTRY=C1 --component-option TRUE-COMP=Yes "
+                   "--set VALIDPHASES=Vapor-Liquid --set CHEMISTRYNAME.CHEMSET=1 --set 'PEFLASH2(1).CHEMISTRYNAME.CHEMSET=1'",
+                   2, "tarvos: --set PEFLASH2(1).CHEMISTRYNAME.CHEMSET sets the same member as --set CHEMISTRYNAME.CHEMSET\n"},
+           Refused{"POLPLUG --components A,B --set OPENZN=X --set OPENFR=x", 2,
+                   "tarvos: --set OPENFR: structure reference OPENFR names x, a VQ_ZNGLOBAL, which is not the "
+                   "structure it takes (VQ_GLOBALSTRUCTUREREFNAME<VQ_FRGLOBAL>)\n"},
        }) {
     Result r = Drive(c.args);
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;

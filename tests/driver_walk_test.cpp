@@ -1,6 +1,9 @@
 // The driver's walk over what the user connects and sets: a multiport's names are set once, by its
 // connections or by the user's set, and a failed run prints its errors and no document.
 #include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -117,6 +120,58 @@ TEST_F(DriverWalk, TheUsersNamesAloneMakeTheConnections) {
       if (d.model->Path().rfind(m.path + ".CONNECTION(", 0) == 0) ports.push_back(d.model->Path());
     EXPECT_EQ(ports, (std::vector<std::string>{m.path + ".CONNECTION(X)", m.path + ".CONNECTION(Z)"}));
   }
+}
+
+// Every reference of one name reaches one structure, which the walk drives once: across the
+// library, with a chemistry that the holders name and hand on to their sub-models as a text.
+TEST_F(DriverWalk, OneNameIsOneStructureWalkedOnce) {
+  ModelLibrary lib(kLibrary);
+  std::set<std::string> naming;  // the containers whose runs name a structure
+  for (const std::string& name : lib.ContainerNames()) {
+    SCOPED_TRACE(name);
+    RunOptions options;
+    options.components = {"A", "B"};
+    options.haveComponents = true;
+    options.componentOptions = {{"CHEMISTRY", "C1"}, {"TRUE-COMP", "Yes"}};
+    std::optional<HostRun> run;
+    try {
+      run.emplace(lib.Create(name), std::move(options));
+    } catch (const UsageError&) {
+      continue;  // a container without a component list takes no options
+    }
+    HostRun& host = *run;
+    try {
+      host.Run();
+    } catch (const std::invalid_argument&) {
+      continue;  // refuses its own defaults alone (a pipe of no elements): it names no structure
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    std::map<std::string, std::set<VQ_ModelType*>> reached;  // by the name in capitals
+    std::vector<VQ_Type*> stack{&host.Top()}, children;
+    while (!stack.empty()) {
+      VQ_Type* t = stack.back();
+      stack.pop_back();
+      if (auto* r = dynamic_cast<VQ_GlobalStructureRefBase*>(t); r && *r->v()) {
+        std::string key = r->v();
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        reached[key].insert(r->Dereference());
+      }
+      children.clear();
+      t->Children(children);
+      stack.insert(stack.end(), children.begin(), children.end());
+    }
+    for (const auto& [structureName, structures] : reached) {
+      naming.insert(name);
+      EXPECT_EQ(structures.size(), 1u) << structureName;
+      const auto walked = std::count_if(host.Containers().begin(), host.Containers().end(),
+                                        [&](const Driven& d) { return structures.count(d.model) > 0; });
+      EXPECT_EQ(walked, 1) << structureName;
+    }
+  }
+  for (const char* holder : {"PSV_BASE", "TUBRX_COOLANT1", "PUMPAROUND", "STAGE", "MKALORSTREAM", "REACTORBASE2"})
+    EXPECT_EQ(naming.count(holder), 1u) << holder << " names no structure";
 }
 
 // Through the driver: the runs that read a freed connection port before now end with one line;

@@ -286,8 +286,15 @@ TEST_F(Handles, StructureReferenceNamesARegisteredInstanceOrADummy) {
   r.ZN.VALUE().Assign(&name);
   EXPECT_EQ(&*r.ZN, zn);
   EXPECT_EQ(&static_cast<VQ_FIXSTRUCT&>(r.ZN), zn);
+  // A name nobody registered gets a structure of its own, which the simulation keeps under it.
   VQ_Value unknown("nowhere", 0u);
   r.ZN.VALUE().Assign(&unknown);
+  VQ_FIXSTRUCT& made = *r.ZN;
+  EXPECT_NE(&made, &dummy);
+  EXPECT_EQ(vq_runtime::FindStructure("NOWHERE"), &made);
+  EXPECT_STREQ(made.v().v(), "nowhere");
+  VQ_Value none("", 0u);
+  r.ZN.VALUE().Assign(&none);
   EXPECT_EQ(&*r.ZN, &dummy);
 
   EXPECT_TRUE(r.ZN.CheckCompatibleStructureType(zn));
@@ -339,11 +346,89 @@ TEST_F(Handles, AStructureReferenceReadsAsItsNameRegisteredOrNot) {
     EXPECT_STREQ((*r.ZN).v().v(), "ZN7");
     EXPECT_STREQ(r.SUB.ZN.v(), "ZN7");
     EXPECT_STREQ((*r.SUB.ZN).v().v(), "ZN7");
-    EXPECT_EQ(r.ZN.HasDummy(), !registered);
+    // Registered or made on first use, the name is one structure, the simulation's.
+    EXPECT_FALSE(r.ZN.HasDummy());
+    EXPECT_EQ(&*r.ZN, vq_runtime::FindStructure("zn7"));
+    EXPECT_EQ(&*r.SUB.ZN, &*r.ZN);
     bool handed = false;
     for (const auto& rec : vq_runtime::Log()) handed |= rec.target == "SUB.ZN" && rec.n == 1 && rec.value == "ZN7";
     EXPECT_TRUE(handed);
     vq_runtime::SetLogging(false);
+    vq_runtime::ResetSimulation();
+  }
+}
+
+// References of one name, whoever holds them and in whatever case they write it, reach one
+// structure: what is assigned through one is seen through all. It lives in the tree once, under the
+// first reference that reached it, and outlives that reference.
+TEST_F(Handles, ReferencesOfOneNameReachOneStructure) {
+  auto named = [](VQ_GlobalStructureRefBase& reference, const char* name) {
+    VQ_Value record(name, 0u);
+    reference.VALUE().Assign(&record);
+  };
+  auto children = [](const VQ_Type& t) {
+    std::vector<VQ_Type*> out;
+    t.Children(out);
+    return out;
+  };
+  VQ_FIXREADER other;
+  auto* first = static_cast<VQ_FIXREADER*>(vq_frame::Create<VQ_FIXREADER>());
+  named(first->ZN, "Shared");
+  named(other.ZN, "SHARED");
+  named(other.SUB.ZN, "shared");
+  VQ_FIXSTRUCT& s = *first->ZN;
+  EXPECT_EQ(&*other.ZN, &s);
+  EXPECT_EQ(&*other.SUB.ZN, &s);
+  EXPECT_EQ(vq_runtime::FindStructure("shared"), &s);
+  VQ_Value three(3, 0u);
+  (*other.SUB.ZN).NCAT.VALUE().Assign(&three);
+  EXPECT_EQ((*first->ZN).NCAT.v(), 3);
+
+  EXPECT_EQ(children(first->ZN), std::vector<VQ_Type*>{&s});
+  EXPECT_TRUE(children(other.ZN).empty());
+  EXPECT_TRUE(children(other.SUB.ZN).empty());
+  EXPECT_EQ(s.Owner(), first);
+  EXPECT_EQ(s.NCAT.Path(), "ZN.NCAT");
+
+  // Its home gone, the structure stays with the simulation, in no tree, until a reference reaches it.
+  first->Release();
+  EXPECT_EQ(s.Owner(), nullptr);
+  EXPECT_EQ(s.NCAT.v(), 3);
+  EXPECT_TRUE(children(other.ZN).empty());
+  EXPECT_EQ(&*other.SUB.ZN, &s);
+  EXPECT_EQ(children(other.SUB.ZN), std::vector<VQ_Type*>{&s});
+  EXPECT_EQ(s.NCAT.Path(), "SUB.ZN.NCAT");
+
+  // A name is one class of structure: a reference of another class that names it is refused.
+  VQ_GLOBALSTRUCTUREREFNAME<VQ_FIXSTRUCT2> wrong;
+  named(wrong, "shared");
+  try {
+    *wrong;
+    FAIL() << "a structure of one class was read as another";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("names shared, a VQ_FIXSTRUCT"), std::string::npos) << e.what();
+  }
+}
+
+// References that outlive the simulation of their structure, or a structure whose references go
+// first, leave nothing behind and read nothing freed.
+TEST_F(Handles, AStructureAndItsReferencesEndInEitherOrder) {
+  for (bool resetFirst : {false, true}) {
+    SCOPED_TRACE(resetFirst ? "simulation reset first" : "references go first");
+    {
+      VQ_FIXREADER r;
+      VQ_Value name("Z1", 0u);
+      r.ZN.VALUE().Assign(&name);
+      r.SUB.ZN.VALUE().Assign(&name);
+      VQ_FIXSTRUCT* s = &*r.ZN;
+      EXPECT_EQ(&*r.SUB.ZN, s);
+      if (resetFirst) {
+        vq_runtime::ResetSimulation();
+        EXPECT_EQ(vq_runtime::FindStructure("Z1"), nullptr);
+        EXPECT_NE(&*r.SUB.ZN, s);  // a new simulation, a new structure of the name
+        EXPECT_EQ(&*r.ZN, &*r.SUB.ZN);
+      }
+    }
     vq_runtime::ResetSimulation();
   }
 }

@@ -385,7 +385,7 @@ TEST_F(ZieglerNatta, ReachesANamedStructureOrTheDummyAndRefusesAnotherType) {
   try {
     Hosted<ZN4> h(Options({{"ZN", "FR1"}}, {"A"}));
     ADD_FAILURE() << "a structure of another type was taken";
-  } catch (const std::logic_error& e) {
+  } catch (const UsageError& e) {  // the user's name: bad input
     EXPECT_NE(std::string(e.what()).find("names FR1, a VQ_FRGLOBAL"), std::string::npos) << e.what();
   }
 }

@@ -16,16 +16,12 @@ VQ_RUNTIME_HANDLE_TYPES(VQ_INSTANTIATE_RUNTIME_HANDLES)
 namespace vq_runtime {
 namespace {
 std::vector<VQ_Type*> g_globals;  // one reference each
-std::vector<std::pair<std::string, VQ_StructureType*>> g_structures;
+std::vector<std::pair<std::string, VQ_StructureType*>> g_structures;  // one reference each
+// Where each structure lies in g_structures, by its name folded: a run may name thousands.
+std::unordered_map<std::string, std::size_t> g_structureAt;
 // By the folded name, so that many lists are defined and found in linear time.
 std::unordered_map<std::string, VQ_NamedComponentList> g_componentLists;
 unsigned int g_generation = 1;
-
-std::string Folded(const char* name) {
-  std::string folded(name ? name : "");
-  for (char& c : folded) c = static_cast<char>(vq_fold::Fold(c));
-  return folded;
-}
 }  // namespace
 
 VQ_Type* FindGlobal(const char* name) {
@@ -52,22 +48,22 @@ void RegisterStructure(const char* name, VQ_StructureType& structure) {
     VQ_Value record(name, 0u, 0u, 0);
     structure.v().VALUE().Assign(&record);
   }
+  g_structureAt.emplace(vq_fold::Folded(name), g_structures.size());
   g_structures.emplace_back(name, &structure);
 }
 
 VQ_StructureType* FindStructure(const char* name) {
-  for (auto& [n, s] : g_structures)
-    if (WVValue::CompareCI(n.c_str(), name) == 0) return s;
-  return nullptr;
+  auto at = g_structureAt.find(vq_fold::Folded(name));
+  return at == g_structureAt.end() ? nullptr : g_structures[at->second].second;
 }
 
 void DefineComponentList(const std::string& name, const std::vector<std::string>& components,
                          const VQ_ComponentListOptions& options) {
-  g_componentLists[Folded(name.c_str())] = VQ_NamedComponentList{components, options};
+  g_componentLists[vq_fold::Folded(name.c_str())] = VQ_NamedComponentList{components, options};
 }
 
 const VQ_NamedComponentList* FindComponentList(const char* name) {
-  const auto found = g_componentLists.find(Folded(name));
+  const auto found = g_componentLists.find(vq_fold::Folded(name));
   return found == g_componentLists.end() ? nullptr : &found->second;
 }
 
@@ -78,6 +74,7 @@ void ResetSimulation() {
   for (VQ_Type* g : globals) g->Release();
   std::vector<std::pair<std::string, VQ_StructureType*>> structures;
   structures.swap(g_structures);
+  g_structureAt.clear();
   for (auto& s : structures) s.second->Release();
   ++g_generation;
 }
@@ -261,6 +258,26 @@ VQ_AssignStatus VQ_StructureType::Assign(VQ_Value* value) {
   return via->VALUE().Assign(value);
 }
 
+void VQ_StructureType::MakeHome(VQ_GlobalStructureRefBase& reference) {
+  m_home = &reference;
+  VQ_Container* holder = reference.Owner();
+  if (!holder) return;
+  Place(holder, reference.Name().view(), nullptr, VQ_DIR_NONE);
+  // A stand-in takes its holder's list, options and all, as a sub-model with no list of its own does.
+  VQ_ModelType* model = holder->AsModel();
+  VQ_COMPONENTLISTNAME* from = model ? model->ComponentListOf() : nullptr;
+  VQ_COMPONENTLISTNAME* to = ComponentListOf();
+  if (from && to && to->Blank()) to->Share(*from);
+}
+
+void VQ_StructureType::Forget(const VQ_GlobalStructureRefBase& reference) {
+  if (m_via == &reference) m_via = nullptr;
+  if (m_home != &reference) return;
+  m_home = nullptr;
+  // Its holder may go before it does: a structure without a home has no place in any tree.
+  Place(nullptr, Name().view(), nullptr, VQ_DIR_NONE);
+}
+
 VQ_GlobalStructureRefBase::VQ_GlobalStructureRefBase(VQ_ModelType*) : VQ_STRINGPARAMETER(false) {}
 
 VQ_GlobalStructureRefBase& VQ_GlobalStructureRefBase::operator=(const VQ_GlobalStructureRefBase& o) {
@@ -269,10 +286,11 @@ VQ_GlobalStructureRefBase& VQ_GlobalStructureRefBase::operator=(const VQ_GlobalS
 }
 
 VQ_GlobalStructureRefBase::~VQ_GlobalStructureRefBase() {
-  if (m_last && m_last != m_dummy && m_last != m_shared && vq_runtime::FindStructure(v()) == m_last)
-    m_last->SeenThrough(nullptr);
-  if (m_shared) m_shared->Release();
-  if (m_dummy) m_dummy->Release();
+  for (VQ_StructureType* s : {m_last, m_shared, m_dummy})
+    if (s) {
+      s->Forget(*this);
+      s->Release();
+    }
 }
 
 void VQ_GlobalStructureRefBase::ShareDummyOf(VQ_GlobalStructureRefBase& from) {
@@ -280,7 +298,10 @@ void VQ_GlobalStructureRefBase::ShareDummyOf(VQ_GlobalStructureRefBase& from) {
   VQ_StructureType* dummy = from.m_shared ? from.m_shared : from.m_dummy;
   if (s != dummy || dummy == m_shared || !CheckCompatibleStructureType(dummy)) return;
   dummy->AddRef();
-  if (m_shared) m_shared->Release();
+  if (m_shared) {
+    m_shared->Forget(*this);
+    m_shared->Release();
+  }
   m_shared = dummy;
 }
 
@@ -292,47 +313,78 @@ VQ_GlobalStructureRefBase* VQ_GlobalStructureRefBase::AddProperty(VQ_Containable
   return this;
 }
 
-VQ_ModelType* VQ_GlobalStructureRefBase::Dereference() {
-  VQ_StructureType* s = nullptr;
-  if (*v()) {
-    s = vq_runtime::FindStructure(v());
-    if (s && !CheckCompatibleStructureType(s))
-      throw std::logic_error("structure reference " + Path() + " names " + v() + ", a " + s->TypeName() +
-                             ", which is not the structure it takes (" + TypeName() + ")");
+VQ_StructureType* VQ_GlobalStructureRefBase::MakeStandIn() {
+  VQ_ModelType* made = CreateDummyInstance();
+  if (!made) throw std::bad_alloc();
+  auto* structure = dynamic_cast<VQ_StructureType*>(made);
+  if (!structure) {
+    delete made;
+    throw std::logic_error("structure reference " + Path() + " made a dummy that is no structure");
   }
-  if (!s && m_shared) s = m_shared;
-  if (!s) {
+  structure->MarkStandIn();
+  return structure;
+}
+
+// The structure the name stands for: the one of that name, made now if the simulation has none.
+VQ_StructureType* VQ_GlobalStructureRefBase::Reach() {
+  const char* name = v();
+  if (!*name) {
+    if (m_shared) return m_shared;
     if (!m_dummy) {
-      VQ_ModelType* d = CreateDummyInstance();
-      if (!d) throw std::bad_alloc();
-      auto* structure = dynamic_cast<VQ_StructureType*>(d);
-      if (!structure) {
-        delete d;
-        throw std::logic_error("structure reference " + Path() + " made a dummy that is no structure");
-      }
-      structure->AddRef();
-      if (Owner()) {
-        structure->Place(Owner(), Name(), nullptr, VQ_DIR_NONE);
-        // A dummy takes its holder's list, options and all, as a sub-model with no list of its own does.
-        VQ_ModelType* holder = Owner()->AsModel();
-        VQ_COMPONENTLISTNAME* from = holder ? holder->ComponentListOf() : nullptr;
-        VQ_COMPONENTLISTNAME* to = structure->ComponentListOf();
-        if (from && to && to->Blank()) to->Share(*from);
-      }
-      m_dummy = structure;
+      m_dummy = MakeStandIn();
+      m_dummy->AddRef();
     }
-    s = m_dummy;
+    return m_dummy;
   }
-  // The reference's value is its name, registered or not: the stand-in read in a registered
-  // structure's place answers v() with the name it was reached by.
-  if (s == m_dummy || s == m_shared) s->v().SetCurrentValue(v());
-  s->SeenThrough(this);
-  m_last = s;
+  // Most uses read the structure last reached, by the same name.
+  if (LastIsNamed(name)) return m_last;
+  VQ_StructureType* s = vq_runtime::FindStructure(name);
+  if (s && !CheckCompatibleStructureType(s))
+    throw std::logic_error("structure reference " + Path() + " names " + name + ", a " + s->TypeName() +
+                           ", which is not the structure it takes (" + TypeName() + ")");
+  if (!s) {
+    s = MakeStandIn();
+    s->AddRef();  // held while it is registered, which may throw
+    try {
+      vq_runtime::RegisterStructure(name, *s);
+    } catch (...) {
+      s->Release();
+      throw;
+    }
+    s->Release();
+  }
+  m_generation = vq_runtime::SimulationGeneration();
   return s;
 }
 
+bool VQ_GlobalStructureRefBase::LastIsNamed(const char* name) const {
+  return m_last && m_generation == vq_runtime::SimulationGeneration() && m_last != m_dummy && m_last != m_shared &&
+         vq_fold::Compare(m_last->v().v(), name) == 0;
+}
+
+VQ_ModelType* VQ_GlobalStructureRefBase::Dereference() {
+  VQ_StructureType* s = Reach();
+  if (s != m_last) {
+    s->AddRef();
+    if (m_last) {
+      m_last->Forget(*this);
+      m_last->Release();
+    }
+    m_last = s;
+  }
+  if (s->IsStandIn() && !s->Home()) s->MakeHome(*this);
+  s->SeenThrough(this);
+  return s;
+}
+
+// What the name stands for now, which a record may have changed since it was last reached; a
+// structure not made yet has no place in the tree.
 void VQ_GlobalStructureRefBase::Children(std::vector<VQ_Type*>& out) const {
-  if (m_dummy && !m_shared) out.push_back(m_dummy);
+  const char* name = v();
+  VQ_StructureType* s = !*name           ? (m_shared ? m_shared : m_dummy)
+                        : LastIsNamed(name) ? m_last
+                                            : vq_runtime::FindStructure(name);
+  if (s && s->Home() == this) out.push_back(s);
 }
 
 VQ_Type* VQ_GlobalStructureRefBase::Child(const char* name) const {

@@ -231,8 +231,10 @@ class VQ_Global : public VQ_GlobalBase {
 
 // Structure reference -------------------------------------------------------------------------
 
-// A text parameter naming a structure instance. A name that the simulation does not know (or no
-// name) stands for a dummy instance that the reference makes on first use, owns and frees.
+// A text parameter naming a structure instance. The simulation holds one structure a name: a
+// name nobody registered gets a stand-in on first use, which the runtime keeps under that name,
+// so every reference of the name reaches it. A reference with no name reads a stand-in of its
+// own (or, handed on, its holder's).
 class VQ_GlobalStructureRefBase : public VQ_STRINGPARAMETER {
  public:
   explicit VQ_GlobalStructureRefBase(VQ_ModelType* instance = nullptr);
@@ -243,23 +245,29 @@ class VQ_GlobalStructureRefBase : public VQ_STRINGPARAMETER {
   VQ_GlobalStructureRefBase* AddProperty(VQ_Containable* owner, const char* name, const char* description,
                                          VQ_Direction direction, bool flag);
   VQ_ModelType* Dereference();
-  bool HasDummy() const { return m_dummy != nullptr; }
-  // While `from` stands for a dummy (it names no instance), this reference, naming none either,
-  // reads that dummy and not one of its own: a holder and the sub-model it hands its structure
-  // on to see one stand-in. A dummy this reference made before stays alive with it, undriven.
+  bool HasDummy() const { return m_dummy != nullptr; }  // the stand-in of its own, for no name
+  // While `from` stands for its unnamed stand-in, this reference, naming none either, reads that
+  // stand-in and not one of its own: a holder and the sub-model it hands its structure on to see
+  // one. A stand-in this reference made before stays alive with it, undriven.
   void ShareDummyOf(VQ_GlobalStructureRefBase& from);
   virtual VQ_ModelType* CreateDummyInstance() = 0;
   virtual bool CheckCompatibleStructureType(VQ_ModelType* candidate) = 0;
 
   const char* KindName() const override { return "structref"; }
   std::string TypeName() const override { return VQ_Demangle(typeid(*this)); }
-  void Children(std::vector<VQ_Type*>& out) const override;  // the dummy, once made: the host drives it
+  void Children(std::vector<VQ_Type*>& out) const override;  // the stand-in it is home to: the host drives it
   VQ_Type* Child(const char* name) const override;
 
  private:
-  VQ_StructureType* m_dummy = nullptr;  // owned
-  VQ_StructureType* m_shared = nullptr; // another reference's dummy read in its place, one reference
-  VQ_StructureType* m_last = nullptr;   // the structure last reached, which may carry an Assign back
+  VQ_StructureType* Reach();
+  VQ_StructureType* MakeStandIn();
+  bool LastIsNamed(const char* name) const;  // m_last is the simulation's structure of this name
+
+  // Each holds one reference, so that none outlives the structure it points to.
+  VQ_StructureType* m_dummy = nullptr;   // the stand-in made while it had no name
+  VQ_StructureType* m_shared = nullptr;  // another reference's unnamed stand-in read in its place
+  VQ_StructureType* m_last = nullptr;    // the structure last reached, which may carry an Assign back
+  unsigned int m_generation = 0;         // the simulation m_last was found in
 };
 
 template <class T>

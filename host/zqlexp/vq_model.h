@@ -369,9 +369,22 @@ class VQ_StructureType : public VQ_ModelType {
   VQ_AssignStatus Assign(VQ_Value* value) override;
   void SeenThrough(VQ_GlobalStructureRefBase* reference) { m_via = reference; }
 
+  // A stand-in is one a reference made (no structure of its name was registered, or it has no
+  // name). It lives in the tree once, at its home: the first reference that reached it, placed
+  // under that reference's holder, which the host then drives with it.
+  void MarkStandIn() { m_standIn = true; }
+  bool IsStandIn() const { return m_standIn; }
+  const VQ_GlobalStructureRefBase* Home() const { return m_home; }
+  void MakeHome(VQ_GlobalStructureRefBase& reference);
+  // A reference that no longer reaches this structure leaves it: it is no longer the one an
+  // Assign names, nor its home (the structure stays, unplaced, for the next to reach it).
+  void Forget(const VQ_GlobalStructureRefBase& reference);
+
  private:
   VQ_STRINGPARAMETER m_instance{false};
   VQ_GlobalStructureRefBase* m_via = nullptr;
+  VQ_GlobalStructureRefBase* m_home = nullptr;
+  bool m_standIn = false;
 };
 class VQ_StructureTypeEx : public VQ_StructureType {};
 class VQ_PortType : public VQ_ModelType {

@@ -97,6 +97,12 @@ inline std::uint64_t Hash(const char* s) {
 inline std::uint64_t Hash(int i) {
   return Mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(i)) + 0x9e3779b97f4a7c15ull);
 }
+// A text with its letters folded, the key of a table of names; a null text reads as empty.
+inline std::string Folded(const char* s) {
+  std::string key(s ? s : "");
+  for (char& c : key) c = static_cast<char>(Fold(c));
+  return key;
+}
 // Two texts of n bytes each, equal without regard to case.
 inline bool Equal(const char* a, const char* b, std::size_t n) {
   for (; n >= 8; a += 8, b += 8, n -= 8)

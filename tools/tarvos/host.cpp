@@ -493,6 +493,15 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
   if (status == VQ_ASSIGN_TOOLARGE)
     throw SizeRefused("cannot set " + s.path + " to " + user_text::Quoted(v) + ": " + user.Refusal());
   if (status != VQ_ASSIGN_OK) throw UsageError("cannot set " + s.path + " to " + user_text::Quoted(v));
+  // A name is one structure of one class: a name that another reference made a structure of a
+  // different class under is the user's mistake.
+  if (auto* reference = dynamic_cast<VQ_GlobalStructureRefBase*>(&target)) {
+    try {
+      reference->Dereference();
+    } catch (const std::logic_error& e) {
+      throw UsageError("--set " + s.path + ": " + e.what());
+    }
+  }
   s.applied = true;
   s.target.Reset(&target);
 }

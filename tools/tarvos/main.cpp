@@ -19,9 +19,7 @@
 namespace {
 // Whether a name is new to those seen, without regard to case; a set keeps many flags linear.
 bool FirstTime(std::unordered_set<std::string>& seen, const std::string& name) {
-  std::string folded = name;
-  for (char& c : folded) c = static_cast<char>(vq_fold::Fold(c));
-  return seen.insert(std::move(folded)).second;
+  return seen.insert(vq_fold::Folded(name.c_str())).second;
 }
 
 std::string DefaultLibrary() {

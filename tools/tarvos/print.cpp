@@ -227,11 +227,18 @@ class Infix {
 std::vector<VQ_Type*> ChildrenOf(const VQ_Type& t) {
   std::vector<VQ_Type*> out;
   t.Children(out);
+  // A structure reference shows the members of the structure it is home to, at the paths that
+  // --set takes (REF.MEMBER); the others of its name show only the name.
+  if (!out.empty() && dynamic_cast<const VQ_GlobalStructureRefBase*>(&t)) {
+    const VQ_Type* structure = out.front();
+    out.clear();
+    structure->Children(out);
+  }
   return out;
 }
 
-// What a member holds, for the tree: an array its elements, a container or a dummy structure
-// behind a reference its members.
+// What a member holds, for the tree: an array its elements, a container or a structure reference
+// the members of its structure.
 const char* NestedKey(const VQ_Type& t) { return dynamic_cast<const VQ_Matrix*>(&t) ? "elements" : "members"; }
 
 // The value shown beside a member: its own, or its global's.
