@@ -182,6 +182,8 @@ TEST(DriverWalkErrors, AFailedRunPrintsNoDocument) {
       {kLibrary, {"LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERM=2000000000"}, 3},
       {kFixture, {"FIXHOLDER", "--set", "SUBB(1).MW=5"}, 2},
       {kLibrary, {"PSV_BASE", "--set", "DISTRIBUTION=On", "--set", "POLYMER_IN_FEED=Yes", "--set", "UPPER=0"}, 3},
+      // Met only when the member tree shows the holder's global, after the run's last pass.
+      {kFixture, {"FIXCLASH"}, 3},
       {kLibrary, {"PSV_SIMPLE"}, 0},
   };
   for (const Case& c : cases)

@@ -118,7 +118,7 @@ const std::string kFixture = std::string("--library ") + TARVOS_FIXTURE_LIBRARY;
 TEST(Driver, ListsTheRegistry) {
   Result r = RunDriver(kFixture + " list");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "FIXBASE\nFIXDERIVED\nFIXORDER\nFIXSUB\nFIXHOLDER\nFIXSTRUCT\nFIXREADER\nFIXDOMAIN\nFIXDOMAINB\nFIXPORTS\nFIXMIXED\n");
+  EXPECT_EQ(r.out, "FIXBASE\nFIXDERIVED\nFIXORDER\nFIXSUB\nFIXHOLDER\nFIXSTRUCT\nFIXREADER\nFIXDOMAIN\nFIXDOMAINB\nFIXPORTS\nFIXMIXED\nFIXCLASH\n");
 }
 
 TEST(Driver, RunPrintsTheContractJson) {

@@ -260,6 +260,21 @@ void MemberJson(JsonWriter& w, VQ_Type& t) {
   w.Close();
 }
 
+// What the printing could fail on is read before any of it is written, so a document is whole or
+// absent: a global that no pass read is first looked up when the tree shows its value, and may be of
+// another type in this simulation.
+int ReadyToPrint(const HostRun& run) {
+  const auto& top = run.Top().Properties();
+  std::vector<VQ_Type*> stack(top.begin(), top.end());
+  while (!stack.empty()) {
+    VQ_Type* t = stack.back();
+    stack.pop_back();
+    if (t->RegisteredBy() == VQ_RegistrationForm::Global) ValueOf(*t);
+    t->Children(stack);
+  }
+  return run.TopDriven().counted;
+}
+
 void PrintMember(std::ostream& out, VQ_Type& t, int indent) {
   out << std::string(static_cast<std::size_t>(indent), ' ') << t.Name() << "  " << t.KindName() << " " << t.TypeName();
   if (t.Direction() != VQ_DIR_NONE) out << (t.Direction() == VQ_DIR_INLET ? "  inlet" : "  outlet");
@@ -272,6 +287,7 @@ void PrintMember(std::ostream& out, VQ_Type& t, int indent) {
 }  // namespace
 
 void PrintRunJson(std::ostream& out, const std::string& container, const HostRun& run) {
+  const int counted = ReadyToPrint(run);
   VQ_ModelType& top = run.Top();
   JsonWriter w(out);
   w.Object();
@@ -332,13 +348,14 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
   }
   w.Close();
   w.Key("counts").Object();
-  w.Key("equations").Value(run.TopDriven().counted);
+  w.Key("equations").Value(counted);
   w.Key("nonzeros").Value(top.m_nonZeroTotal);
   w.Close();
   w.Close();
 }
 
 void PrintRun(std::ostream& out, const std::string& container, const HostRun& run) {
+  const int counted = ReadyToPrint(run);
   VQ_ModelType& top = run.Top();
   out << container << ": " << top.VQ_DefaultDESCRIPTION() << "\n\nMembers\n";
   for (VQ_Type* t : top.Properties()) PrintMember(out, *t, 2);
@@ -363,5 +380,5 @@ void PrintRun(std::ostream& out, const std::string& container, const HostRun& ru
       out << "  " << (m.Path().empty() ? "" : m.Path() + ": ") << "IF " << c.label << " (level " << c.level
           << ", from " << c.first << "): " << Infix(m, c.begin, c.end).All() << "\n";
   }
-  out << "\nCounts: " << run.TopDriven().counted << " equations, " << top.m_nonZeroTotal << " non-zeros\n";
+  out << "\nCounts: " << counted << " equations, " << top.m_nonZeroTotal << " non-zeros\n";
 }
