@@ -297,7 +297,7 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
   for (VQ_Type* t : top.Properties()) MemberJson(w, *t);
   w.Close();
   w.Key("assignments").Array();
-  for (const auto& r : vq_runtime::Log()) {
+  vq_runtime::VisitLog([&w](const VQ_AssignmentRecord& r) {
     w.Object();
     w.Key("model").Value(r.model);
     w.Key("n").Value(r.n);
@@ -312,7 +312,7 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
     if (r.note.empty()) w.Null();
     else w.Value(r.note);
     w.Close();
-  }
+  });
   w.Close();
   w.Key("equations").Array();
   for (const auto& d : run.Containers()) {
@@ -360,14 +360,14 @@ void PrintRun(std::ostream& out, const std::string& container, const HostRun& ru
   out << container << ": " << top.VQ_DefaultDESCRIPTION() << "\n\nMembers\n";
   for (VQ_Type* t : top.Properties()) PrintMember(out, *t, 2);
   out << "\nAssignments\n";
-  for (const auto& r : vq_runtime::Log()) {
+  vq_runtime::VisitLog([&out](const VQ_AssignmentRecord& r) {
     out << "  " << (r.model.empty() ? "" : r.model + ": ") << r.n << "  " << r.target;
     if (r.attribute != "VALUE") out << "." << r.attribute;
     out << " := " << r.value;
     if (r.pass >= 0) out << "  (pass " << r.pass << ")";
     if (!r.accepted) out << "  (not taken: " << r.note << ")";
     out << "\n";
-  }
+  });
   out << "\nEquations\n";
   for (const auto& d : run.Containers()) {
     const VQ_ModelType& m = *d.model;
