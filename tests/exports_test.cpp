@@ -60,7 +60,7 @@ TEST(Exports, EveryRegisteredContainerHasItsFourExports) {
   ASSERT_NE(names, nullptr);
   int n = 0;
   const char* const* list = names(&n);
-  ASSERT_EQ(n, 11);
+  ASSERT_EQ(n, 12);
   for (int i = 0; i < n; ++i) {
     std::string name = list[i];
     auto* factory = lib.Get<VQ_Container*()>((name + "Factory").c_str());
