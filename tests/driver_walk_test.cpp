@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,62 @@ std::string Refusal(const ModelLibrary& lib, const std::string& container, RunOp
     return e.what();
   }
   return "";
+}
+
+// The printers read the log a record at a time: they are shown each record as the log holds it,
+// those already read out of the log and kept before those still packed, and none left stale by the
+// record before it (a note, a real's text).
+TEST_F(DriverWalk, TheLogReadARecordAtATimeIsTheLog) {
+  using Fields = std::tuple<std::string, int, unsigned, unsigned, std::string, std::string, std::string, bool, int,
+                            bool, std::string>;
+  const auto fields = [](const VQ_AssignmentRecord& r) {
+    return Fields{r.model, r.n, r.a, r.b, r.target, r.attribute, r.value, r.integer, r.pass, r.accepted, r.note};
+  };
+  const auto visited = [&] {
+    std::vector<Fields> out;
+    vq_runtime::VisitLog([&](const VQ_AssignmentRecord& r) { out.push_back(fields(r)); });
+    return out;
+  };
+  const auto held = [&] {
+    std::vector<Fields> out;
+    for (const VQ_AssignmentRecord& r : vq_runtime::Log()) out.push_back(fields(r));
+    return out;
+  };
+  vq_runtime::SetLogging(true);
+  {
+    const ModelLibrary lib(kLibrary);
+    RunOptions options;
+    options.components = {"A", "B"};
+    options.haveComponents = true;
+    options.settings.push_back({"NSTAGE", "3"});
+    HostRun host(lib.Create("STRIPPER"), std::move(options));
+    host.Drive();
+    const std::vector<Fields> packed = visited();
+    ASSERT_EQ(packed, held());
+    const auto any = [&](auto pred) { return std::any_of(packed.begin(), packed.end(), pred); };
+    EXPECT_TRUE(any([](const Fields& f) { return std::get<0>(f).empty(); }));
+    EXPECT_TRUE(any([](const Fields& f) { return !std::get<0>(f).empty(); }));
+    EXPECT_TRUE(any([](const Fields& f) { return std::get<8>(f) >= 0; }));
+    EXPECT_TRUE(any([](const Fields& f) { return !std::get<9>(f) && !std::get<10>(f).empty(); }));
+    // Records sent once the log was read out follow those it keeps; each status with its own note.
+    const VQ_Type& target = *host.Top().Child("NSTAGE");
+    vq_runtime::Record(target, "VALUE", VQ_Value(2.5, 0u, 0u, 7), -1, VQ_ASSIGN_NOELEMENT, "");
+    vq_runtime::Record(target, "VALUE", VQ_Value(3, 0u, 0u, 8), -1, VQ_ASSIGN_OK, "");
+    vq_runtime::Record(target, "LOWER", VQ_Value("X", 0u, 0u, 9), 1, VQ_ASSIGN_BADVALUE, "its own reason");
+    vq_runtime::Record(target, "VALUE", VQ_Value(0.125, 0u, 0u, 10), -1, 99, "");
+    const std::vector<Fields> mixed = visited();
+    ASSERT_EQ(mixed.size(), packed.size() + 4);
+    EXPECT_TRUE(std::equal(packed.begin(), packed.end(), mixed.begin()));
+    const std::vector<Fields> sent(mixed.end() - 4, mixed.end());
+    const std::vector<std::tuple<int, std::string, bool, std::string>> expected{
+        {7, "2.5", false, "no such element"}, {8, "3", true, ""}, {9, "X", false, "its own reason"}, {10, "0.125", false, ""}};
+    for (std::size_t k = 0; k < sent.size(); ++k)
+      EXPECT_EQ(std::make_tuple(std::get<1>(sent[k]), std::get<6>(sent[k]), std::get<9>(sent[k]), std::get<10>(sent[k])),
+                expected[k])
+          << k;
+    EXPECT_EQ(mixed, held());
+  }
+  vq_runtime::SetLogging(false);
 }
 
 // A connection made with --connect and the multiport's names set by the user are two settings of
@@ -237,6 +294,8 @@ TEST(DriverWalkErrors, AFailedRunPrintsNoDocument) {
       {kLibrary, {"LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERM=2000000000"}, 3},
       {kFixture, {"FIXHOLDER", "--set", "SUBB(1).MW=5"}, 2},
       {kLibrary, {"PSV_BASE", "--set", "DISTRIBUTION=On", "--set", "POLYMER_IN_FEED=Yes", "--set", "UPPER=0"}, 3},
+      // Met only when the member tree shows the holder's global, after the run's last pass.
+      {kFixture, {"FIXCLASH"}, 3},
       {kLibrary, {"PSV_SIMPLE"}, 0},
   };
   for (const Case& c : cases)

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -616,6 +617,27 @@ TEST_F(Sizes, AUsersValuePastASizeRuleSaysWhichRule) {
     EXPECT_EQ(r.err, c.line) << c.container;
     EXPECT_TRUE(r.out.empty()) << c.container;
   }
+}
+
+// The document goes out as it is written, in both forms: the JSON run, its document five times the
+// text's, peaks where the text run peaks (holding the document whole took its size on top).
+TEST_F(Sizes, TheDocumentIsNotHeldWhole) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizers' memory is not measured";
+  const std::string out = ::testing::TempDir() + "sizes_document_" + std::to_string(getpid());
+  long peak[2] = {}, bytes[2] = {};
+  for (int json : {0, 1}) {
+    std::vector<std::string> args{"--library", TARVOS_LIBRARY, "run", "POWERLAW", "--components", "A,B", "--set", "NR=2000"};
+    if (json) args.push_back("--json");
+    const driver_support::Result r = driver_support::RunDriver(args, out);
+    ASSERT_EQ(r.status, 0) << r.err;
+    struct stat st {};
+    ASSERT_EQ(stat(out.c_str(), &st), 0);
+    peak[json] = r.peakKilobytes;
+    bytes[json] = static_cast<long>(st.st_size) / 1024;
+  }
+  std::remove(out.c_str());
+  ASSERT_GT(bytes[1], 4 * bytes[0]);
+  EXPECT_LT(peak[1] - peak[0], bytes[1] / 4) << peak[0] << " KB as text, " << peak[1] << " KB as JSON of " << bytes[1] << " KB";
 }
 
 }  // namespace sizes_test

@@ -235,36 +235,54 @@ const char* const kNotes[] = {"", "a value of higher precedence stands", "not a 
 constexpr unsigned char kUnknownStatus = 255;  // a status with no note: not accepted, nothing said
 }  // namespace
 
-std::vector<VQ_AssignmentRecord>& Log() {
+namespace {
+// One packed record from t on, whole in r (every field of r is set); t moves past it.
+void Unpack(const char*& t, VQ_AssignmentRecord& r) {
+  PackedRecord p;
+  std::memcpy(&p, t, sizeof p);
+  t += sizeof p;
+  auto next = [&t](std::string& text) {
+    std::uint32_t length;
+    std::memcpy(&length, t, sizeof length);
+    text.assign(t + sizeof length, length);
+    t += sizeof length + length;
+  };
+  r.model = g_senders[p.model];
+  r.n = p.n;
+  r.a = p.a;
+  r.b = p.b;
+  next(r.target);
+  next(r.attribute);
+  next(r.value);
+  if (p.real) r.value = VQ_RealText(p.number);
+  next(r.note);
+  r.integer = p.integer;
+  r.pass = p.pass;
+  r.accepted = p.status == 0;
+  if (p.status == 0 || p.status == kUnknownStatus) r.note.clear();
+  else if (r.note.empty()) r.note = kNotes[p.status];
+}
+
+template <class Visit>
+void EachPacked(Visit visit) {
   for (const PackedBlock& block : g_packed)
-    for (const char* t = block.bytes.get(); t != block.bytes.get() + block.used;) {
-      PackedRecord p;
-      std::memcpy(&p, t, sizeof p);
-      t += sizeof p;
-      auto next = [&t] {
-        std::uint32_t length;
-        std::memcpy(&length, t, sizeof length);
-        std::string text(t + sizeof length, length);
-        t += sizeof length + length;
-        return text;
-      };
-      VQ_AssignmentRecord& r = g_log.emplace_back();
-      r.model = g_senders[p.model];
-      r.n = p.n;
-      r.a = p.a;
-      r.b = p.b;
-      r.target = next();
-      r.attribute = next();
-      r.value = next();
-      if (p.real) r.value = VQ_RealText(p.number);
-      std::string reason = next();
-      r.integer = p.integer;
-      r.pass = p.pass;
-      r.accepted = p.status == 0;
-      if (p.status > 0 && p.status != kUnknownStatus) r.note = reason.empty() ? kNotes[p.status] : std::move(reason);
-    }
+    for (const char* t = block.bytes.get(); t != block.bytes.get() + block.used;) visit(t);
+}
+}  // namespace
+
+std::vector<VQ_AssignmentRecord>& Log() {
+  EachPacked([](const char*& t) { Unpack(t, g_log.emplace_back()); });
   ClearPacked();
   return g_log;
+}
+
+void VisitLog(const std::function<void(const VQ_AssignmentRecord&)>& visit) {
+  for (const VQ_AssignmentRecord& r : g_log) visit(r);
+  VQ_AssignmentRecord r;
+  EachPacked([&](const char*& t) {
+    Unpack(t, r);
+    visit(r);
+  });
 }
 
 std::ostringstream& StructureDump() {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -101,6 +102,9 @@ class VQ_UserAssignment {
 void SetLogging(bool on);
 bool Logging();
 std::vector<VQ_AssignmentRecord>& Log();
+// The log's records in order, each unpacked only for its call: a reader that shows them one by one
+// need not hold them all, as Log() does.
+void VisitLog(const std::function<void(const VQ_AssignmentRecord&)>& visit);
 void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status,
             const std::string& reason = "");
 // The refused records of the current round (BeginRound clears them).

@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <sstream>
 #include <unordered_set>
 
 #include "print.h"
@@ -79,6 +78,8 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Nothing here writes through C's stdio: the document goes out through the stream's own buffer.
+  std::ios::sync_with_stdio(false);
   CLI::App app{"tarvos: drive the containers of the model library as a simulator would"};
   app.require_subcommand(1);
   std::string library = DefaultLibrary();
@@ -163,17 +164,14 @@ int main(int argc, char** argv) {
       for (const auto& e : HostRun::Reported(errors)) Report(e, 3);
       return 3;
     }
-    // The document is made whole before any of it is written, so an error while making it leaves
-    // standard output empty.
-    std::ostringstream document;
+    // Every error of the run is known now, and the printers meet theirs before their first byte:
+    // the document goes straight out, never held whole.
     if (asJson) {
-      PrintRunJson(document, container, host);
-      document << "\n";
+      PrintRunJson(std::cout, container, host);
+      std::cout << "\n";
     } else {
-      PrintRun(document, container, host);
+      PrintRun(std::cout, container, host);
     }
-    const std::string text = std::move(document).str();
-    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     return Finish(0);
   } catch (const UsageError& e) {
     return Report(e.what(), 2);

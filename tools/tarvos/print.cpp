@@ -267,6 +267,21 @@ void MemberJson(JsonWriter& w, VQ_Type& t) {
   w.Close();
 }
 
+// What the printing could fail on is read before any of it is written, so a document is whole or
+// absent: a global that no pass read is first looked up when the tree shows its value, and may be of
+// another type in this simulation.
+int ReadyToPrint(const HostRun& run) {
+  const auto& top = run.Top().Properties();
+  std::vector<VQ_Type*> stack(top.begin(), top.end());
+  while (!stack.empty()) {
+    VQ_Type* t = stack.back();
+    stack.pop_back();
+    if (t->RegisteredBy() == VQ_RegistrationForm::Global) ValueOf(*t);
+    t->Children(stack);
+  }
+  return run.TopDriven().counted;
+}
+
 void PrintMember(std::ostream& out, VQ_Type& t, int indent) {
   out << std::string(static_cast<std::size_t>(indent), ' ') << t.Name() << "  " << t.KindName() << " " << t.TypeName();
   if (t.Direction() != VQ_DIR_NONE) out << (t.Direction() == VQ_DIR_INLET ? "  inlet" : "  outlet");
@@ -279,6 +294,7 @@ void PrintMember(std::ostream& out, VQ_Type& t, int indent) {
 }  // namespace
 
 void PrintRunJson(std::ostream& out, const std::string& container, const HostRun& run) {
+  const int counted = ReadyToPrint(run);
   VQ_ModelType& top = run.Top();
   JsonWriter w(out);
   w.Object();
@@ -288,7 +304,7 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
   for (VQ_Type* t : top.Properties()) MemberJson(w, *t);
   w.Close();
   w.Key("assignments").Array();
-  for (const auto& r : vq_runtime::Log()) {
+  vq_runtime::VisitLog([&w](const VQ_AssignmentRecord& r) {
     w.Object();
     w.Key("model").Value(r.model);
     w.Key("n").Value(r.n);
@@ -303,7 +319,7 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
     if (r.note.empty()) w.Null();
     else w.Value(r.note);
     w.Close();
-  }
+  });
   w.Close();
   w.Key("equations").Array();
   for (const auto& d : run.Containers()) {
@@ -339,25 +355,26 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
   }
   w.Close();
   w.Key("counts").Object();
-  w.Key("equations").Value(run.TopDriven().counted);
+  w.Key("equations").Value(counted);
   w.Key("nonzeros").Value(top.m_nonZeroTotal);
   w.Close();
   w.Close();
 }
 
 void PrintRun(std::ostream& out, const std::string& container, const HostRun& run) {
+  const int counted = ReadyToPrint(run);
   VQ_ModelType& top = run.Top();
   out << container << ": " << top.VQ_DefaultDESCRIPTION() << "\n\nMembers\n";
   for (VQ_Type* t : top.Properties()) PrintMember(out, *t, 2);
   out << "\nAssignments\n";
-  for (const auto& r : vq_runtime::Log()) {
+  vq_runtime::VisitLog([&out](const VQ_AssignmentRecord& r) {
     out << "  " << (r.model.empty() ? "" : r.model + ": ") << r.n << "  " << r.target;
     if (r.attribute != "VALUE") out << "." << r.attribute;
     out << " := " << r.value;
     if (r.pass >= 0) out << "  (pass " << r.pass << ")";
     if (!r.accepted) out << "  (not taken: " << r.note << ")";
     out << "\n";
-  }
+  });
   out << "\nEquations\n";
   for (const auto& d : run.Containers()) {
     const VQ_ModelType& m = *d.model;
@@ -370,5 +387,5 @@ void PrintRun(std::ostream& out, const std::string& container, const HostRun& ru
       out << "  " << (m.Path().empty() ? "" : m.Path() + ": ") << "IF " << c.label << " (level " << c.level
           << ", from " << c.first << "): " << Infix(m, c.begin, c.end).All() << "\n";
   }
-  out << "\nCounts: " << run.TopDriven().counted << " equations, " << top.m_nonZeroTotal << " non-zeros\n";
+  out << "\nCounts: " << counted << " equations, " << top.m_nonZeroTotal << " non-zeros\n";
 }

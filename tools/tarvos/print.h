@@ -5,6 +5,7 @@
 
 #include "host.h"
 
-// The JSON is written as the run is walked: no more of it is held than the text output holds.
+// Both forms are written as the run is walked, neither held whole; what could fail them is met
+// before their first byte, so a document is written whole or not at all (a failed write aside).
 void PrintRunJson(std::ostream& out, const std::string& container, const HostRun& run);
 void PrintRun(std::ostream& out, const std::string& container, const HostRun& run);
