@@ -31,6 +31,7 @@
 #include "host.h"
 #include "kelbrin.h"
 #include "library_rows.h"
+#include "pvc_fixture.h"
 #include "registry.h"
 #include "support.h"
 
@@ -457,7 +458,18 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
   };
   std::string components;  // a list that its holder's sub-models' arrays would hold too many times over
   for (int k = 1; k <= 15000; ++k) components += (k > 1 ? ",C" : "C") + std::to_string(k);
+  // The VCM fixture with as many side reactions as the reactor would hold several times over: each
+  // brings a configuration and a rate model, refused at the second's set, nothing after it made.
+  std::vector<std::string> pvc{"run", "PVC", "--json", "--components", ""};
+  for (const auto& c : pvc_fixture::kComponents) pvc.back() += (pvc.back().empty() ? "" : ",") + c;
+  for (const auto& [name, list] : pvc_fixture::kLists) pvc.insert(pvc.end(), {"--component-list", name + "=" + list.front()});
+  for (const auto& [name, value] : pvc_fixture::kOptions) pvc.insert(pvc.end(), {"--component-option", name + "=" + value});
+  for (const auto& [path, value] : pvc_fixture::Settings({{"NSIDERXNS", "40000"}})) pvc.insert(pvc.end(), {"--set", path + "=" + value});
   const Case cases[] = {
+      {pvc, "VQ_PVC: statement 30 assigns VQ_IRXNMODEL_SET1 a set of 40000 members: VQ_PVC would hold more than"},
+      // Sites of the component list past what the kinetics may hold.
+      {{"run", "ZIEGLERNATTA4", "--components", "A,B", "--component-option", "SITES=200000", "--json"},
+       "statement 54 assigns SITES a set of 200000 members: VQ_ZIEGLERNATTA4 would hold more than 1000000"},
       // Sub-models whose arrays over the components (or the few of a small list, many of them) pass
       // the rule together: refused before the first of them is made.
       {{"run", "TUBRX_COOLANT1", "--components", components, "--json"},
