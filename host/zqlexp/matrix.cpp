@@ -210,6 +210,8 @@ long long VQ_Matrix::GrowthWith(const VQ_Set& set, long long members) const {
 }
 
 long long VQ_Matrix::PlacedWeight() const {
+  const VQ_ElementWeight weight = ElementWeight();
+  if (weight.linear == 0 && weight.square == 0) return weight.Placed(0);
   // The list an element would share: that of the nearest holder that has one.
   long long components = 0;
   for (VQ_Container* h = Owner(); h; h = h->Owner()) {
@@ -220,7 +222,7 @@ long long VQ_Matrix::PlacedWeight() const {
       break;
     }
   }
-  return ElementWeight().Placed(components);
+  return weight.Placed(components);
 }
 
 void VQ_Matrix::Resync() {
