@@ -445,6 +445,54 @@ TEST_F(Sizes, AnArrayOfSubModelsCountsTheirMembersAndElements) {
   }
 }
 
+// A sub-model whose array runs over the components it shares with its holder.
+#define VQ_SIZESFLASH_MEMBERS(ROW) ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X, nullptr, ComponentList())
+class SizesFlash : public VQ_Frame<SizesFlash, VQ_GENERICMODEL> {
+  VQ_CONTAINER(SizesFlash, "Model", "SIZESFLASH", VQ_SIZESFLASH_MEMBERS)
+  void AssignValues(Assigner&) {}
+  void Eqns(EquationSink&) {}
+};
+
+#define VQ_SIZESFLASHES_MEMBERS(ROW)                                  \
+  ROW(MEMBER, VQ_INTEGERPARAMETER, N, nullptr)                        \
+  ROW(ARRAY, VQ_ARRAY_I<SizesFlash>, FLASH, nullptr, VQ_FLASH_SET1)   \
+  ROW(ISET, VQ_INTEGERSET, VQ_FLASH_SET1, FLASH)
+class SizesFlashes : public VQ_Frame<SizesFlashes, VQ_GENERICMODEL> {
+  VQ_CONTAINER(SizesFlashes, "Model", "SIZESFLASHES", VQ_SIZESFLASHES_MEMBERS)
+  void AssignValues(Assigner& A) { A.set(1, VQ_FLASH_SET1, VQ_IntSetValue(1, N.v())); }
+  void Eqns(EquationSink&) {}
+};
+
+// N flashes over 5,000 components: what each will hold once its dimensions are bound counts
+// before any is made, so too many are refused with none of them made.
+TEST_F(Sizes, AnArrayOfSubModelsIsWeighedWithTheirArraysOverTheComponents) {
+  std::vector<std::string> components;
+  for (int k = 1; k <= 5000; ++k) components.push_back("C" + std::to_string(k));
+  for (const int flashes : {150, 210}) {
+    RunOptions o;
+    o.haveComponents = true;
+    o.components = components;
+    o.settings = {{"N", std::to_string(flashes)}};
+    HostRun host(vq_frame::Create<SizesFlashes>(), o);
+    std::string line;
+    try {
+      host.Drive();
+    } catch (const SizeRefused& e) {
+      line = e.what();
+    }
+    const int made = dynamic_cast<VQ_BASE_I&>(*host.Top().Child("FLASH")).Size();
+    if (flashes == 150) {
+      EXPECT_EQ(line, "");
+      EXPECT_EQ(made, flashes);
+      EXPECT_GE(host.Top().Held(), 150LL * 5000);
+    } else {
+      EXPECT_EQ(line, "SizesFlashes: statement 1 assigns VQ_FLASH_SET1 a set of 210 members: SizesFlashes would hold "
+                      "more than 1000000 members and elements with set VQ_FLASH_SET1 of 210 members");
+      EXPECT_EQ(made, 0);
+    }
+  }
+}
+
 // Sizes far past the rule that the driver once made before refusing them (or never refused):
 // each refused with one line, nothing printed, within a second and 200 MB (the sanitizers'
 // build slower and larger: its time a few times over, its memory not measured).

@@ -61,7 +61,7 @@ VQ_ElementWeight VQ_WeighSamples(VQ_Type* (*make)()) {
         c->SetDims();
         held[n] = c->Held();
       }
-    } catch (const std::exception&) {
+    } catch (...) {  // a sample that cannot bind its dimensions alone: its arrays are weighed as they grow
       sample->Release();
       return {w.registered, 0, 0, 0};
     }
