@@ -197,7 +197,7 @@ TEST_F(IntegerEnds, TheRunsThatOnceOverflowedAreRefusedByTheirRule) {
        "VQ_STRIPPER: NSTAGE -2147483648 is below the 2 stages a stripper needs"},
       {"STRIPPER", {{"STAGES", "-2147483648,2147483647"}}, 3, "VQ_STRIPPER: the equations need STAGE("},
       {"STRIPPER", {{"STAGES", "1,2,3,2147483647"}, {"NSTAGE", "2147483647"}}, 3,
-       "VQ_STRIPPER: assignments: a loop over the range 1 to 2147483647, which has more than 10000000 members"},
+       "VQ_STRIPPER: statement 9 assigns VQ_STAGETEMP_SET1 the range 1 to 2147483647: more than 10000000 members"},
       {"TUBRX_COOLANT1", {{"ENDNODE", "-2147483648"}}, 3,
        "VQ_TUBRX_COOLANT1: statement 16 assigns VQ_PVAP_SET1 the range 0 to 2147483647: more than 10000000 members"},
       {"TUBRX_COOLANT", {{"NPTS", "2147483647"}}, 3,

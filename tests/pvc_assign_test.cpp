@@ -505,14 +505,14 @@ TEST_F(PvcAssign, EveryRateConstantOfTheMonomerPhaseIsLeftFree) {
     }
 }
 
-// Counts past what a loop may run, a text outside its run-time list: one line, no run.
+// Counts past what their ranges may hold, a text outside its run-time list: one line, no run.
 TEST_F(PvcAssign, TheDriverRefusesCountsPastTheirLoopsAndChoicesOutsideTheirLists) {
   const struct {
     Sets more;
     int status;
     const char* line;
-  } cases[] = {{{{"DBNINI", "2000000000"}}, 3, "a loop over the range 1 to 2000000000"},
-               {{{"NSIDERXNS", "2000000000"}}, 3, "a loop over the range 1 to 2000000000"},
+  } cases[] = {{{{"DBNINI", "2000000000"}}, 3, "statement 27 assigns VQ_DBINITIATOR_SET1 the range 1 to 2000000000"},
+               {{{"NSIDERXNS", "2000000000"}}, 3, "statement 28 assigns VQ_SIDERXN_SET1 the range 1 to 2000000000"},
                {{{"REACTORSIZE", "1700 gal"}}, 2, "REACTORSIZE"},
                {{{"IMPELLERTYPE", "Propeller"}}, 2, "IMPELLERTYPE"}};
   for (const auto& c : cases) {

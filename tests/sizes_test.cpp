@@ -32,6 +32,7 @@
 #include "host.h"
 #include "kelbrin.h"
 #include "library_rows.h"
+#include "pvc_fixture.h"
 #include "registry.h"
 #include "support.h"
 
@@ -73,6 +74,12 @@ RunOptions Options(const ModelLibrary& lib, const std::string& name, const Setti
   return o;
 }
 
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // What the driver would report of a run: the refused size's line alone, or every error found;
 // and, for a run that went through, what its containers hold and the equations they counted.
 struct Outcome {
@@ -80,6 +87,7 @@ struct Outcome {
   std::vector<std::string> lines;
   long long held = 0;       // members and elements, all containers
   long long footprint = 0;  // and the equations they counted
+  double cpuSeconds = 0;    // the processor time of the run, in a child of Guarded
 };
 
 Outcome Drive(const ModelLibrary& lib, const std::string& name, const Settings& settings) {
@@ -118,8 +126,9 @@ std::vector<Outcome> Guarded(const ModelLibrary& lib, const std::string& name, c
     setrlimit(RLIMIT_AS, &limit);
 #endif
     for (const Settings& settings : runs) {
+      const double start = CpuSeconds();
       const Outcome o = Drive(lib, name, settings);
-      std::string text = std::to_string(o.held) + "\n";
+      std::string text = std::to_string(o.held) + " " + std::to_string(CpuSeconds() - start) + "\n";
       for (const auto& line : o.lines) text += (line.empty() ? "-" : line) + "\n";
       text += "\n";
       for (std::size_t done = 0; done < text.size();) {
@@ -161,7 +170,8 @@ std::vector<Outcome> Guarded(const ModelLibrary& lib, const std::string& name, c
     }
     if (!complete || record.empty()) break;
     o.finished = true;
-    o.held = std::atoll(record.front().c_str());
+    std::istringstream first(record.front());
+    first >> o.held >> o.cpuSeconds;
     o.lines.assign(record.begin() + 1, record.end());
   }
   return out;
@@ -259,6 +269,12 @@ std::vector<std::string> Containers() {
   return names;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 class Sizes : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
@@ -267,12 +283,13 @@ TEST_P(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
   const auto open = kOpening.find(name);
   const Settings opening = open == kOpening.end() ? Settings{} : open->second;
   const std::vector<Candidate> candidates = Candidates(lib, name, opening);
-  // Each far too large and below zero, all of one container in one child.
+  // Each far too large, below zero, and at the range rule's largest value and one past it, all of
+  // one container in one child.
+  static const char* const kValues[] = {"2000000000", "-1", "10000000", "10000001"};
+  constexpr std::size_t kEach = std::size(kValues);
   std::vector<Settings> extremes;
-  for (const Candidate& c : candidates) {
-    extremes.push_back(With(opening, c, "2000000000"));
-    extremes.push_back(With(opening, c, "-1"));
-  }
+  for (const Candidate& c : candidates)
+    for (const char* v : kValues) extremes.push_back(With(opening, c, v));
   const std::vector<Outcome> outcomes = Guarded(lib, name, extremes);
   std::set<std::string> sizes, others;
   for (std::size_t k = 0; k < candidates.size(); ++k) {
@@ -286,17 +303,26 @@ TEST_P(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
     (size ? sizes : others).insert(c.path);
     if (std::getenv("TARVOS_LIST_SIZES") && size) std::cerr << Label(name, c, "N") << "\n";
 
-    const Outcome& huge = outcomes[2 * k];
+    const Outcome& huge = outcomes[kEach * k];
     EXPECT_TRUE(huge.finished) << Label(name, c, "2000000000") << " ran away";
     if (size && huge.finished) {
       EXPECT_EQ(huge.lines.size(), 1u) << Label(name, c, "2000000000") << ": "
                                        << ::testing::PrintToString(huge.lines);
     }
 
+    // At the range rule's edge: refused in one line as cheaply as any refused size, or accepted.
+    for (std::size_t v = 2; v < kEach; ++v) {
+      const Outcome& edge = outcomes[kEach * k + v];
+      EXPECT_TRUE(edge.finished) << Label(name, c, kValues[v]) << " ran away";
+      if (!size || !edge.finished || edge.lines.empty()) continue;
+      EXPECT_EQ(edge.lines.size(), 1u) << Label(name, c, kValues[v]) << ": " << ::testing::PrintToString(edge.lines);
+      EXPECT_LT(edge.cpuSeconds, kSanitized ? 10.0 : 1.0) << Label(name, c, kValues[v]);
+    }
+
     // Not refused: a count below zero is an empty range, and where it is not the same as none
     // (a stage's passes or reactions "not zero") it is taken as one at most, never as a count
     // gone round to billions.
-    const Outcome& negative = outcomes[2 * k + 1];
+    const Outcome& negative = outcomes[kEach * k + 1];
     EXPECT_TRUE(negative.finished) << Label(name, c, "-1") << " ran away";
     if (size && negative.finished && negative.lines.size() != 1u) {
       const long long most = std::max(Drive(lib, name, With(opening, c, "0")).held,
@@ -420,11 +446,53 @@ TEST_F(Sizes, AnArrayOfSubModelsCountsTheirMembersAndElements) {
   }
 }
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
+// A sub-model whose array runs over the components it shares with its holder.
+#define VQ_SIZESFLASH_MEMBERS(ROW) ROW(ARRAY, VQ_ARRAY_S<VQ_MOLEFRACTION>, X, nullptr, ComponentList())
+class SizesFlash : public VQ_Frame<SizesFlash, VQ_GENERICMODEL> {
+  VQ_CONTAINER(SizesFlash, "Model", "SIZESFLASH", VQ_SIZESFLASH_MEMBERS)
+  void AssignValues(Assigner&) {}
+  void Eqns(EquationSink&) {}
+};
+
+#define VQ_SIZESFLASHES_MEMBERS(ROW)                                  \
+  ROW(MEMBER, VQ_INTEGERPARAMETER, N, nullptr)                        \
+  ROW(ARRAY, VQ_ARRAY_I<SizesFlash>, FLASH, nullptr, VQ_FLASH_SET1)   \
+  ROW(ISET, VQ_INTEGERSET, VQ_FLASH_SET1, FLASH)
+class SizesFlashes : public VQ_Frame<SizesFlashes, VQ_GENERICMODEL> {
+  VQ_CONTAINER(SizesFlashes, "Model", "SIZESFLASHES", VQ_SIZESFLASHES_MEMBERS)
+  void AssignValues(Assigner& A) { A.set(1, VQ_FLASH_SET1, VQ_IntSetValue(1, N.v())); }
+  void Eqns(EquationSink&) {}
+};
+
+// N flashes over 5,000 components: what each will hold once its dimensions are bound counts
+// before any is made, so too many are refused with none of them made.
+TEST_F(Sizes, AnArrayOfSubModelsIsWeighedWithTheirArraysOverTheComponents) {
+  std::vector<std::string> components;
+  for (int k = 1; k <= 5000; ++k) components.push_back("C" + std::to_string(k));
+  for (const int flashes : {150, 210}) {
+    RunOptions o;
+    o.haveComponents = true;
+    o.components = components;
+    o.settings = {{"N", std::to_string(flashes)}};
+    HostRun host(vq_frame::Create<SizesFlashes>(), o);
+    std::string line;
+    try {
+      host.Drive();
+    } catch (const SizeRefused& e) {
+      line = e.what();
+    }
+    const int made = dynamic_cast<VQ_BASE_I&>(*host.Top().Child("FLASH")).Size();
+    if (flashes == 150) {
+      EXPECT_EQ(line, "");
+      EXPECT_EQ(made, flashes);
+      EXPECT_GE(host.Top().Held(), 150LL * 5000);
+    } else {
+      EXPECT_EQ(line, "SizesFlashes: statement 1 assigns VQ_FLASH_SET1 a set of 210 members: SizesFlashes would hold "
+                      "more than 1000000 members and elements with set VQ_FLASH_SET1 of 210 members");
+      EXPECT_EQ(made, 0);
+    }
+  }
+}
 
 // Sizes far past the rule that the driver once made before refusing them (or never refused):
 // each refused with one line, nothing printed, within a second and 200 MB (the sanitizers'
@@ -437,7 +505,28 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
     const char* line;  // in the one line on stderr
     double sanitizedSeconds = 8.0;
   };
+  std::string components;  // a list that its holder's sub-models' arrays would hold too many times over
+  for (int k = 1; k <= 15000; ++k) components += (k > 1 ? ",C" : "C") + std::to_string(k);
+  // The VCM fixture with as many side reactions as the reactor would hold several times over: each
+  // brings a configuration and a rate model, refused at the second's set, nothing after it made.
+  std::vector<std::string> pvc{"run", "PVC", "--json", "--components", ""};
+  for (const auto& c : pvc_fixture::kComponents) pvc.back() += (pvc.back().empty() ? "" : ",") + c;
+  for (const auto& [name, list] : pvc_fixture::kLists) pvc.insert(pvc.end(), {"--component-list", name + "=" + list.front()});
+  for (const auto& [name, value] : pvc_fixture::kOptions) pvc.insert(pvc.end(), {"--component-option", name + "=" + value});
+  for (const auto& [path, value] : pvc_fixture::Settings({{"NSIDERXNS", "40000"}})) pvc.insert(pvc.end(), {"--set", path + "=" + value});
   const Case cases[] = {
+      {pvc, "VQ_PVC: statement 30 assigns VQ_IRXNMODEL_SET1 a set of 40000 members: VQ_PVC would hold more than"},
+      // Sites of the component list past what the kinetics may hold.
+      {{"run", "ZIEGLERNATTA4", "--components", "A,B", "--component-option", "SITES=200000", "--json"},
+       "statement 54 assigns SITES a set of 200000 members: VQ_ZIEGLERNATTA4 would hold more than 1000000"},
+      // Sub-models whose arrays over the components (or the few of a small list, many of them) pass
+      // the rule together: refused before the first of them is made.
+      {{"run", "TUBRX_COOLANT1", "--components", components, "--json"},
+       "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_PFLASH2_SET1"},
+      {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=34000", "--set", "TRUECOMPS=No", "--json"},
+       "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_PFLASH2_SET1 of 34001"},
+      // A range of ten million members, intersected with the ten points of a default curve.
+      {{"run", "PUMPPERFCURVE", "--set", "NPOINTD=10000000", "--json"}, "array VOLFLOWR would get more than 1000000"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=230000", "--json"},
        "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=250000"}, "would hold more than 1000000"},
@@ -466,12 +555,6 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
       EXPECT_LT(r.peakKilobytes, 200L * 1024) << label;
     }
   }
-}
-
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 // The connections of a multiport, made by --connect or named in its set, cost the same each

@@ -241,6 +241,27 @@ TEST(SetValues, ManyIntegerMembersAreFoundIntersectedAndRemoved) {
   }
 }
 
+// A few members against a far larger set (the larger scanned once, not indexed): the few keep
+// their own order and spelling, whichever side the members are found on.
+TEST(SetValues, AFewMembersIntersectedWithAFarLargerSetKeepTheirOrder) {
+  VQ_IntSetValue few(0, -1);
+  for (int i : {9, 3, 10000000, 20000000, 1, 4}) few += i;
+  few *= VQ_IntSetValue(1, 10000000);
+  EXPECT_EQ(few.Integers(), (std::vector<int>{9, 3, 10000000, 1, 4}));
+  EXPECT_EQ(few.FindInt(1), 3);
+  EXPECT_LT(few.FindInt(20000000), 0);
+
+  const std::vector<std::string> names = CompNames(40);
+  VQ_StrSetValue many(nullptr);
+  for (const auto& name : names) many += Upper(name).c_str();
+  VQ_StrSetValue some(nullptr);
+  for (const char* t : {names[30].c_str(), "Other", names[2].c_str(), names[11].c_str()}) some += t;
+  VQ_StrSetValue wide(many);
+  some *= wide;
+  EXPECT_EQ(some.Texts(), (std::vector<std::string>{names[30], names[2], names[11]}));
+  EXPECT_EQ(some.FindText(Upper(names[11]).c_str()), 2);
+}
+
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   return s;

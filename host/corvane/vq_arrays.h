@@ -57,20 +57,15 @@ class VQ_ArrayOf : public Base {
   }
   VQ_Type* NewElement() override { return VQ_NewDefault<E>(); }
   // A sub-model or port weighs itself and its members, those of the containers among them with
-  // theirs: an array of them holds their members too, known before any of them is made. A class's
-  // members are the same in every element, so one element made for the purpose is measured once.
-  long long ElementWeight() const override {
+  // theirs, and what its arrays over its components hold: an array of them holds all that too,
+  // known before any of them is made. A class's members are the same in every element, so samples
+  // made for the purpose are measured once.
+  VQ_ElementWeight ElementWeight() const override {
     if constexpr (std::is_base_of_v<VQ_Container, E>) {
-      static const long long weight = [] {
-        VQ_Type* sample = VQ_NewDefault<E>();
-        sample->AddRef();
-        const long long w = VQ_HeldWeight(*sample);
-        sample->Release();
-        return w;
-      }();
+      static const VQ_ElementWeight weight = VQ_WeighSamples([]() -> VQ_Type* { return VQ_NewDefault<E>(); });
       return weight;
     } else {
-      return 1;
+      return {};
     }
   }
   // An array of ports is registered as not to be exported.

@@ -37,6 +37,43 @@ long long VQ_HeldWeight(VQ_Type& element) {
   return weight;
 }
 
+long long VQ_ElementWeight::Placed(long long components) const {
+  const long long grown = fixed + linear * components + square * components * components;
+  return registered + std::max(grown, 0LL);
+}
+
+VQ_ElementWeight VQ_WeighSamples(VQ_Type* (*make)()) {
+  VQ_ElementWeight w;
+  long long held[3] = {0, 0, 0};
+  for (int n = 0; n < 3; ++n) {
+    VQ_Type* sample = make();
+    sample->AddRef();
+    try {
+      if (n == 0) w.registered = VQ_HeldWeight(*sample);
+      VQ_Container* c = sample->AsContainer();
+      VQ_ModelType* m = sample->AsModel();
+      if (VQ_COMPONENTLISTNAME* list = m ? m->ComponentListOf() : nullptr) {
+        std::vector<std::string> names;
+        for (int k = 1; k <= n; ++k) names.push_back("C" + std::to_string(k));
+        list->SetComponents(names);
+      }
+      if (c) {
+        c->SetDims();
+        held[n] = c->Held();
+      }
+    } catch (...) {  // a sample that cannot bind its dimensions alone: its arrays are weighed as they grow
+      sample->Release();
+      return {w.registered, 0, 0, 0};
+    }
+    sample->Release();
+  }
+  // held(n) = fixed + linear n + square n^2 through the three samples.
+  w.fixed = held[0];
+  w.square = (held[2] - 2 * held[1] + held[0]) / 2;
+  w.linear = held[1] - held[0] - w.square;
+  return w;
+}
+
 VQ_IndexKinds::VQ_IndexKinds(const std::vector<bool>& text) : m_rank(static_cast<std::uint8_t>(text.size())) {
   if (text.size() > kMost) throw std::length_error("an array has at most " + std::to_string(kMost) + " indices");
   for (std::size_t d = 0; d < text.size(); ++d)
@@ -169,7 +206,23 @@ long long VQ_Matrix::GrowthWith(const VQ_Set& set, long long members) const {
     total *= m_index[d].set == &set ? members : m_index[d].set->Members()->SetSize();
     if (total > kVQ_MaxArrayElements) TooLarge();
   }
-  return total == Size() ? 0 : (total - Size()) * ElementWeight();
+  return total == Size() ? 0 : (total - Size()) * PlacedWeight();
+}
+
+long long VQ_Matrix::PlacedWeight() const {
+  const VQ_ElementWeight weight = ElementWeight();
+  if (weight.linear == 0 && weight.square == 0) return weight.Placed(0);
+  // The list an element would share: that of the nearest holder that has one.
+  long long components = 0;
+  for (VQ_Container* h = Owner(); h; h = h->Owner()) {
+    VQ_ModelType* m = h->AsModel();
+    VQ_COMPONENTLISTNAME* list = m ? m->ComponentListOf() : nullptr;
+    if (list && !list->Blank()) {
+      components = list->Components().Members()->SetSize();
+      break;
+    }
+  }
+  return weight.Placed(components);
 }
 
 void VQ_Matrix::Resync() {
@@ -182,9 +235,10 @@ void VQ_Matrix::Resync() {
     if (total > kVQ_MaxArrayElements) TooLarge();
   }
   if (total == 0) members.clear();
-  if (Owner() && total != Size() && !Owner()->Fits((total - Size()) * ElementWeight()))
-    Owner()->RefuseHold("array " + Name() + " of " + std::to_string(total) + " elements",
-                        (total - Size()) * ElementWeight());
+  if (Owner() && total > Size()) {
+    const long long more = (total - Size()) * PlacedWeight();
+    if (!Owner()->Fits(more)) Owner()->RefuseHold("array " + Name() + " of " + std::to_string(total) + " elements", more);
+  }
 
   // The same members as the elements were made for (a set given its value again, the sets bound
   // again in the next round): every element stays, and the array reads the new values.
@@ -254,7 +308,7 @@ void VQ_Matrix::Resync() {
   const long long change = static_cast<long long>(order.size()) - Size();
   m_order.swap(order);
   KeepMembers(members);
-  if (Owner() && change != 0) Owner()->Hold(change * ElementWeight());
+  if (Owner() && change != 0) Owner()->Hold(change * ElementWeight().registered);
   for (VQ_Type* e : created)
     if (VQ_Container* c = e->AsContainer()) c->JoinHolderCount();
 }

@@ -21,6 +21,7 @@ short g_assignerDepth = 0;
 int g_user = 0;
 VQ_UserAssignment* g_userScope = nullptr;  // the innermost alive, which hears why a value was refused
 bool g_logging = false;
+bool g_stopAtSize = false;
 std::vector<VQ_AssignmentRecord> g_log;
 
 // The records as they arrive, packed one after another in large blocks: a few words each and their
@@ -299,6 +300,8 @@ std::string SenderName() {
 
 const std::vector<VQ_RefusedRecord>& Refusals() { return g_refusals; }
 
+void StopAtSize(bool on) { g_stopAtSize = on; }
+
 void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status,
             const std::string& reason) {
   const bool refused = status == VQ_ASSIGN_NOTFINITE || status == VQ_ASSIGN_TOOLARGE;
@@ -314,7 +317,9 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
     r.value = v.kind() == VQ_Value::Set ? VQ_SetSummary(v.set()) : v.Display();
     r.reason = reason.empty() ? kNotes[status] : reason;
     r.size = status == VQ_ASSIGN_TOOLARGE;
+    const bool stop = r.size && g_stopAtSize;
     g_refusals.push_back(std::move(r));
+    if (stop) throw VQ_SizeStop(g_refusals.back().reason);
   }
   if (!g_logging) return;
   // Each record's paths are made in the same two buffers: a loop sends thousands of them.

@@ -252,11 +252,35 @@ WVValue& WVValue::operator*=(const WVValue& o) {
     if (!IsSet()) m_type = IsText() ? kTextSet : kIntSet;
     return *this;
   }
-  auto lacks = [&](const auto& member) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(member)>, int>) return o.FindInt(member) < 0;
-    else return o.FindText(member.c_str()) < 0;
-  };
-  const auto removed = IsText() ? std::erase_if(m_texts, lacks) : std::erase_if(m_ints, lacks);
+  std::size_t removed = 0;
+  const std::size_t size = IsText() ? m_texts.size() : m_ints.size();
+  if (o.m_indexPending && (o.IsText() ? o.m_texts.size() : o.m_ints.size()) > size) {
+    // A larger operand with no table yet (a range made for this) is scanned once against this
+    // value's own members: a few kept from ten million need no table of the ten million.
+    std::vector<bool> kept(size, false);
+    if (IsText()) {
+      for (const std::string& t : o.m_texts)
+        if (const long k = FindText(t.c_str()); k >= 0) kept[static_cast<std::size_t>(k)] = true;
+    } else {
+      for (int i : o.m_ints)
+        if (const long k = FindInt(i); k >= 0) kept[static_cast<std::size_t>(k)] = true;
+    }
+    auto keep = [&](auto& members) {
+      std::size_t to = 0;
+      for (std::size_t k = 0; k < members.size(); ++k)
+        if (kept[k]) members[to++] = std::move(members[k]);
+      removed = members.size() - to;
+      members.resize(to);
+    };
+    if (IsText()) keep(m_texts);
+    else keep(m_ints);
+  } else {
+    auto lacks = [&](const auto& member) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(member)>, int>) return o.FindInt(member) < 0;
+      else return o.FindText(member.c_str()) < 0;
+    };
+    removed = IsText() ? std::erase_if(m_texts, lacks) : std::erase_if(m_ints, lacks);
+  }
   if (!IsSet()) m_type = IsText() ? kTextSet : kIntSet;
   if (removed) Reindex();
   return *this;

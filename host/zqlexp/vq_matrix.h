@@ -21,6 +21,16 @@ constexpr long long kVQ_MaxArrayElements = 1'000'000;
 // registered members, a member that is a container with its own members in turn.
 long long VQ_HeldWeight(VQ_Type& element);
 
+// What an element of a class weighs once in place: its registered members, and what its own
+// arrays hold once its dimensions are bound over the n components of the list it shares, as
+// fixed + linear n + square n^2 (fitted on samples of 0, 1 and 2 components; an array over more
+// than two component indices weighs no less). A class whose sample cannot bind alone adds nothing.
+struct VQ_ElementWeight {
+  long long registered = 1, fixed = 0, linear = 0, square = 0;
+  long long Placed(long long components) const;
+};
+VQ_ElementWeight VQ_WeighSamples(VQ_Type* (*make)());
+
 // One index value of an element. A text index is matched without regard to case.
 struct VQ_IndexRef {
   bool text;
@@ -121,8 +131,11 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   void SetChanged(VQ_Set&) override { Resync(); }
   void SetGone(VQ_Set& set) override;
   long long GrowthWith(const VQ_Set& set, long long members) const override;
-  // What one element counts for in its container's holdings: 1, more for a sub-model.
-  virtual long long ElementWeight() const { return 1; }
+  // What one element counts for in its container's holdings: 1, more for a sub-model. What is
+  // checked before elements are made takes in what each will hold once in place, with the
+  // components of the list its holder gives; what is held grows as their own arrays are bound.
+  virtual VQ_ElementWeight ElementWeight() const { return {}; }
+  long long PlacedWeight() const;
   VQ_Container* Holder() const override { return Owner(); }
   [[noreturn]] void TooLarge() const;
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,13 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
             const std::string& reason = "");
 // The refused records of the current round (BeginRound clears them).
 const std::vector<VQ_RefusedRecord>& Refusals();
+// Whether a statement's value refused for its size ends the sending container's run at once, as
+// a VQ_SizeStop once its record is among Refusals(): a host that ends the run there has nothing
+// more made after it (the rest of the statements, the other containers of the round).
+void StopAtSize(bool on);
+struct VQ_SizeStop : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // The simulation's named component lists are declared with the component list (vq_object.h).
 

@@ -592,7 +592,18 @@ void HostRun::Run() {
 
 void HostRun::Drive() {
   m_stopAtSize = true;
-  Assign();
+  // A statement's value refused for its size ends the run at that statement: nothing after it is
+  // made, in its container or in those that follow it.
+  struct Stop {
+    Stop() { vq_runtime::StopAtSize(true); }
+    ~Stop() { vq_runtime::StopAtSize(false); }
+  };
+  try {
+    const Stop stop;
+    Assign();
+  } catch (const vq_runtime::VQ_SizeStop&) {
+    throw SizeRefused(RefusalLine(vq_runtime::Refusals().back()));
+  }
   // A value a container refused while assigning ends the run as a refused size does: what its
   // equations would meet follows from it.
   if (!m_assignErrors.empty()) throw SizeRefused(m_assignErrors.front());
