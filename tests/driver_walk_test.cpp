@@ -402,7 +402,7 @@ TEST(DriverWalkCommands, TheDocumentShowsEveryValueItHolds) {
        {"PSV_BASE", "--components", "A,B"},
        "  IN_F  port VQ_MATERIALPORTTBXREV  inlet  \"Feed (Required)\"",
        member({"IN_F"}, {"direction", "direction_text"}),
-       {{"direction", 1}, {"direction_text", "inlet"}}},
+       {{"direction", static_cast<int>(VQ_DIR_INLET)}, {"direction_text", "inlet"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
