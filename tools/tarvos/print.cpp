@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -234,11 +234,14 @@ const VQ_ProcedureType* FirstOfCall(const VQ_EquationType& e, std::vector<const 
   return call->Procedure();
 }
 
-// Its inputs, then its outputs, each in the order the call registered them.
+// Its inputs, then its outputs, each in the order the call registered them (none where the call
+// never got its element table).
 template <class Visit>
 void EachArgument(const VQ_ProcedureType& p, Visit visit) {
-  for (int k = 0; k < p.InputElements(); ++k) visit(true, VarPath(p.InputVar(k)));
-  for (int k = 0; k < p.OutputElements(); ++k) visit(false, VarPath(p.OutputVar(k)));
+  for (int k = 0; k < p.InputElements(); ++k)
+    if (const VQ_VarParam* v = p.InputVar(k)) visit(true, VarPath(v));
+  for (int k = 0; k < p.OutputElements(); ++k)
+    if (const VQ_VarParam* v = p.OutputVar(k)) visit(false, VarPath(v));
 }
 
 std::vector<VQ_Type*> ChildrenOf(const VQ_Type& t) {
@@ -460,7 +463,7 @@ void PrintRun(std::ostream& out, const std::string& container, const HostRun& ru
           std::string& list = input ? inputs : outputs;
           list += (list.empty() ? "" : ", ") + path;
         });
-        out << "  (" << (inputs.empty() ? "" : "in " + inputs + "; ") << "out " << outputs << ")";
+        if (!outputs.empty()) out << "  (" << (inputs.empty() ? "" : "in " + inputs + "; ") << "out " << outputs << ")";
       }
       out << "\n";
     }
