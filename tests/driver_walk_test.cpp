@@ -2,6 +2,7 @@
 // connections or by the user's set, and a failed run prints its errors and no document.
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -121,6 +122,47 @@ TEST_F(DriverWalk, TheLogReadARecordAtATimeIsTheLog) {
           << k;
     EXPECT_EQ(mixed, held());
   }
+  vq_runtime::SetLogging(false);
+}
+
+// The user's records outlive the round they were sent in, each until a later round sends its target
+// and attribute again; a simulation's reset forgets them.
+TEST_F(DriverWalk, TheUsersRecordsOfEarlierRoundsAreKept) {
+  vq_runtime::SetLogging(true);
+  {
+    const ModelLibrary lib(kLibrary);
+    HostRun host(lib.Create("PSV_SIMPLE"), RunOptions{});
+    const VQ_Type& mw = *host.Top().Child("MW");
+    const VQ_Type& flux = *host.Top().Child("FLUX");
+    const auto user = [](const VQ_Type& target, const char* attribute, double value) {
+      vq_runtime::VQ_UserAssignment scope;
+      vq_runtime::Record(target, attribute, VQ_Value(value, 0u, 0u, 0), -1, VQ_ASSIGN_OK, "");
+    };
+    const auto earlier = [] {
+      std::vector<std::pair<std::string, std::string>> out;
+      for (const VQ_AssignmentRecord& r : vq_runtime::EarlierUserRecords()) {
+        EXPECT_EQ(r.model, "(user)");
+        out.emplace_back(r.target + "." + r.attribute, r.value);
+      }
+      return out;
+    };
+    using Kept = std::vector<std::pair<std::string, std::string>>;
+    vq_runtime::BeginRound();
+    user(mw, "VALUE", 5);
+    user(flux, "LOWER", 0);
+    vq_runtime::Record(mw, "VALUE", VQ_Value(7.0, 0u, 0u, 3), -1, VQ_ASSIGN_OVERRIDDEN, "");  // a container's
+    EXPECT_EQ(earlier(), Kept{});
+    vq_runtime::BeginRound();
+    EXPECT_EQ(earlier(), (Kept{{"MW.VALUE", "5"}, {"FLUX.LOWER", "0"}}));
+    user(mw, "VALUE", 6);
+    EXPECT_EQ(earlier(), (Kept{{"FLUX.LOWER", "0"}}));
+    (void)vq_runtime::Log();  // read out of the packed log, the round's own still count
+    vq_runtime::BeginRound();
+    EXPECT_EQ(earlier(), (Kept{{"FLUX.LOWER", "0"}, {"MW.VALUE", "6"}}));
+    vq_runtime::BeginRound();
+    EXPECT_EQ(earlier(), (Kept{{"FLUX.LOWER", "0"}, {"MW.VALUE", "6"}}));
+  }
+  EXPECT_TRUE(vq_runtime::EarlierUserRecords().empty());
   vq_runtime::SetLogging(false);
 }
 
@@ -263,6 +305,117 @@ TEST(DriverWalkCommands, ASecondSettingOfAConnectionIsOneLine) {
     EXPECT_EQ(r.status, c.status) << label << "\n" << r.err;
     EXPECT_EQ(r.err, c.line.empty() ? "" : c.line + "\n") << label;
     EXPECT_EQ(r.out.empty(), c.status != 0) << label;
+  }
+}
+
+// The member of `doc` at these names, each beneath the one before (members or elements); null when none.
+const nlohmann::json* MemberAt(const nlohmann::json& doc, const std::vector<std::string>& names) {
+  const nlohmann::json* at = &doc;
+  for (const std::string& name : names) {
+    const nlohmann::json* next = nullptr;
+    for (const char* key : {"members", "elements"})
+      if (at->contains(key))
+        for (const auto& m : (*at)[key])
+          if (m["name"] == name) next = &m;
+    if (!(at = next)) return nullptr;
+  }
+  return at;
+}
+
+// Every value the container holds is in the document, in both forms: the text form on the line of
+// its member (or equation, or record), the JSON beside the keys it had.
+TEST(DriverWalkCommands, TheDocumentShowsEveryValueItHolds) {
+  using json = nlohmann::json;
+  const auto member = [](std::vector<std::string> names, std::vector<std::string> keys) {
+    return [names, keys](const json& doc) {
+      json out = json::object();
+      if (const json* m = MemberAt(doc, names))
+        for (const std::string& k : keys) out[k] = m->value(k, json());
+      return out;
+    };
+  };
+  const auto firstEquation = [](const std::string& name) {
+    return [name](const json& doc) {
+      for (const auto& e : doc["equations"])
+        if (e["name"] == name) return json{{"inputs", e.value("inputs", json())}, {"outputs", e.value("outputs", json())}};
+      return json();
+    };
+  };
+  const auto userRecord = [](const std::string& target) {
+    return [target](const json& doc) {
+      json out = json::array();
+      for (const auto& a : doc["assignments"])
+        if (a["model"] == "(user)" && a["target"] == target) out.push_back(a["value"]);
+      return out;
+    };
+  };
+  const std::vector<std::string> vcm{"PVC", "--components", "VCM,H2O,PVC,SEG,INI", "--component-list", "Water=H2O",
+                                     "--component-option", "POLYMER=PVC", "--component-option", "SEGMENTS=SEG",
+                                     "--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "MONOMER(1)=VCM",
+                                     "--set", "INITIATOR(1)=INI", "--set", "SEGMON(VCM)=SEG",
+                                     "--set", "FR_M(1).REACTION(TERM-COMB)=Yes", "--set", "FR_M(1).REACTION(CHAIN-INI)=Yes",
+                                     "--set", "FR_P(1).REACTION(CHAIN-INI)=Yes"};
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string line;  // a whole line of the text form
+    std::function<json(const json&)> pick;
+    json expected;
+  };
+  const Case cases[] = {
+      {"a set",
+       {"FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM"},
+       "  POLYATTSEL  set VQ_STRINGSET  = {SFLOW,ZMOM}",
+       member({"POLYATTSEL"}, {"value"}),
+       {{"value", "SFLOW,ZMOM"}}},
+      {"a multiport's names",
+       {"INLETMIXER", "--components", "A,B", "--set", "IN_F.ConnectionSet=S2,S3"},
+       "    ConnectionSet  set VQ_STRINGSET  = {S2,S3}  \"Names of the connections\"",
+       member({"IN_F", "ConnectionSet"}, {"value"}),
+       {{"value", "S2,S3"}}},
+      {"an integer set, in order",
+       {"STRIPPER", "--components", "A,B", "--set", "STAGES=3,1,2"},
+       "  STAGES  set VQ_INTEGERSET  = {3,1,2}",
+       member({"STAGES"}, {"value"}),
+       {{"value", "3,1,2"}}},
+      {"a component list",
+       vcm,
+       "  COOLING  componentlist VQ_COMPONENTLISTNAME  = Water {H2O}  \"Component list for cooling water\"",
+       member({"COOLING"}, {"value", "components"}),
+       {{"value", "Water"}, {"components", "H2O"}}},
+      {"a specification and bounds",
+       {"PSV_SIMPLE", "--set", "FLUX.SPEC=Fixed", "--set", "FLUX.LOWER=0"},
+       "  FLUX  variable VQ_FLUX_MASS  = 1  Fixed  [0, 10000000000]",
+       member({"FLUX"}, {"value", "spec", "lower", "upper"}),
+       {{"value", "1"}, {"spec", "Fixed"}, {"lower", "0"}, {"upper", "10000000000"}}},
+      {"a procedure call's arguments",
+       {"PSV_SIMPLE"},
+       "  0  DP_Limited[1]  [group 1]  WV55IF_splimit[1] PDROPC P_DROP = 0  (in P_DROP, DPMIN, DPMAX; out PDROPC)",
+       firstEquation("DP_Limited"),
+       {{"inputs", {"P_DROP", "DPMIN", "DPMAX"}}, {"outputs", {"PDROPC"}}}},
+      {"a user's record of the first of several rounds",
+       {"PSV_BASE", "--components", "A,B", "--set", "MW=5"},
+       "  (user): 0  MW := 5",
+       userRecord("MW"),
+       {"5"}},
+      {"a port's direction",
+       {"PSV_BASE", "--components", "A,B"},
+       "  IN_F  port VQ_MATERIALPORTTBXREV  inlet  \"Feed (Required)\"",
+       member({"IN_F"}, {"direction", "direction_text"}),
+       {{"direction", static_cast<int>(VQ_DIR_INLET)}, {"direction_text", "inlet"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> args{"--library", kLibrary, "run"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result text = RunDriver(args);
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::vector<std::string> lines = Lines(text.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << text.out;
+    args.push_back("--json");
+    const Result doc = RunDriver(args);
+    ASSERT_EQ(doc.status, 0) << doc.err;
+    EXPECT_EQ(c.pick(json::parse(doc.out)), c.expected);
   }
 }
 

@@ -352,7 +352,7 @@ TEST_F(Stage, DriverListsTheMemberTree) {
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string& out = run.out;
   EXPECT_NE(out.find("STAGE: Model STAGE\tV8.8"), std::string::npos);
-  for (const char* line : {"  ADVERSION  global VQ_Global<VQ_STRINGPARAMETER>", "\n  Q  variable VQ_ENTHFLOW  = 0  \"Actual duty \"\n",
+  for (const char* line : {"  ADVERSION  global VQ_Global<VQ_STRINGPARAMETER>", "\n  Q  variable VQ_ENTHFLOW  = 0  Free  [-10000000000, 10000000000]  \"Actual duty \"\n",
                            "  VAPIN  port VQ_MATERIALPORTREV_EXT  inlet", "\n  DISTL  connection VQ_CONNECTION\n"})
     EXPECT_NE(out.find(line), std::string::npos) << line;
 }

@@ -837,9 +837,9 @@ TEST_F(TeeMixer, ThePressureDropCallWithoutMemory) {
 TEST_F(TeeMixer, Driver) {
   const DriverRun plain = Driver("TEEMIXER --components A,B");
   EXPECT_EQ(plain.status, 0) << plain.err;
-  for (const char* line : {"\n  VF_LEG  variable VQ_FRACTION  = 0.5  \"Inlet Inlet vapor molar fraction\"\n",
+  for (const char* line : {"\n  VF_LEG  variable VQ_FRACTION  = 0.5  Free  [0, 1]  \"Inlet Inlet vapor molar fraction\"\n",
                            "\n  51  VALIDPHASES := Vapor-Liquid\n", "\n  114  RSET := \n",
-                           "\n  63  P_dropC_eq[1]  [group 95]  WV55IF_spminrmp[1] P_DROP P_DROPC P = 0\n",
+                           "\n  63  P_dropC_eq[1]  [group 95]  WV55IF_spminrmp[1] P_DROP P_DROPC P = 0  (in P_DROPC, P, P_MIN; out P_DROP)\n",
                            "\nCounts: 66 equations, 190 non-zeros\n"})
     EXPECT_NE(plain.out.find(line), std::string::npos) << line;
 

@@ -591,7 +591,7 @@ TEST_F(TeeSplitter, Driver) {
   const DriverRun plain = Driver("TEESPLITTER --components A,B");
   EXPECT_EQ(plain.status, 0) << plain.err;
   for (const char* line : {"\n  57  VALIDPHASES := Vapor-Liquid\n", "\n  73  KHEAD := 1.8\n",
-                           "[group 102]  WV55IF_spminrmp[1] P_DROP P_DROPC P = 0\n"})
+                           "[group 102]  WV55IF_spminrmp[1] P_DROP P_DROPC P = 0  (in P_DROPC, P, P_MIN; out P_DROP)\n"})
     EXPECT_NE(plain.out.find(line), std::string::npos) << line;
 
   const DriverRun reverse = Driver("TEESPLITTER --components A --set GLOBALRFLOW=true --set PDRIVEN=true");

@@ -69,6 +69,7 @@ const VQ_NamedComponentList* FindComponentList(const char* name) {
 
 void ResetSimulation() {
   g_componentLists.clear();
+  ForgetUserRecords();
   std::vector<VQ_Type*> globals;
   globals.swap(g_globals);
   for (VQ_Type* g : globals) g->Release();

@@ -50,6 +50,11 @@ VQ_VarParam* VQ_ProcedureType::OutputVar(int k) const {
   return m_ppElements[m_nInputElements + k];
 }
 
+VQ_VarParam* VQ_ProcedureType::InputVar(int k) const {
+  if (!m_ppElements || k < 0 || k >= m_nInputElements) return nullptr;
+  return m_ppElements[k];
+}
+
 int VQ_ProcedureType::TypeSize(int code) const {
   switch (code) {
     case 2: case 3: return kIntegerSize;

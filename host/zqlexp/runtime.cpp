@@ -47,6 +47,31 @@ std::vector<std::string> g_senders;
 constexpr std::size_t kPackedBlock = std::size_t{1} << 20;
 std::vector<VQ_RefusedRecord> g_refusals;
 long long g_loopMembers = 0;
+// The user's records: where this round's lie among the packed ones, and those of earlier rounds
+// (each the last one for its target and attribute), which a round's end would otherwise forget.
+constexpr const char* kUserSender = "(user)";
+std::vector<std::pair<std::size_t, std::size_t>> g_roundUser;  // block, offset
+std::vector<VQ_AssignmentRecord> g_earlierUser;
+void Unpack(const char*& t, VQ_AssignmentRecord& r);
+std::vector<VQ_AssignmentRecord> RoundUserRecords() {
+  std::vector<VQ_AssignmentRecord> out;
+  for (const VQ_AssignmentRecord& r : g_log)  // those a reader of Log() has unpacked already
+    if (r.model == kUserSender) out.push_back(r);
+  for (const auto& [block, offset] : g_roundUser) {
+    const char* t = g_packed[block].bytes.get() + offset;
+    Unpack(t, out.emplace_back());
+  }
+  return out;
+}
+// The earlier records that none of `later` sets again.
+std::vector<VQ_AssignmentRecord> NotSetAgain(const std::vector<VQ_AssignmentRecord>& later) {
+  std::vector<VQ_AssignmentRecord> out;
+  for (const VQ_AssignmentRecord& r : g_earlierUser)
+    if (std::none_of(later.begin(), later.end(),
+                     [&](const VQ_AssignmentRecord& l) { return l.target == r.target && l.attribute == r.attribute; }))
+      out.push_back(r);
+  return out;
+}
 }  // namespace
 
 void BeginPass() { g_loopMembers = 0; }
@@ -64,10 +89,14 @@ namespace {
 void ClearPacked() {
   g_packed.clear();
   g_senders.clear();
+  g_roundUser.clear();
 }
 }  // namespace
 
 void BeginRound() {
+  std::vector<VQ_AssignmentRecord> user = RoundUserRecords();
+  g_earlierUser = NotSetAgain(user);
+  g_earlierUser.insert(g_earlierUser.end(), std::make_move_iterator(user.begin()), std::make_move_iterator(user.end()));
   ++g_round;
   g_log.clear();
   ClearPacked();
@@ -286,6 +315,12 @@ void VisitLog(const std::function<void(const VQ_AssignmentRecord&)>& visit) {
   });
 }
 
+std::vector<VQ_AssignmentRecord> EarlierUserRecords() { return NotSetAgain(RoundUserRecords()); }
+void ForgetUserRecords() {
+  g_earlierUser.clear();
+  g_roundUser.clear();
+}
+
 std::ostringstream& StructureDump() {
   static std::ostringstream dump;
   return dump;
@@ -325,7 +360,7 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
   // Each record's paths are made in the same two buffers: a loop sends thousands of them.
   static std::string model, path;
   model.clear();
-  if (g_user > 0) model = "(user)";
+  if (g_user > 0) model = kUserSender;
   else if (g_assigner) g_assigner->AppendPath(model);
   if (g_senders.empty() || g_senders.back() != model) g_senders.push_back(model);
   path.clear();
@@ -352,6 +387,7 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
     g_packed.push_back({std::make_unique_for_overwrite<char[]>(block), 0, block});
   }
   PackedBlock& block = g_packed.back();
+  if (g_user > 0) g_roundUser.emplace_back(g_packed.size() - 1, block.used);
   char* at = block.bytes.get() + block.used;
   std::memcpy(at, &p, sizeof p);
   at += sizeof p;

@@ -94,6 +94,7 @@ class VQ_ProcedureType : public VQ_Unknown {
   virtual int Precall(bool) { return 0; }
   virtual int Postcall(bool) { return 0; }
   virtual VQ_VarParam* OutputVar(int k) const;  // output element k from 0, null past the end
+  VQ_VarParam* InputVar(int k) const;           // input element k from 0, in the order registered
 
   void SetMode(bool counting, int mode) {
     m_counting = counting;

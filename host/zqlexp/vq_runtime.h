@@ -106,6 +106,10 @@ std::vector<VQ_AssignmentRecord>& Log();
 // The log's records in order, each unpacked only for its call: a reader that shows them one by one
 // need not hold them all, as Log() does.
 void VisitLog(const std::function<void(const VQ_AssignmentRecord&)>& visit);
+// The user's records of the rounds before this one that this round has not sent again, in the
+// order sent: a round's log holds only the settings applied in it. ResetSimulation forgets them.
+std::vector<VQ_AssignmentRecord> EarlierUserRecords();
+void ForgetUserRecords();
 void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int pass, int status,
             const std::string& reason = "");
 // The refused records of the current round (BeginRound clears them).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -224,6 +225,25 @@ class Infix {
   std::size_t m_pos, m_end;
 };
 
+// A procedure call's arguments are shown once, with the first of its equations: the call whose
+// equation this is when none before it in its container was, else null.
+const VQ_ProcedureType* FirstOfCall(const VQ_EquationType& e, std::vector<const VQ_ProcedureType*>& seen) {
+  auto* call = dynamic_cast<const VQ_ProcedureEquationType*>(&e);
+  if (!call || std::find(seen.begin(), seen.end(), call->Procedure()) != seen.end()) return nullptr;
+  seen.push_back(call->Procedure());
+  return call->Procedure();
+}
+
+// Its inputs, then its outputs, each in the order the call registered them (none where the call
+// never got its element table).
+template <class Visit>
+void EachArgument(const VQ_ProcedureType& p, Visit visit) {
+  for (int k = 0; k < p.InputElements(); ++k)
+    if (const VQ_VarParam* v = p.InputVar(k)) visit(true, VarPath(v));
+  for (int k = 0; k < p.OutputElements(); ++k)
+    if (const VQ_VarParam* v = p.OutputVar(k)) visit(false, VarPath(v));
+}
+
 std::vector<VQ_Type*> ChildrenOf(const VQ_Type& t) {
   std::vector<VQ_Type*> out;
   t.Children(out);
@@ -241,12 +261,25 @@ std::vector<VQ_Type*> ChildrenOf(const VQ_Type& t) {
 // the members of its structure.
 const char* NestedKey(const VQ_Type& t) { return dynamic_cast<const VQ_Matrix*>(&t) ? "elements" : "members"; }
 
-// The value shown beside a member: its own, or its global's.
-const VQ_VarParam* ValueOf(VQ_Type& t) {
-  if (auto* g = dynamic_cast<VQ_GlobalBase*>(&t)) return dynamic_cast<const VQ_VarParam*>(g->Resolved());
-  if (dynamic_cast<VQ_VirtualBase*>(&t)) return nullptr;  // its object is shown beneath it
-  return dynamic_cast<const VQ_VarParam*>(&t);
+// What the document shows of a member's own values: those of its global, none of a virtual member
+// (its object is shown beneath it).
+struct Held {
+  const VQ_VarParam* value = nullptr;
+  const VQ_Set* set = nullptr;
+  VQ_COMPONENTLISTNAME* list = nullptr;
+  VQ_REALVARIABLE* variable = nullptr;  // for its specification and bounds
+};
+
+Held HeldBy(VQ_Type& t) {
+  VQ_Type* shown = &t;
+  if (auto* g = dynamic_cast<VQ_GlobalBase*>(&t)) shown = g->Resolved();
+  else if (dynamic_cast<VQ_VirtualBase*>(&t)) shown = nullptr;
+  if (!shown) return {};
+  return {dynamic_cast<const VQ_VarParam*>(shown), dynamic_cast<const VQ_Set*>(shown),
+          dynamic_cast<VQ_COMPONENTLISTNAME*>(shown), dynamic_cast<VQ_REALVARIABLE*>(shown)};
 }
+
+const char* DirectionText(VQ_Direction d) { return d == VQ_DIR_INLET ? "inlet" : "outlet"; }
 
 void MemberJson(JsonWriter& w, VQ_Type& t) {
   w.Object();
@@ -257,7 +290,21 @@ void MemberJson(JsonWriter& w, VQ_Type& t) {
   if (t.Description()) w.Value(t.Description());
   else w.Null();
   w.Key("direction").Value(static_cast<int>(t.Direction()));
-  if (const VQ_VarParam* v = ValueOf(t)) w.Key("value").Value(v->ValueText());
+  if (t.Direction() != VQ_DIR_NONE) w.Key("direction_text").Value(DirectionText(t.Direction()));
+  const Held held = HeldBy(t);
+  if (held.value) w.Key("value").Value(held.value->ValueText());
+  if (held.set) w.Key("value").Value(held.set->Members()->Display());
+  if (held.list) {
+    w.Key("value");
+    if (*held.list->v().String()) w.Value(held.list->v().String());
+    else w.Null();
+    w.Key("components").Value(held.list->Components().Members()->Display());
+  }
+  if (held.variable) {
+    w.Key("spec").Value(VQ_SpecName(held.variable->SPEC().v()));
+    w.Key("lower").Value(VQ_RealText(held.variable->Lower()));
+    w.Key("upper").Value(VQ_RealText(held.variable->Upper()));
+  }
   const std::vector<VQ_Type*> nested = ChildrenOf(t);
   if (!nested.empty()) {
     w.Key(NestedKey(t)).Array();
@@ -265,6 +312,13 @@ void MemberJson(JsonWriter& w, VQ_Type& t) {
     w.Close();
   }
   w.Close();
+}
+
+// The records the document shows: the user's own from the rounds before the last, then the last
+// round's.
+void EachRecord(const std::function<void(const VQ_AssignmentRecord&)>& visit) {
+  for (const VQ_AssignmentRecord& r : vq_runtime::EarlierUserRecords()) visit(r);
+  vq_runtime::VisitLog(visit);
 }
 
 // What the printing could fail on is read before any of it is written, so a document is whole or
@@ -276,7 +330,7 @@ int ReadyToPrint(const HostRun& run) {
   while (!stack.empty()) {
     VQ_Type* t = stack.back();
     stack.pop_back();
-    if (t->RegisteredBy() == VQ_RegistrationForm::Global) ValueOf(*t);
+    if (t->RegisteredBy() == VQ_RegistrationForm::Global) HeldBy(*t);
     t->Children(stack);
   }
   return run.TopDriven().counted;
@@ -284,8 +338,18 @@ int ReadyToPrint(const HostRun& run) {
 
 void PrintMember(std::ostream& out, VQ_Type& t, int indent) {
   out << std::string(static_cast<std::size_t>(indent), ' ') << t.Name() << "  " << t.KindName() << " " << t.TypeName();
-  if (t.Direction() != VQ_DIR_NONE) out << (t.Direction() == VQ_DIR_INLET ? "  inlet" : "  outlet");
-  if (const VQ_VarParam* v = ValueOf(t)) out << "  = " << v->ValueText();
+  if (t.Direction() != VQ_DIR_NONE) out << "  " << DirectionText(t.Direction());
+  const Held held = HeldBy(t);
+  if (held.value) out << "  = " << held.value->ValueText();
+  if (held.set) out << "  = {" << held.set->Members()->Display() << "}";
+  if (held.list) {
+    out << "  = ";
+    if (*held.list->v().String()) out << held.list->v().String() << " ";
+    out << "{" << held.list->Components().Members()->Display() << "}";
+  }
+  if (held.variable)
+    out << "  " << VQ_SpecName(held.variable->SPEC().v()) << "  [" << VQ_RealText(held.variable->Lower()) << ", "
+        << VQ_RealText(held.variable->Upper()) << "]";
   if (t.Description()) out << "  \"" << t.Description() << "\"";
   out << "\n";
   for (VQ_Type* c : ChildrenOf(t)) PrintMember(out, *c, indent + 2);
@@ -304,7 +368,7 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
   for (VQ_Type* t : top.Properties()) MemberJson(w, *t);
   w.Close();
   w.Key("assignments").Array();
-  vq_runtime::VisitLog([&w](const VQ_AssignmentRecord& r) {
+  EachRecord([&w](const VQ_AssignmentRecord& r) {
     w.Object();
     w.Key("model").Value(r.model);
     w.Key("n").Value(r.n);
@@ -324,6 +388,7 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
   w.Key("equations").Array();
   for (const auto& d : run.Containers()) {
     const VQ_ModelType& m = *d.model;
+    std::vector<const VQ_ProcedureType*> seen;
     for (const auto& e : m.Equations()) {
       w.Object();
       w.Key("model").Value(m.Path());
@@ -335,6 +400,15 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
       w.Key("group").Value(e.equation->Group());
       w.Key("tokens");
       TokensJson(w, m, e.begin, e.end);
+      if (const VQ_ProcedureType* call = FirstOfCall(*e.equation, seen)) {
+        for (bool inputs : {true, false}) {
+          w.Key(inputs ? "inputs" : "outputs").Array();
+          EachArgument(*call, [&](bool input, const std::string& path) {
+            if (input == inputs) w.Value(path);
+          });
+          w.Close();
+        }
+      }
       w.Close();
     }
   }
@@ -367,7 +441,7 @@ void PrintRun(std::ostream& out, const std::string& container, const HostRun& ru
   out << container << ": " << top.VQ_DefaultDESCRIPTION() << "\n\nMembers\n";
   for (VQ_Type* t : top.Properties()) PrintMember(out, *t, 2);
   out << "\nAssignments\n";
-  vq_runtime::VisitLog([&out](const VQ_AssignmentRecord& r) {
+  EachRecord([&out](const VQ_AssignmentRecord& r) {
     out << "  " << (r.model.empty() ? "" : r.model + ": ") << r.n << "  " << r.target;
     if (r.attribute != "VALUE") out << "." << r.attribute;
     out << " := " << r.value;
@@ -378,10 +452,20 @@ void PrintRun(std::ostream& out, const std::string& container, const HostRun& ru
   out << "\nEquations\n";
   for (const auto& d : run.Containers()) {
     const VQ_ModelType& m = *d.model;
+    std::vector<const VQ_ProcedureType*> seen;
     for (const auto& e : m.Equations()) {
       out << "  " << (m.Path().empty() ? "" : m.Path() + ": ") << e.equation->Index() << "  " << e.equation->Name()
           << e.equation->Suffix() << "  [group " << e.equation->Group() << "]  "
-          << Infix(m, e.begin, e.end).All() << " = 0\n";
+          << Infix(m, e.begin, e.end).All() << " = 0";
+      if (const VQ_ProcedureType* call = FirstOfCall(*e.equation, seen)) {
+        std::string inputs, outputs;
+        EachArgument(*call, [&](bool input, const std::string& path) {
+          std::string& list = input ? inputs : outputs;
+          list += (list.empty() ? "" : ", ") + path;
+        });
+        if (!outputs.empty()) out << "  (" << (inputs.empty() ? "" : "in " + inputs + "; ") << "out " << outputs << ")";
+      }
+      out << "\n";
     }
     for (const auto& c : m.Conditionals())
       out << "  " << (m.Path().empty() ? "" : m.Path() + ": ") << "IF " << c.label << " (level " << c.level
