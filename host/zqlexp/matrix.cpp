@@ -61,7 +61,7 @@ VQ_ElementWeight VQ_WeighSamples(VQ_Type* (*make)()) {
       }
       if (c) {
         c->SetDims();
-        held[n] = c->Held();
+        held[n] = c->Held() + c->Promised();
       }
     } catch (...) {  // a sample that cannot bind its dimensions alone: its arrays are weighed as they grow
       sample->Release();
@@ -199,9 +199,16 @@ void VQ_Dimensioning::Wait(const Waiting& w) {
   if (m_bound.insert(w.array).second) m_waiting.push_back(w);
 }
 
+void VQ_Dimensioning::Bind(VQ_Container& container) {
+  m_containers.push_back(&container);
+  container.SetDims();
+}
+
 void VQ_Dimensioning::Make() {
   // What the elements' own making binds (a sample weighed for them) binds at once.
   if (t_open == this) t_open = m_outer;
+  // What they promised when they were made is weighed now as what their arrays would hold.
+  for (VQ_Container* c : m_containers) c->KeepPromise();
   std::unordered_map<const VQ_Container*, long long> gains;
   for (const Waiting& w : m_waiting) {
     const VQ_Set* first = w.array->IndexSet(0);
@@ -357,8 +364,12 @@ void VQ_Matrix::Resync() {
   m_order.swap(order);
   KeepMembers(members);
   if (Owner() && change != 0) Owner()->Hold(change * ElementWeight().registered);
+  const long long promise = created.empty() ? 0 : PlacedWeight() - ElementWeight().registered;
   for (VQ_Type* e : created)
-    if (VQ_Container* c = e->AsContainer()) c->JoinHolderCount();
+    if (VQ_Container* c = e->AsContainer()) {
+      c->JoinHolderCount();
+      c->Promise(promise);
+    }
 }
 
 void VQ_Matrix::KeepMembers(Members& members) {

@@ -15,6 +15,8 @@ class VQ_Dimensioning {
   VQ_Dimensioning(const VQ_Dimensioning&) = delete;
   VQ_Dimensioning& operator=(const VQ_Dimensioning&) = delete;
 
+  // Binds the container's dimensions: its arrays wait.
+  void Bind(VQ_Container& container);
   // Weighs the waiting arrays in the order bound, then makes their elements in that order: a
   // std::length_error, with nothing made, when their sum would not fit a holder.
   void Make();
@@ -30,6 +32,7 @@ class VQ_Dimensioning {
   void Wait(const Waiting& w);
 
  private:
+  std::vector<VQ_Container*> m_containers;  // those bound, whose promises the arrays replace
   std::vector<Waiting> m_waiting;
   std::unordered_set<const VQ_Matrix*> m_bound;  // those of m_waiting
   VQ_Dimensioning* m_outer;

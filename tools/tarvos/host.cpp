@@ -164,7 +164,7 @@ decltype(auto) Sized(const VQ_ModelType& m, const char* pass, F&& f) {
 void Dimension(const std::vector<VQ_ModelType*>& models) {
   VQ_Dimensioning dims;
   for (VQ_ModelType* m : models)
-    if (!m->IsAbsent()) Sized(*m, "dimensions", [&] { m->SetDims(); });
+    if (!m->IsAbsent()) Sized(*m, "dimensions", [&] { dims.Bind(*m); });
   try {
     dims.Make();
   } catch (const std::length_error& e) {
