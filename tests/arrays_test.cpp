@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "handles_fixture.h"
 #include "support.h"
+#include "vq_dimensions.h"
 
 namespace {
 namespace arrays_test {
@@ -292,6 +293,40 @@ class StackOwner final : public VQ_Container {
   const char* KindName() const override { return "container"; }
   std::string TypeName() const override { return "StackOwner"; }
 };
+
+// Arrays bound in one step are weighed together once all are bound: two that each fit but not
+// both are refused with nothing made, naming their holder; two that fit together are made then.
+TEST_F(Arrays, ArraysBoundInOneStepAreWeighedTogetherBeforeAnyIsMade) {
+  struct Case {
+    int members;
+    bool fits;
+  };
+  for (const Case c : {Case{300000, true}, Case{400000, false}}) {
+    StackOwner owner;
+    VQ_INTEGERSET points;
+    VQ_ARRAY_I<VQ_NOTYPE> a, b;
+    points.AddProperty(&owner, "POINTS", nullptr, VQ_DIR_NONE, false);
+    a.AddProperty(&owner, "A", nullptr, VQ_DIR_NONE, false);
+    b.AddProperty(&owner, "B", nullptr, VQ_DIR_NONE, false);
+    SetTo(points, VQ_IntSetValue(1, c.members));
+    VQ_Dimensioning dims;
+    a.SetDim(points);
+    b.SetDim(points);
+    a.SetDim(points);  // bound again, weighed once
+    EXPECT_EQ(a.Size() + b.Size(), 0) << c.members;
+    if (c.fits) {
+      dims.Make();
+      EXPECT_EQ(a.Size(), c.members);
+      EXPECT_EQ(b.Size(), c.members);
+      EXPECT_EQ(owner.Held(), 3LL * c.members);
+    } else {
+      EXPECT_THROW(dims.Make(), std::length_error);
+      EXPECT_EQ(a.Size() + b.Size(), 0);
+      EXPECT_EQ(dims.At(), &owner);
+      EXPECT_EQ(owner.Held(), c.members);
+    }
+  }
+}
 
 // The runtime names the sender of each record; a sender that has gone is not named any more,
 // so a record made afterwards cannot reach the dead container.

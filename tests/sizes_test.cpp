@@ -525,6 +525,10 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
        "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_PFLASH2_SET1"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=34000", "--set", "TRUECOMPS=No", "--json"},
        "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_PFLASH2_SET1 of 34001"},
+      // Property sub-models made at every node keep room for their arrays over the components
+      // until those are bound: the node sets assigned after them are refused, not those arrays.
+      {{"run", "PIPE_INT2", "--components", "A,B", "--set", "NPTS=7999", "--json"},
+       "VQ_PIPE_INT2: statement 34 assigns NRANGE a set of 8000 members: VQ_PIPE_INT2 would hold more than 1000000"},
       // A range of ten million members, intersected with the ten points of a default curve.
       {{"run", "PUMPPERFCURVE", "--set", "NPOINTD=10000000", "--json"}, "array VOLFLOWR would get more than 1000000"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=230000", "--json"},

@@ -11,7 +11,9 @@
 #include <stdexcept>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
+#include "vq_dimensions.h"
 #include "vq_matrix.h"
 
 namespace {
@@ -59,7 +61,7 @@ VQ_ElementWeight VQ_WeighSamples(VQ_Type* (*make)()) {
       }
       if (c) {
         c->SetDims();
-        held[n] = c->Held();
+        held[n] = c->Held() + c->Promised();
       }
     } catch (...) {  // a sample that cannot bind its dimensions alone: its arrays are weighed as they grow
       sample->Release();
@@ -174,7 +176,60 @@ void VQ_Matrix::Bind(VQ_Set* const* sets, int n) {
       sets[k]->AddObserver(this);
     }
   }
-  Resync();
+  if (VQ_Dimensioning* open = VQ_Dimensioning::Open()) open->Wait({this, this});
+  else Resync();
+}
+
+namespace {
+thread_local VQ_Dimensioning* t_open = nullptr;
+
+std::string PathOf(const VQ_Type& t) { return t.Path().empty() ? t.TypeName() : t.Path(); }
+}  // namespace
+
+VQ_Dimensioning::VQ_Dimensioning() : m_outer(t_open) { t_open = this; }
+
+VQ_Dimensioning::~VQ_Dimensioning() {
+  if (t_open == this) t_open = m_outer;
+}
+
+VQ_Dimensioning* VQ_Dimensioning::Open() { return t_open; }
+
+void VQ_Dimensioning::Wait(const Waiting& w) {
+  // An array bound again (by a class and its base) waits once, where it was first bound.
+  if (m_bound.insert(w.array).second) m_waiting.push_back(w);
+}
+
+void VQ_Dimensioning::Bind(VQ_Container& container) {
+  m_containers.push_back(&container);
+  container.SetDims();
+}
+
+void VQ_Dimensioning::Make() {
+  // What the elements' own making binds (a sample weighed for them) binds at once.
+  if (t_open == this) t_open = m_outer;
+  // What they promised when they were made is weighed now as what their arrays would hold.
+  for (VQ_Container* c : m_containers) c->KeepPromise();
+  std::unordered_map<const VQ_Container*, long long> gains;
+  for (const Waiting& w : m_waiting) {
+    const VQ_Set* first = w.array->IndexSet(0);
+    if (!first) continue;
+    m_at = w.observer->Holder();
+    const long long more = w.observer->GrowthWith(*first, first->Members()->SetSize());
+    for (const VQ_Container* c = m_at; c && more; c = c->InHolderCount() ? c->Owner() : nullptr) {
+      long long& gain = gains[c];
+      gain += more;
+      if (c->Fits(gain)) continue;
+      long long elements = 1;
+      for (int k = 0; k < w.array->Rank(); ++k) elements *= w.array->IndexSet(k)->Members()->SetSize();
+      const std::string what = "array " + w.array->Name() + " of " + std::to_string(elements) + " elements";
+      c->RefuseHold(c == m_at ? what : what + " of " + PathOf(*m_at), gain);
+    }
+  }
+  for (const Waiting& w : m_waiting)
+    if (VQ_Set* first = w.array->IndexSet(0)) {
+      m_at = w.observer->Holder();
+      w.observer->SetChanged(*first);
+    }
 }
 
 void VQ_Matrix::Unbind() {
@@ -309,8 +364,12 @@ void VQ_Matrix::Resync() {
   m_order.swap(order);
   KeepMembers(members);
   if (Owner() && change != 0) Owner()->Hold(change * ElementWeight().registered);
+  const long long promise = created.empty() ? 0 : PlacedWeight() - ElementWeight().registered;
   for (VQ_Type* e : created)
-    if (VQ_Container* c = e->AsContainer()) c->JoinHolderCount();
+    if (VQ_Container* c = e->AsContainer()) {
+      c->JoinHolderCount();
+      c->Promise(promise);
+    }
 }
 
 void VQ_Matrix::KeepMembers(Members& members) {

@@ -76,7 +76,7 @@ bool VQ_Container::ContainerDerivesFrom(const char*) { return false; }
 
 const VQ_Container* VQ_Container::Overflowing(long long more) const {
   for (const VQ_Container* c = this; c; c = c->m_inHolder.on ? c->Owner() : nullptr)
-    if (c->m_held + more > kVQ_MaxHeld) return c;
+    if (c->m_held + c->m_promised + more > kVQ_MaxHeld) return c;
   return nullptr;
 }
 
@@ -92,12 +92,30 @@ void VQ_Container::JoinHolderCount() {
   if (m_inHolder.on || !Owner()) return;
   Owner()->Hold(m_held);
   m_inHolder.on = true;
+  HoldersPromise(m_promise + m_promised);
 }
 
 void VQ_Container::LeaveHolderCount() {
   if (!m_inHolder.on) return;
+  HoldersPromise(-(m_promise + m_promised));
   m_inHolder.on = false;
   if (Owner()) Owner()->Hold(-m_held);
+}
+
+void VQ_Container::HoldersPromise(long long change) {
+  for (VQ_Container* c = m_inHolder.on ? Owner() : nullptr; c; c = c->m_inHolder.on ? c->Owner() : nullptr)
+    c->m_promised += change;
+}
+
+void VQ_Container::Promise(long long weight) {
+  if (weight == 0) return;
+  m_promise += weight;
+  HoldersPromise(weight);
+}
+
+void VQ_Container::KeepPromise() {
+  HoldersPromise(-m_promise);
+  m_promise = 0;
 }
 
 void VQ_Container::InitialiseInternalIndexSet(VQ_Set& set, VQ_Value* value, int pass) {

@@ -115,10 +115,19 @@ class VQ_Container : public VQ_Type {
   void JoinHolderCount();
   void LeaveHolderCount();
   bool InHolderCount() const { return m_inHolder.on; }
+  // What an element made but not yet dimensioned will hold once its arrays are bound, as it was
+  // weighed for its array: its holders keep room for it, so that what their later statements
+  // make is refused before those arrays are bound. Kept until its dimensions are bound.
+  void Promise(long long weight);
+  void KeepPromise();
+  long long Promised() const { return m_promised; }  // what the elements within promise
 
  private:
   const VQ_Container* Overflowing(long long more) const;  // the first of the chain `more` would overflow
+  void HoldersPromise(long long change);
   long long m_held = 0;
+  long long m_promise = 0;   // this one's own, toward its holders
+  long long m_promised = 0;  // of the elements within, at any depth
   // Whether this container is an element counted by its owner; a copy is no element.
   struct InHolder {
     InHolder() = default;

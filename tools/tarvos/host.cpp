@@ -11,6 +11,8 @@
 #include <set>
 #include <string_view>
 
+#include "vq_dimensions.h"
+
 namespace {
 constexpr int kMaxRounds = 8;
 constexpr const char* kDefaultList = "Default";  // the name of the list --components gives
@@ -96,7 +98,7 @@ std::size_t Utf8Length(const std::string& s, std::size_t i) {
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-std::string Where(const VQ_ModelType& m) { return m.Path().empty() ? m.TypeName() : m.Path(); }
+std::string Where(const VQ_Type& m) { return m.Path().empty() ? m.TypeName() : m.Path(); }
 
 std::string RefusalLine(const VQ_RefusedRecord& r) {
   return r.model + ": statement " + std::to_string(r.n) + " assigns " + r.target + " " + r.value + ": " + r.reason;
@@ -139,6 +141,13 @@ class HeldWalk {
 
 // A size rule met inside a container's pass (a loop, an array) names the container and the pass,
 // the container once where the refusal already begins with it.
+SizeRefused Refused(const VQ_Type& m, const char* pass, const std::length_error& e) {
+  const std::string where = Where(m) + ": ";
+  std::string_view what = e.what();
+  if (what.starts_with(where)) what.remove_prefix(where.size());
+  return SizeRefused(where + pass + ": " + std::string(what));
+}
+
 template <class F>
 decltype(auto) Sized(const VQ_ModelType& m, const char* pass, F&& f) {
   try {
@@ -146,10 +155,21 @@ decltype(auto) Sized(const VQ_ModelType& m, const char* pass, F&& f) {
   } catch (const SizeRefused&) {
     throw;
   } catch (const std::length_error& e) {
-    const std::string where = Where(m) + ": ";
-    std::string_view what = e.what();
-    if (what.starts_with(where)) what.remove_prefix(where.size());
-    throw SizeRefused(where + pass + ": " + std::string(what));
+    throw Refused(m, pass, e);
+  }
+}
+
+// The dimensions of these models bound as one step: what all their arrays would hold is weighed
+// before any element is made, and a refusal names the container whose array it meets.
+void Dimension(const std::vector<VQ_ModelType*>& models) {
+  VQ_Dimensioning dims;
+  for (VQ_ModelType* m : models)
+    if (!m->IsAbsent()) Sized(*m, "dimensions", [&] { dims.Bind(*m); });
+  try {
+    dims.Make();
+  } catch (const std::length_error& e) {
+    if (!dims.At()) throw;
+    throw Refused(*dims.At(), "dimensions", e);
   }
 }
 }  // namespace
@@ -705,8 +725,7 @@ void HostRun::Redimension() {
   InheritComponentLists();
   {
     HeldWalk held(m_driven);
-    for (VQ_ModelType* m : held.Models())
-      if (!m->IsAbsent()) Sized(*m, "dimensions", [&] { m->SetDims(); });
+    Dimension(held.Models());
   }
   Collect();
 }
@@ -721,20 +740,18 @@ void HostRun::Assign() {
     // that no address comes back for a new model.
     std::deque<HeldWalk> held;
     std::set<VQ_ModelType*> sized;
-    for (VQ_ModelType* m : held.emplace_back(m_driven).Models()) {
-      if (!m->IsAbsent()) Sized(*m, "dimensions", [&] { m->SetDims(); });
-      sized.insert(m);
-    }
+    const std::vector<VQ_ModelType*>& walk = held.emplace_back(m_driven).Models();
+    Dimension(walk);
+    sized.insert(walk.begin(), walk.end());
     Collect();  // the tree as its dimensions made it, against which the first round is measured
     // A structure that a reference made while its holder's dimensions were bound joins the walk
     // only now: its own dimensions are bound before the first round.
     for (bool grew = true; grew;) {
-      grew = false;
-      for (VQ_ModelType* m : held.emplace_back(m_driven).Models()) {
-        if (!sized.insert(m).second || m->IsAbsent()) continue;
-        Sized(*m, "dimensions", [&] { m->SetDims(); });
-        grew = true;
-      }
+      std::vector<VQ_ModelType*> joined;
+      for (VQ_ModelType* m : held.emplace_back(m_driven).Models())
+        if (sized.insert(m).second && !m->IsAbsent()) joined.push_back(m);
+      Dimension(joined);
+      grew = !joined.empty();
       if (grew) Collect();
     }
   }
