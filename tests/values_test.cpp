@@ -12,6 +12,22 @@
 namespace {
 namespace values_test {
 
+// A real's text has the fewest of 15, 16 and 17 significant digits that read back as the same
+// double, in printf's %g form: the texts every record and equation shows.
+TEST(RealText, TheFewestDigitsThatReadBack) {
+  const struct {
+    double x;
+    const char* text;
+  } cases[] = {
+      {0.1, "0.1"},          {0.1 + 0.2, "0.30000000000000004"}, {1.0 / 3, "0.3333333333333333"},
+      {-0.0, "-0"},          {1e10, "10000000000"},              {1e15, "1e+15"},
+      {123456789012345.0, "123456789012345"},                    {5e-324, "4.94065645841247e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},      {-2.5e-7, "-2.5e-07"},
+      {INFINITY, "inf"},     {-INFINITY, "-inf"},                {NAN, "nan"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VQ_RealText(c.x), c.text) << c.text;
+}
+
 TEST(SetText, GoodTextsGiveTheirMembers) {
   EXPECT_EQ(VQ_ParseTextSet("Connected\"Disconnected\""), (std::vector<std::string>{"Connected", "Disconnected"}));
   EXPECT_EQ(VQ_ParseTextSet("\""), (std::vector<std::string>{""}));
