@@ -353,7 +353,8 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
     if (seen.insert(Upper(text)).second) m_connections.push_back({text});
     else m_input.Add("--connect " + text + " is given twice");
   }
-  m_input.Try([this] { SetComponentLists(); });
+  // The dimensions read the component list: a bad one ends the run here, with what came before.
+  if (!m_input.Try([this] { SetComponentLists(); })) m_input.ThrowAny();
 }
 
 void HostRun::SetComponentLists() {
@@ -645,16 +646,22 @@ bool HostRun::ApplySettings() {
 // A structure reference of the top container that the user names is named before the dimensions
 // are bound: they read the sets of the structure it names.
 void HostRun::NameStructures() {
+  bool named = true;
   for (auto& s : m_options.settings) {
     if (s.applied || s.path.find_first_of(".(") != std::string::npos) continue;
-    // A bad one is met again, and reported, with the other settings.
-    m_input.Try([&] {
-      std::string attribute;
-      bool missing = false;
-      VQ_Type* target = Resolve(s.path, attribute, missing);
-      if (!missing && dynamic_cast<VQ_GlobalStructureRefBase*>(target)) Apply(s, *target, attribute);
-    });
+    std::string attribute;
+    bool missing = false;
+    VQ_Type* target = nullptr;
+    try {
+      target = Resolve(s.path, attribute, missing);
+    } catch (const UsageError&) {
+      continue;  // a bad path is reported with the other settings
+    }
+    if (!missing && dynamic_cast<VQ_GlobalStructureRefBase*>(target))
+      named &= m_input.Try([&] { Apply(s, *target, attribute); });
   }
+  // The dimensions read the structures named: a name refused ends the run before them.
+  if (!named) m_input.ThrowAny();
 }
 
 void HostRun::Run() {

@@ -117,11 +117,10 @@ int main(int argc, char** argv) {
   run->add_option("--component-list", componentLists, "NAME=A,B,...: a named component list of the simulation");
   run->add_flag("--json", asJson, "print one JSON object");
 
-  // "tarvos help" is "tarvos --help".
-  if (argc == 2 && std::string(argv[1]) == "help") {
-    std::cout << app.help();
-    return Finish(0);
-  }
+  // "tarvos help" is "tarvos --help", the library given or not.
+  std::string helpFlag = "--help";
+  if (argc > 1 && std::string(argv[argc - 1]) == "help" && (argc == 2 || std::string(argv[argc - 3]) == "--library"))
+    argv[argc - 1] = helpFlag.data();
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
