@@ -197,7 +197,7 @@ TEST(DriverInput, ARefusedSizePrintsNoRun) {
 TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
   Check({
       {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B"}, 3,
-       "VQ_PVC_FRMECH: the equations need POLSCALES(SFLOW), which does not exist"},
+       "VQ_PVC_FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW"},
       {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"}, 3,
        "VQ_PVC_FRMECH: the equations need RSCALAR(ZMOM), which does not exist"},
       {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set", "ATTS=ZMOM"},
@@ -223,7 +223,7 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
                   "--component-option", "POLY-ATT=SFLOW"}, 3,
        "FRM: the equations need RSCALAR(ZMOM), which does not exist"},
       {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW", "--set", "ATTS=ZMOM"}, 3,
-       "VQ_PVC_FRMECH: the equations need POLSCALES(ZMOM), which does not exist"},
+       "VQ_PVC_FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"},
       {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
                   "POLY-ATT=SFLOW,ZMOM"}, 0, ""},
       {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--set",
@@ -382,6 +382,23 @@ TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
     EXPECT_EQ(r.status, 2) << c.args[1];
     EXPECT_EQ(r.err, expected) << c.args[1];
     EXPECT_EQ(r.out, "") << c.args[1];
+  }
+  // An element outside a selection names the option that selects it, while the set is the
+  // option's; a set the user gave is no option's.
+  struct Missing {
+    std::vector<std::string> args;
+    std::string line;
+  } missing[] = {
+      {{"--component-option", "POLY-ATT=ZMOM"},
+       "VQ_FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW"},
+      {{"--set", "POLYATTSEL=ZMOM"}, "VQ_FRMECH: the equations need POLSCALES(SFLOW), which does not exist"},
+  };
+  for (const Missing& m : missing) {
+    std::vector<std::string> args{"--library", kLibrary, "run", "FRMECH", "--components", "A,B"};
+    args.insert(args.end(), m.args.begin(), m.args.end());
+    Result r = RunDriver(args);
+    EXPECT_EQ(r.status, 3) << m.args[1];
+    EXPECT_EQ(r.err, "tarvos: " + m.line + "\n") << m.args[1];
   }
 }
 
