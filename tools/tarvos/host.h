@@ -231,5 +231,5 @@ class HostRun {
   bool m_stopAtSize = false;
   std::vector<UserConnection> m_connections;
   std::map<std::string, Claimant> m_claimed;  // member and attribute, in capitals -> who set it
-  InputErrors m_input;  // the bad settings and connections of the step under way
+  InputErrors m_input;  // the bad input met so far; a pass of the settings that met one ends the run
 };
