@@ -287,7 +287,7 @@ InputErrors::InputErrors(std::vector<std::string> lines) {
 }
 
 void InputErrors::Add(const std::string& line) {
-  if (std::find(m_lines.begin(), m_lines.end(), line) == m_lines.end()) m_lines.push_back(line);
+  if (m_seen.insert(line).second) m_lines.push_back(line);
 }
 
 void InputErrors::ThrowAny() const {

@@ -2,6 +2,7 @@
 // it, with its sub-models, through the life cycle as a simulator would.
 #pragma once
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,6 +45,7 @@ class InputErrors {
 
  private:
   std::vector<std::string> m_lines;
+  std::set<std::string> m_seen;  // thousands of settings may be bad alike
 };
 
 // The rules for what the user writes on the command line, the same for every option.
