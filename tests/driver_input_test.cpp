@@ -369,6 +369,12 @@ TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
        {"--set takes PATH=VALUE, not nope", "--components: \"A\" and \"a\" differ only in case", "--connect q is given twice",
         "unknown member Q", "unknown member FLUXX", "MW takes a real number, not \"abc\"",
         "FLUX.SPEC takes Free, Initial, Fixed or RateInitial, not \"zz\""}},
+      // A list the dimensions cannot read ends the checks; an option left out does not.
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "nope", "--components", "B", "--component-list", "Default=A", "--set", "FLUXX=1"},
+       {"--set takes PATH=VALUE, not nope",
+        "--component-list Default names the list that --components and --component-option give"}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--component-option", "X=a,A", "--set", "FLUXX=1"},
+       {"--component-option X: \"a\" and \"A\" differ only in case", "unknown member FLUXX"}},
       {kLibrary, {"run", "NOSUCH", "--set", "nope", "--component-option", "X", "--component-list", "L"},
        {"--set takes PATH=VALUE, not nope", "--component-option takes NAME=VALUE, not X",
         "--component-list takes NAME=A,B,..., not L", "unknown container NOSUCH (tarvos list names them)"}},
