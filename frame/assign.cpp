@@ -1,6 +1,16 @@
 #include "assign.h"
 
+#include <map>
+#include <string>
+
 namespace {
+// Sets are members, each at one address while its container lives; a note outliving one is only
+// read where the set at that address still holds the option's value.
+std::map<const VQ_VarParamProp*, std::string>& Selections() {
+  static std::map<const VQ_VarParamProp*, std::string> selections;
+  return selections;
+}
+
 template <class V>
 void Send(VQ_VarParamProp* target, V value, int a, int b, int n) {
   VQ_Value record(value, static_cast<unsigned int>(b), static_cast<unsigned int>(a), n);
@@ -32,4 +42,14 @@ void Assigner::list(int n, VQ_COMPONENTLISTNAME& target, VQ_COMPONENTLISTNAME& h
 void Assigner::set(int n, VQ_Set& set, const WVValue& value) {
   VQ_Value record(value, static_cast<unsigned int>(m_b), static_cast<unsigned int>(m_a), n);
   m_self.InitialiseInternalIndexSet(set, &record, m_pass);
+}
+
+void Assigner::option(int n, Target t, const VQ_COMPONENTLISTNAME& list, const char* name) {
+  val(n, t, list.Option(name).v());
+  Selections()[t.p] = name;
+}
+
+const char* SelectingOption(const VQ_VarParamProp& set) {
+  auto at = Selections().find(&set);
+  return at == Selections().end() ? nullptr : at->second.c_str();
 }

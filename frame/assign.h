@@ -22,6 +22,9 @@ class Assigner {
   void val(int n, Target t, const VQ_SetValue& s);
   void val(int n, Target t, const WVValue& s);
   void spec(int n, VQ_Variable& v, VQ_SpecType s) { val(n, v.SPEC(), s); }
+  // A selection statement: a set takes the list's option NAME ("POLY-ATT"), and an element the
+  // equations need outside it is then named as one that option must select.
+  void option(int n, Target t, const VQ_COMPONENTLISTNAME& list, const char* name);
 
   // A structure-name statement: names the structure that a reference reaches, as a holder hands
   // its own structure on to a sub-model: A.name(n, *SUB.ZN, (*ZN).v().v()).
@@ -57,3 +60,6 @@ class Assigner {
   int m_a, m_b;
   int m_pass = 0;
 };
+
+// The option a set's last selection statement gave it, null when none did.
+const char* SelectingOption(const VQ_VarParamProp& set);

@@ -55,8 +55,8 @@ void AssignPolymerSets(Assigner& A, int n, VQ_GENERICMODEL& model, const Members
   A.val(n + 3, p.NSITES, ValueToInt(list.Option("SITES").v()));
   // An absurd number of sites makes a range the host refuses, saying why.
   A.val(n + 4, p.SITES, VQ_IntSetValue(1, p.NSITES.v()));
-  A.val(n + 5, p.POLYATTSEL, list.Option("POLY-ATT").v());
-  A.val(n + 6, p.CATATTSEL, list.Option("CATA-ATT").v());
+  A.option(n + 5, p.POLYATTSEL, list, "POLY-ATT");
+  A.option(n + 6, p.CATATTSEL, list, "CATA-ATT");
   A.val(n + 7, p.ATTS, Kept(p.POLYATTSEL.v(), p.ATTSET.v()));
   A.val(n + 8, p.SEGATTS, Kept(p.POLYATTSEL.v(), p.SEGATTSET.v()));
   A.val(n + 9, p.SITEATTS, Kept(p.POLYATTSEL.v(), p.SITEATTSET.v()));

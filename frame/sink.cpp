@@ -1,7 +1,10 @@
 #include "sink.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+
+#include "assign.h"
 
 namespace {
 // The host reads a loop-index term from an iterator standing on the member the term was made at.
@@ -25,7 +28,25 @@ void EquationSink::Fail(std::string message) {
 }
 
 void EquationSink::Absent(const VQ_Type& array, const std::string& index) {
-  Fail("the equations need " + array.Path() + "(" + index + "), which does not exist");
+  Fail("the equations need " + array.Path() + "(" + index + "), which does not exist" + Selection(array, index));
+}
+
+// Where an index the array lacks is one its set takes from an option, the option must select it.
+std::string EquationSink::Selection(const VQ_Type& array, const std::string& index) {
+  const auto* matrix = dynamic_cast<const VQ_Matrix*>(&array);
+  VQ_COMPONENTLISTNAME* list = m_model.ComponentListOf();
+  if (!matrix || !list) return "";
+  std::size_t from = 0;
+  for (int k = 0; k < matrix->Rank() && from <= index.size(); ++k) {
+    const std::size_t comma = std::min(index.find(',', from), index.size());
+    const std::string part = index.substr(from, comma - from);
+    from = comma + 1;
+    const VQ_Set* set = matrix->IndexSet(k);
+    const char* option = set ? SelectingOption(*set) : nullptr;
+    if (option && set->IsTextSet() && !(set->v() >= part.c_str()) && list->Option(option).v() == set->v())
+      return ": \"" + std::string(option) + "\" must select " + part;
+  }
+  return "";
 }
 
 bool EquationSink::Is(const VQ_STRINGPARAMETER& option, const char* text) {

@@ -197,6 +197,7 @@ class EquationSink {
  protected:
   void Fail(std::string message);
   void Absent(const VQ_Type& array, const std::string& index);
+  std::string Selection(const VQ_Type& array, const std::string& index);
   struct Cond {
     int first;
     const char* label;

@@ -74,7 +74,7 @@ TEST(DriverInput, ALongValueShowsByItsStartAndLength) {
     std::string line;
   } cases[] = {
       {kLibrary, {"run", "MKALORSTREAM", "--components", "A,B", "--set", "TRUECOMPS=" + z300},
-       "\"" + z60 + "...\" (300 bytes) is not a valid value of TRUECOMPS"},
+       "\"" + z60 + "...\" (300 bytes) is not a valid value of TRUECOMPS; its valid values are \"Yes\", \"No\""},
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX.SPEC=" + z300},
        "FLUX.SPEC takes Free, Initial, Fixed or RateInitial, not \"" + z60 + "...\" (300 bytes)"},
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX.SPEC=" + z120},
@@ -197,7 +197,7 @@ TEST(DriverInput, ARefusedSizePrintsNoRun) {
 TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
   Check({
       {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B"}, 3,
-       "VQ_PVC_FRMECH: the equations need POLSCALES(SFLOW), which does not exist"},
+       "VQ_PVC_FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW"},
       {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"}, 3,
        "VQ_PVC_FRMECH: the equations need RSCALAR(ZMOM), which does not exist"},
       {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set", "ATTS=ZMOM"},
@@ -223,7 +223,7 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
                   "--component-option", "POLY-ATT=SFLOW"}, 3,
        "FRM: the equations need RSCALAR(ZMOM), which does not exist"},
       {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW", "--set", "ATTS=ZMOM"}, 3,
-       "VQ_PVC_FRMECH: the equations need POLSCALES(ZMOM), which does not exist"},
+       "VQ_PVC_FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"},
       {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
                   "POLY-ATT=SFLOW,ZMOM"}, 0, ""},
       {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--set",
@@ -329,6 +329,101 @@ TEST(DriverInput, EveryErrorIsOneLine) {
   Result help = RunDriver({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("run"), std::string::npos);
+}
+
+// Bad commands and every line they give: each distinct error once, in the order met, and what
+// would be right where the driver knows it.
+TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
+  std::vector<std::string> twelve{"run", "PSV_SIMPLE"}, twelveLines;
+  for (int k = 1; k <= 12; ++k) {
+    twelve.insert(twelve.end(), {"--set", "M" + std::to_string(k) + "=1"});
+    if (k <= 10) twelveLines.push_back("unknown member M" + std::to_string(k));
+  }
+  twelveLines.push_back("2 more errors not shown");
+  struct Case {
+    const std::string& library;
+    std::vector<std::string> args;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {kLibrary, {"run", "PSV_SIMPLEE"}, {"unknown container PSV_SIMPLEE (tarvos list names them)"}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1"}, {"unknown member FLUXX"}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX.SPEC=Fixed"}, {"unknown member FLUXX in FLUXX.SPEC"}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1", "--set", "fluxx=2"}, {"unknown member FLUXX", "unknown member fluxx"}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1", "--set", "FLUXX=2"}, {"unknown member FLUXX"}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--library", "x"}, {"--library comes before the subcommand: tarvos --library PATH run ..."}},
+      {kLibrary, {"run", "REACTORBASE2", "--components", "A,B", "--set", "SOLIDSPRESENT=maybe"},
+       {"\"maybe\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\""}},
+      {kLibrary, {"run", "FRMECH", "--components", "A,B", "--set", "FR.NMON=1", "--set", "FR.MONOMER(1)=ZZZ"},
+       {"\"ZZZ\" is not a valid value of FR.MONOMER(1); its valid values are \"A\", \"B\""}},
+      {kLibrary, {"run", "FRMECH", "--components", "A,B", "--set", "FR.MONOMER=A", "--set", "FR.REACTION=Yes"},
+       {"FR.MONOMER is an array, which takes no value; an element's path is FR.MONOMER(N)",
+        "FR.REACTION is an array, which takes no value; an element's path is FR.REACTION(NAME)"}},
+      {kLibrary, {"run", "MATERIALSTREAMTWG", "--set", "IN_F=1", "--set", "IN_F.CONNECTED=maybe"},
+       {"IN_F is a port, which takes no value", "IN_F.CONNECTED takes True, False, Yes, No, 1 or 0, not \"maybe\""}},
+      {kFixture, {"run", "FIXPORTS", "--set", "FEEDS(S1).CONNECTED=Yes"},
+       {"FEEDS in FEEDS(S1).CONNECTED is a multiport: a connection's path is FEEDS.CONNECTION(S1).CONNECTED"}},
+      {kLibrary, twelve, twelveLines},
+      // The command line's own checks first, then the connections, then the settings.
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "nope", "--components", "A,a", "--connect", "Q", "--connect", "q", "--set",
+                  "FLUXX=1", "--set", "MW=abc", "--set", "FLUX.SPEC=zz"},
+       {"--set takes PATH=VALUE, not nope", "--components: \"A\" and \"a\" differ only in case", "--connect q is given twice",
+        "unknown member Q", "unknown member FLUXX", "MW takes a real number, not \"abc\"",
+        "FLUX.SPEC takes Free, Initial, Fixed or RateInitial, not \"zz\""}},
+      // A list the dimensions cannot read ends the checks; an option left out does not.
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "nope", "--components", "B", "--component-list", "Default=A", "--set", "FLUXX=1"},
+       {"--set takes PATH=VALUE, not nope",
+        "--component-list Default names the list that --components and --component-option give"}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--component-option", "X=a,A", "--set", "FLUXX=1"},
+       {"--component-option X: \"a\" and \"A\" differ only in case", "unknown member FLUXX"}},
+      {kLibrary, {"run", "NOSUCH", "--set", "nope", "--component-option", "X", "--component-list", "L"},
+       {"--set takes PATH=VALUE, not nope", "--component-option takes NAME=VALUE, not X",
+        "--component-list takes NAME=A,B,..., not L", "unknown container NOSUCH (tarvos list names them)"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--library", c.library};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::string expected;
+    for (const auto& line : c.lines) expected += "tarvos: " + line + "\n";
+    Result r = RunDriver(args);
+    EXPECT_EQ(r.status, 2) << c.args[1];
+    EXPECT_EQ(r.err, expected) << c.args[1];
+    EXPECT_EQ(r.out, "") << c.args[1];
+  }
+  // An element outside a selection names the option that selects it, while the set is the
+  // option's; a set the user gave is no option's.
+  struct Missing {
+    std::vector<std::string> args;
+    std::string line;
+  } missing[] = {
+      {{"--component-option", "POLY-ATT=ZMOM"},
+       "VQ_FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW"},
+      {{"--set", "POLYATTSEL=ZMOM"}, "VQ_FRMECH: the equations need POLSCALES(SFLOW), which does not exist"},
+  };
+  for (const Missing& m : missing) {
+    std::vector<std::string> args{"--library", kLibrary, "run", "FRMECH", "--components", "A,B"};
+    args.insert(args.end(), m.args.begin(), m.args.end());
+    Result r = RunDriver(args);
+    EXPECT_EQ(r.status, 3) << m.args[1];
+    EXPECT_EQ(r.err, "tarvos: " + m.line + "\n") << m.args[1];
+  }
+}
+
+// The container's name folds as a member path's does; help and the identity need no container.
+TEST(DriverInput, NamesFoldAndTheDriverSaysWhatItIs) {
+  const Result exact = RunDriver({"--library", kLibrary, "run", "PSV_SIMPLE"});
+  const Result folded = RunDriver({"--library", kLibrary, "run", "psv_Simple"});
+  EXPECT_EQ(exact.status, 0) << exact.err;
+  EXPECT_EQ(folded.status, 0) << folded.err;
+  EXPECT_EQ(folded.out, exact.out);
+  const Result help = RunDriver({"help"}), dashed = RunDriver({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, dashed.out);
+  const Result version = RunDriver({"--library", kLibrary, "--version"});
+  EXPECT_EQ(version.status, 0) << version.err;
+  EXPECT_EQ(version.out, "tarvos, the driver of the model library\nTarvos340_1 34, 0, 0, 106 (" + kLibrary + ")\n");
+  const Result lost = RunDriver({"--library", "/nonexistent/lib.so", "--version"});
+  EXPECT_EQ(lost.status, 2);
+  EXPECT_EQ(lost.err.rfind("tarvos: cannot load /nonexistent/lib.so", 0), 0u) << lost.err;
 }
 
 TEST(DriverInput, OutputThatCannotBeWrittenIsAnError) {

@@ -37,7 +37,7 @@ void ReactorSelection(Assigner& A, M& m) {
   VQ_COMPONENTLISTNAME& list = m.ComponentList();
   A.val(0, *m.POLYMER, list.Option("POLYMER").v());
   A.val(0, *m.SEGMENTS, list.Option("SEGMENTS").v());
-  A.val(0, *m.POLYATTSEL, list.Option("POLY-ATT").v());
+  A.option(0, *m.POLYATTSEL, list, "POLY-ATT");
   A.val(0, *m.ATTS, Kept((*m.POLYATTSEL).v(), VQ_StrSetValue(kScalarAttributes)));
   A.val(0, *m.SEGATTS, Kept((*m.POLYATTSEL).v(), VQ_StrSetValue(kSegmentAttributes)));
 }

@@ -68,7 +68,7 @@ bool ParseLogical(const std::string& path, const std::string& v) {
   std::string u = Upper(v);
   if (u == "TRUE" || u == "YES" || u == "1") return true;
   if (u == "FALSE" || u == "NO" || u == "0") return false;
-  throw UsageError(path + " takes true or false, not " + user_text::Quoted(v));
+  throw UsageError(path + " takes True, False, Yes, No, 1 or 0, not " + user_text::Quoted(v));
 }
 
 VQ_SpecType ParseSpec(const std::string& member, const std::string& v) {
@@ -97,6 +97,29 @@ std::size_t Utf8Length(const std::string& s, std::size_t i) {
 }
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// A text option's refusal, with what it would take: a long list shows its first values and how
+// many more there are, so the line stays one a user can read.
+std::string NotValid(const std::string& value, const std::string& path, const WVValue* valid) {
+  constexpr int kShownValues = 12;
+  std::string line = user_text::Quoted(value) + " is not a valid value of " + path;
+  const int n = valid ? valid->SetSize() : 0;
+  if (n == 0) return line;
+  line += n == 1 ? "; its valid value is " : "; its valid values are ";
+  for (int i = 0; i < n && i < kShownValues; ++i) line += (i ? ", " : "") + user_text::Quoted(valid->String(i));
+  if (n > kShownValues) line += " and " + std::to_string(n - kShownValues) + " more";
+  return line;
+}
+
+// An array's element path as a user writes it: Y(NAME) for a text index, Y(N) for an integer one.
+std::string ElementForm(const std::string& path, const VQ_Matrix& array) {
+  std::string form = path + "(";
+  for (int k = 0; k < std::max(array.Rank(), 1); ++k) {
+    const VQ_Set* set = array.IndexSet(k);
+    form += std::string(k ? "," : "") + (set && !set->IsTextSet() ? "N" : "NAME");
+  }
+  return form + ")";
+}
 
 std::string Where(const VQ_Type& m) { return m.Path().empty() ? m.TypeName() : m.Path(); }
 
@@ -279,6 +302,18 @@ std::vector<std::string> SplitList(const std::string& text) {
 }
 }  // namespace user_text
 
+InputErrors::InputErrors(std::vector<std::string> lines) {
+  for (const auto& line : lines) Add(line);
+}
+
+void InputErrors::Add(const std::string& line) {
+  if (m_seen.insert(line).second) m_lines.push_back(line);
+}
+
+void InputErrors::ThrowAny() const {
+  if (!m_lines.empty()) throw UsageErrors(m_lines);
+}
+
 using user_text::ParseInt;
 using user_text::ParseReal;
 
@@ -302,10 +337,24 @@ std::vector<std::string> ModelLibrary::ContainerNames() const {
   return out;
 }
 
+std::string ModelLibrary::ContainerName(const std::string& name) const {
+  for (const auto& known : ContainerNames())
+    if (WVValue::CompareCI(known.c_str(), name.c_str()) == 0) return known;
+  throw UsageError("unknown container " + name + " (tarvos list names them)");
+}
+
+std::string ModelLibrary::Identity() const {
+  using Text = const char* (*)(const char*);
+  auto text = reinterpret_cast<Text>(Symbol("TarvosVersionText"));
+  const char* name = text ? text("ProductName") : nullptr;
+  const char* version = text ? text("FileVersion") : nullptr;
+  if (!name || !version) throw UsageError("the library exports no identity");
+  return std::string(name) + " " + version;
+}
+
 VQ_Container* ModelLibrary::Create(const std::string& name) const {
   using Factory = VQ_Container* (*)();
-  auto factory = reinterpret_cast<Factory>(Symbol(name + "Factory"));
-  if (!factory) throw UsageError("unknown container " + name);
+  auto factory = reinterpret_cast<Factory>(Symbol(ContainerName(name) + "Factory"));
   VQ_Container* c = factory();
   if (!c) throw std::runtime_error("the factory of " + name + " returned no object");
   return c;
@@ -317,13 +366,18 @@ TopReference::~TopReference() {
 }
 
 HostRun::HostRun(VQ_Container* top, RunOptions options)
-    : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)) {
+    : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)), m_input(m_options.errors) {
   if (!m_top) throw std::runtime_error("the factory returned an object that is not a model");
   std::set<std::string> seen;
   for (const std::string& text : m_options.connections) {
-    if (!seen.insert(Upper(text)).second) throw UsageError("--connect " + text + " is given twice");
-    m_connections.push_back({text});
+    if (seen.insert(Upper(text)).second) m_connections.push_back({text});
+    else m_input.Add("--connect " + text + " is given twice");
   }
+  // The dimensions read the component list: a bad one ends the run here, with what came before.
+  if (!m_input.Try([this] { SetComponentLists(); })) m_input.ThrowAny();
+}
+
+void HostRun::SetComponentLists() {
   const bool listGiven = m_options.haveComponents || !m_options.componentOptions.empty();
   for (const auto& [name, components] : m_options.componentLists) {
     if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0) {
@@ -342,11 +396,13 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
   list->SetComponents(m_options.components);
   // A value is a comma list of names, as the component list's own: each name one member.
   for (const auto& [name, value] : m_options.componentOptions) {
-    const std::vector<std::string> names = user_text::SplitList(value);
-    user_text::CheckNames("--component-option " + name, names);
-    std::string text;
-    for (const auto& n : names) text += n + '"';
-    list->SetOption(name, VQ_StrSetValue(text.c_str()));
+    m_input.Try([&] {
+      const std::vector<std::string> names = user_text::SplitList(value);
+      user_text::CheckNames("--component-option " + name, names);
+      std::string text;
+      for (const auto& n : names) text += n + '"';
+      list->SetOption(name, VQ_StrSetValue(text.c_str()));
+    });
   }
   // The top container's list is one of the simulation's lists, under the name the host gives its
   // default list: a container that hands that name on hands on the list, options and all.
@@ -425,10 +481,19 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
       indices = Split(part.substr(open + 1, part.size() - open - 2), ',');
     }
     VQ_Type* next = cur->Child(name.c_str());
-    if (!next) throw UsageError("unknown member " + name + " in " + path);
+    const std::string in = name == path ? "" : " in " + path;
+    if (!next) throw UsageError("unknown member " + name + in);
     next = next->Resolved();  // a handle stands for its target
     if (!indices.empty()) {
-      if (!dynamic_cast<VQ_Matrix*>(next)) throw UsageError(name + " in " + path + " is no array");
+      if (dynamic_cast<VQ_MULTIPORT_BaseType*>(next)) {
+        // A multiport's connections are the elements of its CONNECTION array.
+        std::string fixed = path;
+        std::size_t start = 0;
+        for (std::size_t k = 0; k < i; ++k) start += parts[k].size() + 1;
+        fixed.replace(start, part.size(), name + ".CONNECTION" + part.substr(open));
+        throw UsageError(name + in + " is a multiport: a connection's path is " + fixed);
+      }
+      if (!dynamic_cast<VQ_Matrix*>(next)) throw UsageError(name + in + " is no array");
       VQ_Type* element = next->FindElement(indices);
       if (!element) {
         missingElement = true;
@@ -485,7 +550,7 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
     send(lp->VALUE(), ParseLogical(s.path, v));
   } else if (auto* sp = dynamic_cast<VQ_STRINGPARAMETER*>(&target)) {
     send(sp->VALUE(), v.c_str());
-    if (status == VQ_ASSIGN_BADVALUE) throw UsageError(user_text::Quoted(v) + " is not a valid value of " + s.path);
+    if (status == VQ_ASSIGN_BADVALUE) throw UsageError(NotValid(v, s.path, sp->ValidList()));
   } else if (auto* list = dynamic_cast<VQ_COMPONENTLISTNAME*>(&target)) {
     // A component-list member names one of the simulation's lists: one the user never gave would
     // leave it without components.
@@ -506,8 +571,12 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
     for (const auto& m : members) text += m + '"';
     if (set->IsTextSet()) send(set->VALUE(), static_cast<const WVValue&>(VQ_StrSetValue(text.c_str())));
     else send(set->VALUE(), static_cast<const WVValue&>(VQ_IntSetValue(text.c_str())));
+  } else if (auto* array = dynamic_cast<VQ_Matrix*>(&target)) {
+    throw UsageError(s.path + " is an array, which takes no value; an element's path is " + ElementForm(s.path, *array));
   } else {
-    throw UsageError(s.path + " is a " + target.KindName() + ", which takes no value");
+    const std::string kind = target.KindName();
+    const bool vowel = std::string_view("aeiou").find(kind.front()) != std::string_view::npos;
+    throw UsageError(s.path + (vowel ? " is an " : " is a ") + kind + ", which takes no value");
   }
   // A value past a size rule ends the run as every refused size does, with the rule's line.
   if (status == VQ_ASSIGN_TOOLARGE)
@@ -572,7 +641,7 @@ void HostRun::VerifySettings() {
     // that list once the list is there.
     const auto* text = dynamic_cast<const VQ_STRINGPARAMETER*>(s.target.get());
     const WVValue* valid = text ? text->ValidList() : nullptr;
-    if (valid && !(*valid >= text->v())) throw UsageError(user_text::Quoted(s.value) + " is not a valid value of " + s.path);
+    if (valid && !(*valid >= text->v())) throw UsageError(NotValid(s.value, s.path, valid));
   }
 }
 
@@ -580,28 +649,39 @@ bool HostRun::ApplySettings() {
   bool pending = false;
   for (auto& s : m_options.settings) {
     if (s.applied) continue;
-    std::string attribute;
-    bool missing = false;
-    VQ_Type* target = Resolve(s.path, attribute, missing);
-    if (missing) {
-      pending = true;
-      continue;
-    }
-    Apply(s, *target, attribute);
+    m_input.Try([&] {
+      std::string attribute;
+      bool missing = false;
+      VQ_Type* target = Resolve(s.path, attribute, missing);
+      if (missing) pending = true;
+      else Apply(s, *target, attribute);
+    });
   }
+  // Every setting and connection that could be checked in this pass has been: the user fixes them
+  // all at once.
+  m_input.ThrowAny();
   return pending;
 }
 
 // A structure reference of the top container that the user names is named before the dimensions
 // are bound: they read the sets of the structure it names.
 void HostRun::NameStructures() {
+  bool named = true;
   for (auto& s : m_options.settings) {
     if (s.applied || s.path.find_first_of(".(") != std::string::npos) continue;
     std::string attribute;
     bool missing = false;
-    VQ_Type* target = Resolve(s.path, attribute, missing);
-    if (!missing && dynamic_cast<VQ_GlobalStructureRefBase*>(target)) Apply(s, *target, attribute);
+    VQ_Type* target = nullptr;
+    try {
+      target = Resolve(s.path, attribute, missing);
+    } catch (const UsageError&) {
+      continue;  // a bad path is reported with the other settings
+    }
+    if (!missing && dynamic_cast<VQ_GlobalStructureRefBase*>(target))
+      named &= m_input.Try([&] { Apply(s, *target, attribute); });
   }
+  // The dimensions read the structures named: a name refused ends the run before them.
+  if (!named) m_input.ThrowAny();
 }
 
 void HostRun::Run() {
@@ -690,24 +770,26 @@ bool HostRun::Connect() {
   bool waiting = false;
   for (UserConnection& c : m_connections) {
     if (c.applied) continue;
-    std::string name;
-    bool missing = false;
-    VQ_Type* target = ConnectionTarget(c.text, name, missing);
-    if (missing) {
-      waiting = true;
-      continue;
-    }
-    if (auto* multi = dynamic_cast<VQ_MULTIPORT_BaseType*>(target)) {
-      auto at = std::find_if(names.begin(), names.end(), [&](const auto& n) { return n.first == multi; });
-      if (at == names.end()) at = names.insert(names.end(), {multi, {}});
-      at->second.push_back(name);
-      pending.push_back({multi, name, c.text});
-      Claim(Claimant{nullptr, c.text}, multi->ConnectionSet(), "");
-    } else {
-      connected(target, c.text);
-    }
-    c.applied = true;
-    c.target.Reset(target);
+    m_input.Try([&] {
+      std::string name;
+      bool missing = false;
+      VQ_Type* target = ConnectionTarget(c.text, name, missing);
+      if (missing) {
+        waiting = true;
+        return;
+      }
+      if (auto* multi = dynamic_cast<VQ_MULTIPORT_BaseType*>(target)) {
+        Claim(Claimant{nullptr, c.text}, multi->ConnectionSet(), "");
+        auto at = std::find_if(names.begin(), names.end(), [&](const auto& n) { return n.first == multi; });
+        if (at == names.end()) at = names.insert(names.end(), {multi, {}});
+        at->second.push_back(name);
+        pending.push_back({multi, name, c.text});
+      } else {
+        connected(target, c.text);
+      }
+      c.applied = true;
+      c.target.Reset(target);
+    });
   }
   for (const auto& [multi, all] : names) {
     // The names are the user's: a set too large for their ports is a refused size, with its rule.

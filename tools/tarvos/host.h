@@ -2,6 +2,7 @@
 // it, with its sub-models, through the life cycle as a simulator would.
 #pragma once
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +13,39 @@
 // Bad input from the command line: one line on stderr and exit status 2.
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+// Bad input met together, each line once and in the order met: what() is the first.
+struct UsageErrors : UsageError {
+  explicit UsageErrors(std::vector<std::string> all) : UsageError(all.front()), lines(std::move(all)) {}
+  std::vector<std::string> lines;
+};
+
+// Collects the bad input of many arguments, so that one run names every one it can check.
+class InputErrors {
+ public:
+  explicit InputErrors(std::vector<std::string> lines = {});
+  // Runs check; its UsageError (or all of its UsageErrors) joins the lines. Whether it passed.
+  template <class F>
+  bool Try(F&& check) {
+    try {
+      check();
+      return true;
+    } catch (const UsageErrors& e) {
+      for (const auto& line : e.lines) Add(line);
+    } catch (const UsageError& e) {
+      Add(e.what());
+    }
+    return false;
+  }
+  void Add(const std::string& line);
+  bool Empty() const { return m_lines.empty(); }
+  const std::vector<std::string>& Lines() const { return m_lines; }
+  void ThrowAny() const;  // UsageErrors with every line, when there is one
+
+ private:
+  std::vector<std::string> m_lines;
+  std::set<std::string> m_seen;  // thousands of settings may be bad alike
 };
 
 // The rules for what the user writes on the command line, the same for every option.
@@ -45,6 +79,9 @@ class ModelLibrary {
   ModelLibrary& operator=(const ModelLibrary&) = delete;
 
   std::vector<std::string> ContainerNames() const;  // from the registry, each with its factory found
+  // The exported name of a container, its ASCII letters folded as a member path's are.
+  std::string ContainerName(const std::string& name) const;
+  std::string Identity() const;  // the library's name and file version, as it exports them
   VQ_Container* Create(const std::string& name) const;
   void* Symbol(const std::string& name) const;
 
@@ -108,6 +145,7 @@ struct UserConnection {
 };
 
 struct RunOptions {
+  std::vector<std::string> errors;  // bad input found before the run, reported with the run's own
   std::vector<UserSetting> settings;
   std::vector<std::string> components;
   bool haveComponents = false;
@@ -162,8 +200,10 @@ class HostRun {
   // The error lines a failed run prints: the first kMaxErrorLines, then one line with how many more.
   static constexpr std::size_t kMaxErrorLines = 10;
   static std::vector<std::string> Reported(std::vector<std::string> errors);
+  const InputErrors& Input() const { return m_input; }  // the bad input met so far, before the run's too
 
  private:
+  void SetComponentLists();  // the top container's list and the simulation's named lists
   void Collect();
   void Redimension();
   void StopAtRefusedSize() const;
@@ -193,4 +233,5 @@ class HostRun {
   bool m_stopAtSize = false;
   std::vector<UserConnection> m_connections;
   std::map<std::string, Claimant> m_claimed;  // member and attribute, in capitals -> who set it
+  InputErrors m_input;  // the bad input met so far; a pass of the settings that met one ends the run
 };

@@ -56,6 +56,19 @@ std::string Tail(const std::string& message) {
 std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, char** argv) {
   const std::string what = e.what();
   const std::string option = what.substr(0, what.find(':'));
+  if (dynamic_cast<const CLI::ExtrasError*>(&e) && gotSubcommand) {
+    // The library is the driver's, not a subcommand's: given after one, it is no option there.
+    for (int i = 1; i < argc; ++i) {
+      const std::string a = argv[i];
+      if (a == "list" || a == "run") {
+        for (int k = i + 1; k < argc; ++k)
+          if (std::string(argv[k]) == "--library" || std::string(argv[k]).starts_with("--library="))
+            return "--library comes before the subcommand: tarvos --library PATH " + a + " ...";
+        break;
+      }
+      if (a == "--library") ++i;
+    }
+  }
   if (dynamic_cast<const CLI::RequiredError*>(&e) && !gotSubcommand) {
     // The first word that is no option (nor the value of --library) is the subcommand asked for.
     for (int i = 1; i < argc; ++i) {
@@ -84,6 +97,8 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   std::string library = DefaultLibrary();
   app.add_option("--library", library, "model library to load (default: libTarvos340_1.so beside tarvos)");
+  bool showVersion = false;
+  app.add_flag("--version", showVersion, "print the driver's and the library's identity");
 
   CLI::App* list = app.add_subcommand("list", "print the exported containers, one a line");
   CLI::App* run = app.add_subcommand("run", "create a container and drive it through its life cycle");
@@ -102,62 +117,98 @@ int main(int argc, char** argv) {
   run->add_option("--component-list", componentLists, "NAME=A,B,...: a named component list of the simulation");
   run->add_flag("--json", asJson, "print one JSON object");
 
+  // "tarvos help" is "tarvos --help", the library given or not.
+  std::string helpFlag = "--help";
+  if (argc > 1 && std::string(argv[argc - 1]) == "help" && (argc == 2 || std::string(argv[argc - 3]) == "--library"))
+    argv[argc - 1] = helpFlag.data();
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
     app.exit(e);  // --help
     return Finish(0);
   } catch (const CLI::ParseError& e) {
-    return Report(Reworded(e, list->parsed() || run->parsed(), argc, argv), 2);
+    const bool gotSubcommand = list->parsed() || run->parsed();
+    // --version stands alone: the parser, wanting a subcommand, has read the flags by now.
+    if (showVersion && !gotSubcommand && dynamic_cast<const CLI::RequiredError*>(&e)) {
+      try {
+        ModelLibrary lib(library);
+        std::cout << "tarvos, the driver of the model library\n" << lib.Identity() << " (" << library << ")\n";
+        return Finish(0);
+      } catch (const UsageError& bad) {
+        return Report(bad.what(), 2);
+      }
+    }
+    return Report(Reworded(e, gotSubcommand, argc, argv), 2);
   }
 
   try {
     // Everything the user wrote is UTF-8 before it reaches a member, a message or the JSON.
-    user_text::CheckUtf8("the container name", container);
-    for (const auto& s : sets) user_text::CheckUtf8("--set", s);
-    user_text::CheckUtf8("--components", components);
-    for (const auto& c : connections) user_text::CheckUtf8("--connect", c);
-    for (const auto& o : componentOptions) user_text::CheckUtf8("--component-option", o);
-    for (const auto& l : componentLists) user_text::CheckUtf8("--component-list", l);
+    InputErrors input;
+    input.Try([&] { user_text::CheckUtf8("the container name", container); });
+    for (const auto& s : sets) input.Try([&] { user_text::CheckUtf8("--set", s); });
+    input.Try([&] { user_text::CheckUtf8("--components", components); });
+    for (const auto& c : connections) input.Try([&] { user_text::CheckUtf8("--connect", c); });
+    for (const auto& o : componentOptions) input.Try([&] { user_text::CheckUtf8("--component-option", o); });
+    for (const auto& l : componentLists) input.Try([&] { user_text::CheckUtf8("--component-list", l); });
+    input.ThrowAny();
 
     ModelLibrary lib(library);
     if (*list) {
       for (const auto& name : lib.ContainerNames()) std::cout << name << "\n";
       return Finish(0);
     }
+    // Each argument is checked on its own; a bad one is left out, and the run reports it with
+    // those the container's members show bad.
     RunOptions options;
     for (const auto& s : sets) {
       auto eq = s.find('=');
-      if (eq == std::string::npos || eq == 0) throw UsageError("--set takes PATH=VALUE, not " + s);
-      options.settings.push_back({s.substr(0, eq), s.substr(eq + 1)});
+      if (eq == std::string::npos || eq == 0) input.Add("--set takes PATH=VALUE, not " + s);
+      else options.settings.push_back({s.substr(0, eq), s.substr(eq + 1)});
     }
     if (run->count("--components") > 0) {
-      options.components = user_text::SplitList(components);
-      user_text::CheckNames("--components", options.components);
-      options.haveComponents = true;
+      options.haveComponents = input.Try([&] {
+        options.components = user_text::SplitList(components);
+        user_text::CheckNames("--components", options.components);
+      });
+      if (!options.haveComponents) options.components.clear();
     }
     options.connections = connections;
     std::unordered_set<std::string> optionNames, listNames;
     for (const auto& o : componentOptions) {
       auto eq = o.find('=');
-      if (eq == std::string::npos || eq == 0) throw UsageError("--component-option takes NAME=VALUE, not " + o);
+      if (eq == std::string::npos || eq == 0) {
+        input.Add("--component-option takes NAME=VALUE, not " + o);
+        continue;
+      }
       const std::string name = o.substr(0, eq);
-      if (!FirstTime(optionNames, name)) throw UsageError("--component-option " + name + " is given twice");
-      options.componentOptions.push_back({name, o.substr(eq + 1)});
+      if (FirstTime(optionNames, name)) options.componentOptions.push_back({name, o.substr(eq + 1)});
+      else input.Add("--component-option " + name + " is given twice");
     }
     for (const auto& l : componentLists) {
-      auto eq = l.find('=');
-      if (eq == std::string::npos || eq == 0) throw UsageError("--component-list takes NAME=A,B,..., not " + l);
-      const std::string name = l.substr(0, eq);
-      user_text::CheckNames("--component-list " + l, {name});
-      if (!FirstTime(listNames, name)) throw UsageError("--component-list " + name + " is given twice");
-      std::vector<std::string> members = user_text::SplitList(l.substr(eq + 1));
-      user_text::CheckNames("--component-list " + name, members);
-      options.componentLists.push_back({name, std::move(members)});
+      input.Try([&] {
+        auto eq = l.find('=');
+        if (eq == std::string::npos || eq == 0) throw UsageError("--component-list takes NAME=A,B,..., not " + l);
+        const std::string name = l.substr(0, eq);
+        user_text::CheckNames("--component-list " + l, {name});
+        if (!FirstTime(listNames, name)) throw UsageError("--component-list " + name + " is given twice");
+        std::vector<std::string> members = user_text::SplitList(l.substr(eq + 1));
+        user_text::CheckNames("--component-list " + name, members);
+        options.componentLists.push_back({name, std::move(members)});
+      });
     }
+    if (!input.Try([&] { container = lib.ContainerName(container); })) input.ThrowAny();
+    options.errors = input.Lines();
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
-    host.Drive();
+    try {
+      host.Drive();
+    } catch (const UsageError&) {
+      throw;
+    } catch (const std::exception&) {
+      // Input left out can change the run: what went wrong without it is no news to the user.
+      host.Input().ThrowAny();
+      throw;
+    }
     // A failed run prints no document: a pipe would take a half-set-up container for a result.
     const auto errors = host.Errors();
     if (!errors.empty()) {
@@ -173,6 +224,9 @@ int main(int argc, char** argv) {
       PrintRun(std::cout, container, host);
     }
     return Finish(0);
+  } catch (const UsageErrors& e) {
+    for (const auto& line : HostRun::Reported(e.lines)) Report(line, 2);
+    return 2;
   } catch (const UsageError& e) {
     return Report(e.what(), 2);
   } catch (const std::exception& e) {

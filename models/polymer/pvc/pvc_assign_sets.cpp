@@ -85,7 +85,7 @@ void Species(Assigner& A, P& m) {
   A.val(36, m.POLYMER, list.Option("POLYMER").v());
   A.val(37, m.SEGMENTS, list.Option("SEGMENTS").v());
   A.val(38, m.NSEGS, SizeOfSet(m.SEGMENTS.v()));
-  A.val(39, m.POLYATTSEL, list.Option("POLY-ATT").v());
+  A.option(39, m.POLYATTSEL, list, "POLY-ATT");
   A.val(40, m.ATTS, Both(m.POLYATTSEL.v(), (*m.ATTSET).v()));
   A.val(41, m.SEGATTS, Both(m.POLYATTSEL.v(), (*m.SEGATTSET).v()));
   Role(A, 42, m.NINI, 1, m.INITIATOR, m.INISET, &P::UnionFn231852048, m);

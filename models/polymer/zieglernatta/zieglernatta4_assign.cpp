@@ -60,8 +60,8 @@ void VQ_ZIEGLERNATTA4::AssignValues(Assigner& A) {
         A.val(54, SITES, VQ_IntSetValue(1, NSITES.v()));
         A.val(55, POLYMER, list.Option("POLYMER").v());
         A.val(56, SEGMENTS, list.Option("SEGMENTS").v());
-        A.val(57, POLYATTSEL, list.Option("POLY-ATT").v());
-        A.val(58, CATATTSEL, list.Option("CATA-ATT").v());
+        A.option(57, POLYATTSEL, list, "POLY-ATT");
+        A.option(58, CATATTSEL, list, "CATA-ATT");
         VQ_StrSetValue segments(SEGMENTS.v());
         segments -= (*ZN).TDBSEG.v();
         segments -= UnionFn174149984();
