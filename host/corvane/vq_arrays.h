@@ -2,7 +2,6 @@
 // library each compile the instances over their own classes.
 #pragma once
 #include <iterator>
-#include <new>
 #include <type_traits>
 
 #include "zqlexp.h"
@@ -144,23 +143,8 @@ class VQ_MULTIPORT : public VQ_MULTIPORT_BaseType {
   // Null for a name that is no connection.
   VQ_PortType* FindConnectionPort(const char* name) override { return static_cast<T*>(CONNECTION.Find(name)); }
   // A connection port takes the list of the nearest holder that has one, as the host gives it;
-  // its arrays over those components are bound here as they will be once it is made.
-  long long ConnectionWeight() override {
-    T* sample = VQ_NewDefault<T>();
-    if (!sample) throw std::bad_alloc();
-    sample->AddRef();
-    struct Drop {
-      T* port;
-      ~Drop() { port->Release(); }
-    } drop{sample};
-    VQ_COMPONENTLISTNAME* list = nullptr;
-    for (VQ_Container* h = this; h && !list; h = h->Owner())
-      if (VQ_ModelType* holder = h->AsModel()) list = holder->ComponentListOf();
-    VQ_COMPONENTLISTNAME* own = sample->ComponentListOf();
-    if (list && own && !list->Blank()) own->Share(*list);
-    sample->SetDims();
-    return VQ_HeldWeight(*sample) + sample->Held();
-  }
+  // weighed as any element of the connection array, its class measured once.
+  long long ConnectionWeight() override { return CONNECTION.PlacedWeight(); }
   // A multiport registers as the kind of the ports it gathers, where the port type gives one.
   int RegisteredPortKind() const override {
     if constexpr (requires { T::kPortKind; }) return T::kPortKind;

@@ -55,6 +55,9 @@ class VQ_IndexKinds {
 
 class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
  public:
+  // What one more element counts for before it is made: its class's weight in place, over the
+  // components of the list of the nearest holder that has one.
+  long long PlacedWeight() const;
   VQ_Matrix() = default;
   VQ_Matrix(const VQ_Matrix& o);  // binds no set and holds no element: identity stays with the object
   VQ_Matrix& operator=(const VQ_Matrix& o);
@@ -135,7 +138,6 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   // checked before elements are made takes in what each will hold once in place, with the
   // components of the list its holder gives; what is held grows as their own arrays are bound.
   virtual VQ_ElementWeight ElementWeight() const { return {}; }
-  long long PlacedWeight() const;
   VQ_Container* Holder() const override { return Owner(); }
   [[noreturn]] void TooLarge() const;
 
