@@ -9,15 +9,6 @@
 
 namespace vq_polymer {
 
-namespace {
-// The members of a that b also holds, in the order of a.
-VQ_StrSetValue Kept(const WVValue& a, const WVValue& b) {
-  VQ_StrSetValue c(a);
-  c *= b;
-  return c;
-}
-}  // namespace
-
 int Samples::Points() const { return on && upper.v() >= 1 ? count.v() : 0; }
 
 void Samples::Assign(Assigner& A, int n, VQ_GENERICMODEL& model) const {

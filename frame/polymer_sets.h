@@ -8,6 +8,7 @@
 #include "array_instances.h"
 #include "assign.h"
 #include "kelbrin_models.h"
+#include "polymer_attributes.h"
 
 // The members the polymer statements fill, in the order the models declare them: the component
 // list's sets, the attribute sets kept, the scales, and the mixture's moments and segment flows.

@@ -321,7 +321,7 @@ class VQ_MULTIPORT_BaseType : public VQ_PortType {
   virtual void CreateConnectionPorts(const WVValue& names, unsigned int mode) = 0;
   virtual VQ_PortType* FindConnectionPort(const char* name) = 0;
   // What one connection port holds once made and shaped as its holder shapes it (its arrays over
-  // the holder's components bound), measured on a port made for the purpose.
+  // the holder's components bound), as any element of the connection array is weighed.
   virtual long long ConnectionWeight() = 0;
   // Whether `members` connection names fit, each with its port as ConnectionWeight weighs it:
   // std::length_error naming the rule otherwise, before a port is made.

@@ -312,9 +312,9 @@ void AttributeMoments(EquationSink& s, int g, const Moments& m, const Attributes
 // Statements 1 to 39: the globals' values, the ambient temperature fixed.
 template <class M>
 void GlobalDefaults(Assigner& A, M& m) {
-  A.val(1, *m.ATTSET, VQ_StrSetValue("FRAGFLOW\"HTHFLOW\"LCB\"LSMOM\"SCB\"SMOM\"TMOM\"ZMOM\""));
-  A.val(2, *m.CATATTSET, VQ_StrSetValue("CDSFLOW\"CPSFLOW\""));
-  A.val(3, *m.CATSITEATTSET, VQ_StrSetValue("CIONFLOW\"CISFLOW\"CVSFLOW\"P0FLOW\"PT0FLOW\""));
+  A.val(1, *m.ATTSET, VQ_StrSetValue(vq_polymer::kScalarAttributes));
+  A.val(2, *m.CATATTSET, VQ_StrSetValue(vq_polymer::kCatalystAttributes));
+  A.val(3, *m.CATSITEATTSET, VQ_StrSetValue(vq_polymer::kCatalystSiteAttributes));
   A.val(4, *m.DEL_PL, 0.0001);
   A.val(5, *m.DEL_PU, 5.0);
   A.val(6, *m.DEL_VL, -0.005);
@@ -332,11 +332,10 @@ void GlobalDefaults(Assigner& A, M& m) {
   A.val(18, *m.P_MAX, 500.0);
   A.val(19, *m.P_MIN, 1.0e-5);
   A.val(20, *m.PI, 3.141593);  // rounded as the model gives it
-  A.val(21, *m.SEGATTSET, VQ_StrSetValue("CIS-FLOW\"LEFLOW\"LSFLOW\"SFLOW\"TDBFLOW\"TRANSFLO\"XFLOW\""));
+  A.val(21, *m.SEGATTSET, VQ_StrSetValue(vq_polymer::kSegmentAttributes));
   A.val(22, *m.SFLOW_SCALE, 0.001);
-  A.val(23, *m.SITEATTSET,
-        VQ_StrSetValue("ASSMOM\"ASTMOM\"DSSMOM\"DSTMOM\"LSSMOM\"LSTMOM\"SATFLOW\"SLCB\"SSCB\"SSMOM\"STMOM\"SZMOM\""));
-  A.val(24, *m.SITESEGATTSET, VQ_StrSetValue("ASEFLOW\"ASSFLOW\"DSEFLOW\"DSSFLOW\"LSEFLOW\"LSSFLOW\"SSFLOW\""));
+  A.val(23, *m.SITEATTSET, VQ_StrSetValue(vq_polymer::kSiteAttributes));
+  A.val(24, *m.SITESEGATTSET, VQ_StrSetValue(vq_polymer::kSiteSegmentAttributes));
   A.val(25, *m.SMOM_SCALE, 1.0);
   A.val(26, *m.STRAVAIL, VQ_StrSetValue("Liquid\"Solid\"Vapor\""));
   A.val(27, *m.T_MAX, 9726.85);

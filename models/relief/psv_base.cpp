@@ -114,10 +114,10 @@ int PSV::Selected(int n) {
 }
 
 void PSV::GlobalDefaults(Assigner& A) {
-  A.val(1, *ATTSET, VQ_StrSetValue("FRAGFLOW\"HTHFLOW\"LCB\"LSMOM\"SCB\"SMOM\"TMOM\"ZMOM\""));
+  A.val(1, *ATTSET, VQ_StrSetValue(vq_polymer::kScalarAttributes));
   A.val(2, *C_TO_K, 273.15);
-  A.val(3, *CATATTSET, VQ_StrSetValue("CDSFLOW\"CPSFLOW\""));
-  A.val(4, *CATSITEATTSET, VQ_StrSetValue("CIONFLOW\"CISFLOW\"CVSFLOW\"P0FLOW\"PT0FLOW\""));
+  A.val(3, *CATATTSET, VQ_StrSetValue(vq_polymer::kCatalystAttributes));
+  A.val(4, *CATSITEATTSET, VQ_StrSetValue(vq_polymer::kCatalystSiteAttributes));
   A.val(5, *DISTRIBUTION, "Off");
   A.val(6, *DPMAX, 5000.0);
   A.val(7, *DPMIN, 0.0);
@@ -129,11 +129,10 @@ void PSV::GlobalDefaults(Assigner& A) {
   A.val(13, *NPTSMWD, 100);
   A.val(14, *ONE, 1.0);
   A.val(15, *PI, 3.141593);
-  A.val(16, *SEGATTSET, VQ_StrSetValue("CIS-FLOW\"LEFLOW\"LSFLOW\"SFLOW\"TDBFLOW\"TRANSFLO\"XFLOW\""));
+  A.val(16, *SEGATTSET, VQ_StrSetValue(vq_polymer::kSegmentAttributes));
   A.val(17, *SFLOW_SCALE, 0.001);
-  A.val(18, *SITEATTSET, VQ_StrSetValue("ASSMOM\"ASTMOM\"DSSMOM\"DSTMOM\"LSSMOM\"LSTMOM\"SATFLOW\"SLCB\"SSCB\"SSMOM\""
-                                        "STMOM\"SZMOM\""));
-  A.val(19, *SITESEGATTSET, VQ_StrSetValue("ASEFLOW\"ASSFLOW\"DSEFLOW\"DSSFLOW\"LSEFLOW\"LSSFLOW\"SSFLOW\""));
+  A.val(18, *SITEATTSET, VQ_StrSetValue(vq_polymer::kSiteAttributes));
+  A.val(19, *SITESEGATTSET, VQ_StrSetValue(vq_polymer::kSiteSegmentAttributes));
   A.val(20, *SMOM_SCALE, 1.0);
   A.val(21, *T_MAX, 9726.85);
   A.val(22, *T_MIN, -253.15);

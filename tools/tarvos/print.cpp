@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -227,10 +228,9 @@ class Infix {
 
 // A procedure call's arguments are shown once, with the first of its equations: the call whose
 // equation this is when none before it in its container was, else null.
-const VQ_ProcedureType* FirstOfCall(const VQ_EquationType& e, std::vector<const VQ_ProcedureType*>& seen) {
+const VQ_ProcedureType* FirstOfCall(const VQ_EquationType& e, std::unordered_set<const VQ_ProcedureType*>& seen) {
   auto* call = dynamic_cast<const VQ_ProcedureEquationType*>(&e);
-  if (!call || std::find(seen.begin(), seen.end(), call->Procedure()) != seen.end()) return nullptr;
-  seen.push_back(call->Procedure());
+  if (!call || !seen.insert(call->Procedure()).second) return nullptr;
   return call->Procedure();
 }
 
@@ -388,7 +388,7 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
   w.Key("equations").Array();
   for (const auto& d : run.Containers()) {
     const VQ_ModelType& m = *d.model;
-    std::vector<const VQ_ProcedureType*> seen;
+    std::unordered_set<const VQ_ProcedureType*> seen;
     for (const auto& e : m.Equations()) {
       w.Object();
       w.Key("model").Value(m.Path());
@@ -452,7 +452,7 @@ void PrintRun(std::ostream& out, const std::string& container, const HostRun& ru
   out << "\nEquations\n";
   for (const auto& d : run.Containers()) {
     const VQ_ModelType& m = *d.model;
-    std::vector<const VQ_ProcedureType*> seen;
+    std::unordered_set<const VQ_ProcedureType*> seen;
     for (const auto& e : m.Equations()) {
       out << "  " << (m.Path().empty() ? "" : m.Path() + ": ") << e.equation->Index() << "  " << e.equation->Name()
           << e.equation->Suffix() << "  [group " << e.equation->Group() << "]  "

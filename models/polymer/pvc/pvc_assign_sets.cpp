@@ -19,12 +19,6 @@ VQ_StrSetValue Charged(P& m) {
   return charged;
 }
 
-VQ_StrSetValue Both(const WVValue& a, const WVValue& b) {
-  VQ_StrSetValue c(a);
-  c *= b;
-  return c;
-}
-
 // Statements n to n + 2 of a species role: its count, the components as the valid names of each
 // of its elements, and its set of the names chosen, less the empty text of one not chosen yet:
 // the reactor's union over the count as the first two statements left it.
@@ -40,12 +34,12 @@ void Role(Assigner& A, int n, VQ_INTEGERPARAMETER& count, int first, Names& name
 }  // namespace
 
 void Globals(Assigner& A, P& m) {
-  A.val(1, *m.ATTSET, VQ_StrSetValue("FRAGFLOW\"HTHFLOW\"LCB\"LSMOM\"SCB\"SMOM\"TMOM\"ZMOM\""));
+  A.val(1, *m.ATTSET, VQ_StrSetValue(vq_polymer::kScalarAttributes));
   A.val(2, *m.DISTRIBUTION, "Off");
   A.val(3, *m.GPC, "On");
   A.val(4, *m.KW_TO_GJ_HR, 0.0036);
   A.val(5, *m.NPOINTS, 1);
-  A.val(6, *m.SEGATTSET, VQ_StrSetValue("CIS-FLOW\"LEFLOW\"LSFLOW\"SFLOW\"TDBFLOW\"TRANSFLO\"XFLOW\""));
+  A.val(6, *m.SEGATTSET, VQ_StrSetValue(vq_polymer::kSegmentAttributes));
   A.val(7, *m.SFLOW_SCALE, 0.001);
   A.val(8, *m.SMOM_SCALE, 1.0);
   A.val(9, *m.TAMB, 10.0);
@@ -86,8 +80,8 @@ void Species(Assigner& A, P& m) {
   A.val(37, m.SEGMENTS, list.Option("SEGMENTS").v());
   A.val(38, m.NSEGS, SizeOfSet(m.SEGMENTS.v()));
   A.option(39, m.POLYATTSEL, list, "POLY-ATT");
-  A.val(40, m.ATTS, Both(m.POLYATTSEL.v(), (*m.ATTSET).v()));
-  A.val(41, m.SEGATTS, Both(m.POLYATTSEL.v(), (*m.SEGATTSET).v()));
+  A.val(40, m.ATTS, vq_polymer::Kept(m.POLYATTSEL.v(), (*m.ATTSET).v()));
+  A.val(41, m.SEGATTS, vq_polymer::Kept(m.POLYATTSEL.v(), (*m.SEGATTSET).v()));
   Role(A, 42, m.NINI, 1, m.INITIATOR, m.INISET, &P::UnionFn231852048, m);
   Role(A, 45, m.NAG, 0, m.AGENT, m.AGSET, &P::UnionFn231853928, m);
   Role(A, 48, m.NINH, 0, m.INHIBITOR, m.INHSET, &P::UnionFn231854168, m);
