@@ -525,6 +525,12 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
        "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_PFLASH2_SET1"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=34000", "--set", "TRUECOMPS=No", "--json"},
        "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_PFLASH2_SET1 of 34001"},
+      // A procedure whose every output reads every input counts their product: with this list
+      // hundreds of millions of non-zeros, refused when counted, before a term is built.
+      {{"run", "USERREACTION", "--components", components, "--json"},
+       "VQ_USERREACTION: counting equations: its equations would hold more than 20000000 non-zeros (675180001)"},
+      {{"run", "TUBRX_USERREACTION", "--components", components, "--json"},
+       "VQ_TUBRX_USERREACTION: counting equations: its equations would hold more than 20000000 non-zeros"},
       // Property sub-models made at every node keep room for their arrays over the components
       // until those are bound: the node sets assigned after them are refused, not those arrays.
       {{"run", "PIPE_INT2", "--components", "A,B", "--set", "NPTS=7999", "--json"},

@@ -121,7 +121,7 @@ struct Passes {
 };
 
 int Build(Stage& m, vq_frame::Bookkeeping& books, long* entries = nullptr) {
-  const std::size_t n = static_cast<std::size_t>(std::max(m.m_nonZeroTotal, 0));
+  const std::size_t n = static_cast<std::size_t>(std::max(m.m_nonZeroTotal, 0LL));
   std::vector<int> rows(n + 1), columns(n + 1);
   int* p = rows.data();
   int* q = columns.data();

@@ -195,7 +195,7 @@ class Bench {
     VQ_ModelType::m_trace = true;
     m.VQ_ModelType::SetUpEquations();
     counted = vq_frame::CountEquations(m, 0, books, &Hydraulics, &m);
-    const std::size_t n = static_cast<std::size_t>(std::max(m.m_nonZeroTotal, 0));
+    const std::size_t n = static_cast<std::size_t>(std::max(m.m_nonZeroTotal, 0LL));
     rows.assign(n + 1, -7);
     columns.assign(n + 1, -7);
     int* p = rows.data();

@@ -141,7 +141,7 @@ class Bench {
     Build();
   }
   int Build() {
-    const std::size_t n = static_cast<std::size_t>(std::max(m.m_nonZeroTotal, 0));
+    const std::size_t n = static_cast<std::size_t>(std::max(m.m_nonZeroTotal, 0LL));
     rows.assign(n + 1, -7);
     columns.assign(n + 1, -7);
     int* p = rows.data();

@@ -80,7 +80,7 @@ inline DriveResult Drive(VQ_ModelType& m, int a = 1, int b = 0) {
   m.ExecuteAssignments(a, b);
   vq_runtime::WithdrawLapsed(m);
   d.counted = m.SetUpEquations();
-  std::size_t n = static_cast<std::size_t>(std::max(m.m_nonZeroTotal, 0));
+  std::size_t n = static_cast<std::size_t>(std::max(m.m_nonZeroTotal, 0LL));
   d.rows.assign(n + 1, -7);  // one sentinel past the end
   d.columns.assign(n + 1, -7);
   int* p = d.rows.data();

@@ -220,6 +220,12 @@ void VQ_ModelType::ResetCounting() {
   m_building = false;
 }
 
+void VQ_ModelType::RefuseOversizedPattern() const {
+  if (m_nonZeroTotal > kVQ_MaxNonZeros)
+    throw std::length_error("its equations would hold more than " + std::to_string(kVQ_MaxNonZeros) +
+                            " non-zeros (" + std::to_string(m_nonZeroTotal) + ")");
+}
+
 void VQ_ModelType::SetGroupLimits(int group) {
   m_stLastGroup = std::max(m_stLastGroup, group);
   if (m_trace) m_countEvents.push_back({VQ_CountEvent::Group, group, nullptr});
@@ -434,7 +440,7 @@ void VQ_ModelType::ResetExpressions() {
   // Every term is a counted non-zero; the streams hold 1.3 to 2.3 tokens a term in the relief
   // models and about 3 in a column stage, whose empty sums add two tokens each. Room for four
   // spares the streams the copies of their growth; pages reserved and never written cost nothing.
-  m_tokens.reserve(4 * static_cast<std::size_t>(std::max(m_nonZeroTotal, 0)) + 16);
+  m_tokens.reserve(4 * static_cast<std::size_t>(std::clamp(m_nonZeroTotal, 0LL, kVQ_MaxNonZeros)) + 16);
   // The equations the counting announced, recorded without growing their list on the way.
   m_equations.reserve(static_cast<std::size_t>(std::max(m_localCount, 0)));
 }

@@ -234,7 +234,9 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   void AddNonZero(VQ_SetIter& iterator);
   int SetLocalEqnCount(int n) { m_localCount = n; return n; }
   void AddConditional();
-  int m_nonZeroTotal = 0;  // the host model's non-zero total
+  long long m_nonZeroTotal = 0;  // the host model's non-zero total
+  // std::length_error when the last counting passed kVQ_MaxNonZeros: before building makes them.
+  void RefuseOversizedPattern() const;
 
   // Building.
   void AddEquation(const char* name, int& counter, int group);

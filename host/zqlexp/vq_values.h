@@ -40,6 +40,10 @@ constexpr long long kVQ_MaxSetMembers = 10'000'000;
 // each pass their own rule cannot add up, or multiply, past these.
 constexpr long long kVQ_MaxHeld = 1'000'000;
 constexpr long long kVQ_MaxPassLoopMembers = 1'000'000;
+// The non-zeros one container's equations may count: each is a term of the token stream and an
+// entry of the pattern the host builds, and a procedure whose every output reads every input
+// counts their product, which a long component list takes to a billion.
+constexpr long long kVQ_MaxNonZeros = 20'000'000;
 
 // Names are compared without regard to ASCII letter case through one table, with no locale and no
 // library call per character; a hash of the folded text finds a name among many.

@@ -893,14 +893,19 @@ void HostRun::Assign() {
 }
 
 void HostRun::Count() {
-  for (auto& d : m_driven) d.counted = Sized(*d.model, "counting equations", [&] { return d.model->SetUpEquations(); });
+  for (auto& d : m_driven)
+    d.counted = Sized(*d.model, "counting equations", [&] {
+      const int counted = d.model->SetUpEquations();
+      d.model->RefuseOversizedPattern();
+      return counted;
+    });
 }
 
 void HostRun::Build() {
   m_patterns.assign(m_driven.size(), {});
   for (std::size_t i = 0; i < m_driven.size(); ++i) {
     Driven& d = m_driven[i];
-    std::size_t n = static_cast<std::size_t>(std::max(d.model->m_nonZeroTotal, 0));
+    std::size_t n = static_cast<std::size_t>(std::max(d.model->m_nonZeroTotal, 0LL));
     m_patterns[i].assign(2 * n + 2, 0);
     int* p = m_patterns[i].data();
     int* q = p + n + 1;
