@@ -497,6 +497,24 @@ TEST_F(Sizes, AnArrayOfSubModelsIsWeighedWithTheirArraysOverTheComponents) {
 // Sizes far past the rule that the driver once made before refusing them (or never refused):
 // each refused with one line, nothing printed, within a second and 200 MB (the sanitizers'
 // build slower and larger: its time a few times over, its memory not measured).
+// The driver's run refused for its size: exit 3, its one line, nothing on stdout, within the
+// processor time (rusage, which parallel suites move least) and, outside the sanitizers, the peak.
+void ExpectSizeRefused(const std::vector<std::string>& run, const char* line, double cpuSeconds, long peakMegabytes) {
+  std::string label;
+  for (const auto& a : run) label += (a.size() > 40 ? a.substr(0, 40) + "..." : a) + " ";
+  std::vector<std::string> args{"--library", TARVOS_LIBRARY};
+  args.insert(args.end(), run.begin(), run.end());
+  const driver_support::Result r = driver_support::RunDriver(args);
+  EXPECT_EQ(r.status, 3) << label << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << r.err;
+  EXPECT_NE(r.err.find(line), std::string::npos) << label << r.err;
+  EXPECT_TRUE(r.out.empty()) << label;
+  EXPECT_LT(r.cpuSeconds, cpuSeconds) << label << r.seconds << " s wall";
+  if (!kSanitized) {
+    EXPECT_LT(r.peakKilobytes, peakMegabytes * 1024) << label;
+  }
+}
+
 TEST_F(Sizes, ARefusedSizeCostsLittle) {
   static constexpr char kCurveLoops[] =
       "tarvos: VQ_COMPRPERFCURVE: assignments: its loops would run over more than 1000000 members in one pass";
@@ -549,22 +567,32 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
       {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1001", "--set", "NPOINT=1000", "--json"}, kCurveLoops, 25.0},
       {{"run", "COMPRPERFCURVE", "--set", "NCURVE=5000", "--set", "NPOINT=5000"}, kCurveLoops, 25.0},
   };
-  for (const Case& c : cases) {
-    std::string label;
-    for (const auto& a : c.args) label += a + " ";
-    std::vector<std::string> args{"--library", TARVOS_LIBRARY};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    const driver_support::Result r = driver_support::RunDriver(args);
-    EXPECT_EQ(r.status, 3) << label << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << r.err;
-    EXPECT_NE(r.err.find(c.line), std::string::npos) << label << r.err;
-    EXPECT_TRUE(r.out.empty()) << label;
-    // Its processor time: under ctest's parallel suites the wall time of a 0.4 s run has doubled.
-    EXPECT_LT(r.cpuSeconds, kSanitized ? c.sanitizedSeconds : 1.0) << label << r.seconds << " s wall";
-    if (!kSanitized) {
-      EXPECT_LT(r.peakKilobytes, 200L * 1024) << label;
-    }
-  }
+  for (const Case& c : cases) ExpectSizeRefused(c.args, c.line, kSanitized ? c.sanitizedSeconds : 1.0, 200);
+}
+
+// Sizes that fit every rule when weighed and pass one only later: a stage's own statement makes
+// its flash model once the stages' arrays over the components are made, a pipe that fits the
+// member rule builds loops over more members than a pass may run. Refused where the rule is met,
+// they cost what was made before it, less than the largest run accepted (STRIPPER with 17,000
+// components, PIPE_INT with 7,000), not what the whole run would.
+TEST_F(Sizes, ASizeMetAfterItsContainerIsMadeCostsLessThanTheLargestRun) {
+  auto components = [](int n) {
+    std::string list;
+    for (int k = 1; k <= n; ++k) list += (k > 1 ? ",C" : "C") + std::to_string(k);
+    return list;
+  };
+  const struct {
+    const char* container;
+    int components;
+    const char* line;
+  } cases[] = {
+      {"STRIPPER", 18000, "STAGE(3): statement 36 assigns STAGE(3).VQ_PFLASH2_SET1 1: VQ_STRIPPER would hold more"},
+      {"PIPE_INT", 8000, "VQ_PIPE_INT: building equations: its loops would run over more than 1000000 members"},
+      {"PIPE_INT", 12000, "VQ_PIPE_INT: statement 28 assigns VQ_PFLASH2__SET1 a set of 10 members: VQ_PIPE_INT would"},
+  };
+  for (const auto& c : cases)
+    ExpectSizeRefused({"run", c.container, "--components", components(c.components), "--json"}, c.line,
+                      kSanitized ? 20.0 : 2.5, 500);
 }
 
 // The connections of a multiport, made by --connect or named in its set, cost the same each
