@@ -224,7 +224,7 @@ void VQ_Dimensioning::Make() {
     const VQ_Set* first = w.array->IndexSet(0);
     if (!first) continue;
     m_at = w.observer->Holder();
-    const long long more = w.observer->GrowthWith(*first, first->Members()->SetSize());
+    const long long more = w.observer->GrowthWith(*first, first->MemberCount());
     for (const VQ_Container* c = m_at; c && more; c = c->InHolderCount() ? c->Owner() : nullptr) {
       const std::uint64_t hash = vq_fold::Mix(reinterpret_cast<std::uintptr_t>(c));
       long k = gainAt.Find(hash, [&](std::size_t p) { return gains[p].first == c; });
@@ -237,7 +237,7 @@ void VQ_Dimensioning::Make() {
       gain += more;
       if (c->Fits(gain)) continue;
       long long elements = 1;
-      for (int k = 0; k < w.array->Rank(); ++k) elements *= w.array->IndexSet(k)->Members()->SetSize();
+      for (int k = 0; k < w.array->Rank(); ++k) elements *= w.array->IndexSet(k)->MemberCount();
       const std::string what = "array " + w.array->Name() + " of " + std::to_string(elements) + " elements";
       c->RefuseHold(c == m_at ? what : what + " of " + PathOf(*m_at), gain);
     }
@@ -275,7 +275,7 @@ long long VQ_Matrix::GrowthWith(const VQ_Set& set, long long members) const {
   const std::size_t rank = m_textIndex.size();
   long long total = IsBound() && rank > 0 ? 1 : 0;
   for (std::size_t d = 0; total > 0 && d < rank; ++d) {
-    total *= m_index[d].set == &set ? members : m_index[d].set->Members()->SetSize();
+    total *= m_index[d].set == &set ? members : m_index[d].set->MemberCount();
     if (total > kVQ_MaxArrayElements) TooLarge();
   }
   return total == Size() ? 0 : (total - Size()) * PlacedWeight();
@@ -290,7 +290,7 @@ long long VQ_Matrix::PlacedWeight() const {
     VQ_ModelType* m = h->AsModel();
     VQ_COMPONENTLISTNAME* list = m ? m->ComponentListOf() : nullptr;
     if (list && !list->Blank()) {
-      components = list->Components().Members()->SetSize();
+      components = list->Components().MemberCount();
       break;
     }
   }
