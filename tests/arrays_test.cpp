@@ -295,7 +295,8 @@ class StackOwner final : public VQ_Container {
 };
 
 // Arrays bound in one step are weighed together once all are bound: two that each fit but not
-// both are refused with nothing made, naming their holder; two that fit together are made then.
+// both are refused with nothing made, naming their holder and the array that tips the sum (A,
+// bound again after B, is weighed where it was bound first); two that fit together are made then.
 TEST_F(Arrays, ArraysBoundInOneStepAreWeighedTogetherBeforeAnyIsMade) {
   struct Case {
     int members;
@@ -320,7 +321,13 @@ TEST_F(Arrays, ArraysBoundInOneStepAreWeighedTogetherBeforeAnyIsMade) {
       EXPECT_EQ(b.Size(), c.members);
       EXPECT_EQ(owner.Held(), 3LL * c.members);
     } else {
-      EXPECT_THROW(dims.Make(), std::length_error);
+      std::string refusal;
+      try {
+        dims.Make();
+      } catch (const std::length_error& e) {
+        refusal = e.what();
+      }
+      EXPECT_EQ(refusal, "StackOwner would hold more than 1000000 members and elements with array B of 400000 elements");
       EXPECT_EQ(a.Size() + b.Size(), 0);
       EXPECT_EQ(dims.At(), &owner);
       EXPECT_EQ(owner.Held(), c.members);

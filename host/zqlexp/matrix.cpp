@@ -194,10 +194,7 @@ VQ_Dimensioning::~VQ_Dimensioning() {
 
 VQ_Dimensioning* VQ_Dimensioning::Open() { return t_open; }
 
-void VQ_Dimensioning::Wait(const Waiting& w) {
-  // An array bound again (by a class and its base) waits once, where it was first bound.
-  if (m_bound.insert(w.array).second) m_waiting.push_back(w);
-}
+void VQ_Dimensioning::Wait(const Waiting& w) { m_waiting.push_back(w); }
 
 void VQ_Dimensioning::Bind(VQ_Container& container) {
   m_containers.push_back(&container);
@@ -207,20 +204,40 @@ void VQ_Dimensioning::Bind(VQ_Container& container) {
 void VQ_Dimensioning::Make() {
   // What the elements' own making binds (a sample weighed for them) binds at once.
   if (t_open == this) t_open = m_outer;
+  // An array bound again (by a class and its base) waits once, where it was first bound: each is
+  // marked as it is kept, and the marks go again before anything can throw.
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < m_waiting.size(); ++k)
+    if (!m_waiting[k].array->Marked()) {
+      m_waiting[k].array->Mark(true);
+      m_waiting[kept++] = m_waiting[k];
+    }
+  m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(kept), m_waiting.end());
+  for (const Waiting& w : m_waiting) w.array->Mark(false);
   // What they promised when they were made is weighed now as what their arrays would hold.
   for (VQ_Container* c : m_containers) c->KeepPromise();
-  std::unordered_map<const VQ_Container*, long long> gains;
+  // What each holder gains so far: a step over a multiport weighs thousands of arrays toward
+  // about as many holders, found by a hash without a node each.
+  std::vector<std::pair<const VQ_Container*, long long>> gains;
+  VQ_PositionIndex gainAt;
   for (const Waiting& w : m_waiting) {
     const VQ_Set* first = w.array->IndexSet(0);
     if (!first) continue;
     m_at = w.observer->Holder();
-    const long long more = w.observer->GrowthWith(*first, first->Members()->SetSize());
+    const long long more = w.observer->GrowthWith(*first, first->MemberCount());
     for (const VQ_Container* c = m_at; c && more; c = c->InHolderCount() ? c->Owner() : nullptr) {
-      long long& gain = gains[c];
+      const std::uint64_t hash = vq_fold::Mix(reinterpret_cast<std::uintptr_t>(c));
+      long k = gainAt.Find(hash, [&](std::size_t p) { return gains[p].first == c; });
+      if (k < 0) {
+        k = static_cast<long>(gains.size());
+        gainAt.Insert(hash, gains.size());
+        gains.push_back({c, 0});
+      }
+      long long& gain = gains[static_cast<std::size_t>(k)].second;
       gain += more;
       if (c->Fits(gain)) continue;
       long long elements = 1;
-      for (int k = 0; k < w.array->Rank(); ++k) elements *= w.array->IndexSet(k)->Members()->SetSize();
+      for (int k = 0; k < w.array->Rank(); ++k) elements *= w.array->IndexSet(k)->MemberCount();
       const std::string what = "array " + w.array->Name() + " of " + std::to_string(elements) + " elements";
       c->RefuseHold(c == m_at ? what : what + " of " + PathOf(*m_at), gain);
     }
@@ -258,7 +275,7 @@ long long VQ_Matrix::GrowthWith(const VQ_Set& set, long long members) const {
   const std::size_t rank = m_textIndex.size();
   long long total = IsBound() && rank > 0 ? 1 : 0;
   for (std::size_t d = 0; total > 0 && d < rank; ++d) {
-    total *= m_index[d].set == &set ? members : m_index[d].set->Members()->SetSize();
+    total *= m_index[d].set == &set ? members : m_index[d].set->MemberCount();
     if (total > kVQ_MaxArrayElements) TooLarge();
   }
   return total == Size() ? 0 : (total - Size()) * PlacedWeight();
@@ -273,7 +290,7 @@ long long VQ_Matrix::PlacedWeight() const {
     VQ_ModelType* m = h->AsModel();
     VQ_COMPONENTLISTNAME* list = m ? m->ComponentListOf() : nullptr;
     if (list && !list->Blank()) {
-      components = list->Components().Members()->SetSize();
+      components = list->Components().MemberCount();
       break;
     }
   }

@@ -3,7 +3,6 @@
 // holder that counts it, so that arrays that each fit but not together are refused before any
 // element is made.
 #pragma once
-#include <unordered_set>
 #include <vector>
 
 #include "vq_matrix.h"
@@ -33,8 +32,7 @@ class VQ_Dimensioning {
 
  private:
   std::vector<VQ_Container*> m_containers;  // those bound, whose promises the arrays replace
-  std::vector<Waiting> m_waiting;
-  std::unordered_set<const VQ_Matrix*> m_bound;  // those of m_waiting
+  std::vector<Waiting> m_waiting;  // in the order bound; an array bound again is there again until Make
   VQ_Dimensioning* m_outer;
   const VQ_Container* m_at = nullptr;
 };

@@ -140,6 +140,11 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   virtual VQ_ElementWeight ElementWeight() const { return {}; }
   VQ_Container* Holder() const override { return Owner(); }
   [[noreturn]] void TooLarge() const;
+  // Set and cleared again within one pass of a step that binds dimensions, to keep each array it
+  // reads once: a mark in the object's spare byte spares the step a table of thousands of arrays.
+  friend class VQ_Dimensioning;
+  bool Marked() const { return SmallTag() != 0; }
+  void Mark(bool on) { SetSmallTag(on ? 1 : 0); }
 
   // One per index once bound: the set, and the set's members the elements were made for. An
   // element is found from the positions of its index values there (each set finds a member by a

@@ -579,6 +579,7 @@ class VQ_Set : public VQ_Type {
   // The members as they are now. A change makes a new value, so this one stays as it is for
   // those that keep it (an array remembers what its elements were made for).
   std::shared_ptr<const VQ_SetValue> Members() const { return m_value; }
+  int MemberCount() const { return m_value->SetSize(); }  // how many, without taking a reference
   bool IsTextSet() const { return m_text; }
   const char* KindName() const override { return "set"; }
   std::string TypeName() const override { return m_text ? "VQ_STRINGSET" : "VQ_INTEGERSET"; }
