@@ -155,8 +155,9 @@ class Ledger {
   std::size_t Size() const { return m_count; }
 
  private:
-  // The entries come in chunks that never move, so an entry stays where it is while the table
-  // grows; the table holds their numbers. Neither is given back: the next model's claims reuse them.
+  // The entries come in chunks that never move, and the table holds their numbers: a withdrawal
+  // keeps its entry across a restore that forgets others, while no place in the table is held
+  // across it. Neither is given back: the next model's claims reuse them.
   static constexpr unsigned kChunkBits = 11;
   LedgerEntry& At(std::uint32_t i) { return m_chunks[i >> kChunkBits][i & ((1u << kChunkBits) - 1)]; }
   std::uint32_t NewEntry();
