@@ -763,6 +763,135 @@ TEST_F(Arrays, AHoldersLapsedRecordLeavesTheSubModelsOwnAndTheUsersStays) {
   vq_runtime::SetAssigner(nullptr);
 }
 
+// Many objects with several claimed values each, claimed by turns and passed on to the next
+// claimant, some of the objects or a claimant dying before the claims lapse: each surviving claim is
+// withdrawn by its own claimant, once, back to the value before the first claim; a dead claimant's
+// values keep theirs until their objects die, or until a claimant made after it takes them.
+TEST_F(Arrays, ClaimsOfManyObjectsAreWithdrawnByTheirOwnClaimantsWhateverDiesFirst) {
+  struct Case {
+    const char* label;
+    int dyingEvery;     // every n-th object dies before the withdrawal, 0 for none
+    int dyingClaimant;  // -1 for none
+    bool successor;     // one made after the dying claimant takes the lower bounds it held
+    std::size_t withdrawn;
+  } cases[] = {
+      {"all live", 0, -1, false, 9000},
+      {"every third object dies first", 3, -1, false, 6000},
+      {"a claimant dies first", 0, 1, false, 6000},
+      {"a claimant dies first and a successor takes some of its values", 0, 1, true, 7000},
+      {"every other object and a claimant die first", 2, 0, false, 3000},
+  };
+  constexpr int kObjects = 3000, kClaimants = 3;
+  const std::size_t ledger = vq_runtime::LedgerSize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<std::unique_ptr<VQ_FIXBASE>> claimants;
+    for (int j = 0; j < kClaimants; ++j) claimants.push_back(std::make_unique<VQ_FIXBASE>());
+    std::vector<std::unique_ptr<VQ_REALPARAMETER>> objects;
+    for (int k = 0; k < kObjects; ++k) objects.push_back(std::make_unique<VQ_REALPARAMETER>());
+    const double before[] = {objects[0]->v(), objects[0]->Lower(), objects[0]->Upper()};
+    auto claim = [&](int j, VQ_VarParamProp&& attribute, double x) {
+      vq_runtime::SetAssigner(claimants[j].get());
+      VQ_Value v(x, 0u);
+      ASSERT_EQ(attribute.Assign(&v), VQ_ASSIGN_OK);
+    };
+    vq_runtime::BeginRound();
+    for (int k = 0; k < kObjects; ++k) {
+      VQ_REALPARAMETER& o = *objects[k];
+      claim(k % kClaimants, o.VALUE(), k + 0.5);
+      claim(k % kClaimants, o.LOWER(), -k - 1.0);
+      claim(k % kClaimants, o.UPPER(), k + 1000.0);
+      claim((k + 1) % kClaimants, o.VALUE(), k + 0.25);  // the value passes on; its lower bound stays
+    }
+    ASSERT_EQ(vq_runtime::LedgerSize(), ledger + 3 * kObjects);
+    if (c.dyingEvery)
+      for (int k = 0; k < kObjects; k += c.dyingEvery) objects[k].reset();
+    if (c.dyingClaimant >= 0) {
+      claimants[c.dyingClaimant].reset();
+      if (c.successor) {
+        claimants[c.dyingClaimant] = std::make_unique<VQ_FIXBASE>();
+        for (int k = c.dyingClaimant; k < kObjects; k += kClaimants) claim(c.dyingClaimant, objects[k]->LOWER(), -k - 2.0);
+      }
+    }
+    vq_runtime::BeginRound();
+    std::size_t withdrawn = 0;
+    for (int pass = 0; pass < 2; ++pass)  // the second finds nothing left to withdraw
+      for (const auto& claimant : claimants)
+        if (claimant) {
+          vq_runtime::SetAssigner(claimant.get());
+          withdrawn += vq_runtime::WithdrawLapsed(*claimant);
+        }
+    vq_runtime::SetAssigner(nullptr);
+    EXPECT_EQ(withdrawn, c.withdrawn);
+    std::size_t kept = 0;
+    for (int k = 0; k < kObjects; ++k) {
+      if (!objects[k]) continue;
+      const VQ_REALPARAMETER& o = *objects[k];
+      const bool valueKept = (k + 1) % kClaimants == c.dyingClaimant, upperKept = k % kClaimants == c.dyingClaimant;
+      const bool lowerKept = upperKept && !c.successor;
+      kept += valueKept + lowerKept + upperKept;
+      EXPECT_EQ(o.v(), valueKept ? k + 0.25 : before[0]) << k;
+      EXPECT_EQ(o.Lower(), lowerKept ? -k - 1.0 : before[1]) << k;
+      EXPECT_EQ(o.Upper(), upperKept ? k + 1000.0 : before[2]) << k;
+    }
+    EXPECT_EQ(vq_runtime::LedgerSize(), ledger + kept);
+    objects.clear();
+    EXPECT_EQ(vq_runtime::LedgerSize(), ledger);
+  }
+}
+
+// A set that goes back drops the elements of the arrays over it, whose claims lie after the set's
+// in its claimant's list, or before it once the set has come back from another claimant, renewed
+// this round or lapsed: the walk goes on past them, and no dropped element is restored.
+TEST_F(Arrays, ASetsWithdrawalDropsElementsClaimedBeforeOrAfterIt) {
+  struct Case {
+    const char* label;
+    bool setComesBack;
+    std::vector<int> renewed;  // elements claimed again in the round that no longer sends the set
+    std::size_t withdrawn;
+  } cases[] = {
+      {"the set's claim before its elements'", false, {3}, 1},
+      {"the set's claim after its elements'", true, {1, 2}, 3},
+  };
+  const std::size_t ledger = vq_runtime::LedgerSize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    VQ_FIXBASE claimant, other;
+    VQ_INTEGERSET points;
+    VQ_ARRAY_I<VQ_TEMPERATURE> t;
+    t.SetDim(points);
+    const WVValue members = VQ_IntSetValue(1, 4);
+    VQ_Value set(members, 0u, 0u, 0);
+    auto claimElements = [&](const std::vector<int>& which) {
+      for (int i : which) {
+        VQ_Value v(300.0 + i, 0u);
+        ASSERT_EQ(t(i).Assign(&v), VQ_ASSIGN_OK);
+      }
+    };
+    vq_runtime::BeginRound();
+    vq_runtime::SetAssigner(&claimant);
+    ASSERT_EQ(points.Assign(&set), VQ_ASSIGN_OK);
+    claimElements({1, 2, 3, 4});
+    if (c.setComesBack) {
+      vq_runtime::SetAssigner(&other);
+      ASSERT_EQ(points.Assign(&set), VQ_ASSIGN_OK);
+      vq_runtime::SetAssigner(&claimant);
+      ASSERT_EQ(points.Assign(&set), VQ_ASSIGN_OK);
+    }
+    ASSERT_EQ(vq_runtime::LedgerSize(), ledger + 5);
+    vq_runtime::BeginRound();
+    claimElements(c.renewed);
+    EXPECT_EQ(vq_runtime::WithdrawLapsed(claimant), c.withdrawn);
+    EXPECT_EQ(points.v().SetSize(), 0);
+    EXPECT_EQ(t.Size(), 0);
+    EXPECT_EQ(vq_runtime::LedgerSize(), ledger);
+    EXPECT_EQ(vq_runtime::WithdrawLapsed(claimant), 0u);
+    vq_runtime::SetAssigner(&other);
+    EXPECT_EQ(vq_runtime::WithdrawLapsed(other), 0u);  // the set left its list when it went back
+    vq_runtime::SetAssigner(nullptr);
+  }
+}
+
 // An array's index kinds, a bit each: every pattern up to the most indices an array may have
 // reads back as given, and one index more is refused rather than wrapped.
 TEST(IndexKinds, EachIndexKeepsItsKindUpToTheLimit) {

@@ -1,9 +1,9 @@
 #include "vq_runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
-#include <memory_resource>
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
@@ -127,126 +127,259 @@ bool Claim(VQ_Stamp& s) {
 }
 
 namespace {
-// The container claims that a later run may withdraw, kept by the object that holds the value, so
-// that the object's death forgets its values in one look-up; each container lists what it has
-// claimed, so that its withdrawal walks its own claims only. Members nobody claimed cost nothing.
+// The container claims that a later run may withdraw, an entry a claimed value. A table open-addressed
+// by the address of the object that holds the value finds its entries, which lie together where that
+// address hashes, so that the object's death forgets its values in one look-up; each container links
+// the entries it holds in the order it claimed them, so that its withdrawal walks its own claims only.
+// Members nobody claimed cost nothing.
+constexpr std::uint32_t kNone = UINT32_MAX;
 struct LedgerEntry {
-  VQ_Stamp* stamp;
-  const VQ_Container* claimant;  // null once the claimant has died: never withdrawn then
-  short depth;                   // the claimant's, which the stamp shows while the claim is its own
-  std::uint64_t walk;            // the last withdrawal walk that met it: a value listed twice is met once
-  std::unique_ptr<VQ_Withdrawal> restore;
-};
-struct ClaimItem {
   const VQ_Containable* owner;
-  const VQ_Stamp* stamp;
+  VQ_Stamp* stamp;
+  VQ_WithdrawalSlot restore;
+  std::uint32_t prev, next;  // in the claimant's list; `next` also links the free entries
+  std::uint32_t claimant;    // its list, kNone once the claimant has died: never withdrawn then
+  short depth;               // the claimant's, which the stamp shows while the claim is its own
 };
-// Its small blocks come from one pool: a claim of each of a large model's values costs no malloc
-// of its own, and the values dying with the model give them back as quickly.
-struct Ledger {
-  std::pmr::unsynchronized_pool_resource pool;
-  std::pmr::unordered_map<const VQ_Containable*, std::pmr::vector<LedgerEntry>> held{&pool};
-  // A container's list may hold items whose value has died or passed to another claimant since;
-  // its next walk drops them.
-  std::pmr::unordered_map<const VQ_Container*, std::pmr::vector<ClaimItem>> claims{&pool};
+static_assert(sizeof(LedgerEntry) <= 56, "a claim costs its entry and a word of the table");
+struct ClaimList {
+  std::uint32_t head = kNone, tail = kNone;
 };
+
+class Ledger {
+ public:
+  VQ_WithdrawalSlot* Claimed(VQ_Stamp& stamp, VQ_Containable& owner, const VQ_Container& c, short depth);
+  std::size_t WithdrawLapsed(const VQ_Container& c, std::uint64_t round);
+  void ForgetClaims(const VQ_Containable& owner);
+  void ForgetClaimant(const VQ_Container& c);
+  std::size_t Size() const { return m_count; }
+
+ private:
+  // The entries come in chunks that never move, and the table holds their numbers: a withdrawal
+  // keeps its entry across a restore that forgets others, while no place in the table is held
+  // across it. Neither is given back: the next model's claims reuse them.
+  static constexpr unsigned kChunkBits = 11;
+  LedgerEntry& At(std::uint32_t i) { return m_chunks[i >> kChunkBits][i & ((1u << kChunkBits) - 1)]; }
+  std::uint32_t NewEntry();
+  void FreeEntry(std::uint32_t i);
+  std::size_t Home(const VQ_Containable* owner) const {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(owner) * 0x9E3779B97F4A7C15ull) >> m_shift);
+  }
+  std::size_t Next(std::size_t at) const { return (at + 1) & (m_table.size() - 1); }
+  std::size_t Place(std::uint32_t i);  // where entry i is in the table
+  void Erase(std::size_t at);
+  void Reserve(std::size_t entries);
+  std::uint32_t ListOf(const VQ_Container& c, bool make);
+  void Link(std::uint32_t i, std::uint32_t list);
+  void Unlink(std::uint32_t i);
+
+  std::vector<std::unique_ptr<LedgerEntry[]>> m_chunks;
+  std::uint32_t m_made = 0, m_free = kNone;
+  std::size_t m_count = 0;
+  std::vector<std::uint32_t> m_table;  // entry numbers, kNone where empty; a power of two long
+  unsigned m_shift = 64;
+  std::vector<ClaimList> m_lists;
+  std::vector<std::uint32_t> m_freeLists;
+  std::unordered_map<const VQ_Container*, std::uint32_t> m_listOf;
+  const VQ_Container* m_last = nullptr;  // the container whose list was found last: a run claims many
+  std::uint32_t m_lastList = kNone;
+};
+
+std::uint32_t Ledger::NewEntry() {
+  if (m_free != kNone) {
+    const std::uint32_t i = m_free;
+    m_free = At(i).next;
+    return i;
+  }
+  if (m_made == m_chunks.size() << kChunkBits) m_chunks.push_back(std::make_unique<LedgerEntry[]>(1u << kChunkBits));
+  return m_made++;
+}
+
+void Ledger::FreeEntry(std::uint32_t i) {
+  LedgerEntry& e = At(i);
+  e.restore.Clear();
+  e.owner = nullptr;
+  e.next = m_free;
+  m_free = i;
+  --m_count;
+}
+
+std::size_t Ledger::Place(std::uint32_t i) {
+  std::size_t at = Home(At(i).owner);
+  while (m_table[at] != i) at = Next(at);
+  return at;
+}
+
+// Linear probing's deletion: the entries after the gap that may fill it move back, and no
+// tombstone slows later look-ups.
+void Ledger::Erase(std::size_t gap) {
+  const std::size_t mask = m_table.size() - 1;
+  for (std::size_t at = Next(gap); m_table[at] != kNone; at = Next(at)) {
+    const std::size_t home = Home(At(m_table[at]).owner);
+    if (((at - home) & mask) >= ((at - gap) & mask)) {
+      m_table[gap] = m_table[at];
+      gap = at;
+    }
+  }
+  m_table[gap] = kNone;
+}
+
+// At most three quarters full: an owner's few entries and its neighbours' stay a short probe.
+void Ledger::Reserve(std::size_t entries) {
+  if (entries * 4 <= m_table.size() * 3) return;
+  std::vector<std::uint32_t> old(std::max<std::size_t>(64, 2 * m_table.size()), kNone);
+  old.swap(m_table);
+  m_shift = 64 - static_cast<unsigned>(std::countr_zero(m_table.size()));
+  for (std::uint32_t i : old) {
+    if (i == kNone) continue;
+    std::size_t at = Home(At(i).owner);
+    while (m_table[at] != kNone) at = Next(at);
+    m_table[at] = i;
+  }
+}
+
+std::uint32_t Ledger::ListOf(const VQ_Container& c, bool make) {
+  if (&c == m_last) return m_lastList;
+  auto found = m_listOf.find(&c);
+  if (found == m_listOf.end()) {
+    if (!make) return kNone;
+    std::uint32_t list = static_cast<std::uint32_t>(m_lists.size());
+    if (m_freeLists.empty()) {
+      m_lists.emplace_back();
+    } else {
+      list = m_freeLists.back();
+      m_freeLists.pop_back();
+    }
+    found = m_listOf.emplace(&c, list).first;
+  }
+  m_last = &c;
+  m_lastList = found->second;
+  return m_lastList;
+}
+
+void Ledger::Link(std::uint32_t i, std::uint32_t list) {
+  LedgerEntry& e = At(i);
+  ClaimList& l = m_lists[list];
+  e.claimant = list;
+  e.prev = l.tail;
+  e.next = kNone;
+  if (l.tail == kNone) l.head = i;
+  else At(l.tail).next = i;
+  l.tail = i;
+}
+
+void Ledger::Unlink(std::uint32_t i) {
+  LedgerEntry& e = At(i);
+  ClaimList& l = m_lists[e.claimant];
+  if (e.prev == kNone) l.head = e.next;
+  else At(e.prev).next = e.next;
+  if (e.next == kNone) l.tail = e.prev;
+  else At(e.next).prev = e.prev;
+  e.claimant = kNone;
+}
+
+VQ_WithdrawalSlot* Ledger::Claimed(VQ_Stamp& stamp, VQ_Containable& owner, const VQ_Container& c, short depth) {
+  const std::uint32_t list = ListOf(c, true);
+  Reserve(m_count + 1);
+  std::size_t at = Home(&owner);
+  std::uint32_t i;
+  while ((i = m_table[at]) != kNone && (At(i).owner != &owner || At(i).stamp != &stamp)) at = Next(at);
+  if (i == kNone) {
+    owner.MarkClaimed();
+    i = NewEntry();
+    LedgerEntry& e = At(i);
+    e.owner = &owner;
+    e.stamp = &stamp;
+    e.claimant = kNone;
+    m_table[at] = i;
+    ++m_count;
+  }
+  LedgerEntry& e = At(i);
+  if (e.claimant != list) {
+    if (e.claimant != kNone) Unlink(i);
+    Link(i, list);
+  }
+  e.depth = depth;
+  return &e.restore;
+}
+
+std::size_t Ledger::WithdrawLapsed(const VQ_Container& c, std::uint64_t round) {
+  const std::uint32_t list = ListOf(c, false);
+  if (list == kNone) return 0;
+  std::size_t withdrawn = 0;
+  for (std::uint32_t i = m_lists[list].head; i != kNone;) {
+    LedgerEntry& e = At(i);
+    VQ_Stamp& stamp = *e.stamp;
+    const bool own = stamp.depth == e.depth;
+    if (own && stamp.round == round) {
+      i = e.next;
+      continue;
+    }
+    // Lapsed: the value goes back. A stamp that shows another depth is no longer this claim
+    // (the user's value, or one a copy brought): the ledger only forgets it.
+    Erase(Place(i));
+    if (own) stamp = VQ_Stamp{};
+    if (own && !e.restore.Empty()) {
+      // A set that goes back drops array elements, and their entries with them, the next in this
+      // list among them maybe: this entry, out of the table, stays linked as the walk's place.
+      e.restore.Restore();
+      ++withdrawn;
+    }
+    const std::uint32_t next = e.claimant == list ? e.next : kNone;  // kNone: the claimant died meanwhile
+    if (e.claimant != kNone) Unlink(i);
+    FreeEntry(i);
+    i = next;
+  }
+  return withdrawn;
+}
+
+void Ledger::ForgetClaims(const VQ_Containable& owner) {
+  if (m_table.empty()) return;
+  for (std::size_t at = Home(&owner); m_table[at] != kNone;) {
+    const std::uint32_t i = m_table[at];
+    if (At(i).owner != &owner) {
+      at = Next(at);
+      continue;
+    }
+    Erase(at);  // what moves into `at` is looked at next
+    if (At(i).claimant != kNone) Unlink(i);
+    FreeEntry(i);
+  }
+}
+
+void Ledger::ForgetClaimant(const VQ_Container& c) {
+  const std::uint32_t list = ListOf(c, false);
+  if (list == kNone) return;
+  for (std::uint32_t i = m_lists[list].head; i != kNone;) {
+    LedgerEntry& e = At(i);
+    i = e.next;
+    e.claimant = kNone;
+  }
+  m_lists[list] = ClaimList{};
+  m_freeLists.push_back(list);
+  m_listOf.erase(&c);
+  m_last = nullptr;
+}
+
 // Never destroyed: containers that outlive the program's statics still forget their claims.
 Ledger& TheLedger() {
   static Ledger* ledger = new Ledger;
   return *ledger;
 }
-std::uint64_t g_walk = 0;
-std::size_t g_entries = 0;
-
-LedgerEntry* Entry(std::pmr::vector<LedgerEntry>& entries, const VQ_Stamp* stamp) {
-  for (LedgerEntry& e : entries)
-    if (e.stamp == stamp) return &e;
-  return nullptr;
-}
 }  // namespace
 
-std::unique_ptr<VQ_Withdrawal>* Claimed(VQ_Stamp& stamp, VQ_Containable& owner) {
+VQ_WithdrawalSlot* Claimed(VQ_Stamp& stamp, VQ_Containable& owner) {
   if (g_user > 0 || !g_assigner) return nullptr;
-  std::pmr::vector<LedgerEntry>& entries = TheLedger().held[&owner];
-  LedgerEntry* e = Entry(entries, &stamp);
-  if (!e) {
-    owner.MarkClaimed();
-    e = &entries.emplace_back(LedgerEntry{&stamp, nullptr, 0, 0, nullptr});
-    ++g_entries;
-  }
-  if (e->claimant != g_assigner) {
-    e->claimant = g_assigner;
-    TheLedger().claims[g_assigner].push_back({&owner, &stamp});
-  }
-  e->depth = g_assignerDepth;
-  return &e->restore;
+  return TheLedger().Claimed(stamp, owner, *g_assigner, g_assignerDepth);
 }
 
-std::size_t WithdrawLapsed(const VQ_Container& c) {
-  auto& claims = TheLedger().claims;
-  auto& ledger = TheLedger().held;
-  auto listed = claims.find(&c);
-  if (listed == claims.end()) return 0;
-  std::pmr::vector<ClaimItem> items(&TheLedger().pool);
-  items.swap(listed->second);
-  const std::uint64_t round = g_round & VQ_Stamp::kRoundMask;
-  const std::uint64_t walk = ++g_walk;
-  std::size_t kept = 0, withdrawn = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const ClaimItem item = items[i];
-    auto held = ledger.find(item.owner);
-    if (held == ledger.end()) continue;
-    LedgerEntry* e = Entry(held->second, item.stamp);
-    if (!e || e->claimant != &c || e->walk == walk) continue;
-    e->walk = walk;
-    VQ_Stamp& stamp = *e->stamp;
-    const bool own = stamp.depth == e->depth;
-    if (own && stamp.round == round) {
-      items[kept++] = item;
-      continue;
-    }
-    // Lapsed: the value goes back. A stamp that shows another depth is no longer this claim
-    // (the user's value, or one a copy brought): the ledger only forgets it.
-    std::unique_ptr<VQ_Withdrawal> restore = own ? std::move(e->restore) : nullptr;
-    if (own) stamp = VQ_Stamp{};
-    held->second.erase(held->second.begin() + (e - held->second.data()));
-    if (held->second.empty()) ledger.erase(held);
-    --g_entries;
-    // Last: a set that goes back drops array elements, and with them their own entries.
-    if (restore) {
-      restore->Restore();
-      ++withdrawn;
-    }
-  }
-  items.resize(kept);
-  // No value is claimed while values go back, so nothing joined the list meanwhile.
-  if (items.empty()) claims.erase(&c);
-  else claims[&c] = std::move(items);
-  return withdrawn;
-}
+std::size_t WithdrawLapsed(const VQ_Container& c) { return TheLedger().WithdrawLapsed(c, g_round & VQ_Stamp::kRoundMask); }
 
-void ForgetClaims(const VQ_Containable& owner) {
-  auto& ledger = TheLedger().held;
-  auto held = ledger.find(&owner);
-  if (held == ledger.end()) return;
-  g_entries -= held->second.size();
-  ledger.erase(held);
-}
+void ForgetClaims(const VQ_Containable& owner) { TheLedger().ForgetClaims(owner); }
 
-void ForgetClaimant(const VQ_Container& c) {
-  auto& claims = TheLedger().claims;
-  auto& ledger = TheLedger().held;
-  auto listed = claims.find(&c);
-  if (listed == claims.end()) return;
-  for (const ClaimItem& item : listed->second) {
-    auto held = ledger.find(item.owner);
-    LedgerEntry* e = held == ledger.end() ? nullptr : Entry(held->second, item.stamp);
-    if (e && e->claimant == &c) e->claimant = nullptr;
-  }
-  claims.erase(listed);
-}
+void ForgetClaimant(const VQ_Container& c) { TheLedger().ForgetClaimant(c); }
 
-std::size_t LedgerSize() { return g_entries; }
+std::size_t LedgerSize() { return TheLedger().Size(); }
 
 VQ_UserAssignment::VQ_UserAssignment() : m_outer(g_userScope) {
   ++g_user;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <memory_resource>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -143,24 +142,16 @@ VQ_AssignStatus VQ_Holdable(const VQ_Value& value, std::string& reason) {
 }
 
 namespace {
-// Never destroyed: a value may die after the program's statics.
-std::pmr::memory_resource& WithdrawalPool() {
-  static auto* pool = new std::pmr::unsynchronized_pool_resource;
-  return *pool;
-}
-
 // What a withdrawn claim gives back: the value as it was before the first container claimed it.
-// One is made for each value a container claims, so they come from a pool, not one malloc each.
+// One is kept for each value a container claims: a number's fits in the ledger's own entry.
 template <class V>
-class RestoredValue final : public vq_runtime::VQ_Withdrawal {
+class RestoredValue {
  public:
-  explicit RestoredValue(V& value) : m_value(value), m_before(value) {}
-  void Restore() override { m_value = std::move(m_before); }
-  static void* operator new(std::size_t n) { return WithdrawalPool().allocate(n, alignof(RestoredValue)); }
-  static void operator delete(void* p, std::size_t n) { WithdrawalPool().deallocate(p, n, alignof(RestoredValue)); }
+  explicit RestoredValue(V& value) : m_value(&value), m_before(value) {}
+  void Restore() { *m_value = std::move(m_before); }
 
  private:
-  V& m_value;
+  V* m_value;
   V m_before;
 };
 }  // namespace
@@ -180,7 +171,7 @@ VQ_AssignStatus VQ_AttrProp<V>::Assign(VQ_Value* value) {
       status = VQ_ASSIGN_OVERRIDDEN;
     } else {
       auto* undo = m_withdrawable ? vq_runtime::Claimed(m_stamp, m_owner) : nullptr;
-      if (undo && !*undo) *undo = std::make_unique<RestoredValue<V>>(m_value);
+      if (undo && undo->Empty()) undo->Emplace<RestoredValue<V>>(m_value);
       m_value = std::move(converted);
     }
   }
@@ -593,7 +584,7 @@ VQ_AssignStatus VQ_Set::Assign(VQ_Value* value) {
   if (status == VQ_ASSIGN_OK && !vq_runtime::Claim(m_stamp)) status = VQ_ASSIGN_OVERRIDDEN;
   if (status == VQ_ASSIGN_OK) {
     auto* undo = vq_runtime::Claimed(m_stamp, *this);
-    if (undo && !*undo) *undo = std::make_unique<Restored>(*this, m_value);
+    if (undo && undo->Empty()) undo->Emplace<Restored>(*this, m_value);
     status = TakeMembers(value->set(), reason);
   }
   vq_runtime::Record(*this, "VALUE", *value, -1, status, reason);

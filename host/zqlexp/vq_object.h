@@ -601,10 +601,10 @@ class VQ_Set : public VQ_Type {
   // asked before anything is made: std::length_error otherwise.
   void CheckGrowth(long long members) const;
   // The members from before a container's first claim, for its withdrawal.
-  class Restored final : public vq_runtime::VQ_Withdrawal {
+  class Restored {
    public:
     Restored(VQ_Set& set, std::shared_ptr<const VQ_SetValue> before) : m_set(set), m_before(std::move(before)) {}
-    void Restore() override;
+    void Restore();
 
    private:
     VQ_Set& m_set;

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
-#include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 class VQ_Containable;
@@ -62,17 +63,57 @@ VQ_Container* Assigner();
 bool Claim(VQ_Stamp& stamp);          // may the current sender set a value stamped so? updates the stamp
 
 // What puts a value back as it was before any container claimed it, kept while a container's
-// claim stands so that the claim can be withdrawn.
-class VQ_Withdrawal {
+// claim stands so that the claim can be withdrawn: anything with a Restore(), called at most once.
+// The slot lies in the ledger's own entry, and one that fits there (where a number goes back to,
+// and the number) costs no allocation; a larger one is held through a pointer.
+class VQ_WithdrawalSlot {
  public:
-  virtual ~VQ_Withdrawal() = default;
-  virtual void Restore() = 0;
+  VQ_WithdrawalSlot() = default;
+  VQ_WithdrawalSlot(const VQ_WithdrawalSlot&) = delete;
+  VQ_WithdrawalSlot& operator=(const VQ_WithdrawalSlot&) = delete;
+  ~VQ_WithdrawalSlot() { Clear(); }
+
+  bool Empty() const { return !m_act; }
+  template <class W, class... Args>
+  void Emplace(Args&&... args) {
+    Clear();
+    if constexpr (kInline<W>) {
+      ::new (static_cast<void*>(m_room)) W(std::forward<Args>(args)...);
+    } else {
+      W* held = new W(std::forward<Args>(args)...);
+      ::new (static_cast<void*>(m_room)) W*(held);
+    }
+    m_act = &Act<W>;  // only once made: a constructor that throws leaves the slot empty
+  }
+  void Restore() {
+    if (m_act) m_act(Op::Restore, m_room);
+  }
+  void Clear() {
+    if (m_act) std::exchange(m_act, nullptr)(Op::Destroy, m_room);
+  }
+
+ private:
+  enum class Op { Restore, Destroy };
+  static constexpr std::size_t kRoom = 2 * sizeof(void*);
+  template <class W>
+  static constexpr bool kInline = sizeof(W) <= kRoom && alignof(W) <= alignof(void*);
+  template <class W>
+  static void Act(Op op, unsigned char* room) {
+    W* w;
+    if constexpr (kInline<W>) w = std::launder(reinterpret_cast<W*>(room));
+    else w = *std::launder(reinterpret_cast<W**>(room));
+    if (op == Op::Restore) w->Restore();
+    else if constexpr (kInline<W>) w->~W();
+    else delete w;
+  }
+  void (*m_act)(Op, unsigned char*) = nullptr;  // null while empty
+  alignas(void*) unsigned char m_room[kRoom];
 };
 // Called once Claim has granted a container's record, before the value changes: the slot for what
 // withdraws the claim, empty on the first claim of the value (fill it with what restores the value
 // as it is now), kept on later ones; null for the user's values and records sent outside any
 // container's run, which are never withdrawn. `owner` holds the stamp and dies with it.
-std::unique_ptr<VQ_Withdrawal>* Claimed(VQ_Stamp& stamp, VQ_Containable& owner);
+VQ_WithdrawalSlot* Claimed(VQ_Stamp& stamp, VQ_Containable& owner);
 // The container's assignment run of this round has completed: each value whose claim is still its
 // own from an earlier round (a record this run no longer sent) returns to what it was before any
 // container claimed it. How many values it gave back.
