@@ -573,9 +573,9 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
 // Sizes that fit every rule when weighed and pass one only later: a stage's own statement makes
 // its flash model once the stages' arrays over the components are made, a pipe that fits the
 // member rule builds loops over more members than a pass may run. Refused where the rule is met,
-// they cost what was made before it, less than the largest run accepted (STRIPPER with 17,000
-// components, PIPE_INT with 7,000), not what the whole run would.
-TEST_F(Sizes, ASizeMetAfterItsContainerIsMadeCostsLessThanTheLargestRun) {
+// they cost what was made before it: under a second where the largest runs accepted (STRIPPER
+// with 17,000 components, PIPE_INT with 7,000) take several, in memory about what those take.
+TEST_F(Sizes, ASizeMetOnlyOnceItsContainerIsMadeIsRefusedThere) {
   auto components = [](int n) {
     std::string list;
     for (int k = 1; k <= n; ++k) list += (k > 1 ? ",C" : "C") + std::to_string(k);
@@ -592,7 +592,7 @@ TEST_F(Sizes, ASizeMetAfterItsContainerIsMadeCostsLessThanTheLargestRun) {
   };
   for (const auto& c : cases)
     ExpectSizeRefused({"run", c.container, "--components", components(c.components), "--json"}, c.line,
-                      kSanitized ? 20.0 : 2.5, 500);
+                      kSanitized ? 20.0 : 1.5, 450);
 }
 
 // The connections of a multiport, made by --connect or named in its set, cost the same each
