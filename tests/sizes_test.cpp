@@ -497,6 +497,13 @@ TEST_F(Sizes, AnArrayOfSubModelsIsWeighedWithTheirArraysOverTheComponents) {
 // Sizes far past the rule that the driver once made before refusing them (or never refused):
 // each refused with one line, nothing printed, within a second and 200 MB (the sanitizers'
 // build slower and larger: its time a few times over, its memory not measured).
+// C1,C2,...,Cn
+std::string ComponentNames(int n) {
+  std::string list;
+  for (int k = 1; k <= n; ++k) list += (k > 1 ? ",C" : "C") + std::to_string(k);
+  return list;
+}
+
 // The driver's run refused for its size: exit 3, its one line, nothing on stdout, within the
 // processor time (rusage, which parallel suites move least) and, outside the sanitizers, the peak.
 void ExpectSizeRefused(const std::vector<std::string>& run, const char* line, double cpuSeconds, long peakMegabytes) {
@@ -523,8 +530,8 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
     const char* line;  // in the one line on stderr
     double sanitizedSeconds = 8.0;
   };
-  std::string components;  // a list that its holder's sub-models' arrays would hold too many times over
-  for (int k = 1; k <= 15000; ++k) components += (k > 1 ? ",C" : "C") + std::to_string(k);
+  // A list that its holder's sub-models' arrays would hold too many times over.
+  const std::string components = ComponentNames(15000);
   // The VCM fixture with as many side reactions as the reactor would hold several times over: each
   // brings a configuration and a rate model, refused at the second's set, nothing after it made.
   std::vector<std::string> pvc{"run", "PVC", "--json", "--components", ""};
@@ -576,11 +583,6 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
 // they cost what was made before it: under a second where the largest runs accepted (STRIPPER
 // with 17,000 components, PIPE_INT with 7,000) take several, in memory about what those take.
 TEST_F(Sizes, ASizeMetOnlyOnceItsContainerIsMadeIsRefusedThere) {
-  auto components = [](int n) {
-    std::string list;
-    for (int k = 1; k <= n; ++k) list += (k > 1 ? ",C" : "C") + std::to_string(k);
-    return list;
-  };
   const struct {
     const char* container;
     int components;
@@ -591,7 +593,7 @@ TEST_F(Sizes, ASizeMetOnlyOnceItsContainerIsMadeIsRefusedThere) {
       {"PIPE_INT", 12000, "VQ_PIPE_INT: statement 28 assigns VQ_PFLASH2__SET1 a set of 10 members: VQ_PIPE_INT would"},
   };
   for (const auto& c : cases)
-    ExpectSizeRefused({"run", c.container, "--components", components(c.components), "--json"}, c.line,
+    ExpectSizeRefused({"run", c.container, "--components", ComponentNames(c.components), "--json"}, c.line,
                       kSanitized ? 20.0 : 1.5, 450);
 }
 
