@@ -484,7 +484,8 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
     const std::string in = name == path ? "" : " in " + path;
     if (!next) throw UsageError("unknown member " + name + in);
     next = next->Resolved();  // a handle stands for its target
-    if (!indices.empty()) {
+    // An array first: a type test across libraries compares type names, and most paths index arrays.
+    if (!indices.empty() && !dynamic_cast<VQ_Matrix*>(next)) {
       if (dynamic_cast<VQ_MULTIPORT_BaseType*>(next)) {
         // A multiport's connections are the elements of its CONNECTION array.
         std::string fixed = path;
@@ -493,7 +494,9 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
         fixed.replace(start, part.size(), name + ".CONNECTION" + part.substr(open));
         throw UsageError(name + in + " is a multiport: a connection's path is " + fixed);
       }
-      if (!dynamic_cast<VQ_Matrix*>(next)) throw UsageError(name + in + " is no array");
+      throw UsageError(name + in + " is no array");
+    }
+    if (!indices.empty()) {
       VQ_Type* element = next->FindElement(indices);
       if (!element) {
         missingElement = true;
