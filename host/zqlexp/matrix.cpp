@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "vq_dimensions.h"
 #include "vq_matrix.h"
