@@ -548,7 +548,9 @@ TEST(ReadmeCommands, TheExportsAreFourARowAndTheLibrarysThree) {
     while (std::fgets(line, sizeof line, in)) {
       std::string text = line;
       while (!text.empty() && text.back() == '\n') text.pop_back();
-      names.insert(text.substr(text.rfind(' ') + 1));  // the address and kind before the name
+      const std::string name = text.substr(text.rfind(' ') + 1);  // the address and kind before the name
+      // The address sanitizer adds a symbol of its own beside each global it guards.
+      if (!(kSanitized && name.rfind("__odr_asan", 0) == 0)) names.insert(name);
     }
     EXPECT_EQ(pclose(in), 0) << pipeline;
     return names;
