@@ -667,8 +667,8 @@ bool HostRun::RecheckSettings() {
 }
 
 // At the end every setting must stand on its member: one whose element never came or went again,
-// or one on a set that its container fills, would be lost without a word.
-// Every line is collected, with those the rounds met, and the run ends here when there is one.
+// or one on a set that its container fills, would be lost without a word. Its lines join those the
+// rounds met, and the run ends here with all of them.
 void HostRun::VerifySettings() {
   for (const auto& c : m_connections) {
     if (c.refused) continue;
