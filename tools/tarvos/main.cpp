@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
   run->add_option("--component-option", componentOptions, "NAME=A,B,...: an option of the container's component list");
   run->add_option("--component-list", componentLists, "NAME=A,B,...: a named component list of the simulation");
   run->add_flag("--json", asJson, "print one JSON object");
+  // An argument run does not know is one line among the others, not the end of the checks.
+  run->allow_extras();
 
   // "tarvos help" is "tarvos --help", the library given or not.
   std::string helpFlag = "--help";
@@ -141,16 +143,27 @@ int main(int argc, char** argv) {
     return Report(Reworded(e, gotSubcommand, argc, argv), 2);
   }
 
+  const std::vector<std::string> extras = run->remaining();
+  for (const auto& extra : extras)
+    if (extra == "--library" || extra.starts_with("--library="))
+      return Report(Reworded(CLI::ExtrasError(run->get_name(), extras), true, argc, argv), 2);
+
   try {
-    // Everything the user wrote is UTF-8 before it reaches a member, a message or the JSON.
     InputErrors input;
-    input.Try([&] { user_text::CheckUtf8("the container name", container); });
-    for (const auto& s : sets) input.Try([&] { user_text::CheckUtf8("--set", s); });
-    input.Try([&] { user_text::CheckUtf8("--components", components); });
-    for (const auto& c : connections) input.Try([&] { user_text::CheckUtf8("--connect", c); });
-    for (const auto& o : componentOptions) input.Try([&] { user_text::CheckUtf8("--component-option", o); });
-    for (const auto& l : componentLists) input.Try([&] { user_text::CheckUtf8("--component-list", l); });
-    input.ThrowAny();
+    for (const auto& extra : extras) input.Add("unexpected argument " + extra);
+    // Everything the user wrote is UTF-8 before it reaches a member, a message or the JSON: an
+    // argument that is not is left out, and the others are checked still.
+    auto utf8 = [&input](const char* option, std::vector<std::string>& values) {
+      std::erase_if(values, [&](const std::string& v) { return !input.Try([&] { user_text::CheckUtf8(option, v); }); });
+    };
+    const bool containerUtf8 = input.Try([&] { user_text::CheckUtf8("the container name", container); });
+    utf8("--set", sets);
+    const bool componentsGiven =
+        run->count("--components") > 0 && input.Try([&] { user_text::CheckUtf8("--components", components); });
+    utf8("--connect", connections);
+    utf8("--component-option", componentOptions);
+    utf8("--component-list", componentLists);
+    if (!containerUtf8) input.ThrowAny();
 
     ModelLibrary lib(library);
     if (*list) {
@@ -165,7 +178,7 @@ int main(int argc, char** argv) {
       if (eq == std::string::npos || eq == 0) input.Add("--set takes PATH=VALUE, not " + s);
       else options.settings.push_back({s.substr(0, eq), s.substr(eq + 1)});
     }
-    if (run->count("--components") > 0) {
+    if (componentsGiven) {
       options.haveComponents = input.Try([&] {
         options.components = user_text::SplitList(components);
         user_text::CheckNames("--components", options.components);
@@ -197,6 +210,7 @@ int main(int argc, char** argv) {
       });
     }
     if (!input.Try([&] { container = lib.ContainerName(container); })) input.ThrowAny();
+    options.container = container;
     options.errors = input.Lines();
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
@@ -215,6 +229,8 @@ int main(int argc, char** argv) {
       for (const auto& e : HostRun::Reported(errors)) Report(e, 3);
       return 3;
     }
+    // A run that was made says what it took without a use, and goes on.
+    for (const auto& w : host.Warnings()) Report("warning: " + w, 0);
     // Every error of the run is known now, and the printers meet theirs before their first byte:
     // the document goes straight out, never held whole.
     if (asJson) {
