@@ -85,7 +85,7 @@ TEST(DriverOutput, TheUsersRecordsNameWhatTheUserGaveAsItWasGiven) {
       // The list given by options alone, or by its name.
       {{"run", "PSV_SIMPLE", "--component-option", "KBASE=1"}, {"(--component-option): 0  ComponentList := Default"}},
       {{"run", "PSV_SIMPLE", "--component-list", "Default=A,B", "--set", "flux.lower=0"},
-       {"(--component-list): 0  ComponentList := Default", "(user): 0  FLUX.LOWER := 0"}},
+       {"(--components): 0  ComponentList := Default", "(user): 0  FLUX.LOWER := 0"}},
       {{"run", "MATERIALSTREAMTWG", "--connect", "IN_F"}, {"(user): 0  IN_F.CONNECTED := true"}},
   };
   for (const auto& c : cases) {

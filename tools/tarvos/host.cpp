@@ -401,7 +401,8 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
 
 void HostRun::SetComponentLists() {
   const bool listGiven = m_options.haveComponents || !m_options.componentOptions.empty();
-  // The list's name is the driver's, not a member --set takes: its record shows under the flag that gave the list.
+  // The list's name is the driver's, not a member --set takes: its record shows under the flag that
+  // gave the list (the list "Default" by its name is the one --components gives).
   const char* flag = m_options.haveComponents ? "(--components)" : "(--component-option)";
   for (const auto& [name, components] : m_options.componentLists) {
     if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0) {
@@ -412,7 +413,7 @@ void HostRun::SetComponentLists() {
       // The list "Default" given by its name is the container's list, as --components gives it.
       m_options.components = components;
       m_options.haveComponents = true;
-      flag = "(--component-list)";
+      flag = "(--components)";
     }
   }
   if (!m_options.haveComponents && m_options.componentOptions.empty()) return;
