@@ -5,7 +5,7 @@
 // Exit status: 0 done, 1 the output could not be written or is incomplete, 2 bad input, 3 the
 // container could not be set up. Every error is one line on stderr that starts with "tarvos: ",
 // each once and at most ten of them; a run that fails before its document begins prints nothing on
-// stdout.
+// stdout. A reader that closes the pipe ends the driver by SIGPIPE, as it ends any writer.
 #include <dlfcn.h>
 #include <unistd.h>
 
