@@ -46,7 +46,14 @@ void RegisterStructure(const char* name, VQ_StructureType& structure) {
   structure.AddRef();
   // The instance's name is what a model hands on to its sub-models.
   {
-    VQ_UserAssignment runtime;  // the runtime names the instance; no record may rename it
+    // The runtime names the instance: no record may rename it, and no one gave it, so the log
+    // shows no record of it (the name shows where the structure shows).
+    VQ_UserAssignment runtime;
+    struct Unlogged {
+      bool was = Logging();
+      Unlogged() { SetLogging(false); }
+      ~Unlogged() { SetLogging(was); }
+    } unlogged;
     VQ_Value record(name, 0u, 0u, 0);
     structure.v().VALUE().Assign(&record);
   }

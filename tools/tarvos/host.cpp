@@ -1,12 +1,16 @@
 #include "host.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <set>
 #include <string_view>
@@ -347,8 +351,26 @@ void InputErrors::ThrowAny() const {
 using user_text::ParseInt;
 using user_text::ParseReal;
 
+namespace {
+// Whether a path names a file that is a shared object of this program's word size: one that the
+// loader then cannot load met the machine (memory to map it, a library it needs), not the user.
+bool SharedObjectFile(const std::string& path) {
+  if (path.find('/') == std::string::npos) return false;  // a bare name is looked for, not opened
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ElfW(Ehdr) header{};
+  const bool whole = read(fd, &header, sizeof header) == static_cast<ssize_t>(sizeof header);
+  close(fd);
+  return whole && std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 &&
+         header.e_ident[EI_CLASS] == (sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32) && header.e_type == ET_DYN;
+}
+}  // namespace
+
 ModelLibrary::ModelLibrary(const std::string& path) : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-  if (!m_handle) throw UsageError(std::string("cannot load ") + path + ": " + dlerror());
+  if (m_handle) return;
+  const std::string why = std::string("cannot load ") + path + ": " + dlerror();
+  if (SharedObjectFile(path)) throw std::runtime_error(why);
+  throw UsageError(why);
 }
 
 ModelLibrary::~ModelLibrary() { dlclose(m_handle); }
@@ -409,6 +431,9 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
 
 void HostRun::SetComponentLists() {
   const bool listGiven = m_options.haveComponents || !m_options.componentOptions.empty();
+  // The list's name is the driver's, not a member --set takes: its record shows under the flag that
+  // gave the list (the list "Default" by its name is the one --components gives).
+  const char* flag = m_options.haveComponents ? "(--components)" : "(--component-option)";
   for (const auto& [name, components] : m_options.componentLists) {
     if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0) {
       vq_runtime::DefineComponentList(name, components);
@@ -418,6 +443,7 @@ void HostRun::SetComponentLists() {
       // The list "Default" given by its name is the container's list, as --components gives it.
       m_options.components = components;
       m_options.haveComponents = true;
+      flag = "(--components)";
     }
   }
   if (!m_options.haveComponents && m_options.componentOptions.empty()) return;
@@ -441,6 +467,7 @@ void HostRun::SetComponentLists() {
   // default list: a container that hands that name on hands on the list, options and all.
   vq_runtime::DefineComponentList(kDefaultList, m_options.components, list->Options());
   vq_runtime::VQ_UserAssignment user;
+  user.ShowAs(*list, "", flag);
   VQ_Value record(kDefaultList, 0u, 0u, 0);
   list->Assign(&record);
 }
@@ -569,6 +596,15 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
     throw UsageError(member + " is an internal index set: its container gives it its members");
   Claim({&s, {}}, target, attribute);
   vq_runtime::VQ_UserAssignment user;
+  // A global's own path is its name alone: its record names it by the sub-model's member that the
+  // path went through, a path --set takes.
+  if (const auto dot = member.rfind('.'); !target.Owner() && dot != std::string::npos) {
+    std::string holderAttribute;
+    bool missing = false;
+    const VQ_Type* holder = Resolve(member.substr(0, dot), holderAttribute, missing);
+    const VQ_Type* handle = holder && holderAttribute.empty() ? holder->Child(member.substr(dot + 1).c_str()) : nullptr;
+    if (handle) user.ShowAs(target, handle->Path());
+  }
   VQ_AssignStatus status = VQ_ASSIGN_BADVALUE;
   auto send = [&](auto&& receiver, auto value) {
     VQ_Value record(value, 0u, 0u, 0);
