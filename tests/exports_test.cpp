@@ -60,7 +60,7 @@ TEST(Exports, EveryRegisteredContainerHasItsFourExports) {
   ASSERT_NE(names, nullptr);
   int n = 0;
   const char* const* list = names(&n);
-  ASSERT_EQ(n, 12);
+  ASSERT_EQ(n, 13);
   for (int i = 0; i < n; ++i) {
     std::string name = list[i];
     auto* factory = lib.Get<VQ_Container*()>((name + "Factory").c_str());
@@ -118,7 +118,7 @@ const std::string kFixture = std::string("--library ") + TARVOS_FIXTURE_LIBRARY;
 TEST(Driver, ListsTheRegistry) {
   Result r = RunDriver(kFixture + " list");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "FIXBASE\nFIXDERIVED\nFIXORDER\nFIXSUB\nFIXHOLDER\nFIXSTRUCT\nFIXREADER\nFIXDOMAIN\nFIXDOMAINB\nFIXPORTS\nFIXMIXED\nFIXCLASH\n");
+  EXPECT_EQ(r.out, "FIXBASE\nFIXDERIVED\nFIXORDER\nFIXSUB\nFIXHOLDER\nFIXSTRUCT\nFIXREADER\nFIXDOMAIN\nFIXDOMAINB\nFIXPORTS\nFIXMIXED\nFIXCLASH\nFIXCALL\n");
 }
 
 TEST(Driver, RunPrintsTheContractJson) {
