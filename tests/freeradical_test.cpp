@@ -428,6 +428,51 @@ TEST_F(FreeRadicalKinetics, CallsWithEachAdaptorsIdsAndArgumentsFirstIndexFastes
   EXPECT_EQ(terms, expected);
 }
 
+// A call whose input or output is an element that does not exist: both passes refuse it alike,
+// naming the element, and neither counts nor builds any of it; the same call of elements that
+// exist is made.
+TEST_F(FreeRadicalKinetics, BothPassesRefuseACallOfAnElementThatDoesNotExist) {
+  Hosted<VQ_POLPLUG> h(Options({{"POLMETHOD", "Procedure"}, {"REACTIONSET", "1,2"}}, {"A"}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  VQ_POLPLUG& m = *h;
+  struct Case {
+    const char* label;
+    VQ_VarParam* input;
+    VQ_VarParam* output;
+    std::string error;
+  } const cases[] = {
+      {"both exist", &(*m.REACTIONS)(2), &m.MW, ""},
+      {"a parameter input", &(*m.REACTIONS)(3), &m.MW, "the equations need REACTIONS(3), which does not exist"},
+      {"an output", &(*m.REACTIONS)(1), &m.RI("B"), "the equations need RI(B), which does not exist"},
+  };
+  for (const Case& c : cases) {
+    auto args = [&](ProcedureArgs& a) {
+      a.Argument(m.T);
+      a.Argument(m.P);
+      a.Argument(*c.input);
+      a.Argument(*c.output);
+    };
+    m.ResetCounting();
+    std::vector<unsigned char> decisions;
+    CountingSink counting(m, 0, 0, decisions);
+    counting.call(2, "VQ_Eqn99", 1, 0, Proc<VQProc_PLIMIT>(0), args);
+    m.ResetExpressions();
+    std::vector<int> rows(64), columns(64);
+    int* p = rows.data();
+    int* q = columns.data();
+    m.SetPatternLimits(rows.data() + rows.size(), columns.data() + columns.size());
+    BuildingSink building(m, 0, 0, decisions, p, q);
+    building.call(2, "VQ_Eqn99", 1, 0, Proc<VQProc_PLIMIT>(0), args);
+    EXPECT_EQ(counting.error(), c.error) << c.label;
+    EXPECT_EQ(building.error(), c.error) << c.label;
+    const int made = c.error.empty() ? 1 : 0;
+    EXPECT_EQ(counting.counter(), made) << c.label;
+    EXPECT_EQ(building.counter(), made) << c.label;
+    EXPECT_EQ(TimesBuilt(m, "VQ_Eqn99"), made) << c.label;
+    EXPECT_EQ(m.ProcCalls().size(), static_cast<std::size_t>(made)) << c.label;
+  }
+}
+
 // The driver runs each container, an adaptor also by a procedure, and exits 3 for a refused pair.
 TEST_F(FreeRadicalKinetics, TheDriverRunsEachContainerAndRefusesAPairWithoutItsSubModel) {
   const std::pair<std::vector<std::string>, int> runs[] = {
