@@ -18,6 +18,37 @@ struct DropProc {
   void operator()(ProcedureObject* p) const { p->Drop(); }
 };
 using ProcPtr = std::unique_ptr<ProcedureObject, DropProc>;
+
+// Hands a call's arguments on to its procedure object and keeps the first element among them that
+// does not exist (an array's stand-in, or a member of one): the call is refused for it, not made.
+class ExistingArgs final : public ProcedureArgs {
+ public:
+  explicit ExistingArgs(ProcedureArgs& to) : m_to(to) {}
+  void Argument(VQ_VarParam& v) override {
+    Note(v);
+    m_to.Argument(v);
+  }
+  void Argument(int i) override { m_to.Argument(i); }
+  void Argument(double x) override { m_to.Argument(x); }
+  void Argument(const char* text) override { m_to.Argument(text); }
+  void Argument() override { m_to.Argument(); }
+  void SetDimensionSize(int n) override { m_to.SetDimensionSize(n); }
+  void Element(VQ_VarParam& v) override {
+    Note(v);
+    m_to.Element(v);
+  }
+  const VQ_Containable* absent = nullptr;
+
+ private:
+  void Note(VQ_VarParam& v) {
+    // A derivative stands for its variable.
+    const VQ_Containable& subject = v.Kind() == VQ_VarParam::TermKind::Derivative
+                                        ? static_cast<const VQ_Containable&>(static_cast<VQ_Derivative&>(v).Of())
+                                        : v;
+    if (!absent && VQ_Containable::Detachments() != 0 && subject.IsAbsent()) [[unlikely]] absent = &subject;
+  }
+  ProcedureArgs& m_to;
+};
 }  // namespace
 
 void EquationSink::Fail(std::string message) {
@@ -29,6 +60,10 @@ void EquationSink::Fail(std::string message) {
 
 void EquationSink::Absent(const VQ_Type& array, const std::string& index) {
   Fail("the equations need " + array.Path() + "(" + index + "), which does not exist" + Selection(array, index));
+}
+
+void EquationSink::Absent(const VQ_Containable& element) {
+  Fail("the equations need " + element.Path() + ", which does not exist");
 }
 
 // Where an index the array lacks is one its set takes from an option, the option must select it.
@@ -111,7 +146,18 @@ void CountingSink::eq(int g, const char*, const Expr& residual) {
 }
 
 void CountingSink::call(int g, const char* name, int, int, const ProcedureMaker& maker, ArgList args) {
-  int nonZeros = maker.count(maker.mode, maker.list, args, &m_model, m_groupBase + g, m_counter);
+  const VQ_Containable* absent = nullptr;
+  auto checked = [&](ProcedureArgs& a) {
+    ExistingArgs existing(a);
+    args(existing);
+    absent = existing.absent;
+  };
+  const int counter = m_counter;
+  int nonZeros = maker.count(maker.mode, maker.list, checked, &m_model, m_groupBase + g, m_counter);
+  if (absent) {
+    m_counter = counter;  // the call is not made, as building will not make it
+    return Absent(*absent);
+  }
   if (nonZeros == VQ_PROC_TOO_MANY_NONZEROS)
     return Fail(std::string("procedure call ") + name + " has more non-zeros than the host can count");
   if (nonZeros < 0) return Fail(std::string("the arguments of procedure call ") + name + " do not fit its declaration");
@@ -166,7 +212,9 @@ void BuildingSink::SendCondition(const Cond& c) {
 void BuildingSink::call(int g, const char* name, int id, int flag, const ProcedureMaker& maker, ArgList args) {
   ProcPtr proc(maker.make(false, maker.mode, maker.list));
   if (!proc) return Fail(std::string("no memory for the procedure object of ") + name);
-  args(*proc);
+  ExistingArgs existing(*proc);
+  args(existing);
+  if (existing.absent) return Absent(*existing.absent);
   proc->LastArgument();
   args(*proc);
   proc->LastArgument();

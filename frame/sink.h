@@ -197,6 +197,7 @@ class EquationSink {
  protected:
   void Fail(std::string message);
   void Absent(const VQ_Type& array, const std::string& index);
+  void Absent(const VQ_Containable& element);  // a call's argument, as its path names it
   std::string Selection(const VQ_Type& array, const std::string& index);
   struct Cond {
     int first;

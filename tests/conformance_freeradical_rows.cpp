@@ -24,7 +24,7 @@ std::vector<Setting> Categories() {
       for (const char* other : {"No", "Yes"}) {
         // A category whose gel effect is off has no correlation to set.
         if (std::string(effect) == "No" && correlation != kCorrelations[0]) continue;
-        Setting s{"FREERADICAL", {{"FRM.POLYATTSEL", "SFLOW,ZMOM"}}};
+        Setting s{"FREERADICAL", {{"ATTS", "SFLOW,ZMOM"}, {"FRM.POLYATTSEL", "SFLOW,ZMOM"}}};
         s.sets.push_back({"FR.GELEFFECT(PROPAGATION)", effect});
         if (std::string(effect) != "No") s.sets.push_back({"FR.GELCORR(PROPAGATION)", correlation});
         s.sets.push_back({"FR.GELEFFECT(TERMINATION)", other});
@@ -39,7 +39,7 @@ std::vector<Setting> Numbered() {
   for (int n = 0; n <= 3; ++n)
     for (const char* effects : {"Yes", "No", "no"})
       for (int first = 0; first < 4; ++first) {
-        Setting s{"FREERADICAL2", {{"FRM.POLYATTSEL", "SFLOW,ZMOM"}, {"FR.NGEL", std::to_string(n)}, {"FR.GELEFFECTS", effects}}};
+        Setting s{"FREERADICAL2", {{"ATTS", "SFLOW,ZMOM"}, {"FRM.POLYATTSEL", "SFLOW,ZMOM"}, {"FR.NGEL", std::to_string(n)}, {"FR.GELEFFECTS", effects}}};
         for (int k = 1; k <= n; ++k)
           s.sets.push_back({"FR.GELCORRELATION(" + std::to_string(k) + ")", kCorrelations[(first + k) % 4]});
         rows.push_back(std::move(s));

@@ -192,6 +192,26 @@ TEST(DriverInput, ARefusedSizePrintsNoRun) {
   }
 }
 
+// A call's input or output that names an element which does not exist is refused as an
+// equation's missing element is, naming it, in either form of the document.
+TEST(DriverInput, ACallThatNamesAMissingElementIsRefused) {
+  Check({
+      {kFixture, {"run", "FIXCALL"}, 0, ""},
+      {kFixture, {"run", "FIXCALL", "--set", "IN=2"}, 0, ""},
+      {kFixture, {"run", "FIXCALL", "--set", "IN=3"}, 3, "VQ_FIXCALL: the equations need LIMIT(3), which does not exist\n"},
+      {kFixture, {"run", "FIXCALL", "--set", "IN=-1", "--json"}, 3,
+       "VQ_FIXCALL: the equations need LIMIT(-1), which does not exist\n"},
+      {kFixture, {"run", "FIXCALL", "--set", "OUT=0"}, 3, "VQ_FIXCALL: the equations need T(0), which does not exist\n"},
+      {kFixture, {"run", "FIXCALL", "--set", "POINTS=1", "--json"}, 3,
+       "VQ_FIXCALL: the equations need T(2), which does not exist\n"},
+      // The plug-flow adaptor's reaction list holds the reactions of its set, which its calls pass.
+      {kLibrary, {"run", "POLPLUG", "--set", "POLMETHOD=Procedure", "--set", "REACTIONSET=1,2", "--set", "REACTIONS(2)=R2"},
+       0, ""},
+      {kLibrary, {"run", "POLPLUGPDE", "--set", "POLMETHOD=Procedure", "--set", "REACTIONSET=1,2", "--set", "REACTIONS(1)=R1"},
+       0, ""},
+  });
+}
+
 // A mechanism run alone on its externals' default objects: a selection without the polymer's rate
 // scale fails naming the element; with it, monomers and a reaction type set on those objects.
 TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {

@@ -257,6 +257,98 @@ TEST(DriverLists, APlugFlowAdaptorAloneSplitsTheSelectedAttributes) {
   }
 }
 
+// The elements of a member array by name, in order: the container's own, or a handle's default
+// object.
+std::vector<std::string> ElementsOf(const nlohmann::json& doc, const std::string& name) {
+  for (const auto& m : doc["members"]) {
+    if (m["name"] != name) continue;
+    const nlohmann::json* array = &m;
+    if (m["kind"] == "external") {
+      if (!m.contains("members") || m["members"].empty()) return {"(no default object)"};
+      array = &m["members"][0];
+    }
+    std::vector<std::string> out;
+    if (array->contains("elements"))
+      for (const auto& e : (*array)["elements"]) out.push_back(e["name"]);
+    return out;
+  }
+  return {"(no member " + name + ")"};
+}
+
+// Run alone, the free-radical mechanisms and kinetics shape the attribute arrays their holders
+// give as the plug-flow adaptor shapes its own: the scalar part of the selection, and the segments
+// by its segment part; a user's sets reshape them.
+TEST(DriverLists, AFreeRadicalSubModelAloneShapesItsAttributesAsItsHolder) {
+  const std::string list = " --components M1,INI,POL,SEG1 --component-option POLYMER=POL --component-option "
+                           "SEGMENTS=SEG1 --component-option POLY-ATT=ZMOM,SFLOW,SMOM";
+  const std::vector<std::string> scalars{"(ZMOM)", "(SMOM)"}, segments{"(SEG1,SFLOW)"};
+  struct Shaped {
+    std::string args;
+    std::vector<std::string> scalar, segment;
+  };
+  for (const Shaped& c : {
+           // The holders, as the others are shaped.
+           Shaped{"POLPLUG" + list, scalars, segments},
+           Shaped{"POLPLUGPDE" + list, scalars, segments},
+           Shaped{"FRMECH" + list, scalars, segments},
+           Shaped{"FRMECH2" + list, scalars, segments},
+           Shaped{"FREERADICAL" + list, scalars, segments},
+           Shaped{"FREERADICAL2" + list, scalars, segments},
+           Shaped{"FRMECH" + list + " --set POLYATTSEL=ZMOM,SFLOW,LSMOM", {"(ZMOM)", "(LSMOM)"}, segments},
+           Shaped{"FREERADICAL" + list + " --set ATTS=ZMOM,SMOM,LSMOM --set SEGATTS=SFLOW,LSFLOW",
+                  {"(ZMOM)", "(SMOM)", "(LSMOM)"}, {"(SEG1,SFLOW)", "(SEG1,LSFLOW)"}},
+       }) {
+    Result r = Drive(c.args + " --json");
+    ASSERT_EQ(r.status, 0) << c.args << "\n" << r.err;
+    const nlohmann::json doc = nlohmann::json::parse(r.out);
+    for (const auto& [array, want] : {std::pair{"POLSCALAR", c.scalar}, std::pair{"RSCALAR", c.scalar},
+                                      std::pair{"POLSEG", c.segment}, std::pair{"RSEG", c.segment}}) {
+      std::vector<std::string> named;
+      for (const std::string& index : want) named.push_back(array + index);
+      EXPECT_EQ(ElementsOf(doc, array), named) << c.args;
+    }
+  }
+  // The kinetics' handles hold the sets the adaptor forms from the list.
+  Result r = Drive("FREERADICAL" + list + " --json");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json doc = nlohmann::json::parse(r.out);
+  for (const auto& [set, value] : {std::pair{"ATTS", "ZMOM,SMOM"}, std::pair{"SEGATTS", "SFLOW"}, std::pair{"SEGMENTS", "SEG1"}}) {
+    const nlohmann::json* record = Record(doc, 0, set);
+    ASSERT_NE(record, nullptr) << set;
+    EXPECT_EQ(*record, value) << set;
+  }
+}
+
+// Run alone, the plug-flow adaptors' reaction list holds one text for each member of the reaction
+// set, as a holder gives it: the user sets them, and the procedure call passes them.
+TEST(DriverLists, APlugFlowAdaptorAloneListsAReactionForEachOfItsSet) {
+  const std::string procedure = " --components A,B,S1 --set POLMETHOD=Procedure --set POLKINETICS=Free-Radical "
+                                "--component-option POLYMER=B --component-option SEGMENTS=S1 --component-option "
+                                "POLY-ATT=ZMOM,SFLOW --set REACTIONSET=1,2";
+  for (const std::string adaptor : {"POLPLUG", "POLPLUGPDE"}) {
+    Result r = Drive(adaptor + procedure + " --set 'REACTIONS(1)=R1' --json");
+    ASSERT_EQ(r.status, 0) << adaptor << "\n" << r.err;
+    const nlohmann::json doc = nlohmann::json::parse(r.out);
+    EXPECT_EQ(ElementsOf(doc, "REACTIONS"), (std::vector<std::string>{"REACTIONS(1)", "REACTIONS(2)"})) << adaptor;
+    for (const auto& m : doc["members"])
+      if (m["name"] == "REACTIONS") {
+        EXPECT_EQ(m["members"][0]["elements"][0]["value"], "R1") << adaptor;
+      }
+    std::vector<std::string> inputs;
+    for (const auto& e : doc["equations"])
+      if (e["name"] == "VQ_Eqn2" && e.contains("inputs"))
+        for (const auto& i : e["inputs"]) inputs.push_back(i);
+    ASSERT_GE(inputs.size(), 2u) << adaptor;
+    EXPECT_EQ(std::vector<std::string>(inputs.end() - 2, inputs.end()),
+              (std::vector<std::string>{"REACTIONS(1)", "REACTIONS(2)"}))
+        << adaptor;
+    // An index the reaction set does not hold is no element of the list.
+    Result past = Drive(adaptor + procedure + " --set 'REACTIONS(3)=R3'");
+    EXPECT_EQ(past.status, 2) << adaptor;
+    EXPECT_EQ(past.err.rfind("tarvos: no such element: REACTIONS(3)", 0), 0u) << past.err;
+  }
+}
+
 // The name a holder hands on is the name its reference holds, whether or not a structure of that
 // name is registered (nothing registers "Chemistry.CH1" here).
 TEST(DriverLists, AStructureNameIsHandedOnUnregistered) {

@@ -132,7 +132,7 @@ TEST_F(FreeRadicalKinetics, RegistersTheMembersHiddenSetsBeforeTheirArrays) {
 // The records of the last round, numbered as the container makes them, with the passes of the
 // index-set block; TK's bounds from the limits in double precision, the lower not exactly 20.
 TEST_F(FreeRadicalKinetics, RecordsValuesBoundsPassesAndTheStructureName) {
-  const auto one = RecordsByNumber<VQ_FREERADICAL>(Options({{"FRM.POLYATTSEL", "SFLOW,ZMOM"}}), 9);
+  const auto one = RecordsByNumber<VQ_FREERADICAL>(Options({{"ATTS", "SFLOW,ZMOM"}, {"FRM.POLYATTSEL", "SFLOW,ZMOM"}}), 9);
   const std::pair<int, std::string> first[] = {{1, "1 T_MAX=9726.85"}, {2, "2 T_MIN=-253.15"}, {3, "3 TAU=0.0001"},
                                                {4, "4 TAU.SCALE=0.0001"}, {5, "5 BETA=0.0001"}, {6, "6 BETA.SCALE=0.0001"},
                                                {7, "7 TK.UPPER=10000"}, {9, "9 FRM.FR="}};
@@ -142,12 +142,12 @@ TEST_F(FreeRadicalKinetics, RecordsValuesBoundsPassesAndTheStructureName) {
   }
   ASSERT_EQ(one.count(8), 1u);
   EXPECT_EQ(one.at(8).front().rfind("8 TK.LOWER=19.99999999", 0), 0u) << one.at(8).front();
-  Hosted<VQ_FREERADICAL> h(Options({{"FRM.POLYATTSEL", "SFLOW,ZMOM"}}));
+  Hosted<VQ_FREERADICAL> h(Options({{"ATTS", "SFLOW,ZMOM"}, {"FRM.POLYATTSEL", "SFLOW,ZMOM"}}));
   EXPECT_EQ(h->TK.UPPER().v(), 9726.85 + 273.15);
   EXPECT_EQ(h->TK.LOWER().v(), -253.15 + 273.15);
   EXPECT_NE(h->TK.LOWER().v(), 20.0);
 
-  const auto two = RecordsByNumber<VQ_FREERADICAL2>(Options({{"FRM.POLYATTSEL", "SFLOW,ZMOM"}, {"FR.NGEL", "2"}}), 10);
+  const auto two = RecordsByNumber<VQ_FREERADICAL2>(Options({{"ATTS", "SFLOW,ZMOM"}, {"FRM.POLYATTSEL", "SFLOW,ZMOM"}, {"FR.NGEL", "2"}}), 10);
   EXPECT_EQ(two.at(3), (Texts{"3 VQ_GF_SET1.SET/0=0,1,2", "3 VQ_GF_SET1.SET/1=0,1,2"}));
   EXPECT_EQ(two.at(4), Texts{"4 TAU=0.0001"});
   EXPECT_EQ(two.at(8), Texts{"8 TK.UPPER=10000"});
@@ -171,7 +171,7 @@ TEST_F(FreeRadicalKinetics, RecordsValuesBoundsPassesAndTheStructureName) {
 // reach the mechanism. A named instance is handed down by its name.
 TEST_F(FreeRadicalKinetics, HolderAndSubModelsReadOneDummyOrTheNamedInstance) {
   {
-    Hosted<VQ_FREERADICAL> h(Options({{"FRM.POLYATTSEL", "SFLOW,ZMOM"}, {"FR.GELEFFECT(PROPAGATION)", "Yes"}}));
+    Hosted<VQ_FREERADICAL> h(Options({{"ATTS", "SFLOW,ZMOM"}, {"FRM.POLYATTSEL", "SFLOW,ZMOM"}, {"FR.GELEFFECT(PROPAGATION)", "Yes"}}));
     EXPECT_EQ(h.Problems(), Texts{});
     EXPECT_EQ(&*h->FRM.FR, &*h->FR);
     EXPECT_TRUE(InSet("PROPAGATION", (*h->FRM.FR).GELSET.v()));
@@ -217,6 +217,7 @@ TEST_F(FreeRadicalKinetics, CountsAndBuildsTheGelFactorsByCategory) {
   };
   for (const Case& c : cases) {
     Sets sets = c.sets;
+    sets.push_back({"ATTS", "SFLOW,ZMOM"});
     sets.push_back({"FRM.POLYATTSEL", "SFLOW,ZMOM"});
     Hosted<VQ_FREERADICAL> h(Options(sets));
     ASSERT_EQ(h.Problems(), Texts{}) << ::testing::PrintToString(c.sets);
@@ -231,7 +232,7 @@ TEST_F(FreeRadicalKinetics, CountsAndBuildsTheGelFactorsByCategory) {
     EXPECT_EQ(TimesBuilt(m, "VQ_Eqn4"), c.first);
     EXPECT_EQ(TimesBuilt(m, "VQ_Eqn5"), c.second);
   }
-  Hosted<VQ_FREERADICAL> h(Options({{"FRM.POLYATTSEL", "SFLOW,ZMOM"}, {"FR.GELEFFECT(PROPAGATION)", "Yes"},
+  Hosted<VQ_FREERADICAL> h(Options({{"ATTS", "SFLOW,ZMOM"}, {"FRM.POLYATTSEL", "SFLOW,ZMOM"}, {"FR.GELEFFECT(PROPAGATION)", "Yes"},
                                     {"FR.GELCORR(PROPAGATION)", "Correlation 1"}, {"FR.GELEFFECT(TERMINATION)", "Yes"}}));
   VQ_FREERADICAL& m = *h;
   VQ_FRGLOBAL& fr = *m.FR;
@@ -254,6 +255,7 @@ TEST_F(FreeRadicalKinetics, CountsAndBuildsTheGelFactorsByNumber) {
   };
   for (const Case& c : cases) {
     Sets sets = c.sets;
+    sets.push_back({"ATTS", "SFLOW,ZMOM"});
     sets.push_back({"FRM.POLYATTSEL", "SFLOW,ZMOM"});
     Hosted<VQ_FREERADICAL2> h(Options(sets));
     ASSERT_EQ(h.Problems(), Texts{}) << ::testing::PrintToString(c.sets);
@@ -263,7 +265,7 @@ TEST_F(FreeRadicalKinetics, CountsAndBuildsTheGelFactorsByNumber) {
     EXPECT_EQ(CountedByGroup(m).at(2), std::vector<int>{1});
     EXPECT_EQ(TimesBuilt(m, "VQ_Eqn3"), c.hidden);
   }
-  Hosted<VQ_FREERADICAL2> h(Options({{"FRM.POLYATTSEL", "SFLOW,ZMOM"}, {"FR.NGEL", "2"}, {"FR.GELCORRELATION(2)", "Correlation 1"}}));
+  Hosted<VQ_FREERADICAL2> h(Options({{"ATTS", "SFLOW,ZMOM"}, {"FRM.POLYATTSEL", "SFLOW,ZMOM"}, {"FR.NGEL", "2"}, {"FR.GELCORRELATION(2)", "Correlation 1"}}));
   VQ_FREERADICAL2& m = *h;
   VQ_FRGLOBAL2& fr = *m.FR;
   EXPECT_EQ(BuiltTokens(m, "VQ_Eqn2"), (std::vector<T>{Op(19), Real(-1.0), Var(m.GF(0))}));
@@ -426,11 +428,56 @@ TEST_F(FreeRadicalKinetics, CallsWithEachAdaptorsIdsAndArgumentsFirstIndexFastes
   EXPECT_EQ(terms, expected);
 }
 
+// A call whose input or output is an element that does not exist: both passes refuse it alike,
+// naming the element, and neither counts nor builds any of it; the same call of elements that
+// exist is made.
+TEST_F(FreeRadicalKinetics, BothPassesRefuseACallOfAnElementThatDoesNotExist) {
+  Hosted<VQ_POLPLUG> h(Options({{"POLMETHOD", "Procedure"}, {"REACTIONSET", "1,2"}}, {"A"}));
+  ASSERT_EQ(h.Problems(), Texts{});
+  VQ_POLPLUG& m = *h;
+  struct Case {
+    const char* label;
+    VQ_VarParam* input;
+    VQ_VarParam* output;
+    std::string error;
+  } const cases[] = {
+      {"both exist", &(*m.REACTIONS)(2), &m.MW, ""},
+      {"a parameter input", &(*m.REACTIONS)(3), &m.MW, "the equations need REACTIONS(3), which does not exist"},
+      {"an output", &(*m.REACTIONS)(1), &m.RI("B"), "the equations need RI(B), which does not exist"},
+  };
+  for (const Case& c : cases) {
+    auto args = [&](ProcedureArgs& a) {
+      a.Argument(m.T);
+      a.Argument(m.P);
+      a.Argument(*c.input);
+      a.Argument(*c.output);
+    };
+    m.ResetCounting();
+    std::vector<unsigned char> decisions;
+    CountingSink counting(m, 0, 0, decisions);
+    counting.call(2, "VQ_Eqn99", 1, 0, Proc<VQProc_PLIMIT>(0), args);
+    m.ResetExpressions();
+    std::vector<int> rows(64), columns(64);
+    int* p = rows.data();
+    int* q = columns.data();
+    m.SetPatternLimits(rows.data() + rows.size(), columns.data() + columns.size());
+    BuildingSink building(m, 0, 0, decisions, p, q);
+    building.call(2, "VQ_Eqn99", 1, 0, Proc<VQProc_PLIMIT>(0), args);
+    EXPECT_EQ(counting.error(), c.error) << c.label;
+    EXPECT_EQ(building.error(), c.error) << c.label;
+    const int made = c.error.empty() ? 1 : 0;
+    EXPECT_EQ(counting.counter(), made) << c.label;
+    EXPECT_EQ(building.counter(), made) << c.label;
+    EXPECT_EQ(TimesBuilt(m, "VQ_Eqn99"), made) << c.label;
+    EXPECT_EQ(m.ProcCalls().size(), static_cast<std::size_t>(made)) << c.label;
+  }
+}
+
 // The driver runs each container, an adaptor also by a procedure, and exits 3 for a refused pair.
 TEST_F(FreeRadicalKinetics, TheDriverRunsEachContainerAndRefusesAPairWithoutItsSubModel) {
   const std::pair<std::vector<std::string>, int> runs[] = {
-      {{"FREERADICAL", "--set", "FRM.POLYATTSEL=SFLOW,ZMOM"}, 0},
-      {{"FREERADICAL2", "--set", "FRM.POLYATTSEL=SFLOW,ZMOM"}, 0},
+      {{"FREERADICAL", "--set", "ATTS=SFLOW,ZMOM", "--set", "FRM.POLYATTSEL=SFLOW,ZMOM"}, 0},
+      {{"FREERADICAL2", "--set", "ATTS=SFLOW,ZMOM", "--set", "FRM.POLYATTSEL=SFLOW,ZMOM"}, 0},
       {{"POLPLUG", "--set", "ATTS=SFLOW,ZMOM", "--set", "FR(1).FRM.POLYATTSEL=SFLOW,ZMOM"}, 0},
       {{"POLPLUGPDE", "--set", "ATTS=SFLOW,ZMOM", "--set", "FR(1).FRM.POLYATTSEL=SFLOW,ZMOM"}, 0},
       {{"POLPLUG", "--set", "POLMETHOD=Procedure", "--components", "A,B"}, 0},

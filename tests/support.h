@@ -189,10 +189,11 @@ inline std::vector<std::pair<std::string, std::string>> RunAloneSettings(const s
       {"PVC_FREERADICAL", {{"POLYATTSEL", "SFLOW,ZMOM"}, {"ATTS", "ZMOM"}}},
       {"PVC", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
       {"FRMECH2", {{"POLYATTSEL", "SFLOW,ZMOM"}}},
-      // The same for the mechanism that each kinetics sub-model holds, and for the adaptors'
-      // free-radical sub-model, whose attributes are the adaptor's over its ATTS.
-      {"FREERADICAL", {{"FRM.POLYATTSEL", "SFLOW,ZMOM"}}},
-      {"FREERADICAL2", {{"FRM.POLYATTSEL", "SFLOW,ZMOM"}}},
+      // The same for the mechanism that each kinetics sub-model holds, whose attributes are the
+      // kinetics' over its ATTS alone as they are the adaptor's held, and for the adaptors'
+      // free-radical sub-model.
+      {"FREERADICAL", {{"ATTS", "SFLOW,ZMOM"}, {"FRM.POLYATTSEL", "SFLOW,ZMOM"}}},
+      {"FREERADICAL2", {{"ATTS", "SFLOW,ZMOM"}, {"FRM.POLYATTSEL", "SFLOW,ZMOM"}}},
       {"POLPLUG", {{"ATTS", "SFLOW,ZMOM"}, {"FR(1).FRM.POLYATTSEL", "SFLOW,ZMOM"}}},
       {"POLPLUGPDE", {{"ATTS", "SFLOW,ZMOM"}, {"FR(1).FRM.POLYATTSEL", "SFLOW,ZMOM"}}},
   };

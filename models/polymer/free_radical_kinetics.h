@@ -3,6 +3,7 @@
 // temperature and the gel-effect choice of one category or correlation.
 #pragma once
 #include "assign.h"
+#include "polymer_attributes.h"
 #include "models/polymer/gel_correlations.h"
 
 // Members 1 to 20 over the free-radical structure STRUCT that FR names.
@@ -43,17 +44,30 @@ void KineticsRecords(Assigner& A, int n, M& m) {
   A.name(n + 6, m.FRM.FR, m.FR);
 }
 
-// Run alone, the handles' default objects hold every element the mechanism addresses: the
-// component arrays over the list, the attributes over the mechanism's selection.
+// Run alone, the handles' default objects are shaped as the plug-flow adaptor shapes its own: the
+// component arrays over the list, the attribute arrays over the attribute and segment sets.
 template <class M>
 void KineticsAlone(M& m) {
   if (m.Owner()) return;
   (*m.MWS).SetDim(m.ComponentList());
   (*m.RI).SetDim(m.ComponentList());
-  (*m.POLSCALAR).SetDim(m.FRM.POLYATTSEL);
-  (*m.RSCALAR).SetDim(m.FRM.POLYATTSEL);
-  (*m.POLSEG).SetDim(m.FRM.SEGMENTS, m.FRM.POLYATTSEL);
-  (*m.RSEG).SetDim(m.FRM.SEGMENTS, m.FRM.POLYATTSEL);
+  (*m.POLSCALAR).SetDim(*m.ATTS);
+  (*m.RSCALAR).SetDim(*m.ATTS);
+  (*m.POLSEG).SetDim(*m.SEGMENTS, *m.SEGATTS);
+  (*m.RSEG).SetDim(*m.SEGMENTS, *m.SEGATTS);
+}
+
+// Run alone, those sets hold what the adaptor forms from the component list: the segments, and
+// the selected attributes split over the simulation's scalar and segment sets. A user's sets beat
+// these records.
+template <class M>
+void KineticsAloneSets(Assigner& A, M& m) {
+  if (m.Owner()) return;
+  VQ_COMPONENTLISTNAME& list = m.ComponentList();
+  const WVValue& selected = list.Option("POLY-ATT").v();
+  A.val(0, *m.ATTS, Kept(selected, VQ_StrSetValue(kScalarAttributes)));
+  A.val(0, *m.SEGATTS, Kept(selected, VQ_StrSetValue(kSegmentAttributes)));
+  A.val(0, *m.SEGMENTS, list.Option("SEGMENTS").v());
 }
 
 // Statement 1: TK = T + 273.15.

@@ -92,18 +92,19 @@
 
 namespace vq_polymer {
 
-// Run alone, the externals' default objects hold every element the equations address; the gel
-// factors are the mechanism's own.
+// Run alone, the externals' default objects hold every element the equations address, shaped as
+// the holders shape them: the attribute arrays over the selection's scalar part, the segment
+// arrays over the segments and its segment part. The gel factors are the mechanism's own.
 template <class M>
 void MechanismAlone(M& m) {
   (*m.MWS).SetDim(m.ComponentList());
   (*m.RATES).SetDim(m.ComponentList());
   (*m.RI).SetDim(m.ComponentList());
   (*m.X).SetDim(m.ComponentList());
-  (*m.POLSCALAR).SetDim(m.POLYATTSEL);
-  (*m.RSCALAR).SetDim(m.POLYATTSEL);
-  (*m.POLSEG).SetDim(m.SEGMENTS, m.POLYATTSEL);
-  (*m.RSEG).SetDim(m.SEGMENTS, m.POLYATTSEL);
+  (*m.POLSCALAR).SetDim(m.ATTS);
+  (*m.RSCALAR).SetDim(m.ATTS);
+  (*m.POLSEG).SetDim(m.SEGMENTS, m.SEGATTS);
+  (*m.RSEG).SetDim(m.SEGMENTS, m.SEGATTS);
 }
 
 // Statements 1 to 17: the simulation's defaults and the sets from the component list.

@@ -1,6 +1,7 @@
 #include "freeradical.h"
 
 void VQ_FREERADICAL::AssignValues(Assigner& A) {
+  vq_polymer::KineticsAloneSets(A, *this);
   A.val(1, *T_MAX, 9726.85);
   A.val(2, *T_MIN, -253.15);
   vq_polymer::KineticsRecords(A, 3, *this);

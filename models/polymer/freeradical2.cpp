@@ -1,6 +1,7 @@
 #include "freeradical2.h"
 
 void VQ_FREERADICAL2::AssignValues(Assigner& A) {
+  vq_polymer::KineticsAloneSets(A, *this);
   A.val(1, *T_MAX, 9726.85);
   A.val(2, *T_MIN, -253.15);
   // The factors: 0, then every correlation's number. The host reads the range (0, INT_MIN) as

@@ -78,10 +78,14 @@ int Selected(M& m, const char* kinetics) {
   return equations && WVValue::CompareCI((*m.POLKINETICS).v(), kinetics) == 0 ? 1 : 0;
 }
 
-// Run alone, the molar weights' default object holds every component's, which statement 1 reads.
+// Run alone, the molar weights' default object holds every component's, which statement 1 reads,
+// and the reaction list's one text for each member of the reaction set, as a holder gives it to
+// the procedure calls.
 template <class M>
 void Alone(M& m) {
-  if (!m.Owner()) (*m.MWS).SetDim(m.ComponentList());
+  if (m.Owner()) return;
+  (*m.MWS).SetDim(m.ComponentList());
+  (*m.REACTIONS).SetDim(*m.REACTIONSET);
 }
 
 // Records 1 to 9: the temperature limits; the sub-model sets in both passes; between them T's
