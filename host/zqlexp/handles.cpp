@@ -2,6 +2,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "vq_handles.h"
 
@@ -22,6 +23,17 @@ std::unordered_map<std::string, std::size_t> g_structureAt;
 // By the folded name, so that many lists are defined and found in linear time.
 std::unordered_map<std::string, VQ_NamedComponentList> g_componentLists;
 unsigned int g_generation = 1;
+unsigned long g_replacements = 0;
+
+// The name the runtime gives a structure it registers: no record may rename it, and none shows.
+void Name(VQ_StructureType& structure, const char* name, bool logged) {
+  const bool logging = Logging();
+  if (!logged) SetLogging(false);
+  VQ_UserAssignment runtime;
+  VQ_Value record(name, 0u, 0u, 0);
+  structure.v().VALUE().Assign(&record);
+  SetLogging(logging);
+}
 }  // namespace
 
 VQ_Type* FindGlobal(const char* name) {
@@ -43,14 +55,26 @@ void RegisterStructure(const char* name, VQ_StructureType& structure) {
   if (FindStructure(name)) throw std::logic_error(std::string("a second structure named ") + name);
   structure.AddRef();
   // The instance's name is what a model hands on to its sub-models.
-  {
-    VQ_UserAssignment runtime;  // the runtime names the instance; no record may rename it
-    VQ_Value record(name, 0u, 0u, 0);
-    structure.v().VALUE().Assign(&record);
-  }
+  Name(structure, name, true);
   g_structureAt.emplace(vq_fold::Folded(name), g_structures.size());
   g_structures.emplace_back(name, &structure);
 }
+
+void ReplaceStructure(const char* name, VQ_StructureType& structure) {
+  auto at = g_structureAt.find(vq_fold::Folded(name));
+  if (at == g_structureAt.end()) throw std::logic_error(std::string("no structure named ") + name + " to replace");
+  VQ_StructureType*& held = g_structures[at->second].second;
+  if (!held->IsStandIn()) throw std::logic_error(std::string("the structure named ") + name + " is not a stand-in");
+  structure.AddRef();
+  // The name was given once, when the first stand-in was registered: the run shows it once.
+  Name(structure, g_structures[at->second].first.c_str(), false);
+  VQ_StructureType* old = std::exchange(held, &structure);
+  old->MarkReplaced();
+  old->Release();
+  ++g_replacements;
+}
+
+unsigned long StructureReplacements() { return g_replacements; }
 
 VQ_StructureType* FindStructure(const char* name) {
   auto at = g_structureAt.find(vq_fold::Folded(name));
@@ -326,6 +350,15 @@ VQ_StructureType* VQ_GlobalStructureRefBase::MakeStandIn() {
   return structure;
 }
 
+namespace {
+// A structure class as the containers name it: "ZNGLOBAL" for "Structure ZNGLOBAL\tV8.8".
+std::string StructureClass(VQ_ModelType& structure) {
+  std::string_view id = structure.VQ_DefaultDESCRIPTION();
+  if (id.starts_with("Structure ")) id.remove_prefix(10);
+  return std::string(id.substr(0, id.find('\t')));
+}
+}  // namespace
+
 // The structure the name stands for: the one of that name, made now if the simulation has none.
 VQ_StructureType* VQ_GlobalStructureRefBase::Reach() {
   const char* name = v();
@@ -340,9 +373,27 @@ VQ_StructureType* VQ_GlobalStructureRefBase::Reach() {
   // Most uses read the structure last reached, by the same name.
   if (LastIsNamed(name)) return m_last;
   VQ_StructureType* s = vq_runtime::FindStructure(name);
-  if (s && !CheckCompatibleStructureType(s))
-    throw std::logic_error("structure reference " + Path() + " names " + name + ", a " + s->TypeName() +
-                           ", which is not the structure it takes (" + TypeName() + ")");
+  if (s && !CheckCompatibleStructureType(s)) {
+    // A structure of this reference's class serves the references of the other one too when it
+    // derives from theirs: it takes the stand-in's place. Otherwise the name holds two classes.
+    VQ_StructureType* made = MakeStandIn();
+    made->AddRef();
+    const bool derived = s->IsStandIn() && made->ContainerDerivesFrom(s->VQ_DefaultDESCRIPTION());
+    if (!derived) {
+      const std::string line = "structure reference " + Path() + " names " + name + ", a " + StructureClass(*s) +
+                               " structure, but it takes a " + StructureClass(*made) + " structure";
+      made->Release();
+      throw std::logic_error(line);
+    }
+    try {
+      vq_runtime::ReplaceStructure(name, *made);
+    } catch (...) {
+      made->Release();
+      throw;
+    }
+    made->Release();
+    s = made;
+  }
   if (!s) {
     s = MakeStandIn();
     s->AddRef();  // held while it is registered, which may throw
@@ -360,7 +411,7 @@ VQ_StructureType* VQ_GlobalStructureRefBase::Reach() {
 
 bool VQ_GlobalStructureRefBase::LastIsNamed(const char* name) const {
   return m_last && m_generation == vq_runtime::SimulationGeneration() && m_last != m_dummy && m_last != m_shared &&
-         vq_fold::Compare(m_last->v().v(), name) == 0;
+         !m_last->IsReplaced() && vq_fold::Compare(m_last->v().v(), name) == 0;
 }
 
 VQ_ModelType* VQ_GlobalStructureRefBase::Dereference() {
@@ -381,11 +432,14 @@ VQ_ModelType* VQ_GlobalStructureRefBase::Dereference() {
 // What the name stands for now, which a record may have changed since it was last reached; a
 // structure not made yet has no place in the tree.
 void VQ_GlobalStructureRefBase::Children(std::vector<VQ_Type*>& out) const {
-  const char* name = v();
-  VQ_StructureType* s = !*name           ? (m_shared ? m_shared : m_dummy)
-                        : LastIsNamed(name) ? m_last
-                                            : vq_runtime::FindStructure(name);
+  VQ_StructureType* s = Reached();
   if (s && s->Home() == this) out.push_back(s);
+}
+
+VQ_StructureType* VQ_GlobalStructureRefBase::Reached() const {
+  const char* name = v();
+  if (!*name) return m_shared ? m_shared : m_dummy;
+  return LastIsNamed(name) ? m_last : vq_runtime::FindStructure(name);
 }
 
 VQ_Type* VQ_GlobalStructureRefBase::Child(const char* name) const {
