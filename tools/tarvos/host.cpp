@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <set>
 #include <string_view>
@@ -181,6 +182,14 @@ decltype(auto) Sized(const VQ_ModelType& m, const char* pass, F&& f) {
   } catch (const std::length_error& e) {
     throw Refused(m, pass, e);
   }
+}
+
+// A structure reference, told by its kind first: a type test across libraries compares type names,
+// and a walk meets a million members.
+VQ_GlobalStructureRefBase* AsReference(VQ_Type* t) {
+  const char* kind = t->KindName();
+  if (kind[0] != 's' || kind[1] != 't' || std::strcmp(kind, "structref") != 0) return nullptr;
+  return dynamic_cast<VQ_GlobalStructureRefBase*>(t);
 }
 
 // The dimensions of these models bound as one step: what all their arrays would hold is weighed
@@ -431,7 +440,7 @@ void HostRun::Collect() {
       ++m_walked;
       if (VQ_ModelType* m = t->AsModel()) {
         m_driven.push_back({m});
-      } else if (auto* reference = dynamic_cast<VQ_GlobalStructureRefBase*>(t)) {
+      } else if (auto* reference = AsReference(t)) {
         VQ_StructureType* s = reference->Reached();
         if (s && s->IsStandIn() && homed.insert(s).second && s->Home() && s->Home() != reference) {
           s->MakeHome(*reference);
@@ -746,7 +755,7 @@ bool HostRun::ReachNamed(const std::vector<UserSetting*>& named) {
   while (!stack.empty() && !left.empty()) {
     VQ_Type* t = stack.back();
     stack.pop_back();
-    if (auto* reference = dynamic_cast<VQ_GlobalStructureRefBase*>(t)) {
+    if (auto* reference = AsReference(t)) {
       if (auto at = left.find(reference); at != left.end()) {
         order.emplace_back(*at);
         left.erase(at);
