@@ -688,11 +688,16 @@ bool HostRun::ApplySettings() {
   // names once this pass's names are given, whichever flag came first.
   std::vector<UserSetting*> named;
   std::vector<char> reference(m_options.settings.size(), 0);
+  m_noReference.resize(m_options.settings.size());
   for (std::size_t k = 0; k < m_options.settings.size(); ++k) {
     UserSetting& s = m_options.settings[k];
-    if (s.applied) continue;
-    VQ_GlobalStructureRefBase* target = ReferenceAt(s.path);
-    if (!target) continue;
+    if (s.applied || m_noReference[k]) continue;
+    bool known = false;
+    VQ_GlobalStructureRefBase* target = ReferenceAt(s.path, known);
+    if (!target) {
+      m_noReference[k] = known;  // what a whole path names stays what it is
+      continue;
+    }
     reference[k] = 1;
     if (m_input.Try([&] { Apply(s, *target, ""); })) named.push_back(&s);
   }
@@ -709,7 +714,7 @@ bool HostRun::ApplySettings() {
         pending = true;
       } else {
         Apply(s, *target, attribute);
-        if (dynamic_cast<VQ_GlobalStructureRefBase*>(target)) named.push_back(&s);
+        if (AsReference(target)) named.push_back(&s);
       }
     });
   }
@@ -722,10 +727,11 @@ bool HostRun::ApplySettings() {
 
 // A path as Resolve reads it, up to a structure reference at its end; any path through one (whose
 // reading would reach its structure), a bad path or one whose element is not made yet is none.
-VQ_GlobalStructureRefBase* HostRun::ReferenceAt(const std::string& path) const try {
+VQ_GlobalStructureRefBase* HostRun::ReferenceAt(const std::string& path, bool& known) const try {
+  known = true;
   VQ_Type* cur = m_top;
   for (const std::string& part : Split(path, '.')) {
-    if (part.empty() || dynamic_cast<VQ_GlobalStructureRefBase*>(cur)) return nullptr;
+    if (part.empty() || AsReference(cur)) return nullptr;
     const auto open = part.find('(');
     if (open != std::string::npos && part.back() != ')') return nullptr;
     VQ_Type* next = cur->Child(part.substr(0, open).c_str());
@@ -734,12 +740,14 @@ VQ_GlobalStructureRefBase* HostRun::ReferenceAt(const std::string& path) const t
     if (open != std::string::npos) {
       if (!dynamic_cast<VQ_Matrix*>(next)) return nullptr;
       next = next->FindElement(Split(part.substr(open + 1, part.size() - open - 2), ','));
+      known = next != nullptr;
       if (!next) return nullptr;
     }
     cur = next;
   }
-  return dynamic_cast<VQ_GlobalStructureRefBase*>(cur);
+  return AsReference(cur);
 } catch (const std::exception&) {
+  known = false;
   return nullptr;  // Resolve meets the same fault and reports it
 }
 

@@ -212,8 +212,9 @@ class HostRun {
   void InheritComponentLists();
   bool ApplySettings();
   void NameStructures();
-  // The structure reference a path names, found without reaching any structure; null for any other.
-  VQ_GlobalStructureRefBase* ReferenceAt(const std::string& path) const;
+  // The structure reference a path names, found without reaching any structure; null for any other,
+  // with `known` false while an element on the path is not made yet.
+  VQ_GlobalStructureRefBase* ReferenceAt(const std::string& path, bool& known) const;
   // The names just given reach their structures in the tree's order, whatever the flags' order.
   bool ReachNamed(const std::vector<UserSetting*>& named);  // whether every one reached its structure
   bool RecheckSettings();
@@ -242,5 +243,6 @@ class HostRun {
   std::vector<UserConnection> m_connections;
   std::map<ClaimKey, Claimant> m_claimed;  // who set each member: a setting's target is held while applied
   std::map<const void*, std::vector<ClaimKey>> m_claimsOf;  // by setting, or by connection
+  std::vector<bool> m_noReference;  // by setting: its path was read whole and names no structure reference
   InputErrors m_input;  // the bad input met so far; a pass of the settings that met one ends the run
 };
