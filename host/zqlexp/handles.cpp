@@ -27,12 +27,16 @@ unsigned long g_replacements = 0;
 
 // The name the runtime gives a structure it registers: no record may rename it, and none shows.
 void Name(VQ_StructureType& structure, const char* name, bool logged) {
-  const bool logging = Logging();
-  if (!logged) SetLogging(false);
+  struct Quiet {
+    bool was = Logging();
+    explicit Quiet(bool quiet) {
+      if (quiet) SetLogging(false);
+    }
+    ~Quiet() { SetLogging(was); }
+  } quiet(!logged);
   VQ_UserAssignment runtime;
   VQ_Value record(name, 0u, 0u, 0);
   structure.v().VALUE().Assign(&record);
-  SetLogging(logging);
 }
 }  // namespace
 
