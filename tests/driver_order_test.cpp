@@ -121,21 +121,26 @@ std::vector<Result> RunAll(const std::vector<Args>& runs) {
 }
 
 // Runs the container with its base arguments and the flags in every order, in both forms: every
-// run must give the first's status, stderr and document. Returns the first order's text run.
-Result InEveryOrder(const std::string& container, const Args& base, const Args& flags) {
+// run must give the first's status, stderr and document. Returns the first order's text run. The
+// given order and its reverse alone still put each two flags both ways round.
+Result InEveryOrder(const std::string& container, const Args& base, const Args& flags, bool everyOrder = true) {
+  std::vector<std::vector<std::size_t>> orders;
+  std::vector<std::size_t> order(flags.size());
+  std::iota(order.begin(), order.end(), 0);
+  do orders.push_back(order);
+  while (everyOrder && std::next_permutation(order.begin(), order.end()));
+  if (!everyOrder && flags.size() > 1) orders.emplace_back(orders.front().rbegin(), orders.front().rend());
   std::vector<Args> runs;
   std::vector<std::string> labels;
   for (bool asJson : {false, true}) {
-    std::vector<std::size_t> order(flags.size());
-    std::iota(order.begin(), order.end(), 0);
-    do {
+    for (const auto& o : orders) {
       Args now;
-      for (std::size_t k : order) now.push_back(flags[k]);
+      for (std::size_t k : o) now.push_back(flags[k]);
       Args args = Join(Join({"--library", TARVOS_LIBRARY, "run", container}, base), Sets(now));
       if (asJson) args.push_back("--json");
       runs.push_back(args);
       labels.push_back(container + (asJson ? " --json" : "") + Label(now));
-    } while (std::next_permutation(order.begin(), order.end()));
+    }
   }
   const std::vector<Result> results = RunAll(runs);
   const std::size_t half = runs.size() / 2;  // the text runs, then the same orders' JSON runs
@@ -232,6 +237,12 @@ TEST(DriverOrder, ANameIsOneStructureWhicheverReferenceComesFirst) {
   EXPECT_EQ(r.err, "tarvos: --set OPENFR: structure reference OPENFR names X, a ZNGLOBAL structure, but it takes a "
                    "FRGLOBAL structure\n");
 }
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSweepEveryOrder = false;  // each run costs ten times as much
+#else
+constexpr bool kSweepEveryOrder = true;
+#endif
 
 struct Reference {
   std::string path, type;
@@ -358,7 +369,7 @@ TEST(DriverOrder, EveryStructureReferencePathTakesItsFlagsInAnyOrder) {
       if (other) sets.push_back({ref.path + "=" + name, other->path + "=" + name});
       for (const Args& flags : sets) {
         SCOPED_TRACE(c + Label(flags));
-        InEveryOrder(c, base, flags);
+        InEveryOrder(c, base, flags, kSweepEveryOrder);
       }
     }
   }
