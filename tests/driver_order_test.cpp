@@ -201,6 +201,10 @@ TEST(DriverOrder, AMemberSetThroughAReferenceFollowsItsName) {
                                              "CHEMISTRYNAME.CHEMSET=1,2"})));
   EXPECT_EQ(at["CHEMISTRYNAME.CHEMSET"]["value"], "1,2");
   EXPECT_EQ(at["PEFLASH2(1).CHEMISTRYNAME.CHEMSET"]["value"], "3");
+  // Without the rename both paths reach one member: the same refusal, naming both alike.
+  r = InEveryOrder("PSV_BASE", psv, {"PEFLASH2(1).CHEMISTRYNAME.CHEMSET=3", "CHEMISTRYNAME.CHEMSET=1,2"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "tarvos: --set PEFLASH2(1).CHEMISTRYNAME.CHEMSET sets the same member as --set CHEMISTRYNAME.CHEMSET\n");
 
   // A sub-model's Ziegler-Natta structure renamed: its settings go with it, off the holder's.
   const Args zn = Join(kZieglerNatta, Sets({"ZN(1).ZN.CATALYST(1)=C1", "ZN(1).ZN.MONOMER(1)=M1", "ZN(1).ZN.SEGMON(M1)=SEG1"}));

@@ -544,12 +544,20 @@ void HostRun::Claim(const Claimant& who, const VQ_Type& target, const std::strin
     m_claimsOf[who.setting ? static_cast<const void*>(who.setting) : who.connection].push_back(key);
     return;
   }
-  const Claimant& first = it->second;
-  if (who.setting ? first.setting == who.setting : !first.setting) return;  // the same setting made again
+  const Claimant& held = it->second;
+  if (who.setting ? held.setting == who.setting : !held.setting) return;  // the same setting made again
   auto name = [](const Claimant& c) { return c.setting ? "--set " + c.setting->path : "--connect " + c.connect; };
-  if (who.setting && first.setting && Upper(first.setting->path) == Upper(who.setting->path))
-    throw UsageError(name(who) + " is given twice");
-  throw UsageError(name(who) + " sets the same member as " + name(first));
+  // Two settings are named in one order whichever the user gave first: the refusal is the same.
+  const auto later = [](const UserSetting& a, const UserSetting& b) {
+    const std::string x = Upper(a.path), y = Upper(b.path);
+    return x != y ? x > y : a.path > b.path;
+  };
+  const bool swap = who.setting && held.setting && later(*held.setting, *who.setting);
+  const Claimant& second = swap ? held : who;
+  const Claimant& first = swap ? who : held;
+  if (second.setting && first.setting && Upper(first.setting->path) == Upper(second.setting->path))
+    throw UsageError(name(second) + " is given twice");
+  throw UsageError(name(second) + " sets the same member as " + name(first));
 }
 
 void HostRun::Unclaim(const void* who) {
