@@ -426,8 +426,8 @@ TEST(DriverLists, RefusedListsAndMissingElementsAreOneLine) {
                    "--set VALIDPHASES=Vapor-Liquid --set CHEMISTRYNAME.CHEMSET=1 --set 'PEFLASH2(1).CHEMISTRYNAME.CHEMSET=1'",
                    2, "tarvos: --set PEFLASH2(1).CHEMISTRYNAME.CHEMSET sets the same member as --set CHEMISTRYNAME.CHEMSET\n"},
            Refused{"POLPLUG --components A,B --set OPENZN=X --set OPENFR=x", 2,
-                   "tarvos: --set OPENFR: structure reference OPENFR names x, a VQ_ZNGLOBAL, which is not the "
-                   "structure it takes (VQ_GLOBALSTRUCTUREREFNAME<VQ_FRGLOBAL>)\n"},
+                   "tarvos: --set OPENFR: structure reference OPENFR names x, a ZNGLOBAL structure, but it takes a "
+                   "FRGLOBAL structure\n"},
        }) {
     Result r = Drive(c.args);
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;

@@ -5,6 +5,7 @@
 #include "host.h"
 #include "registry.h"
 #include "handles_fixture.h"
+#include "kelbrin_models.h"
 #include "support.h"
 
 namespace {
@@ -406,8 +407,51 @@ TEST_F(Handles, ReferencesOfOneNameReachOneStructure) {
     *wrong;
     FAIL() << "a structure of one class was read as another";
   } catch (const std::logic_error& e) {
-    EXPECT_NE(std::string(e.what()).find("names shared, a VQ_FIXSTRUCT"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("names shared, a FIXSTRUCT structure, but it takes a FIXSTRUCT2 structure"), std::string::npos) << e.what();
   }
+}
+
+// A stand-in made for a base class gives way to one of a derived class once a reference of that
+// class reaches the name: both references then read the derived one, which keeps the name. A
+// structure the host registered is never replaced, and classes off one line are refused.
+TEST_F(Handles, AStandInGivesWayToOneOfTheMostDerivedClass) {
+  auto named = [](VQ_GlobalStructureRefBase& reference, const char* name) {
+    VQ_Value record(name, 0u);
+    reference.VALUE().Assign(&record);
+  };
+  VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNBASECFG> base;
+  VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNCFG> derived;
+  named(base, "R");
+  named(derived, "r");
+  VQ_QGTRXNBASECFG& first = *base;
+  EXPECT_EQ(vq_runtime::FindStructure("R"), &first);
+  const unsigned long replacements = vq_runtime::StructureReplacements();
+  VQ_QGTRXNCFG& made = *derived;
+  EXPECT_NE(static_cast<VQ_QGTRXNBASECFG*>(&made), &first);
+  EXPECT_EQ(vq_runtime::StructureReplacements(), replacements + 1);
+  EXPECT_TRUE(first.IsReplaced());
+  EXPECT_EQ(vq_runtime::FindStructure("R"), &made);
+  EXPECT_EQ(&*base, static_cast<VQ_QGTRXNBASECFG*>(&made));
+  EXPECT_STREQ(made.v().v(), "R");
+  // The other way round nothing gives way: the base reference takes the derived structure.
+  VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNCFG> cfg;
+  VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNBASECFG> late;
+  named(cfg, "S");
+  named(late, "S");
+  VQ_QGTRXNCFG& s = *cfg;
+  EXPECT_EQ(&*late, static_cast<VQ_QGTRXNBASECFG*>(&s));
+  EXPECT_EQ(vq_runtime::StructureReplacements(), replacements + 1);
+
+  vq_runtime::RegisterStructure("H", *new VQ_QGTRXNBASECFG(true));
+  VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNCFG> host;
+  named(host, "H");
+  try {
+    *host;
+    ADD_FAILURE() << "the host's structure was replaced";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "structure reference  names H, a QGTRXNBASECFG structure, but it takes a QGTRXNCFG structure");
+  }
+  EXPECT_EQ(vq_runtime::StructureReplacements(), replacements + 1);
 }
 
 // References that outlive the simulation of their structure, or a structure whose references go

@@ -386,7 +386,7 @@ TEST_F(ZieglerNatta, ReachesANamedStructureOrTheDummyAndRefusesAnotherType) {
     Hosted<ZN4> h(Options({{"ZN", "FR1"}}, {"A"}));
     ADD_FAILURE() << "a structure of another type was taken";
   } catch (const UsageError& e) {  // the user's name: bad input
-    EXPECT_NE(std::string(e.what()).find("names FR1, a VQ_FRGLOBAL"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("names FR1, a FRGLOBAL structure, but it takes a ZNGLOBAL structure"), std::string::npos) << e.what();
   }
 }
 

@@ -2,6 +2,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "vq_handles.h"
 
@@ -24,6 +25,20 @@ std::unordered_map<std::string, VQ_NamedComponentList> g_componentLists;
 // What the models looked up: a few names each, asked for once a round or so.
 std::map<std::string, std::string> g_optionsRead, g_listsRead;
 unsigned int g_generation = 1;
+unsigned long g_replacements = 0;
+
+// The name the runtime gives a structure it registers: no record may rename it, and no one gave
+// it, so the log shows no record of it (the name shows where the structure shows).
+void Name(VQ_StructureType& structure, const char* name) {
+  struct Unlogged {
+    bool was = Logging();
+    Unlogged() { SetLogging(false); }
+    ~Unlogged() { SetLogging(was); }
+  } unlogged;
+  VQ_UserAssignment runtime;
+  VQ_Value record(name, 0u, 0u, 0);
+  structure.v().VALUE().Assign(&record);
+}
 }  // namespace
 
 VQ_Type* FindGlobal(const char* name) {
@@ -45,21 +60,25 @@ void RegisterStructure(const char* name, VQ_StructureType& structure) {
   if (FindStructure(name)) throw std::logic_error(std::string("a second structure named ") + name);
   structure.AddRef();
   // The instance's name is what a model hands on to its sub-models.
-  {
-    // The runtime names the instance: no record may rename it, and no one gave it, so the log
-    // shows no record of it (the name shows where the structure shows).
-    VQ_UserAssignment runtime;
-    struct Unlogged {
-      bool was = Logging();
-      Unlogged() { SetLogging(false); }
-      ~Unlogged() { SetLogging(was); }
-    } unlogged;
-    VQ_Value record(name, 0u, 0u, 0);
-    structure.v().VALUE().Assign(&record);
-  }
+  Name(structure, name);
   g_structureAt.emplace(vq_fold::Folded(name), g_structures.size());
   g_structures.emplace_back(name, &structure);
 }
+
+void ReplaceStructure(const char* name, VQ_StructureType& structure) {
+  auto at = g_structureAt.find(vq_fold::Folded(name));
+  if (at == g_structureAt.end()) throw std::logic_error(std::string("no structure named ") + name + " to replace");
+  VQ_StructureType*& held = g_structures[at->second].second;
+  if (!held->IsStandIn()) throw std::logic_error(std::string("the structure named ") + name + " is not a stand-in");
+  structure.AddRef();
+  Name(structure, g_structures[at->second].first.c_str());
+  VQ_StructureType* old = std::exchange(held, &structure);
+  old->MarkReplaced();
+  old->Release();
+  ++g_replacements;
+}
+
+unsigned long StructureReplacements() { return g_replacements; }
 
 VQ_StructureType* FindStructure(const char* name) {
   auto at = g_structureAt.find(vq_fold::Folded(name));
@@ -347,6 +366,15 @@ VQ_StructureType* VQ_GlobalStructureRefBase::MakeStandIn() {
   return structure;
 }
 
+namespace {
+// A structure class as the containers name it: "ZNGLOBAL" for "Structure ZNGLOBAL\tV8.8".
+std::string StructureClass(VQ_ModelType& structure) {
+  std::string_view id = structure.VQ_DefaultDESCRIPTION();
+  if (id.starts_with("Structure ")) id.remove_prefix(10);
+  return std::string(id.substr(0, id.find('\t')));
+}
+}  // namespace
+
 // The structure the name stands for: the one of that name, made now if the simulation has none.
 VQ_StructureType* VQ_GlobalStructureRefBase::Reach() {
   const char* name = v();
@@ -361,9 +389,27 @@ VQ_StructureType* VQ_GlobalStructureRefBase::Reach() {
   // Most uses read the structure last reached, by the same name.
   if (LastIsNamed(name)) return m_last;
   VQ_StructureType* s = vq_runtime::FindStructure(name);
-  if (s && !CheckCompatibleStructureType(s))
-    throw std::logic_error("structure reference " + Path() + " names " + name + ", a " + s->TypeName() +
-                           ", which is not the structure it takes (" + TypeName() + ")");
+  if (s && !CheckCompatibleStructureType(s)) {
+    // A structure of this reference's class serves the references of the other one too when it
+    // derives from theirs: it takes the stand-in's place. Otherwise the name holds two classes.
+    VQ_StructureType* made = MakeStandIn();
+    made->AddRef();
+    const bool derived = s->IsStandIn() && made->ContainerDerivesFrom(s->VQ_DefaultDESCRIPTION());
+    if (!derived) {
+      const std::string line = "structure reference " + Path() + " names " + name + ", a " + StructureClass(*s) +
+                               " structure, but it takes a " + StructureClass(*made) + " structure";
+      made->Release();
+      throw std::logic_error(line);
+    }
+    try {
+      vq_runtime::ReplaceStructure(name, *made);
+    } catch (...) {
+      made->Release();
+      throw;
+    }
+    made->Release();
+    s = made;
+  }
   if (!s) {
     s = MakeStandIn();
     s->AddRef();  // held while it is registered, which may throw
@@ -381,7 +427,7 @@ VQ_StructureType* VQ_GlobalStructureRefBase::Reach() {
 
 bool VQ_GlobalStructureRefBase::LastIsNamed(const char* name) const {
   return m_last && m_generation == vq_runtime::SimulationGeneration() && m_last != m_dummy && m_last != m_shared &&
-         vq_fold::Compare(m_last->v().v(), name) == 0;
+         !m_last->IsReplaced() && vq_fold::Compare(m_last->v().v(), name) == 0;
 }
 
 VQ_ModelType* VQ_GlobalStructureRefBase::Dereference() {
@@ -402,11 +448,14 @@ VQ_ModelType* VQ_GlobalStructureRefBase::Dereference() {
 // What the name stands for now, which a record may have changed since it was last reached; a
 // structure not made yet has no place in the tree.
 void VQ_GlobalStructureRefBase::Children(std::vector<VQ_Type*>& out) const {
-  const char* name = v();
-  VQ_StructureType* s = !*name           ? (m_shared ? m_shared : m_dummy)
-                        : LastIsNamed(name) ? m_last
-                                            : vq_runtime::FindStructure(name);
+  VQ_StructureType* s = Reached();
   if (s && s->Home() == this) out.push_back(s);
+}
+
+VQ_StructureType* VQ_GlobalStructureRefBase::Reached() const {
+  const char* name = v();
+  if (!*name) return m_shared ? m_shared : m_dummy;
+  return LastIsNamed(name) ? m_last : vq_runtime::FindStructure(name);
 }
 
 VQ_Type* VQ_GlobalStructureRefBase::Child(const char* name) const {

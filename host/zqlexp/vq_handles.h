@@ -20,6 +20,10 @@ void AddGlobal(VQ_Type& global);           // under its name; the table takes a 
 std::vector<VQ_Type*> Globals();           // in the order they were made
 void RegisterStructure(const char* name, VQ_StructureType& structure);  // takes a reference
 VQ_StructureType* FindStructure(const char* name);
+// The stand-in registered under `name` gives way to `structure`, which takes its name and place
+// (and a reference); how many stand-ins gave way so far, so that a host binds dimensions anew.
+void ReplaceStructure(const char* name, VQ_StructureType& structure);
+unsigned long StructureReplacements();
 // Ends the simulation: releases every global and registered structure. Handles find new ones
 // on their next use.
 void ResetSimulation();
@@ -233,8 +237,11 @@ class VQ_Global : public VQ_GlobalBase {
 
 // A text parameter naming a structure instance. The simulation holds one structure a name: a
 // name nobody registered gets a stand-in on first use, which the runtime keeps under that name,
-// so every reference of the name reaches it. A reference with no name reads a stand-in of its
-// own (or, handed on, its holder's).
+// so every reference of the name reaches it. The stand-in is of the most derived class that the
+// references of the name ask for: one made for a base class gives way to one of a derived class
+// when a reference of that class reaches the name; a registered structure never does. Classes
+// that are not on one line of derivation cannot share a name. A reference with no name reads a
+// stand-in of its own (or, handed on, its holder's).
 class VQ_GlobalStructureRefBase : public VQ_STRINGPARAMETER {
  public:
   explicit VQ_GlobalStructureRefBase(VQ_ModelType* instance = nullptr);
@@ -257,6 +264,8 @@ class VQ_GlobalStructureRefBase : public VQ_STRINGPARAMETER {
   std::string TypeName() const override { return VQ_Demangle(typeid(*this)); }
   void Children(std::vector<VQ_Type*>& out) const override;  // the stand-in it is home to: the host drives it
   VQ_Type* Child(const char* name) const override;
+  // The structure its name stands for now, without making one: null where none is made yet.
+  VQ_StructureType* Reached() const;
 
  private:
   VQ_StructureType* Reach();

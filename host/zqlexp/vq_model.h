@@ -390,12 +390,17 @@ class VQ_StructureType : public VQ_ModelType {
   // A reference that no longer reaches this structure leaves it: it is no longer the one an
   // Assign names, nor its home (the structure stays, unplaced, for the next to reach it).
   void Forget(const VQ_GlobalStructureRefBase& reference);
+  // A stand-in that a structure of a more derived class took over from under its name: the
+  // references that reached it reach the new one from their next use on.
+  void MarkReplaced() { m_replaced = true; }
+  bool IsReplaced() const { return m_replaced; }
 
  private:
   VQ_STRINGPARAMETER m_instance{false};
   VQ_GlobalStructureRefBase* m_via = nullptr;
   VQ_GlobalStructureRefBase* m_home = nullptr;
   bool m_standIn = false;
+  bool m_replaced = false;
 };
 class VQ_StructureTypeEx : public VQ_StructureType {};
 class VQ_PortType : public VQ_ModelType {

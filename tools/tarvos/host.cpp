@@ -14,6 +14,7 @@
 #include <deque>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 
 #include "vq_dimensions.h"
 
@@ -214,6 +215,14 @@ decltype(auto) Sized(const VQ_ModelType& m, const char* pass, F&& f) {
   } catch (const std::length_error& e) {
     throw Refused(m, pass, e);
   }
+}
+
+// A structure reference, told by its kind first: a type test across libraries compares type names,
+// and a walk meets a million members.
+VQ_GlobalStructureRefBase* AsReference(VQ_Type* t) {
+  const char* kind = t->KindName();
+  if (kind[0] != 's' || kind[1] != 't' || std::strcmp(kind, "structref") != 0) return nullptr;
+  return dynamic_cast<VQ_GlobalStructureRefBase*>(t);
 }
 
 // The dimensions of these models bound as one step: what all their arrays would hold is weighed
@@ -474,18 +483,33 @@ void HostRun::SetComponentLists() {
 
 // Holder first, then what it holds, depth first in registration order.
 void HostRun::Collect() {
-  m_driven.clear();
-  m_walked = 0;
-  std::vector<VQ_Type*> stack{m_top};
-  std::vector<VQ_Type*> children;
-  while (!stack.empty()) {
-    VQ_Type* t = stack.back();
-    stack.pop_back();
-    ++m_walked;
-    if (VQ_ModelType* m = t->AsModel()) m_driven.push_back({m});
-    children.clear();
-    t->Children(children);
-    stack.insert(stack.end(), children.rbegin(), children.rend());
+  // A stand-in shows beneath the first reference of the walk that reaches it, whichever reached
+  // it first: the tree is the same whatever the order of the flags. One moved is walked again.
+  std::unordered_set<const VQ_StructureType*> homed;
+  for (bool moved = true; moved;) {
+    moved = false;
+    homed.clear();
+    m_driven.clear();
+    m_walked = 0;
+    std::vector<VQ_Type*> stack{m_top};
+    std::vector<VQ_Type*> children;
+    while (!stack.empty()) {
+      VQ_Type* t = stack.back();
+      stack.pop_back();
+      ++m_walked;
+      if (VQ_ModelType* m = t->AsModel()) {
+        m_driven.push_back({m});
+      } else if (auto* reference = AsReference(t)) {
+        VQ_StructureType* s = reference->Reached();
+        if (s && s->IsStandIn() && homed.insert(s).second && s->Home() && s->Home() != reference) {
+          s->MakeHome(*reference);
+          moved = true;
+        }
+      }
+      children.clear();
+      t->Children(children);
+      stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
   }
   // A structure that a reference reaches (the dummy a reference makes and holds) is driven just
   // before the reference's holder, whose assignments read the structure's values of that round.
@@ -579,14 +603,38 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
 // text or through a handle, would silently drop one of the two. A --connect sets the port's flag,
 // or the multiport's names, as a --set would; connections of one multiport add to one another.
 void HostRun::Claim(const Claimant& who, const VQ_Type& target, const std::string& attribute) {
-  auto [it, fresh] = m_claimed.emplace(Upper(target.Path() + "." + (attribute.empty() ? "VALUE" : attribute)), who);
-  if (fresh) return;
-  const Claimant& first = it->second;
-  if (who.setting ? first.setting == who.setting : !first.setting) return;  // the same setting made again
+  const ClaimKey key{&target, attribute.empty() ? "VALUE" : attribute};
+  auto [it, fresh] = m_claimed.emplace(key, who);
+  if (fresh) {
+    m_claimsOf[who.setting ? static_cast<const void*>(who.setting) : who.connection].push_back(key);
+    return;
+  }
+  const Claimant& held = it->second;
+  if (who.setting ? held.setting == who.setting : !held.setting) return;  // the same setting made again
   auto name = [](const Claimant& c) { return c.setting ? "--set " + c.setting->path : "--connect " + c.connect; };
-  if (who.setting && first.setting && Upper(first.setting->path) == Upper(who.setting->path))
-    throw UsageError(name(who) + " is given twice");
-  throw UsageError(name(who) + " sets the same member as " + name(first));
+  // Two settings are named in one order whichever the user gave first: the refusal is the same.
+  const auto later = [](const UserSetting& a, const UserSetting& b) {
+    const std::string x = Upper(a.path), y = Upper(b.path);
+    return x != y ? x > y : a.path > b.path;
+  };
+  const bool swap = who.setting && held.setting && later(*held.setting, *who.setting);
+  const Claimant& second = swap ? held : who;
+  const Claimant& first = swap ? who : held;
+  if (second.setting && first.setting && Upper(first.setting->path) == Upper(second.setting->path))
+    throw UsageError(name(second) + " is given twice");
+  throw UsageError(name(second) + " sets the same member as " + name(first));
+}
+
+void HostRun::Unclaim(const void* who) {
+  const auto at = m_claimsOf.find(who);
+  if (at == m_claimsOf.end()) return;
+  for (const ClaimKey& key : at->second) {
+    const auto claim = m_claimed.find(key);
+    // Connections of one multiport share its names' claim: the first one holds it for all.
+    if (claim != m_claimed.end() && (claim->second.setting == who || claim->second.connection == who))
+      m_claimed.erase(claim);
+  }
+  m_claimsOf.erase(at);
 }
 
 void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribute) {
@@ -660,15 +708,6 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
   if (status == VQ_ASSIGN_TOOLARGE)
     throw SizeRefused("cannot set " + s.path + " to " + user_text::Quoted(v) + ": " + user.Refusal());
   if (status != VQ_ASSIGN_OK) throw UsageError("cannot set " + s.path + " to " + user_text::Quoted(v));
-  // A name is one structure of one class: a name that another reference made a structure of a
-  // different class under is the user's mistake.
-  if (auto* reference = dynamic_cast<VQ_GlobalStructureRefBase*>(&target)) {
-    try {
-      reference->Dereference();
-    } catch (const std::logic_error& e) {
-      throw UsageError("--set " + s.path + ": " + e.what());
-    }
-  }
   s.applied = true;
   s.target.Reset(&target);
 }
@@ -677,7 +716,7 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
 // lost its value: it waits for the element again, as before its first application. So does a
 // connection.
 bool HostRun::RecheckSettings() {
-  auto lose = [](auto& given, auto&& find) {
+  auto lose = [this](auto& given, auto&& find) {
     bool lost = false;
     for (auto& g : given) {
       if (!g.applied) continue;
@@ -687,6 +726,8 @@ bool HostRun::RecheckSettings() {
       g.applied = false;
       g.dropped = true;
       g.target.Reset(nullptr);
+      // What it claimed where it was is free again: it claims its new target when applied there.
+      Unclaim(&g);
       lost = true;
     }
     return lost;
@@ -799,23 +840,116 @@ std::vector<std::string> HostRun::Warnings() const {
 // too: the user fixes them all at once, when VerifySettings names every one.
 bool HostRun::ApplySettings() {
   bool pending = false;
-  for (auto& s : m_options.settings) {
-    if (s.applied || s.refused) continue;
+  // Names first: a member set through a structure reference lands on the structure the reference
+  // names once this pass's names are given, whichever flag came first.
+  std::vector<UserSetting*> named;
+  std::vector<char> reference(m_options.settings.size(), 0);
+  m_noReference.resize(m_options.settings.size());
+  for (std::size_t k = 0; k < m_options.settings.size(); ++k) {
+    UserSetting& s = m_options.settings[k];
+    if (s.applied || s.refused || m_noReference[k]) continue;
+    bool known = false;
+    VQ_GlobalStructureRefBase* target = ReferenceAt(s.path, known);
+    if (!target) {
+      m_noReference[k] = known;  // what a whole path names stays what it is
+      continue;
+    }
+    reference[k] = 1;
+    if (m_input.Try([&] { Apply(s, *target, ""); })) named.push_back(&s);
+    else s.refused = true;
+  }
+  // A name whose structure cannot be reached ends the run here: the containers' statements would
+  // read through it.
+  if (!ReachNamed(named)) m_input.ThrowAny();
+  named.clear();
+  for (std::size_t k = 0; k < m_options.settings.size(); ++k) {
+    UserSetting& s = m_options.settings[k];
+    if (s.applied || s.refused || reference[k]) continue;
     s.refused = !m_input.Try([&] {
       std::string attribute;
       bool missing = false;
       VQ_Type* target = Resolve(s.path, attribute, missing);
-      if (missing) pending = true;
-      else Apply(s, *target, attribute);
+      if (missing) {
+        pending = true;
+      } else {
+        Apply(s, *target, attribute);
+        if (AsReference(target)) named.push_back(&s);
+      }
     });
   }
+  if (!ReachNamed(named)) m_input.ThrowAny();
   return pending;
+}
+
+// A path as Resolve reads it, up to a structure reference at its end; any path through one (whose
+// reading would reach its structure), a bad path or one whose element is not made yet is none.
+VQ_GlobalStructureRefBase* HostRun::ReferenceAt(const std::string& path, bool& known) const try {
+  known = true;
+  VQ_Type* cur = m_top;
+  for (const std::string& part : Split(path, '.')) {
+    if (part.empty() || AsReference(cur)) return nullptr;
+    const auto open = part.find('(');
+    if (open != std::string::npos && part.back() != ')') return nullptr;
+    VQ_Type* next = cur->Child(part.substr(0, open).c_str());
+    if (!next) return nullptr;
+    next = next->Resolved();
+    if (open != std::string::npos) {
+      if (!dynamic_cast<VQ_Matrix*>(next)) return nullptr;
+      next = next->FindElement(Split(part.substr(open + 1, part.size() - open - 2), ','));
+      known = next != nullptr;
+      if (!next) return nullptr;
+    }
+    cur = next;
+  }
+  return AsReference(cur);
+} catch (const std::exception&) {
+  known = false;
+  return nullptr;  // Resolve meets the same fault and reports it
+}
+
+// A name is one structure of one class: a name that another reference holds as a structure of a
+// class not on one line of derivation with its own is the user's mistake. The references named
+// reach their structures in the tree's order, so which one is refused follows the tree, not the flags.
+bool HostRun::ReachNamed(const std::vector<UserSetting*>& named) {
+  if (named.empty()) return true;
+  std::map<VQ_GlobalStructureRefBase*, UserSetting*> left;
+  for (UserSetting* s : named) left.emplace(static_cast<VQ_GlobalStructureRefBase*>(s->target.get()), s);
+  std::vector<std::pair<VQ_GlobalStructureRefBase*, UserSetting*>> order;
+  std::vector<VQ_Type*> stack{m_top};
+  while (!stack.empty() && !left.empty()) {
+    VQ_Type* t = stack.back();
+    stack.pop_back();
+    if (auto* reference = AsReference(t)) {
+      if (auto at = left.find(reference); at != left.end()) {
+        order.emplace_back(*at);
+        left.erase(at);
+      }
+    }
+    const std::size_t end = stack.size();
+    t->Children(stack);
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(end), stack.end());
+  }
+  for (UserSetting* s : named)  // one the tree does not show (behind a handle), in the flags' order
+    if (left.count(static_cast<VQ_GlobalStructureRefBase*>(s->target.get())))
+      order.emplace_back(static_cast<VQ_GlobalStructureRefBase*>(s->target.get()), s);
+  bool reached = true;
+  for (auto& [reference, s] : order) {
+    reached &= m_input.Try([&] {
+      try {
+        reference->Dereference();
+      } catch (const std::logic_error& e) {
+        throw UsageError("--set " + s->path + ": " + e.what());
+      }
+    });
+  }
+  return reached;
 }
 
 // A structure reference of the top container that the user names is named before the dimensions
 // are bound: they read the sets of the structure it names.
 void HostRun::NameStructures() {
-  bool named = true;
+  std::vector<UserSetting*> named;
+  bool ok = true;
   for (auto& s : m_options.settings) {
     if (s.applied || s.path.find_first_of(".(") != std::string::npos) continue;
     std::string attribute;
@@ -826,11 +960,12 @@ void HostRun::NameStructures() {
     } catch (const UsageError&) {
       continue;  // a bad path is reported with the other settings
     }
-    if (!missing && dynamic_cast<VQ_GlobalStructureRefBase*>(target))
-      named &= m_input.Try([&] { Apply(s, *target, attribute); });
+    if (missing || !dynamic_cast<VQ_GlobalStructureRefBase*>(target)) continue;
+    if (m_input.Try([&] { Apply(s, *target, attribute); })) named.push_back(&s);
+    else ok = false;
   }
   // The dimensions read the structures named: a name refused ends the run before them.
-  if (!named) m_input.ThrowAny();
+  if (!ReachNamed(named) || !ok) m_input.ThrowAny();
 }
 
 void HostRun::Run() {
@@ -904,14 +1039,16 @@ bool HostRun::Connect() {
   // would copy the set grown so far.
   struct Pending {
     VQ_MULTIPORT_BaseType* multiport;
-    std::string name, text;
+    std::string name;
+    const UserConnection* connection;
   };
   std::vector<Pending> pending;
   std::vector<std::pair<VQ_MULTIPORT_BaseType*, std::vector<std::string>>> names;
-  auto connected = [this](VQ_Type* port, const std::string& text) {
+  auto connected = [this](VQ_Type* port, const UserConnection& c) {
+    const std::string& text = c.text;
     auto* flag = port ? dynamic_cast<VQ_LOGICALPARAMETER*>(port->Child("CONNECTED")) : nullptr;
     if (!flag) throw UsageError("--connect " + text + ": the port has no connected flag");
-    Claim(Claimant{nullptr, text}, *flag, "");
+    Claim(Claimant{nullptr, text, &c}, *flag, "");
     vq_runtime::VQ_UserAssignment user;
     VQ_Value record(true, 0u, 0u, 0);
     if (flag->VALUE().Assign(&record) != VQ_ASSIGN_OK) throw UsageError("cannot connect " + text);
@@ -928,13 +1065,13 @@ bool HostRun::Connect() {
         return;
       }
       if (auto* multi = dynamic_cast<VQ_MULTIPORT_BaseType*>(target)) {
-        Claim(Claimant{nullptr, c.text}, multi->ConnectionSet(), "");
+        Claim(Claimant{nullptr, c.text, &c}, multi->ConnectionSet(), "");
         auto at = std::find_if(names.begin(), names.end(), [&](const auto& n) { return n.first == multi; });
         if (at == names.end()) at = names.insert(names.end(), {multi, {}});
         at->second.push_back(name);
-        pending.push_back({multi, name, c.text});
+        pending.push_back({multi, name, &c});
       } else {
-        connected(target, c.text);
+        connected(target, c);
       }
       c.applied = true;
       c.target.Reset(target);
@@ -946,7 +1083,7 @@ bool HostRun::Connect() {
     multi->Connect(all);
     if (!user.Refusal().empty()) throw SizeRefused("--connect " + multi->Path() + "(...): " + user.Refusal());
   }
-  for (const Pending& p : pending) connected(p.multiport->FindConnectionPort(p.name.c_str()), p.text);
+  for (const Pending& p : pending) connected(p.multiport->FindConnectionPort(p.name.c_str()), *p.connection);
   return waiting;
 }
 
@@ -962,6 +1099,7 @@ void HostRun::Redimension() {
 }
 
 void HostRun::Assign() {
+  const unsigned long replaced = vq_runtime::StructureReplacements();
   Connect();
   NameStructures();
   Collect();
@@ -986,6 +1124,8 @@ void HostRun::Assign() {
       if (grew) Collect();
     }
   }
+  // A stand-in that gave way to one of a derived class leaves dimensions bound to its sets.
+  if (vq_runtime::StructureReplacements() != replaced) Redimension();
   bool pending = false;
   for (int round = 0; round < kMaxRounds; ++round) {
     vq_runtime::BeginRound();
@@ -993,6 +1133,7 @@ void HostRun::Assign() {
     unsigned long detached = 0;
     std::size_t withdrawn = 0;
     bool same = true;
+    const unsigned long replacements = vq_runtime::StructureReplacements();
     {
       // The walk is held from the user's settings on: a set the user gives (a multiport's names)
       // may drop a sub-model, and a holder's assignments one that comes later in the walk. Those
@@ -1016,6 +1157,7 @@ void HostRun::Assign() {
       same = held.Same(m_driven);
     }
     if (RecheckSettings()) pending = true;
+    if (vq_runtime::StructureReplacements() != replacements) same = false;
     if (!same) Redimension();
     // A withdrawn value may be one that statements read, as an element made or dropped may be.
     if (same && !pending && !withdrawn && m_walked == walked && VQ_Containable::Detachments() == detached) break;

@@ -218,6 +218,11 @@ class HostRun {
   void InheritComponentLists();
   bool ApplySettings();
   void NameStructures();
+  // The structure reference a path names, found without reaching any structure; null for any other,
+  // with `known` false while an element on the path is not made yet.
+  VQ_GlobalStructureRefBase* ReferenceAt(const std::string& path, bool& known) const;
+  // The names just given reach their structures in the tree's order, whatever the flags' order.
+  bool ReachNamed(const std::vector<UserSetting*>& named);  // whether every one reached its structure
   bool RecheckSettings();
   void VerifySettings();
   VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement) const;
@@ -227,8 +232,12 @@ class HostRun {
   struct Claimant {
     const UserSetting* setting = nullptr;
     std::string connect;  // the --connect text, where no setting
+    const UserConnection* connection = nullptr;
   };
   void Claim(const Claimant& who, const VQ_Type& target, const std::string& attribute);
+  // A setting or connection that lost its target gives up what it claimed there.
+  void Unclaim(const void* who);
+  using ClaimKey = std::pair<const VQ_Type*, std::string>;  // member, attribute in capitals
 
   TopReference m_reference;
   VQ_ModelType* m_top;
@@ -239,6 +248,8 @@ class HostRun {
   std::vector<std::vector<int>> m_patterns;
   bool m_stopAtSize = false;
   std::vector<UserConnection> m_connections;
-  std::map<std::string, Claimant> m_claimed;  // member and attribute, in capitals -> who set it
+  std::map<ClaimKey, Claimant> m_claimed;  // who set each member: a setting's target is held while applied
+  std::map<const void*, std::vector<ClaimKey>> m_claimsOf;  // by setting, or by connection
+  std::vector<bool> m_noReference;  // by setting: its path was read whole and names no structure reference
   InputErrors m_input;  // the bad input met so far; a pass of the settings that met one ends the run
 };

@@ -1,0 +1,387 @@
+// The driver takes the same flags in any order to the same document or the same refusal: a member
+// set through a structure reference lands on the structure the reference names in the end, a name
+// is one structure of the class its references ask for, and the tree shows it beneath one reference.
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "driver_support.h"
+
+namespace {
+namespace driver_order_test {
+
+using driver_support::Result;
+using driver_support::RunDriver;
+using json = nlohmann::json;
+using Args = std::vector<std::string>;
+
+Args Sets(const Args& flags) {
+  Args out;
+  for (const auto& f : flags) out.insert(out.end(), {"--set", f});
+  return out;
+}
+
+const Args kChemistry{"--components", "A,B", "--component-option", "CHEMISTRY=C1", "--component-option", "TRUE-COMP=Yes"};
+const Args kPolymer{"--components", "M,P,SEG,INI", "--component-option", "POLYMER=P", "--component-option", "SEGMENTS=SEG",
+                    "--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"};
+const Args kZieglerNatta{"--components", "M1,POL,SEG1,C1", "--set", "POLKINETICS=Zeigler Natta", "--set",
+                         "POLMETHOD=Equation", "--set", "OPENZN.NCAT=1", "--set", "OPENZN.CATALYST(1)=C1", "--set",
+                         "OPENZN.NMON=1", "--set", "OPENZN.MONOMER(1)=M1", "--set", "OPENZN.SEGMON(M1)=SEG1",
+                         "--component-option", "POLYMER=POL", "--component-option", "SEGMENTS=SEG1", "--component-option",
+                         "SITES=1", "--component-option", "CATALYST=C1", "--component-option",
+                         "POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM", "--component-option", "CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW"};
+const Args kVcm{"--components", "VCM,H2O,PVC,SEG,INI", "--component-list", "Water=H2O", "--component-option", "POLYMER=PVC",
+                "--component-option", "SEGMENTS=SEG", "--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set",
+                "MONOMER(1)=VCM", "--set", "INITIATOR(1)=INI", "--set", "SEGMON(VCM)=SEG", "--set",
+                "FR_M(1).REACTION(TERM-COMB)=Yes", "--set", "FR_M(1).REACTION(CHAIN-INI)=Yes", "--set",
+                "FR_P(1).REACTION(CHAIN-INI)=Yes"};
+
+Args Join(Args a, const Args& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A run's document with the user's own records apart, in one order: they list in the order given.
+// The document is read as the driver lays it out (a JSON record an object at the fourth column):
+// parsing thousands of documents would cost more than the runs.
+std::string Comparable(const std::string& out, bool asJson) {
+  std::vector<std::string> user;
+  std::string kept;
+  if (asJson) {
+    const std::size_t open = out.find("\n  \"assignments\": [");
+    const std::size_t close = open == std::string::npos ? open : out.find("\n  ]", open);
+    if (close == std::string::npos) return out;
+    kept = out.substr(0, open);
+    for (std::size_t at = out.find("\n    {", open); at < close;) {
+      const std::size_t end = out.find("\n    }", at) + 6;
+      const std::string record = out.substr(at, end - at);
+      (record.starts_with("\n    {\n      \"model\": \"(user)\",") ? user.emplace_back() : kept) += record;
+      at = out.find("\n    {", end);
+    }
+    kept += out.substr(close);
+  } else {
+    for (std::size_t at = 0; at < out.size();) {
+      std::size_t nl = out.find('\n', at);
+      if (nl == std::string::npos) nl = out.size();
+      const std::string line = out.substr(at, nl - at);
+      (line.starts_with("  (user): ") ? user.emplace_back() : kept) += line + "\n";
+      at = nl + 1;
+    }
+  }
+  std::sort(user.begin(), user.end());
+  for (const auto& u : user) kept += u;
+  return kept;
+}
+
+std::string Label(const Args& flags) {
+  std::string s;
+  for (const auto& f : flags) s += " --set '" + f + "'";
+  return s;
+}
+
+// Runs the driver once for each of these argument lists, all at once: the orders of one flag set
+// are many short runs. Each with its status, stdout and stderr, in the order given.
+std::vector<Result> RunAll(const std::vector<Args>& runs) {
+  static int calls = 0;
+  struct Child {
+    pid_t pid = 0;
+    std::string out, err;
+  };
+  std::vector<Child> children(runs.size());
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const std::string stem = ::testing::TempDir() + "tarvos_order_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
+    children[k].out = stem + ".out";
+    children[k].err = stem + ".err";
+    Args all{TARVOS_DRIVER};
+    all.insert(all.end(), runs[k].begin(), runs[k].end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, children[k].out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, children[k].err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (posix_spawn(&children[k].pid, TARVOS_DRIVER, &actions, nullptr, argv.data(), environ) != 0) children[k].pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  std::vector<Result> out;
+  for (Child& c : children) {
+    int raw = -1;
+    if (c.pid) waitpid(c.pid, &raw, 0);
+    out.push_back({c.pid && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, driver_support::Slurp(c.out), driver_support::Slurp(c.err)});
+    std::remove(c.out.c_str());
+    std::remove(c.err.c_str());
+  }
+  return out;
+}
+
+// Runs the container with its base arguments and the flags in every order, in both forms: every
+// run must give the first's status, stderr and document. Returns the first order's text run. The
+// given order and its reverse alone still put each two flags both ways round.
+Result InEveryOrder(const std::string& container, const Args& base, const Args& flags, bool everyOrder = true) {
+  std::vector<std::vector<std::size_t>> orders;
+  std::vector<std::size_t> order(flags.size());
+  std::iota(order.begin(), order.end(), 0);
+  do orders.push_back(order);
+  while (everyOrder && std::next_permutation(order.begin(), order.end()));
+  if (!everyOrder && flags.size() > 1) orders.emplace_back(orders.front().rbegin(), orders.front().rend());
+  std::vector<Args> runs;
+  std::vector<std::string> labels;
+  for (bool asJson : {false, true}) {
+    for (const auto& o : orders) {
+      Args now;
+      for (std::size_t k : o) now.push_back(flags[k]);
+      Args args = Join(Join({"--library", TARVOS_LIBRARY, "run", container}, base), Sets(now));
+      if (asJson) args.push_back("--json");
+      runs.push_back(args);
+      labels.push_back(container + (asJson ? " --json" : "") + Label(now));
+    }
+  }
+  const std::vector<Result> results = RunAll(runs);
+  const std::size_t half = runs.size() / 2;  // the text runs, then the same orders' JSON runs
+  for (std::size_t k = 0; k < results.size(); ++k) {
+    const std::size_t first = k < half ? 0 : half;
+    if (k == first) continue;
+    const Result &r = results[k], &seen = results[first];
+    const std::string what = labels[k] + "\n  against " + labels[first];
+    EXPECT_EQ(r.status, seen.status) << what << "\n" << r.err << "\n" << seen.err;
+    EXPECT_EQ(r.err, seen.err) << what;
+    EXPECT_TRUE(Comparable(r.out, k >= half) == Comparable(seen.out, k >= half)) << what;
+  }
+  return results.front();
+}
+
+// Every member of a document by its path, as --set writes it.
+void Paths(const json& members, const std::string& prefix, std::map<std::string, json>& out) {
+  for (const json& m : members) {
+    const std::string path = prefix + m["name"].get<std::string>();
+    out[path] = m;
+    if (m.contains("members")) Paths(m["members"], path + ".", out);
+    // An element is named with its index already: ARRAY(1), beside its array.
+    if (m.contains("elements")) Paths(m["elements"], prefix, out);
+  }
+}
+
+std::map<std::string, json> Tree(const std::string& container, const Args& args) {
+  const Result r = RunDriver(Join(Join({"--library", TARVOS_LIBRARY, "run", container}, args), {"--json"}));
+  EXPECT_EQ(r.status, 0) << container << "\n" << r.err;
+  std::map<std::string, json> at;
+  if (r.status == 0) Paths(json::parse(r.out)["members"], "", at);
+  return at;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The commands that showed the order mattering: each gives one document (or one refusal) in every
+// order of its flags, and that document is the one of the order that was right.
+TEST(DriverOrder, AMemberSetThroughAReferenceFollowsItsName) {
+  const Args tubrx = Join(kChemistry, {"--set", "CVALIDPHASES=Liquid-Only"});
+  // Chemistry.C1's set is not the user's: 208 equations and one enthalpy tie of the third solid.
+  Result r = InEveryOrder("TUBRX_COOLANT1", tubrx, {"PELIQ(0).CHEMISTRYNAME.CHEMSET=3", "PELIQ(0).CHEMISTRYNAME=Chemistry.X"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Counts: 208 equations"), std::string::npos);
+  EXPECT_EQ(Count(r.out, " VQ_Eqn63 "), 1u);
+  EXPECT_EQ(Count(r.out, "CHEMSET  set VQ_INTEGERSET  = {3}"), 1u);
+
+  // The holder's structure and the renamed one each keep their own set: no member is set twice.
+  const Args psv = Join(kChemistry, {"--set", "VALIDPHASES=Vapor-Liquid"});
+  r = InEveryOrder("PSV_BASE", psv,
+                   {"PEFLASH2(1).CHEMISTRYNAME.CHEMSET=3", "PEFLASH2(1).CHEMISTRYNAME=Chemistry.X", "CHEMISTRYNAME.CHEMSET=1,2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto at = Tree("PSV_BASE", Join(psv, Sets({"PEFLASH2(1).CHEMISTRYNAME.CHEMSET=3", "PEFLASH2(1).CHEMISTRYNAME=Chemistry.X",
+                                             "CHEMISTRYNAME.CHEMSET=1,2"})));
+  EXPECT_EQ(at["CHEMISTRYNAME.CHEMSET"]["value"], "1,2");
+  EXPECT_EQ(at["PEFLASH2(1).CHEMISTRYNAME.CHEMSET"]["value"], "3");
+  // Without the rename both paths reach one member: the same refusal, naming both alike.
+  r = InEveryOrder("PSV_BASE", psv, {"PEFLASH2(1).CHEMISTRYNAME.CHEMSET=3", "CHEMISTRYNAME.CHEMSET=1,2"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "tarvos: --set PEFLASH2(1).CHEMISTRYNAME.CHEMSET sets the same member as --set CHEMISTRYNAME.CHEMSET\n");
+
+  // A sub-model's Ziegler-Natta structure renamed: its settings go with it, off the holder's.
+  const Args zn = Join(kZieglerNatta, Sets({"ZN(1).ZN.CATALYST(1)=C1", "ZN(1).ZN.MONOMER(1)=M1", "ZN(1).ZN.SEGMON(M1)=SEG1"}));
+  r = InEveryOrder("POLPLUG", zn, {"ZN(1).ZN.NCAT=1", "ZN(1).ZN.NMON=1", "ZN(1).ZN=YY"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  at = Tree("POLPLUG", Join(zn, Sets({"ZN(1).ZN.NCAT=1", "ZN(1).ZN.NMON=1", "ZN(1).ZN=YY"})));
+  EXPECT_EQ(at["ZN(1).ZN"]["value"], "YY");
+  EXPECT_EQ(at["ZN(1).ZN.NCAT"]["value"], "1");
+  EXPECT_EQ(at["OPENZN.NCAT"]["value"], "1");
+}
+
+// A name is one structure, of the most derived class its references ask for, shown beneath the
+// first of them in the tree; references of classes off one line of derivation are refused alike.
+TEST(DriverOrder, ANameIsOneStructureWhicheverReferenceComesFirst) {
+  Result r = InEveryOrder("PVC", kVcm, {"NSIDERXNS=2", "IRXNMODEL(1).RXNCFG=R", "SIDERXN(1)=R"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto at = Tree("PVC", Join(kVcm, Sets({"NSIDERXNS=2", "IRXNMODEL(1).RXNCFG=R", "SIDERXN(1)=R"})));
+  EXPECT_TRUE(at.count("SIDERXN(1).PHASES")) << "the configuration shows beneath the first reference of its name";
+  EXPECT_EQ(at["IRXNMODEL(1).RXNCFG"]["value"], "R");
+  EXPECT_FALSE(at["IRXNMODEL(1).RXNCFG"].contains("members"));
+
+  const Args zones = Join(kChemistry, {"--set", "NZ=2"});
+  r = InEveryOrder("MKALORSTREAM", zones,
+                   {"ZONE(1).CHEMISTRYNAME=Chemistry.Z", "ZONE(2).CHEMISTRYNAME=Chemistry.Z", "ZONE(2).CHEMISTRYNAME.CHEMSET=4"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  at = Tree("MKALORSTREAM", Join(zones, Sets({"ZONE(2).CHEMISTRYNAME=Chemistry.Z", "ZONE(1).CHEMISTRYNAME=Chemistry.Z",
+                                               "ZONE(2).CHEMISTRYNAME.CHEMSET=4"})));
+  EXPECT_EQ(at["ZONE(1).CHEMISTRYNAME.CHEMSET"]["value"], "4");
+  EXPECT_FALSE(at["ZONE(2).CHEMISTRYNAME"].contains("members"));
+
+  // Two classes that neither derives from the other: the same line, in the user's terms.
+  r = InEveryOrder("POLPLUG", {"--components", "A,B"}, {"OPENZN=X", "OPENFR=X"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "tarvos: --set OPENFR: structure reference OPENFR names X, a ZNGLOBAL structure, but it takes a "
+                   "FRGLOBAL structure\n");
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSweepEveryOrder = false;  // each run costs ten times as much
+#else
+constexpr bool kSweepEveryOrder = true;
+#endif
+
+struct Reference {
+  std::string path, type;
+};
+
+struct Member {
+  std::string path, kind, type;
+};
+
+// The member tree of a text document, each member by the path --set takes to it: a member's path
+// is its holder's and its name, an element's (named with its index) its array's holder's and its name.
+std::vector<Member> MembersOf(const std::string& text) {
+  std::vector<Member> out;
+  std::vector<std::pair<std::size_t, std::size_t>> open;  // indent, member: the holders of the line
+  std::size_t at = text.find("\nMembers\n");
+  if (at == std::string::npos) return out;
+  for (at += 9; at < text.size();) {
+    std::size_t nl = text.find('\n', at);
+    if (nl == std::string::npos) nl = text.size();
+    const std::string line = text.substr(at, nl - at);
+    at = nl + 1;
+    if (line.empty()) break;
+    const std::size_t indent = line.find_first_not_of(' ');
+    const std::size_t nameEnd = line.find("  ", indent);
+    const std::size_t kindEnd = line.find(' ', nameEnd + 2);
+    if (nameEnd == std::string::npos || kindEnd == std::string::npos) continue;
+    while (!open.empty() && open.back().first >= indent) open.pop_back();
+    std::string path = line.substr(indent, nameEnd - indent);
+    if (!open.empty()) {
+      const Member& holder = out[open.back().second];
+      const bool element = holder.kind == "array";
+      std::string prefix = holder.path;
+      if (element) {
+        const std::size_t dot = holder.path.rfind('.');
+        prefix = dot == std::string::npos ? "" : holder.path.substr(0, dot);
+      }
+      path = prefix.empty() ? path : prefix + "." + path;
+    }
+    const std::size_t typeEnd = line.find("  ", kindEnd + 1);
+    out.push_back({path, line.substr(nameEnd + 2, kindEnd - nameEnd - 2), line.substr(kindEnd + 1, typeEnd - kindEnd - 1)});
+    open.emplace_back(indent, out.size() - 1);
+  }
+  return out;
+}
+
+// How each container is run for its structure references to be there: the lists and options its
+// kinetics read, and the sizes that make its sub-models.
+Args BaseOf(const std::string& container) {
+  static const std::map<std::string, Args> kBases = {
+      {"FRMECH", kPolymer},
+      {"PVC_FRMECH", kPolymer},
+      {"FRMECH2", kPolymer},
+      {"FREERADICAL", kPolymer},
+      {"FREERADICAL2", kPolymer},
+      {"PVC_FREERADICAL", kPolymer},
+      {"POLPLUG", Join(kPolymer, {"--set", "POLMETHOD=Equation", "--set", "POLKINETICS=Free-Radical"})},
+      {"POLPLUGPDE", Join(kPolymer, {"--set", "POLMETHOD=Equation", "--set", "POLKINETICS=Free-Radical"})},
+      {"PVC", Join(kVcm, {"--set", "NSIDERXNS=2"})},
+      {"MKALORSTREAM", Join(kChemistry, {"--set", "NZ=2"})},
+  };
+  const auto found = kBases.find(container);
+  return found == kBases.end() ? kChemistry : found->second;
+}
+
+// The check that found the order mattering, over every structure reference path of every
+// container: a member set through the path and the path renamed, the same beside the holder's
+// (or another reference's) member, and two references given one name.
+TEST(DriverOrder, EveryStructureReferencePathTakesItsFlagsInAnyOrder) {
+  const Result listed = RunDriver({"--library", TARVOS_LIBRARY, "list"});
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  std::vector<std::string> containers;
+  for (std::size_t at = 0, nl; (nl = listed.out.find('\n', at)) != std::string::npos; at = nl + 1)
+    containers.push_back(listed.out.substr(at, nl - at));
+  std::set<std::string> types;
+  bool held = false;
+  for (const std::string& c : containers) {
+    Args base = BaseOf(c);
+    Result made = RunDriver(Join({"--library", TARVOS_LIBRARY, "run", c}, base));
+    if (made.status != 0) {
+      base = {"--components", "A,B"};
+      made = RunDriver(Join({"--library", TARVOS_LIBRARY, "run", c}, base));
+    }
+    if (made.status != 0) continue;  // one that needs more than this to run holds no reference here
+    const std::vector<Member> members = MembersOf(made.out);
+    std::vector<Reference> refs;
+    std::map<std::string, std::pair<std::string, Args>> member;  // by reference type: a member and two values
+    std::set<std::string> shapes;  // the elements of one array hold alike: the first stands for all
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      if (members[k].kind != "structref") continue;
+      const std::string& path = members[k].path;
+      std::string shape;
+      for (std::size_t i = 0, depth = 0; i < path.size(); ++i) {
+        depth += path[i] == '(';
+        if (!depth) shape += path[i];
+        depth -= path[i] == ')';
+      }
+      if (!shapes.insert(shape).second) continue;
+      const std::string& type = members[k].type;
+      refs.push_back({path, type});
+      // The structure's members follow its reference's line, one level in.
+      for (std::size_t j = k + 1; j < members.size() && members[j].path.starts_with(path + "."); ++j) {
+        const std::string name = members[j].path.substr(path.size() + 1);
+        if (member.count(type) || name.starts_with("VQ_") || name.find('.') != std::string::npos) continue;
+        if (members[j].type == "VQ_INTEGERPARAMETER" || members[j].type == "VQ_INTEGERSET") member[type] = {name, {"2", "3"}};
+        else if (members[j].type == "VQ_STRINGSET") member[type] = {name, {"L1", "L2"}};
+      }
+    }
+    for (const Reference& ref : refs) {
+      types.insert(ref.type);
+      held |= ref.path.find('.') != std::string::npos;
+      const std::string name = ref.type.find("CHEMISTRY") != std::string::npos ? "Chemistry.Q" : "Q";
+      const Reference* other = nullptr;
+      for (const Reference& o : refs)
+        if (o.type == ref.type && o.path != ref.path && !other) other = &o;
+      std::vector<Args> sets;
+      const auto m = member.find(ref.type);
+      if (m != member.end()) {
+        // Beside another reference's member where there is one: the set and the rename in every
+        // order still, and the member that must not be claimed twice.
+        const std::string set = ref.path + "." + m->second.first + "=" + m->second.second[0];
+        if (other) sets.push_back({set, ref.path + "=" + name, other->path + "." + m->second.first + "=" + m->second.second[1]});
+        else sets.push_back({set, ref.path + "=" + name});
+      }
+      if (other) sets.push_back({ref.path + "=" + name, other->path + "=" + name});
+      for (const Args& flags : sets) {
+        SCOPED_TRACE(c + Label(flags));
+        InEveryOrder(c, base, flags, kSweepEveryOrder);
+      }
+    }
+  }
+  // The sweep reached every class of structure the library names, through sub-models too.
+  for (const char* type : {"VQ_CHEMISTRY", "VQ_ZNGLOBAL", "VQ_FRGLOBAL", "VQ_FRGLOBAL2", "VQ_QGTRXNCFG", "VQ_QGTRXNBASECFG"})
+    EXPECT_TRUE(types.count("VQ_GLOBALSTRUCTUREREFNAME<" + std::string(type) + ">")) << type;
+  EXPECT_TRUE(held);
+}
+
+}  // namespace driver_order_test
+}  // namespace
