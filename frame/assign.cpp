@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "polymer_attributes.h"
+
 namespace {
 // Sets are members, each at one address while its container lives; a note outliving one is only
 // read where the set at that address still holds the option's value.
@@ -52,4 +54,26 @@ void Assigner::option(int n, Target t, const VQ_COMPONENTLISTNAME& list, const c
 const char* SelectingOption(const VQ_VarParamProp& set) {
   auto at = Selections().find(&set);
   return at == Selections().end() ? nullptr : at->second.c_str();
+}
+
+const std::vector<const char*>& SelectionOptions() {
+  static const std::vector<const char*> options = {"POLY-ATT", "CATA-ATT"};
+  return options;
+}
+
+const char* OptionNaming(const char* member) {
+  using namespace vq_polymer;
+  static const VQ_StrSetValue polymer = [] {
+    VQ_StrSetValue all(kScalarAttributes);
+    for (const char* part : {kSegmentAttributes, kSiteAttributes, kSiteSegmentAttributes}) all += VQ_StrSetValue(part);
+    return all;
+  }();
+  static const VQ_StrSetValue catalyst = [] {
+    VQ_StrSetValue all(kCatalystAttributes);
+    all += VQ_StrSetValue(kCatalystSiteAttributes);
+    return all;
+  }();
+  if (polymer >= member) return "POLY-ATT";
+  if (catalyst >= member) return "CATA-ATT";
+  return nullptr;
 }

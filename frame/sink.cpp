@@ -1,8 +1,10 @@
 #include "sink.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <memory>
+#include <unordered_set>
 
 #include "assign.h"
 
@@ -20,18 +22,71 @@ struct DropProc {
 using ProcPtr = std::unique_ptr<ProcedureObject, DropProc>;
 }  // namespace
 
+// The missing elements a pass has named, each by its array and index: a loop that meets the same
+// one again names it once.
+struct EquationSink::Missing {
+  std::unordered_set<std::string> named;
+};
+
+void EquationSink::DropMissing::operator()(Missing* m) const { delete m; }
+
 void EquationSink::Fail(std::string message) {
-  if (m_error.empty()) {
-    m_error = std::move(message);
-    m_model.Error(m_error);
-  }
+  // A fault after missing elements is most often one of their consequences (a call short of an
+  // argument): it is not recorded, and the pass goes on naming them.
+  if (!m_error.empty()) return;
+  m_error = std::move(message);
+  m_model.Error(m_error);
+  m_stopped = true;
 }
 
 void EquationSink::Absent(const VQ_Type& array, const std::string& index) {
-  Fail("the equations need " + array.Path() + "(" + index + "), which does not exist" + Selection(array, index));
+  // Past this many a run names no more: the last line says that there are others.
+  constexpr std::size_t kMostNamed = 1000;
+  if (!m_missing) m_missing.reset(new Missing);
+  const VQ_Type* at = &array;
+  std::string key(reinterpret_cast<const char*>(&at), sizeof at);
+  key += index;
+  if (m_missing->named.size() == kMostNamed) {
+    if (m_missing->named.count(key)) return;
+    m_model.Error("the equations need more elements that do not exist than the " + std::to_string(kMostNamed) +
+                  " named");
+    m_stopped = true;
+    return;
+  }
+  if (!m_missing->named.insert(std::move(key)).second) return;
+  std::string message =
+      "the equations need " + array.Path() + "(" + index + "), which does not exist" + Selection(array, index);
+  m_model.Error(message);
+  if (m_error.empty()) m_error = std::move(message);
 }
 
-// Where an index the array lacks is one its set takes from an option, the option must select it.
+namespace {
+// The value of a list's option, read without asking for it: the hint is no look-up of the run's.
+const WVValue* OptionValue(const VQ_COMPONENTLISTNAME& list, const char* option) {
+  std::string key(option);
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto at = list.Options().find(key);
+  return at == list.Options().end() ? nullptr : &at->second;
+}
+
+// Whether every member of a set is one a selection option of the list selects: a set kept from
+// the selections, as a kinetics' site attributes are kept from "POLY-ATT".
+bool AllSelected(const WVValue& set, const VQ_COMPONENTLISTNAME& list) {
+  for (const std::string& member : set.Texts()) {
+    bool selected = false;
+    for (const char* option : SelectionOptions()) {
+      const WVValue* value = OptionValue(list, option);
+      if (value && (*value >= member.c_str())) selected = true;
+    }
+    if (!selected) return false;
+  }
+  return true;
+}
+}  // namespace
+
+// Where an index the array lacks is one its set takes from an option, the option must select it:
+// a set that is the option's value, or one kept from it (the site attributes of "POLY-ATT") where
+// the index is a member that option names and does not select.
 std::string EquationSink::Selection(const VQ_Type& array, const std::string& index) {
   const auto* matrix = dynamic_cast<const VQ_Matrix*>(&array);
   VQ_COMPONENTLISTNAME* list = m_model.ComponentListOf();
@@ -42,8 +97,12 @@ std::string EquationSink::Selection(const VQ_Type& array, const std::string& ind
     const std::string part = index.substr(from, comma - from);
     from = comma + 1;
     const VQ_Set* set = matrix->IndexSet(k);
-    const char* option = set ? SelectingOption(*set) : nullptr;
-    if (option && set->IsTextSet() && !(set->v() >= part.c_str()) && list->Option(option).v() == set->v())
+    if (!set || !set->IsTextSet() || (set->v() >= part.c_str())) continue;
+    const char* option = SelectingOption(*set);
+    if (option && list->Option(option).v() == set->v()) return ": \"" + std::string(option) + "\" must select " + part;
+    option = OptionNaming(part.c_str());
+    const WVValue* selected = option ? OptionValue(*list, option) : nullptr;
+    if (option && !(selected && (*selected >= part.c_str())) && AllSelected(set->v(), *list))
       return ": \"" + std::string(option) + "\" must select " + part;
   }
   return "";
