@@ -26,6 +26,10 @@ using ProcPtr = std::unique_ptr<ProcedureObject, DropProc>;
 // one again names it once.
 struct EquationSink::Missing {
   std::unordered_set<std::string> named;
+  // The selection options whose value a set of the model holds as its selection statement gave
+  // it (a user's value for the set overrides the option), found when a hint first needs them.
+  std::vector<const char*> standing;
+  bool found = false;
 };
 
 void EquationSink::DropMissing::operator()(Missing* m) const { delete m; }
@@ -69,12 +73,12 @@ const WVValue* OptionValue(const VQ_COMPONENTLISTNAME& list, const char* option)
   return at == list.Options().end() ? nullptr : &at->second;
 }
 
-// Whether every member of a set is one a selection option of the list selects: a set kept from
-// the selections, as a kinetics' site attributes are kept from "POLY-ATT".
-bool AllSelected(const WVValue& set, const VQ_COMPONENTLISTNAME& list) {
+// Whether every member of a set is one that a standing selection selects: a set kept from the
+// selections, as a kinetics' site attributes are kept from "POLY-ATT".
+bool AllSelected(const WVValue& set, const VQ_COMPONENTLISTNAME& list, const std::vector<const char*>& standing) {
   for (const std::string& member : set.Texts()) {
     bool selected = false;
-    for (const char* option : SelectionOptions()) {
+    for (const char* option : standing) {
       const WVValue* value = OptionValue(list, option);
       if (value && (*value >= member.c_str())) selected = true;
     }
@@ -101,11 +105,36 @@ std::string EquationSink::Selection(const VQ_Type& array, const std::string& ind
     const char* option = SelectingOption(*set);
     if (option && list->Option(option).v() == set->v()) return ": \"" + std::string(option) + "\" must select " + part;
     option = OptionNaming(part.c_str());
-    const WVValue* selected = option ? OptionValue(*list, option) : nullptr;
-    if (option && !(selected && (*selected >= part.c_str())) && AllSelected(set->v(), *list))
+    if (!option) continue;
+    const std::vector<const char*>& standing = Standing(*list);
+    if (std::find_if(standing.begin(), standing.end(), [&](const char* o) { return std::string(o) == option; }) ==
+        standing.end())
+      continue;
+    const WVValue* selected = OptionValue(*list, option);
+    if (!(selected && (*selected >= part.c_str())) && AllSelected(set->v(), *list, standing))
       return ": \"" + std::string(option) + "\" must select " + part;
   }
   return "";
+}
+
+const std::vector<const char*>& EquationSink::Standing(const VQ_COMPONENTLISTNAME& list) {
+  if (m_missing->found) return m_missing->standing;
+  m_missing->found = true;
+  for (const char* option : SelectionOptions()) {
+    const WVValue* value = OptionValue(list, option);
+    for (VQ_Type* member : m_model.Properties()) {
+      // A selection the holder makes reaches a sub-model through an external; an unbound one is
+      // left as it is.
+      if (auto* external = dynamic_cast<VQ_ExternalBase*>(member)) member = external->IsBound() ? external->Resolved() : nullptr;
+      const char* by = member ? SelectingOption(*member) : nullptr;
+      const auto* set = by && std::string(by) == option ? dynamic_cast<const VQ_Set*>(member) : nullptr;
+      if (set && (value ? set->v() == *value : set->v().Texts().empty())) {
+        m_missing->standing.push_back(option);
+        break;
+      }
+    }
+  }
+  return m_missing->standing;
 }
 
 bool EquationSink::Is(const VQ_STRINGPARAMETER& option, const char* text) {

@@ -202,6 +202,7 @@ class EquationSink {
   bool Naming() const { return !m_stopped; }
   [[gnu::cold, gnu::noinline]] void Absent(const VQ_Type& array, const std::string& index);
   std::string Selection(const VQ_Type& array, const std::string& index);
+  const std::vector<const char*>& Standing(const VQ_COMPONENTLISTNAME& list);
   struct Cond {
     int first;
     const char* label;
