@@ -44,7 +44,7 @@ void EquationSink::Fail(std::string message) {
 }
 
 void EquationSink::Absent(const VQ_Type& array, const std::string& index) {
-  // Past this many a run names no more: the last line says that there are others.
+  // Past this many a pass names no more: its last line says that there are others.
   constexpr std::size_t kMostNamed = 1000;
   if (!m_missing) m_missing.reset(new Missing);
   const VQ_Type* at = &array;
