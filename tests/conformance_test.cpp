@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <exception>
 #include <set>
 #include <string>
 
@@ -94,7 +95,8 @@ void Conform(const ModelLibrary& lib, const std::vector<std::string>& names) {
       for (const auto& c : components) label += " " + c;
     }
     long live = vq_alloc::LiveBlocks();
-    {
+    // A row that throws fails as that row, by its container and settings, and the rows after it run.
+    try {
       VQ_Container* top = lib.Create(name);
       // A port given its own list keeps it: the host passes its holder's only to an empty one.
       for (const auto& [port, components] : run.portComponents) {
@@ -112,6 +114,12 @@ void Conform(const ModelLibrary& lib, const std::vector<std::string>& names) {
         EXPECT_EQ(Disagreements(*d.model, static_cast<std::size_t>(d.patternEntries)), std::vector<std::string>{})
             << label << " " << d.model->Path();
       }
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << label << ": threw " << e.what();
+      continue;
+    } catch (...) {
+      ADD_FAILURE() << label << ": threw something other than a std::exception";
+      continue;
     }
     EXPECT_EQ(vq_alloc::LiveBlocks(), live) << label << ": a block leaked";
   }

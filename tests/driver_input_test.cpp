@@ -27,7 +27,7 @@ const std::string kFixture = TARVOS_FIXTURE_LIBRARY;
 const std::string kLibrary = TARVOS_LIBRARY;
 
 // Each command: the library, its arguments, the exit status and how its one line on stderr begins
-// (nothing on stderr for status 0).
+// (for status 0, the whole of the one warning it gives, or "" for nothing on stderr).
 struct Command {
   const std::string& library;
   std::vector<std::string> args;
@@ -44,7 +44,7 @@ void Check(const std::vector<Command>& commands, const std::string& stdoutTo = "
     Result r = RunDriver(args, stdoutTo);
     EXPECT_EQ(r.status, c.status) << label << "\n" << r.err;
     if (c.status == 0) {
-      EXPECT_EQ(r.err, "") << label;
+      EXPECT_EQ(r.err, c.begins.empty() ? "" : "tarvos: " + c.begins + "\n") << label;
       continue;
     }
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << "\n" << r.err;
@@ -293,6 +293,9 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
   const std::vector<std::string> options{"--components", "M,P,SEG,CAT", "--component-option", "POLYMER=P",
                                          "--component-option", "SEGMENTS=SEG", "--component-option", "CATALYST=CAT",
                                          "--component-option", "SITES=2"};
+  const char* const kNoCatalyst =
+      "warning: no model of this run reads the component option CATALYST; they read CATA-ATT, POLY-ATT, POLYMER, "
+      "SEGMENTS, SITES";
   const std::vector<std::string> zn{"run", "ZIEGLERNATTA4"},
       plug{"run", "POLPLUG", "--set", "POLMETHOD=Equation", "--set", "POLKINETICS=Zeigler Natta"};
   auto run = [&](std::vector<std::string> args, std::initializer_list<std::string> more) {
@@ -337,8 +340,9 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
        lines("ZN(1)", {{"ZN(1).POLSCALES(SZMOM)", "SZMOM"}, {"ZN(1).POLSCALES(SSMOM)", "SSMOM"}})},
   });
   Check({
-      {kLibrary, run(zn, {"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0, ""},
-      {kLibrary, run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0, ""},
+      // Alone it reads no catalyst from the list, and says so of the one given.
+      {kLibrary, run(zn, {"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0, kNoCatalyst},
+      {kLibrary, run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0, kNoCatalyst},
       {kLibrary, run(plug, {"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0, ""},
   });
 }
@@ -380,10 +384,12 @@ TEST(DriverInput, EveryErrorIsOneLine) {
 // Bad commands and every line they give: each distinct error once, in the order met, and what
 // would be right where the driver knows it.
 TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
+  // What an unknown member's line offers: the members of PSV_SIMPLE, all ten of them.
+  const std::string psv = "; PSV_SIMPLE has the members DPMAX, DPMIN, EPS, UCF8, P_DROP, PDROPC, FLUX, MW, RHO, AREA_RATIO";
   std::vector<std::string> twelve{"run", "PSV_SIMPLE"}, twelveLines;
   for (int k = 1; k <= 12; ++k) {
     twelve.insert(twelve.end(), {"--set", "M" + std::to_string(k) + "=1"});
-    if (k <= 10) twelveLines.push_back("unknown member M" + std::to_string(k));
+    if (k <= 10) twelveLines.push_back("unknown member M" + std::to_string(k) + psv);
   }
   twelveLines.push_back("2 more errors not shown");
   struct Case {
@@ -392,10 +398,10 @@ TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
     std::vector<std::string> lines;
   } cases[] = {
       {kLibrary, {"run", "PSV_SIMPLEE"}, {"unknown container PSV_SIMPLEE (tarvos list names them)"}},
-      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1"}, {"unknown member FLUXX"}},
-      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX.SPEC=Fixed"}, {"unknown member FLUXX in FLUXX.SPEC"}},
-      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1", "--set", "fluxx=2"}, {"unknown member FLUXX", "unknown member fluxx"}},
-      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1", "--set", "FLUXX=2"}, {"unknown member FLUXX"}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1"}, {"unknown member FLUXX" + psv}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX.SPEC=Fixed"}, {"unknown member FLUXX in FLUXX.SPEC" + psv}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1", "--set", "fluxx=2"}, {"unknown member FLUXX" + psv, "unknown member fluxx" + psv}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1", "--set", "FLUXX=2"}, {"unknown member FLUXX" + psv}},
       {kLibrary, {"run", "PSV_SIMPLE", "--library", "x"}, {"--library comes before the subcommand: tarvos --library PATH run ..."}},
       {kLibrary, {"run", "REACTORBASE2", "--components", "A,B", "--set", "SOLIDSPRESENT=maybe"},
        {"\"maybe\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\""}},
@@ -413,14 +419,14 @@ TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "nope", "--components", "A,a", "--connect", "Q", "--connect", "q", "--set",
                   "FLUXX=1", "--set", "MW=abc", "--set", "FLUX.SPEC=zz"},
        {"--set takes PATH=VALUE, not nope", "--components: \"A\" and \"a\" differ only in case", "--connect q is given twice",
-        "unknown member Q", "unknown member FLUXX", "MW takes a real number, not \"abc\"",
+        "unknown member Q" + psv, "unknown member FLUXX" + psv, "MW takes a real number, not \"abc\"",
         "FLUX.SPEC takes Free, Initial, Fixed or RateInitial, not \"zz\""}},
       // A list the dimensions cannot read ends the checks; an option left out does not.
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "nope", "--components", "B", "--component-list", "Default=A", "--set", "FLUXX=1"},
        {"--set takes PATH=VALUE, not nope",
         "--component-list Default names the list that --components and --component-option give"}},
       {kLibrary, {"run", "PSV_SIMPLE", "--component-option", "X=a,A", "--set", "FLUXX=1"},
-       {"--component-option X: \"a\" and \"A\" differ only in case", "unknown member FLUXX"}},
+       {"--component-option X: \"a\" and \"A\" differ only in case", "unknown member FLUXX" + psv}},
       {kLibrary, {"run", "NOSUCH", "--set", "nope", "--component-option", "X", "--component-list", "L"},
        {"--set takes PATH=VALUE, not nope", "--component-option takes NAME=VALUE, not X",
         "--component-list takes NAME=A,B,..., not L", "unknown container NOSUCH (tarvos list names them)"}},

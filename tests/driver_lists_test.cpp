@@ -93,12 +93,12 @@ TEST(DriverLists, OptionsReachSubModelsAndStandIns) {
       {"POLPLUGPDE " POLYMER_LIST, {{15, "FR(1).FRM.POLYATTSEL", "ZMOM,SFLOW,SMOM"}}},
       // The structure's stand-in counts the sites the list gives, as the model does.
       {"ZIEGLERNATTA4 --components M,P,SEG,CAT --component-option POLYMER=P --component-option SEGMENTS=SEG "
-       "--component-option POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSFLOW,SSMOM,LSSFLOW --component-option CATALYST=CAT "
+       "--component-option POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSFLOW,SSMOM,LSSFLOW "
        "--component-option SITES=2",
        {{53, "NSITES", "2"}, {45, "ZN.NSITES", "2"}}},
       // The least selection its sites build with: the site attributes its equations always address.
       {"ZIEGLERNATTA4 --components M,P,SEG,CAT --component-option POLYMER=P --component-option SEGMENTS=SEG "
-       "--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW --component-option CATALYST=CAT --component-option SITES=2",
+       "--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW --component-option SITES=2",
        {{45, "ZN.NSITES", "2"},
         {54, "SITES", "1,2"},
         {57, "POLYATTSEL", "SZMOM,SSMOM,SSFLOW,LSSFLOW"},
@@ -356,7 +356,7 @@ TEST(DriverLists, TheListDefaultGivenByNameIsTheContainersList) {
     for (const char* form : {"", " --json"}) {
       const Result a = Drive(named + std::string(form)), b = Drive(given + std::string(form));
       ASSERT_EQ(a.status, 0) << named << "\n" << a.err;
-      EXPECT_EQ(a.err, "") << named;
+      EXPECT_EQ(a.err, b.err) << named;  // a list no model reads is said of both
       EXPECT_EQ(a.out, b.out) << named << form;
     }
   }

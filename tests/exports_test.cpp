@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "zqlexp.h"
 
@@ -29,6 +30,13 @@ class Library {
 
  private:
   void* m_handle;
+};
+
+// The fixture library's rows, in the registry's order: what it exports and lists.
+const std::vector<std::string> kFixtureRows = {
+#define X(NAME, CLASS, HEADER) #NAME,
+#include "fixture/models/registry.def"
+#undef X
 };
 
 TEST(Exports, ModelLibraryCarriesItsResourceAndVersionTexts) {
@@ -60,7 +68,7 @@ TEST(Exports, EveryRegisteredContainerHasItsFourExports) {
   ASSERT_NE(names, nullptr);
   int n = 0;
   const char* const* list = names(&n);
-  ASSERT_EQ(n, 12);
+  ASSERT_EQ(std::vector<std::string>(list, list + n), kFixtureRows);
   for (int i = 0; i < n; ++i) {
     std::string name = list[i];
     auto* factory = lib.Get<VQ_Container*()>((name + "Factory").c_str());
@@ -118,7 +126,9 @@ const std::string kFixture = std::string("--library ") + TARVOS_FIXTURE_LIBRARY;
 TEST(Driver, ListsTheRegistry) {
   Result r = RunDriver(kFixture + " list");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "FIXBASE\nFIXDERIVED\nFIXORDER\nFIXSUB\nFIXHOLDER\nFIXSTRUCT\nFIXREADER\nFIXDOMAIN\nFIXDOMAINB\nFIXPORTS\nFIXMIXED\nFIXCLASH\n");
+  std::string rows;
+  for (const std::string& name : kFixtureRows) rows += name + "\n";
+  EXPECT_EQ(r.out, rows);
 }
 
 TEST(Driver, RunPrintsTheContractJson) {

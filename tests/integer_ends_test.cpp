@@ -142,7 +142,14 @@ class IntegerEndsSweep : public LeakGuarded, public ::testing::WithParamInterfac
 TEST_P(IntegerEndsSweep, EveryIntegerMemberAtTheEndsEndsCleanly) {
   ModelLibrary lib(kLibrary);
   const std::vector<std::string> containers = lib.ContainerNames();
-  ASSERT_EQ(containers.size(), 78u);
+  // The sweep reaches every row of the registry, however many there are.
+  const std::vector<std::string> registry = {
+#define X(NAME, CLASS, HEADER) #NAME,
+#include "../models/registry.def"
+#undef X
+  };
+  ASSERT_EQ(std::set<std::string>(containers.begin(), containers.end()),
+            std::set<std::string>(registry.begin(), registry.end()));
   std::size_t runs = 0;
   std::map<int, int> statuses;
   for (std::size_t k = GetParam(); k < containers.size(); k += kHalves) {

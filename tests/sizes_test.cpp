@@ -31,6 +31,7 @@
 #include "driver_support.h"
 #include "host.h"
 #include "kelbrin.h"
+#include "kelbrin_models.h"
 #include "library_rows.h"
 #include "pvc_fixture.h"
 #include "registry.h"

@@ -82,6 +82,9 @@ def main():
     for n in (20, 200):
         names = ",".join(f"C{k}" for k in range(1, n + 1))
         text_and_json(driver, a.runs, f"STAGE, {n} components (a component)", ["STAGE", "--components", names], n)
+    for nstage in (250, 1000):
+        text_and_json(driver, a.runs, f"STRIPPER NSTAGE={nstage} (a stage)",
+                      ["STRIPPER", "--components", "A,B", "--set", f"NSTAGE={nstage}"], nstage)
 
     print()
     print("Refused sizes: every integer parameter of every container, one run each value")

@@ -21,6 +21,8 @@ std::vector<std::pair<std::string, VQ_StructureType*>> g_structures;  // one ref
 std::unordered_map<std::string, std::size_t> g_structureAt;
 // By the folded name, so that many lists are defined and found in linear time.
 std::unordered_map<std::string, VQ_NamedComponentList> g_componentLists;
+// What the models looked up: a few names each, asked for once a round or so.
+std::map<std::string, std::string> g_optionsRead, g_listsRead;
 unsigned int g_generation = 1;
 }  // namespace
 
@@ -44,7 +46,14 @@ void RegisterStructure(const char* name, VQ_StructureType& structure) {
   structure.AddRef();
   // The instance's name is what a model hands on to its sub-models.
   {
-    VQ_UserAssignment runtime;  // the runtime names the instance; no record may rename it
+    // The runtime names the instance: no record may rename it, and no one gave it, so the log
+    // shows no record of it (the name shows where the structure shows).
+    VQ_UserAssignment runtime;
+    struct Unlogged {
+      bool was = Logging();
+      Unlogged() { SetLogging(false); }
+      ~Unlogged() { SetLogging(was); }
+    } unlogged;
     VQ_Value record(name, 0u, 0u, 0);
     structure.v().VALUE().Assign(&record);
   }
@@ -63,12 +72,24 @@ void DefineComponentList(const std::string& name, const std::vector<std::string>
 }
 
 const VQ_NamedComponentList* FindComponentList(const char* name) {
-  const auto found = g_componentLists.find(vq_fold::Folded(name));
+  std::string folded = vq_fold::Folded(name);
+  const auto found = g_componentLists.find(folded);
+  // A blank name (a list no record has named yet) is no list's name.
+  if (*name && g_listsRead.find(folded) == g_listsRead.end()) g_listsRead.emplace(std::move(folded), name);
   return found == g_componentLists.end() ? nullptr : &found->second;
 }
 
+void NoteOptionRead(const std::string& capitals, const char* name) {
+  if (g_optionsRead.find(capitals) == g_optionsRead.end()) g_optionsRead.emplace(capitals, name);
+}
+
+const std::map<std::string, std::string>& ComponentOptionsRead() { return g_optionsRead; }
+const std::map<std::string, std::string>& ComponentListsRead() { return g_listsRead; }
+
 void ResetSimulation() {
   g_componentLists.clear();
+  g_optionsRead.clear();
+  g_listsRead.clear();
   ForgetUserRecords();
   std::vector<VQ_Type*> globals;
   globals.swap(g_globals);

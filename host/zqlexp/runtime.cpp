@@ -50,13 +50,15 @@ long long g_loopMembers = 0;
 // The user's records: where this round's lie among the packed ones, and those of earlier rounds
 // (each the last one for its target and attribute), which a round's end would otherwise forget.
 constexpr const char* kUserSender = "(user)";
+// The user's records show under "(user)" or a flag of the host's, in brackets; a container's path never is.
+bool UserSender(const std::string& model) { return !model.empty() && model.front() == '('; }
 std::vector<std::pair<std::size_t, std::size_t>> g_roundUser;  // block, offset
 std::vector<VQ_AssignmentRecord> g_earlierUser;
 void Unpack(const char*& t, VQ_AssignmentRecord& r);
 std::vector<VQ_AssignmentRecord> RoundUserRecords() {
   std::vector<VQ_AssignmentRecord> out;
   for (const VQ_AssignmentRecord& r : g_log)  // those a reader of Log() has unpacked already
-    if (r.model == kUserSender) out.push_back(r);
+    if (UserSender(r.model)) out.push_back(r);
   for (const auto& [block, offset] : g_roundUser) {
     const char* t = g_packed[block].bytes.get() + offset;
     Unpack(t, out.emplace_back());
@@ -389,6 +391,11 @@ VQ_UserAssignment::~VQ_UserAssignment() {
   --g_user;
   g_userScope = m_outer;
 }
+void VQ_UserAssignment::ShowAs(const VQ_Type& target, std::string path, std::string sender) {
+  m_shown = &target;
+  m_path = std::move(path);
+  m_sender = std::move(sender);
+}
 
 void SetLogging(bool on) { g_logging = on; }
 bool Logging() { return g_logging; }
@@ -492,12 +499,15 @@ void Record(const VQ_Type& target, const char* attribute, const VQ_Value& v, int
   if (!g_logging) return;
   // Each record's paths are made in the same two buffers: a loop sends thousands of them.
   static std::string model, path;
+  const VQ_UserAssignment* shown = g_user > 0 && g_userScope && g_userScope->m_shown == &target ? g_userScope : nullptr;
   model.clear();
-  if (g_user > 0) model = kUserSender;
+  if (shown && !shown->m_sender.empty()) model = shown->m_sender;
+  else if (g_user > 0) model = kUserSender;
   else if (g_assigner) g_assigner->AppendPath(model);
   if (g_senders.empty() || g_senders.back() != model) g_senders.push_back(model);
   path.clear();
-  target.AppendPath(path);
+  if (shown && !shown->m_path.empty()) path = shown->m_path;
+  else target.AppendPath(path);
   // A set too large to hold is logged by its size: its members would be a line of megabytes.
   const bool real = v.kind() == VQ_Value::Real;
   const std::string value =

@@ -648,7 +648,9 @@ const VQ_SetValue& EmptySet() {
 }  // namespace
 
 VQ_ComponentListOption VQ_COMPONENTLISTNAME::Option(const char* name) const {
-  auto it = m_options.find(Upper(name));
+  const std::string key = Upper(name);
+  vq_runtime::NoteOptionRead(key, name ? name : "");
+  auto it = m_options.find(key);
   return VQ_ComponentListOption(it == m_options.end() ? EmptySet() : it->second);
 }
 

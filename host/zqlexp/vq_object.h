@@ -722,4 +722,11 @@ struct VQ_NamedComponentList {
 void DefineComponentList(const std::string& name, const std::vector<std::string>& components,
                          const VQ_ComponentListOptions& options = {});
 const VQ_NamedComponentList* FindComponentList(const char* name);  // without regard to case; null when none
+// The names the run's models looked up, each as first spelt: component-list options (every
+// Option() call) by the name in capitals, named lists (every FindComponentList) by the folded
+// name, found or not. The driver tells the user of one given that no model reads; ResetSimulation
+// forgets them.
+void NoteOptionRead(const std::string& capitals, const char* name);
+const std::map<std::string, std::string>& ComponentOptionsRead();
+const std::map<std::string, std::string>& ComponentListsRead();
 }  // namespace vq_runtime

@@ -134,11 +134,17 @@ class VQ_UserAssignment {
   // Why the last value refused while it lived could not be held (a set too large), for the one
   // who takes the value from the user to say; empty while none was.
   const std::string& Refusal() const { return m_refusal; }
+  // How the records of `target` sent while this lives name it: by `path`, the route the user took
+  // to a member whose own path is no route (a global's is its name alone), and under `sender`, the
+  // host's flag that gave the value, in brackets as "(user)" is; an empty one keeps the default.
+  void ShowAs(const VQ_Type& target, std::string path, std::string sender = "");
 
  private:
   friend void Record(const VQ_Type&, const char*, const VQ_Value&, int, int, const std::string&);
   VQ_UserAssignment* m_outer;
   std::string m_refusal;
+  const VQ_Type* m_shown = nullptr;
+  std::string m_path, m_sender;
 };
 
 void SetLogging(bool on);

@@ -1,12 +1,16 @@
 #include "host.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <set>
 #include <string_view>
@@ -109,6 +113,36 @@ std::string NotValid(const std::string& value, const std::string& path, const WV
   for (int i = 0; i < n && i < kShownValues; ++i) line += (i ? ", " : "") + user_text::Quoted(valid->String(i));
   if (n > kShownValues) line += " and " + std::to_string(n - kShownValues) + " more";
   return line;
+}
+
+// Names a line offers, as the option values are offered: at most twelve, then how many more.
+constexpr std::size_t kOffered = 12;
+std::string Offered(const std::vector<std::string>& names) {
+  std::string line;
+  for (std::size_t i = 0; i < names.size() && i < kOffered; ++i) line += (i ? ", " : "") + names[i];
+  if (names.size() > kOffered) line += " and " + std::to_string(names.size() - kOffered) + " more";
+  return line;
+}
+
+// What a path may name beneath an object, for the line that refuses a name there: a container's
+// members (a structure reference's are its structure's), a variable's or a parameter's attributes.
+std::string Beneath(VQ_Type& holder, const std::string& shown) {
+  std::vector<std::string> names;
+  const char* what = "attribute";
+  VQ_Type* at = &holder;
+  if (auto* reference = dynamic_cast<VQ_GlobalStructureRefBase*>(at)) at = reference->Dereference();
+  if (auto* container = dynamic_cast<VQ_Container*>(at)) {
+    what = "member";
+    for (const VQ_Type* p : container->Properties()) names.emplace_back(p->Name().view());
+  } else if (dynamic_cast<VQ_REALVARIABLE*>(at)) {
+    names = {"VALUE", "SPEC", "LOWER", "UPPER"};
+  } else if (dynamic_cast<VQ_Variable*>(at)) {
+    names = {"VALUE", "SPEC"};
+  } else if (dynamic_cast<VQ_VarParam*>(at)) {
+    names = {"VALUE"};
+  }
+  if (names.empty()) return "";
+  return "; " + shown + " has the " + what + (names.size() == 1 ? " " : "s ") + Offered(names);
 }
 
 // An array's element path as a user writes it: Y(NAME) for a text index, Y(N) for an integer one.
@@ -317,8 +351,26 @@ void InputErrors::ThrowAny() const {
 using user_text::ParseInt;
 using user_text::ParseReal;
 
+namespace {
+// Whether a path names a file that is a shared object of this program's word size: one that the
+// loader then cannot load met the machine (memory to map it, a library it needs), not the user.
+bool SharedObjectFile(const std::string& path) {
+  if (path.find('/') == std::string::npos) return false;  // a bare name is looked for, not opened
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ElfW(Ehdr) header{};
+  const bool whole = read(fd, &header, sizeof header) == static_cast<ssize_t>(sizeof header);
+  close(fd);
+  return whole && std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 &&
+         header.e_ident[EI_CLASS] == (sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32) && header.e_type == ET_DYN;
+}
+}  // namespace
+
 ModelLibrary::ModelLibrary(const std::string& path) : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-  if (!m_handle) throw UsageError(std::string("cannot load ") + path + ": " + dlerror());
+  if (m_handle) return;
+  const std::string why = std::string("cannot load ") + path + ": " + dlerror();
+  if (SharedObjectFile(path)) throw std::runtime_error(why);
+  throw UsageError(why);
 }
 
 ModelLibrary::~ModelLibrary() { dlclose(m_handle); }
@@ -379,6 +431,9 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
 
 void HostRun::SetComponentLists() {
   const bool listGiven = m_options.haveComponents || !m_options.componentOptions.empty();
+  // The list's name is the driver's, not a member --set takes: its record shows under the flag that
+  // gave the list (the list "Default" by its name is the one --components gives).
+  const char* flag = m_options.haveComponents ? "(--components)" : "(--component-option)";
   for (const auto& [name, components] : m_options.componentLists) {
     if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0) {
       vq_runtime::DefineComponentList(name, components);
@@ -388,11 +443,15 @@ void HostRun::SetComponentLists() {
       // The list "Default" given by its name is the container's list, as --components gives it.
       m_options.components = components;
       m_options.haveComponents = true;
+      flag = "(--components)";
     }
   }
   if (!m_options.haveComponents && m_options.componentOptions.empty()) return;
   VQ_COMPONENTLISTNAME* list = m_top->ComponentListOf();
-  if (!list) throw UsageError(m_top->TypeName() + " has no component list");
+  if (!list)
+    throw UsageError((m_options.container.empty() ? m_top->TypeName() : m_options.container) +
+                     " has no component list: run it without --components, --component-option and --component-list " +
+                     kDefaultList);
   list->SetComponents(m_options.components);
   // A value is a comma list of names, as the component list's own: each name one member.
   for (const auto& [name, value] : m_options.componentOptions) {
@@ -408,6 +467,7 @@ void HostRun::SetComponentLists() {
   // default list: a container that hands that name on hands on the list, options and all.
   vq_runtime::DefineComponentList(kDefaultList, m_options.components, list->Options());
   vq_runtime::VQ_UserAssignment user;
+  user.ShowAs(*list, "", flag);
   VQ_Value record(kDefaultList, 0u, 0u, 0);
   list->Assign(&record);
 }
@@ -482,7 +542,13 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
     }
     VQ_Type* next = cur->Child(name.c_str());
     const std::string in = name == path ? "" : " in " + path;
-    if (!next) throw UsageError("unknown member " + name + in);
+    if (!next) {
+      // The line names what there is: the holder as the user wrote it, the top by its name.
+      std::size_t holder = 0;
+      for (std::size_t k = 0; k < i; ++k) holder += parts[k].size() + 1;
+      const std::string top = m_options.container.empty() ? m_top->TypeName() : m_options.container;
+      throw UsageError("unknown member " + name + in + Beneath(*cur, i == 0 ? top : path.substr(0, holder - 1)));
+    }
     next = next->Resolved();  // a handle stands for its target
     // An array first: a type test across libraries compares type names, and most paths index arrays.
     if (!indices.empty() && !dynamic_cast<VQ_Matrix*>(next)) {
@@ -530,6 +596,15 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
     throw UsageError(member + " is an internal index set: its container gives it its members");
   Claim({&s, {}}, target, attribute);
   vq_runtime::VQ_UserAssignment user;
+  // A global's own path is its name alone: its record names it by the sub-model's member that the
+  // path went through, a path --set takes.
+  if (const auto dot = member.rfind('.'); !target.Owner() && dot != std::string::npos) {
+    std::string holderAttribute;
+    bool missing = false;
+    const VQ_Type* holder = Resolve(member.substr(0, dot), holderAttribute, missing);
+    const VQ_Type* handle = holder && holderAttribute.empty() ? holder->Child(member.substr(dot + 1).c_str()) : nullptr;
+    if (handle) user.ShowAs(target, handle->Path());
+  }
   VQ_AssignStatus status = VQ_ASSIGN_BADVALUE;
   auto send = [&](auto&& receiver, auto value) {
     VQ_Value record(value, 0u, 0u, 0);
@@ -628,31 +703,105 @@ bool HostRun::RecheckSettings() {
 }
 
 // At the end every setting must stand on its member: one whose element never came or went again,
-// or one on a set that its container fills, would be lost without a word.
+// or one on a set that its container fills, would be lost without a word. Its lines join those the
+// rounds met, and the run ends here with all of them.
 void HostRun::VerifySettings() {
   for (const auto& c : m_connections) {
-    if (!c.applied && c.dropped) throw UsageError("--connect " + c.text + ": the element was dropped after it was connected");
-    if (!c.applied) throw UsageError("--connect " + c.text + ": no such element");
+    if (c.refused) continue;
+    if (!c.applied && c.dropped) m_input.Add("--connect " + c.text + ": the element was dropped after it was connected");
+    else if (!c.applied) m_input.Add("--connect " + c.text + ": no such element" + NoSuchElement(c.text));
   }
+  std::set<const VQ_REALVARIABLE*> bounded;
   for (const auto& s : m_options.settings) {
-    if (!s.applied && s.dropped) throw UsageError("--set " + s.path + ": the element was dropped after it was set");
-    if (!s.applied) throw UsageError("no such element: " + s.path);
+    if (s.refused) continue;
+    if (!s.applied && s.dropped) {
+      m_input.Add("--set " + s.path + ": the element was dropped after it was set");
+      continue;
+    }
+    if (!s.applied) {
+      m_input.Add("no such element: " + s.path + NoSuchElement(s.path));
+      continue;
+    }
     auto* set = dynamic_cast<VQ_Set*>(s.target.get());
     if (set && set->IsInternalIndexSet())
-      throw UsageError(s.path + " is an internal index set: its container gives it its members");
+      m_input.Add(s.path + " is an internal index set: its container gives it its members");
     // An option whose valid list its container assigns (a stream class) holds the user's value to
     // that list once the list is there.
     const auto* text = dynamic_cast<const VQ_STRINGPARAMETER*>(s.target.get());
     const WVValue* valid = text ? text->ValidList() : nullptr;
-    if (valid && !(*valid >= text->v())) throw UsageError(NotValid(s.value, s.path, valid));
+    if (valid && !(*valid >= text->v())) m_input.Add(NotValid(s.value, s.path, valid));
+    // A bound the user gives holds against the other as the variable ends: once for each variable.
+    const auto* var = dynamic_cast<const VQ_REALVARIABLE*>(s.target.get());
+    if (!var || var->Lower() <= var->Upper() || bounded.count(var)) continue;
+    std::string attribute;
+    bool missing = false;
+    Resolve(s.path, attribute, missing);
+    if (attribute != "LOWER" && attribute != "UPPER") continue;
+    bounded.insert(var);
+    m_input.Add(s.path.substr(0, s.path.rfind('.')) + ": the lower bound " + VQ_RealText(var->Lower()) +
+                " is above the upper bound " + VQ_RealText(var->Upper()));
   }
+  m_input.ThrowAny();
 }
 
+// What there is where a path's element is not: the first element on the path that is missing, and
+// those its array has, as the user wrote the array's path.
+std::string HostRun::NoSuchElement(const std::string& path) const try {
+  for (std::size_t open = path.find('('); open != std::string::npos; open = path.find('(', open + 1)) {
+    const std::size_t close = path.find(')', open);
+    if (close == std::string::npos) break;
+    std::string attribute;
+    bool missing = false;
+    auto* array = dynamic_cast<VQ_Matrix*>(Resolve(path.substr(0, open), attribute, missing));
+    if (missing || !array) return "";
+    Resolve(path.substr(0, close + 1), attribute, missing);
+    if (!missing) continue;
+    const std::string shown = path.substr(0, open);
+    const std::vector<VQ_Type*>& elements = array->Elements();
+    if (elements.empty()) return "; " + shown + " has no elements";
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < elements.size() && k < kOffered; ++k) {
+      const std::string_view name = elements[k]->Name().view();
+      names.push_back(shown + std::string(name.substr(std::min(name.find('('), name.size()))));
+    }
+    std::string line = "; " + shown + (elements.size() == 1 ? " has the element " : " has the elements ") + Offered(names);
+    if (elements.size() > kOffered) line += " and " + std::to_string(elements.size() - kOffered) + " more";
+    return line;
+  }
+  return "";
+} catch (const UsageError&) {
+  return "";  // the path's own fault is said where it was met
+}
+
+std::vector<std::string> HostRun::Warnings() const {
+  std::vector<std::string> lines;
+  auto read = [](const std::map<std::string, std::string>& names, const char* none, const char* left) {
+    std::vector<std::string> shown;
+    for (const auto& [key, name] : names)
+      if (!left || WVValue::CompareCI(name.c_str(), left) != 0) shown.push_back(name);
+    return shown.empty() ? std::string(none) : Offered(shown);
+  };
+  const auto& options = vq_runtime::ComponentOptionsRead();
+  for (const auto& [name, value] : m_options.componentOptions)
+    if (!options.count(Upper(name)))
+      lines.push_back("no model of this run reads the component option " + name + "; they read " +
+                      read(options, "no component option", nullptr));
+  // The default list is the one --components gives, which every run has: no name to offer.
+  const auto& lists = vq_runtime::ComponentListsRead();
+  for (const auto& [name, components] : m_options.componentLists)
+    if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0 && !lists.count(vq_fold::Folded(name.c_str())))
+      lines.push_back("no model of this run reads the component list " + name + "; they read " +
+                      read(lists, "no named component list", kDefaultList));
+  return lines;
+}
+
+// A bad setting is left out and the rounds go on, so that those on elements made later are checked
+// too: the user fixes them all at once, when VerifySettings names every one.
 bool HostRun::ApplySettings() {
   bool pending = false;
   for (auto& s : m_options.settings) {
-    if (s.applied) continue;
-    m_input.Try([&] {
+    if (s.applied || s.refused) continue;
+    s.refused = !m_input.Try([&] {
       std::string attribute;
       bool missing = false;
       VQ_Type* target = Resolve(s.path, attribute, missing);
@@ -660,9 +809,6 @@ bool HostRun::ApplySettings() {
       else Apply(s, *target, attribute);
     });
   }
-  // Every setting and connection that could be checked in this pass has been: the user fixes them
-  // all at once.
-  m_input.ThrowAny();
   return pending;
 }
 
@@ -772,8 +918,8 @@ bool HostRun::Connect() {
   };
   bool waiting = false;
   for (UserConnection& c : m_connections) {
-    if (c.applied) continue;
-    m_input.Try([&] {
+    if (c.applied || c.refused) continue;
+    c.refused = !m_input.Try([&] {
       std::string name;
       bool missing = false;
       VQ_Type* target = ConnectionTarget(c.text, name, missing);

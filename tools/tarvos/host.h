@@ -133,6 +133,7 @@ struct UserSetting {
   std::string value;
   bool applied = false;
   bool dropped = false;  // applied once, then its element went
+  bool refused = false;  // found bad: left out of the run, which names it at the end
   KeptTarget target;     // what it was applied to, while applied
 };
 
@@ -141,10 +142,12 @@ struct UserConnection {
   std::string text;
   bool applied = false;
   bool dropped = false;  // made once, then its element went
+  bool refused = false;  // found bad: left out of the run, which names it at the end
   KeptTarget target;     // the port or multiport, while applied
 };
 
 struct RunOptions {
+  std::string container;  // the exported name the user asked for, as lines name the top container
   std::vector<std::string> errors;  // bad input found before the run, reported with the run's own
   std::vector<UserSetting> settings;
   std::vector<std::string> components;
@@ -201,6 +204,9 @@ class HostRun {
   static constexpr std::size_t kMaxErrorLines = 10;
   static std::vector<std::string> Reported(std::vector<std::string> errors);
   const InputErrors& Input() const { return m_input; }  // the bad input met so far, before the run's too
+  // What a run that was made says besides: each component option and named list given that no
+  // model of the run looked up, with the names they did look up.
+  std::vector<std::string> Warnings() const;
 
  private:
   void SetComponentLists();  // the top container's list and the simulation's named lists
@@ -215,6 +221,7 @@ class HostRun {
   bool RecheckSettings();
   void VerifySettings();
   VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement) const;
+  std::string NoSuchElement(const std::string& path) const;  // the line for a path whose element is not there
   void Apply(UserSetting& s, VQ_Type& target, const std::string& attribute);
   // Who set a member: a --set, or a --connect (which sets a port's flag or a multiport's names).
   struct Claimant {

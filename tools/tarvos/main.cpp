@@ -2,15 +2,19 @@
 // a container through its exported factory and shows what the container registers, assigns and
 // states as equations.
 //
-// Exit status: 0 done, 1 the output could not be written, 2 bad input, 3 the container could not
-// be set up. Every error is one line on stderr that starts with "tarvos: ", each once and at most
-// ten of them; a run that fails prints nothing on stdout.
+// Exit status: 0 done, 1 the output could not be written or is incomplete, 2 bad input, 3 the
+// container could not be set up. Every error is one line on stderr that starts with "tarvos: ",
+// each once and at most ten of them; a run that fails before its document begins prints nothing on
+// stdout. A reader that closes the pipe ends the driver by SIGPIPE, as it ends any writer.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <new>
+#include <streambuf>
 #include <unordered_set>
 
 #include "print.h"
@@ -37,13 +41,83 @@ int Report(const std::string& message, int status) {
   return status;
 }
 
+// The driver's stdout, written with write(2): a write that fails keeps its reason, which a
+// stream's state does not (a printer's own flush may be the one that failed, long before the
+// last), and whether any of a document has been put out is known.
+class Output : public std::streambuf {
+ public:
+  Output() { setp(m_buffer, m_buffer + sizeof m_buffer); }
+  bool Begun() const { return m_written || pptr() != pbase(); }
+  int Error() const { return m_error; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    if (n > epptr() - pptr()) {
+      // What is held goes first; a text as long as the buffer goes straight on after it.
+      if (!Drain()) return 0;
+      if (n >= static_cast<std::streamsize>(sizeof m_buffer)) return Write(s, static_cast<std::size_t>(n)) ? n : 0;
+    }
+    std::memcpy(pptr(), s, static_cast<std::size_t>(n));
+    pbump(static_cast<int>(n));
+    return n;
+  }
+  int sync() override { return Drain() ? 0 : -1; }
+
+ private:
+  bool Drain() {
+    const bool ok = Write(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    setp(m_buffer, m_buffer + sizeof m_buffer);
+    return ok;
+  }
+  bool Write(const char* p, std::size_t n) {
+    while (n > 0 && !m_error) {
+      const ssize_t wrote = ::write(STDOUT_FILENO, p, n);
+      if (wrote < 0) {
+        if (errno != EINTR) m_error = errno;
+        continue;
+      }
+      m_written = true;
+      p += wrote;
+      n -= static_cast<std::size_t>(wrote);
+    }
+    return !m_error;
+  }
+
+  char m_buffer[1 << 16];
+  bool m_written = false;
+  int m_error = 0;
+};
+
+Output g_output;
+
 // What is printed must reach its file: a full disk or a closed pipe is an error, not a success.
 int Finish(int status) {
-  errno = 0;
   std::cout.flush();
   if (std::cout) return status;
-  int error = errno;
+  const int error = g_output.Error();
   return Report(std::string("cannot write the output") + (error ? std::string(": ") + std::strerror(error) : ""), 1);
+}
+
+// Prints a document, and finishes it: one that fails once its first byte is out leaves that much on
+// stdout, and it is the output that failed. A failure before that is the run's, and keeps its status.
+template <class Print>
+int Printed(Print print) {
+  try {
+    print();
+  } catch (const std::exception& e) {
+    if (!g_output.Begun()) throw;
+    std::cout.flush();
+    const bool memory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+    return Report(std::string("the output is incomplete: ") + (memory ? "out of memory" : e.what()), 1);
+  }
+  return Finish(0);
 }
 
 // The text after "...: " in a parser message, or the whole of it.
@@ -91,8 +165,15 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Nothing here writes through C's stdio: the document goes out through the stream's own buffer.
+  // Nothing here writes through C's stdio: the document goes out through the driver's own buffer.
   std::ios::sync_with_stdio(false);
+  struct Installed {
+    std::streambuf* was = std::cout.rdbuf(&g_output);
+    ~Installed() {
+      std::cout.flush();
+      std::cout.rdbuf(was);  // the stream's own flush at exit finds its own buffer
+    }
+  } installed;
   CLI::App app{"tarvos: drive the containers of the model library as a simulator would"};
   app.require_subcommand(1);
   std::string library = DefaultLibrary();
@@ -116,6 +197,8 @@ int main(int argc, char** argv) {
   run->add_option("--component-option", componentOptions, "NAME=A,B,...: an option of the container's component list");
   run->add_option("--component-list", componentLists, "NAME=A,B,...: a named component list of the simulation");
   run->add_flag("--json", asJson, "print one JSON object");
+  // An argument run does not know is one line among the others, not the end of the checks.
+  run->allow_extras();
 
   // "tarvos help" is "tarvos --help", the library given or not.
   std::string helpFlag = "--help";
@@ -136,26 +219,41 @@ int main(int argc, char** argv) {
         return Finish(0);
       } catch (const UsageError& bad) {
         return Report(bad.what(), 2);
+      } catch (const std::exception& e) {
+        return Report(e.what(), 3);
       }
     }
     return Report(Reworded(e, gotSubcommand, argc, argv), 2);
   }
 
+  const std::vector<std::string> extras = run->remaining();
+  for (const auto& extra : extras)
+    if (extra == "--library" || extra.starts_with("--library="))
+      return Report(Reworded(CLI::ExtrasError(run->get_name(), extras), true, argc, argv), 2);
+
   try {
-    // Everything the user wrote is UTF-8 before it reaches a member, a message or the JSON.
     InputErrors input;
-    input.Try([&] { user_text::CheckUtf8("the container name", container); });
-    for (const auto& s : sets) input.Try([&] { user_text::CheckUtf8("--set", s); });
-    input.Try([&] { user_text::CheckUtf8("--components", components); });
-    for (const auto& c : connections) input.Try([&] { user_text::CheckUtf8("--connect", c); });
-    for (const auto& o : componentOptions) input.Try([&] { user_text::CheckUtf8("--component-option", o); });
-    for (const auto& l : componentLists) input.Try([&] { user_text::CheckUtf8("--component-list", l); });
-    input.ThrowAny();
+    for (const auto& extra : extras) input.Add("unexpected argument " + extra);
+    // Everything the user wrote is UTF-8 before it reaches a member, a message or the JSON: an
+    // argument that is not is left out, and the others are checked still.
+    auto utf8 = [&input](const char* option, std::vector<std::string>& values) {
+      std::erase_if(values, [&](const std::string& v) { return !input.Try([&] { user_text::CheckUtf8(option, v); }); });
+    };
+    const bool containerUtf8 = input.Try([&] { user_text::CheckUtf8("the container name", container); });
+    utf8("--set", sets);
+    const bool componentsGiven =
+        run->count("--components") > 0 && input.Try([&] { user_text::CheckUtf8("--components", components); });
+    utf8("--connect", connections);
+    utf8("--component-option", componentOptions);
+    utf8("--component-list", componentLists);
+    if (!containerUtf8) input.ThrowAny();
 
     ModelLibrary lib(library);
     if (*list) {
-      for (const auto& name : lib.ContainerNames()) std::cout << name << "\n";
-      return Finish(0);
+      const std::vector<std::string> names = lib.ContainerNames();
+      return Printed([&] {
+        for (const auto& name : names) std::cout << name << "\n";
+      });
     }
     // Each argument is checked on its own; a bad one is left out, and the run reports it with
     // those the container's members show bad.
@@ -165,7 +263,7 @@ int main(int argc, char** argv) {
       if (eq == std::string::npos || eq == 0) input.Add("--set takes PATH=VALUE, not " + s);
       else options.settings.push_back({s.substr(0, eq), s.substr(eq + 1)});
     }
-    if (run->count("--components") > 0) {
+    if (componentsGiven) {
       options.haveComponents = input.Try([&] {
         options.components = user_text::SplitList(components);
         user_text::CheckNames("--components", options.components);
@@ -197,6 +295,7 @@ int main(int argc, char** argv) {
       });
     }
     if (!input.Try([&] { container = lib.ContainerName(container); })) input.ThrowAny();
+    options.container = container;
     options.errors = input.Lines();
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
@@ -215,15 +314,18 @@ int main(int argc, char** argv) {
       for (const auto& e : HostRun::Reported(errors)) Report(e, 3);
       return 3;
     }
+    // A run that was made says what it took without a use, and goes on.
+    for (const auto& w : host.Warnings()) Report("warning: " + w, 0);
     // Every error of the run is known now, and the printers meet theirs before their first byte:
     // the document goes straight out, never held whole.
-    if (asJson) {
-      PrintRunJson(std::cout, container, host);
-      std::cout << "\n";
-    } else {
-      PrintRun(std::cout, container, host);
-    }
-    return Finish(0);
+    return Printed([&] {
+      if (asJson) {
+        PrintRunJson(std::cout, container, host);
+        std::cout << "\n";
+      } else {
+        PrintRun(std::cout, container, host);
+      }
+    });
   } catch (const UsageErrors& e) {
     for (const auto& line : HostRun::Reported(e.lines)) Report(line, 2);
     return 2;

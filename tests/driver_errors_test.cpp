@@ -1,0 +1,217 @@
+// The driver on what it is given and does not use, and on every error of a run at once: the
+// warnings a run that is made gives, the bounds the user leaves crossed, the lines of settings on
+// elements made later and of bad arguments together, and lines that name what there is.
+#include <string>
+#include <vector>
+
+#include "driver_support.h"
+
+namespace {
+namespace driver_errors_test {
+
+using driver_support::Result;
+using driver_support::RunDriver;
+
+const std::string kFixture = TARVOS_FIXTURE_LIBRARY;
+const std::string kLibrary = TARVOS_LIBRARY;
+
+// A command on the library and all it says on stderr, each line without its "tarvos: ".
+struct Case {
+  std::vector<std::string> args;  // after "run"
+  int status;
+  std::vector<std::string> lines;
+  const std::string& library = kLibrary;
+};
+
+Result Drive(const Case& c) {
+  std::vector<std::string> args{"--library", c.library, "run"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  return RunDriver(args);
+}
+
+std::string Label(const Case& c) {
+  std::string label;
+  for (const auto& a : c.args) label += a + " ";
+  return label;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const auto& line : lines) all += "tarvos: " + line + "\n";
+  return all;
+}
+
+void Check(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    const Result r = Drive(c);
+    EXPECT_EQ(r.status, c.status) << Label(c) << "\n" << r.err;
+    EXPECT_EQ(r.err, Lines(c.lines)) << Label(c);
+    if (c.status != 0) {
+      EXPECT_EQ(r.out, "") << Label(c);
+    }
+  }
+}
+
+// What a run is given and no model of it reads is said once the run is made, naming what they do
+// read; the run goes on, its status and document as without the unread option or list.
+TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
+  struct Unread {
+    Case with;
+    std::vector<std::string> without;  // the same run without what is not read (an option still gives a list)
+  } cases[] = {
+      {{{"PSV_SIMPLE", "--component-option", "X=1"},
+        0,
+        {"warning: no model of this run reads the component option X; they read no component option"}},
+       {"PSV_SIMPLE", "--components", ""}},
+      {{{"PSV_BASE", "--component-option", "POLYATT=ZMOM"},
+        0,
+        {"warning: no model of this run reads the component option POLYATT; they read CATA-ATT, CATALYST, CHEMISTRY, "
+         "POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP"}},
+       {"PSV_BASE", "--components", ""}},
+      {{{"TEEMIXER", "--components", "A,B", "--component-option", "POLYATT=SFLOW,ZMOM", "--component-option", "KBASE=1",
+         "--json"},
+        0,
+        {"warning: no model of this run reads the component option POLYATT; they read CATA-ATT, CATALYST, POLY-ATT, "
+         "POLYMER, SEGMENTS, SITES",
+         "warning: no model of this run reads the component option KBASE; they read CATA-ATT, CATALYST, POLY-ATT, "
+         "POLYMER, SEGMENTS, SITES"}},
+       {"TEEMIXER", "--components", "A,B", "--json"}},
+      // A named list: a typo for NC1 takes nothing, and says so.
+      {{{"REACTORBASE2", "--component-list", "NC2=COAL", "--set", "SOLIDSPRESENT=Yes", "--set", "GLOBALSTREAMCLASS=MIXNC"},
+        0,
+        {"warning: no model of this run reads the component list NC2; they read NC1"}},
+       {"REACTORBASE2", "--set", "SOLIDSPRESENT=Yes", "--set", "GLOBALSTREAMCLASS=MIXNC"}},
+      {{{"PSV_SIMPLE", "--component-list", "NC1=A", "--json"},
+        0,
+        {"warning: no model of this run reads the component list NC1; they read no named component list"}},
+       {"PSV_SIMPLE", "--json"}},
+  };
+  for (const Unread& u : cases) {
+    Check({u.with});
+    const Result with = Drive(u.with), without = Drive({u.without, 0, {}});
+    EXPECT_EQ(without.err, "") << Label(u.with);
+    EXPECT_EQ(with.out, without.out) << Label(u.with);
+    EXPECT_FALSE(with.out.empty()) << Label(u.with);
+  }
+  Check({
+      // What a model reads is said of nothing, in any letter case; NC1 then gives its COAL.
+      {{"TEEMIXER", "--components", "A,B", "--component-option", "poly-att=SFLOW,ZMOM"}, 0, {}},
+      {{"REACTORBASE2", "--component-list", "nc1=COAL", "--set", "SOLIDSPRESENT=Yes", "--set", "GLOBALSTREAMCLASS=MIXNC"}, 0, {}},
+      {{"PSV_VAP", "--component-list", "Default=A,B"}, 0, {}},
+      // A run that fails says only why: no warning joins its lines.
+      {{"FREERADICAL", "--components", "M,P,SEG,INI", "--component-option", "POLYMER=P", "--component-option",
+        "SEGMENTS=SEG", "--component-option", "POLYATT=SFLOW,ZMOM"},
+       3,
+       {"FRM: the equations need FRM.POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
+        "FRM: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+        "FRM: the equations need FRM.POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+      {{"PSV_SIMPLE", "--component-option", "X=1", "--set", "MW=x"}, 2, {"MW takes a real number, not \"x\""}},
+  });
+  const Result named = RunDriver({"--library", kLibrary, "run", "REACTORBASE2", "--component-list", "NC1=COAL", "--set",
+                                  "SOLIDSPRESENT=Yes", "--set", "GLOBALSTREAMCLASS=MIXNC"});
+  EXPECT_NE(named.out.find("COAL"), std::string::npos);
+}
+
+// A lower bound above the upper, as the user leaves them: the user's bound against the one the
+// variable ends with, once for each variable, on members made at once and on elements made later.
+TEST(DriverErrors, ABoundTheUserLeavesCrossedIsBadInput) {
+  Check({
+      {{"PSV_SIMPLE", "--set", "FLUX.LOWER=0", "--set", "FLUX.UPPER=-1"}, 2, {"FLUX: the lower bound 0 is above the upper bound -1"}},
+      // Against the container's own upper bound (1e10), in the user's spelling of the path.
+      {{"PSV_SIMPLE", "--set", "flux.lower=2e10"}, 2, {"flux: the lower bound 20000000000 is above the upper bound 10000000000"}},
+      {{"PSV_SIMPLE", "--set", "MW.UPPER=0"}, 2, {"MW: the lower bound 1e-10 is above the upper bound 0"}},
+      {{"PSV_VAP", "--components", "A,B", "--set", "Y(A).LOWER=0.5", "--set", "Y(A).UPPER=0.2", "--set", "Y(B).LOWER=1",
+        "--set", "Y(B).UPPER=1", "--set", "T.UPPER=-300"},
+       2,
+       {"Y(A): the lower bound 0.5 is above the upper bound 0.2", "T: the lower bound -253.15 is above the upper bound -300"}},
+      {{"STRIPPER", "--components", "A,B", "--set", "STAGE(2).T.LOWER=10", "--set", "STAGE(2).T.UPPER=5"},
+       2,
+       {"STAGE(2).T: the lower bound 10 is above the upper bound 5"}},
+      // Equal bounds and a value outside them are the user's to give.
+      {{"PSV_SIMPLE", "--set", "FLUX.LOWER=3", "--set", "FLUX.UPPER=3", "--set", "FLUX=7"}, 0, {}},
+  });
+}
+
+// Every error of a run at once: settings on elements the rounds make are checked when they appear,
+// and the run ends after the rounds with them and those met before, under the ten-line rule.
+TEST(DriverErrors, EveryErrorOfARunAtOnce) {
+  std::vector<std::string> twelve{"PSV_VAP", "--components", "A,B"}, twelveLines;
+  for (int k = 1; k <= 12; ++k) {
+    twelve.insert(twelve.end(), {"--set", "Y(Q" + std::to_string(k) + ")=1"});
+    if (k <= 10) twelveLines.push_back("no such element: Y(Q" + std::to_string(k) + "); Y has the elements Y(A), Y(B)");
+  }
+  twelveLines.push_back("2 more errors not shown");
+  const std::string stripper =
+      "; STRIPPER has the members EPS, GLOBALLIQHEAD, GLOBALPDRIVEN, LARGE, T_MAX, T_MIN, ZERO, REVERSEFLOW, PDRIVEN, "
+      "NSTAGE, LIQUIDHEADRB, FLOOD_CALC and 66 more";
+  const std::string psvVap = "; PSV_VAP has the members EPS, T_MAX, T_MIN, UCF8, FLUX, MW, RHO, AREA_RATIO, K, T, P, Y and 8 more";
+  Check({
+      {{"PSV_VAP", "--components", "A,B", "--set", "Y(C)=1", "--set", "Y(D)=1", "--set", "Y(A)=x"},
+       2,
+       {"Y(A) takes a real number, not \"x\"", "no such element: Y(C); Y has the elements Y(A), Y(B)",
+        "no such element: Y(D); Y has the elements Y(A), Y(B)"}},
+      {{"PSV_VAP", "--components", "A,B", "--set", "Y(C)=1", "--set", "Y(A)=x"},
+       2,
+       {"Y(A) takes a real number, not \"x\"", "no such element: Y(C); Y has the elements Y(A), Y(B)"}},
+      {{"PSV_VAP", "--components", "A,B", "--set", "Y(WATR)=1"}, 2, {"no such element: Y(WATR); Y has the elements Y(A), Y(B)"}},
+      {{"PSV_VAP", "--components", "C1,C2,C3,C4,C5,C6,C7,C8,C9,C10,C11,C12,C13,C14", "--set", "y(Z)=1"},
+       2,
+       {"no such element: y(Z); y has the elements y(C1), y(C2), y(C3), y(C4), y(C5), y(C6), y(C7), y(C8), y(C9), y(C10), "
+        "y(C11), y(C12) and 2 more"}},
+      {{"PSV_VAP", "--components", "", "--set", "Y(A)=1"}, 2, {"no such element: Y(A); Y has no elements"}},
+      {twelve, 2, twelveLines},
+      // An unknown member of the top, of a sub-model made in the rounds, and bad values on elements
+      // made later, in one run.
+      {{"STRIPPER", "--components", "A,B", "--set", "N1=1", "--set", "N2=1", "--connect", "STAGE(1).F1(X)", "--set",
+        "STAGE(2).T=x", "--set", "STAGE(3).P=y"},
+       2,
+       {"unknown member N1" + stripper, "unknown member N2" + stripper,
+        "unknown member F1 in STAGE(1).F1; STAGE(1) has the members DEL_PL, DEL_PU, DEL_VL, DEL_VU, DELTA_T, EPS, F_MAX, "
+        "F_MIN, GLOBALTIMESCALER, LARGE, ONE, P_MAX and 324 more",
+        "STAGE(2).T takes a real number, not \"x\"", "STAGE(3).P takes a real number, not \"y\""}},
+      {{"STRIPPER", "--components", "A,B", "--connect", "STAGE(9).FON(X)", "--set", "STAGE(2).T=1", "--set", "stage(2).t=2"},
+       2,
+       {"--set stage(2).t is given twice",
+        "--connect STAGE(9).FON(X): no such element; STAGE has the elements STAGE(1), STAGE(2), STAGE(3)"}},
+      // A bad argument is one line among the others: not UTF-8, or one run does not know.
+      {{"PSV_VAP", "--components", "A,B", "--set", "Y(A)=\xff", "--set", "FLUX", "--set", "NOSUCH=1"},
+       2,
+       {"--set is not valid UTF-8: Y(A)=\\xff", "--set takes PATH=VALUE, not FLUX", "unknown member NOSUCH" + psvVap}},
+      {{"PSV_VAP", "--components", "A,B", "--nosuch", "--set", "FLUX", "--set", "NOSUCH=1"},
+       2,
+       {"unexpected argument --nosuch", "--set takes PATH=VALUE, not FLUX", "unknown member NOSUCH" + psvVap}},
+      {{"PSV_VAP", "--nosuch", "x", "--components", "A\xff", "--connect", "Q\xfe", "--component-option", "P=\xfd", "--set",
+        "Y(A)=1"},
+       2,
+       {"unexpected argument --nosuch", "unexpected argument x", "--components is not valid UTF-8: A\\xff",
+        "--connect is not valid UTF-8: Q\\xfe", "--component-option is not valid UTF-8: P=\\xfd",
+        "no such element: Y(A); Y has no elements"}},
+      // A container name that is not UTF-8 names no container: the checks end with it.
+      {{"PSV\xc0", "--bogus", "--set", "FLUXX=1"}, 2, {"unexpected argument --bogus", "the container name is not valid UTF-8: PSV\\xc0"}},
+      {{"PSV_SIMPLE", "--library", "x", "--bogus"}, 2, {"--library comes before the subcommand: tarvos --library PATH run ..."}},
+  });
+}
+
+// Lines in the user's terms: the container by the name it is run by, with what to do, and what a
+// path may name where it names nothing.
+TEST(DriverErrors, LinesNameWhatThereIs) {
+  const std::string noList = "VQ_VXLEN_TUBRX_COOLANT1 has no component list: run it without --components, "
+                             "--component-option and --component-list Default";
+  Check({
+      {{"VQ_VXLEN_TUBRX_COOLANT1", "--components", "A,B"}, 2, {noList}},
+      {{"vq_vxlen_tubrx_coolant1", "--component-option", "X=1"}, 2, {noList}},
+      {{"VQ_VXLEN_TUBRX_COOLANT1", "--component-list", "Default=A"}, 2, {noList}},
+      {{"VQ_VXLEN_TUBRX_COOLANT1", "--component-list", "NC1=A"}, 0,
+       {"warning: no model of this run reads the component list NC1; they read no named component list"}},
+      {{"PSV_SIMPLE", "--set", "FLUX.VALU=1"}, 2,
+       {"unknown member VALU in FLUX.VALU; FLUX has the attributes VALUE, SPEC, LOWER, UPPER"}},
+      {{"PSV_SIMPLE", "--set", "DPMAX.X=1"}, 2, {"unknown member X in DPMAX.X; DPMAX has the attribute VALUE"}},
+      {{"FIXHOLDER", "--set", "METHOD=Beta", "--set", "SUBB(1).NOPE=1"}, 2,
+       {"unknown member NOPE in SUBB(1).NOPE; SUBB(1) has the members EPS, UCF8, COMPS, SCALE, MW, X"}, kFixture},
+      {{"FIXORDER", "--set", "NOSUCH=1"}, 2, {"unknown member NOSUCH; FIXORDER has the members NCAT, VQ_CATALYST_SET1, CATALYST, CATSET"},
+       kFixture},
+  });
+}
+
+}  // namespace driver_errors_test
+}  // namespace

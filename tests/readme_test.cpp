@@ -1,0 +1,580 @@
+// The README's commands, run as it writes them, against what it says of each: their exit status, a
+// line they print, a figure within its tolerance. Each row's texts must stand in README.md as they
+// are here, and each command of the README must have its row, so that neither changes alone.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver_support.h"
+
+namespace {
+namespace readme_test {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The README's figures of time and memory were taken on an idle machine. A peak is the allocator's
+// and moves little with the load; processor time moves with it (a shared core, a cold cache), so
+// a time is held to the range from a quarter of the low figure to three times the high one.
+constexpr double kPeakTolerance = 0.15;
+constexpr double kTimeBelow = 0.25, kTimeAbove = 3.0;
+// A document's size moves with what it shows; a figure in whole KB or MB holds within this.
+constexpr double kSizeTolerance = 0.03;
+
+struct Row {
+  // As the README writes it, white space folded; null where the README quotes what a command
+  // prints and gives no command, and the row runs one of its own.
+  const char* command;
+  // What is run, where the README's command is a notation (`C1,...,C10`), a variant it describes
+  // ("with ... it builds") or none; else the command itself. Both begin with "tarvos ".
+  const char* run = nullptr;
+  std::vector<const char*> says;  // what the README says of it, each verbatim in README.md
+  int status = 0;
+  std::vector<const char*> lines;        // each within a line of stdout or stderr
+  std::vector<const char*> absent = {};  // in no line
+  std::vector<const char*> twice = {};   // equation indices listed twice (a conditional's two blocks)
+  int stdoutLines = 0;                   // the document's lines, exactly
+  double stdoutBytes = 0;                // the document's size, within kSizeTolerance
+  double peakMegabytes = 0;              // within kPeakTolerance
+  double cpuLow = 0, cpuHigh = 0;        // the figure's range of processor seconds ("4 s": both 4)
+  bool under = false;                    // the figures are bounds: "in under a second and 100 MB"
+  const char* sameAs = nullptr;          // a command whose document this one's equals
+};
+
+constexpr double kKB = 1000, kMB = 1000 * 1000;
+
+const char kPvc[] =
+    "tarvos run PVC --components VCM,H2O,PVC,SEG,INI --component-list Water=H2O --component-option POLYMER=PVC "
+    "--component-option SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM --set 'MONOMER(1)=VCM' --set "
+    "'INITIATOR(1)=INI' --set 'SEGMON(VCM)=SEG' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set "
+    "'FR_M(1).REACTION(CHAIN-INI)=Yes' --set 'FR_P(1).REACTION(CHAIN-INI)=Yes'";
+const char kPvcJson[] =
+    "tarvos run PVC --components VCM,H2O,PVC,SEG,INI --component-list Water=H2O --component-option POLYMER=PVC "
+    "--component-option SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM --set 'MONOMER(1)=VCM' --set "
+    "'INITIATOR(1)=INI' --set 'SEGMON(VCM)=SEG' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set "
+    "'FR_M(1).REACTION(CHAIN-INI)=Yes' --set 'FR_P(1).REACTION(CHAIN-INI)=Yes' --json";
+const char kPolplugZn[] =
+    "tarvos run POLPLUG --components M1,POL,SEG1,C1 --set 'POLKINETICS=Zeigler Natta' --set POLMETHOD=Equation "
+    "--set OPENZN.NCAT=1 --set 'OPENZN.CATALYST(1)=C1' --set OPENZN.NMON=1 --set 'OPENZN.MONOMER(1)=M1' "
+    "--set 'OPENZN.SEGMON(M1)=SEG1' --component-option POLYMER=POL --component-option SEGMENTS=SEG1 "
+    "--component-option SITES=1 --component-option CATALYST=C1 "
+    "--component-option POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM --component-option "
+    "CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW";
+const char kMkalor[] =
+    "tarvos run MKALORSTREAM --components A --component-option TRUE-COMP=Yes --component-option CHEMISTRY=C1 "
+    "--set POLYMERPROP=Yes --set VALIDPHASES=Liquid-Only";
+const char kMkalorVl[] =
+    "tarvos run MKALORSTREAM --components A --component-option TRUE-COMP=Yes --component-option CHEMISTRY=C1 "
+    "--set POLYMERPROP=Yes --set VALIDPHASES=Vapor-Liquid";
+const char kStage10[] = "tarvos run STAGE --components C1,C2,C3,C4,C5,C6,C7,C8,C9,C10";
+const char kStage10Json[] = "tarvos run STAGE --components C1,C2,C3,C4,C5,C6,C7,C8,C9,C10 --json";
+const char kZn[] =
+    "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option POLYMER=POL "
+    "--component-option SITES=1";
+const char kDomain[] = "tarvos run DOMAINREV --set LENGTH=1e200 --set SPACINGPREFERENCE=1e-200";
+
+// A comma list of n component names, C1 to Cn, for the figures of large lists.
+std::string Components(int n) {
+  std::string list;
+  for (int k = 1; k <= n; ++k) list += (k > 1 ? ",C" : "C") + std::to_string(k);
+  return list;
+}
+const std::string kStripper17000 = "tarvos run STRIPPER --json --components " + Components(17000);
+const std::string kStripper18000 = "tarvos run STRIPPER --json --components " + Components(18000);
+const std::string kPipe7000 = "tarvos run PIPE_INT --json --components " + Components(7000);
+const std::string kPipe8000 = "tarvos run PIPE_INT --json --components " + Components(8000);
+const std::string kPipe12000 = "tarvos run PIPE_INT --json --components " + Components(12000);
+const std::string kUser15000 = "tarvos run USERREACTION --json --components " + Components(15000);
+
+const std::vector<Row>& Rows() {
+  static const std::vector<Row> rows = {
+      // The driver
+      {.command = "tarvos run psv_simple",
+       .says = {"(`tarvos run psv_simple` runs `PSV_SIMPLE`)"},
+       .lines = {"PSV_SIMPLE: Model PSV_SIMPLE"},
+       .sameAs = "tarvos run PSV_SIMPLE"},
+      {.command = "tarvos help", .says = {"`tarvos help` is `tarvos --help`"}, .sameAs = "tarvos --help"},
+      {.command = "tarvos --help", .says = {"`tarvos help` is `tarvos --help`"}, .lines = {"run"}},
+      {.command = "tarvos run STRIPPER --components A,B --set NSTAGE=1000",
+       .says =
+           {"`tarvos run STRIPPER --components A,B --set NSTAGE=1000` at 174 MB in both forms (its JSON is 226 MB)"},
+       .peakMegabytes = 174},
+      {.command = "tarvos run STRIPPER --components A,B --set NSTAGE=1000",
+       .run = "tarvos run STRIPPER --components A,B --set NSTAGE=1000 --json",
+       .says =
+           {"`tarvos run STRIPPER --components A,B --set NSTAGE=1000` at 174 MB in both forms (its JSON is 226 MB)"},
+       .stdoutBytes = 226 * kMB,
+       .peakMegabytes = 174},
+      {.command = "tarvos run LHHW --components A,B --set NR=1 --set NTERM=16000",
+       .says = {"`tarvos run LHHW --components A,B --set NR=1 --set NTERM=16000` at 116 MB in both"},
+       .peakMegabytes = 116},
+      {.command = "tarvos run LHHW --components A,B --set NR=1 --set NTERM=16000",
+       .run = "tarvos run LHHW --components A,B --set NR=1 --set NTERM=16000 --json",
+       .says = {"`tarvos run LHHW --components A,B --set NR=1 --set NTERM=16000` at 116 MB in both"},
+       .peakMegabytes = 116},
+      {.command = "tarvos run STAGE --components C1,...,C10",
+       .run = kStage10,
+       .says = {"is 1,225 lines of text as before, 61 KB then 71 KB,", "each takes 15 to 25 ms"},
+       .stdoutLines = 1225,
+       .stdoutBytes = 71 * kKB,
+       .cpuLow = 0.015,
+       .cpuHigh = 0.025},
+      {.command = "tarvos run STAGE --components C1,...,C10",
+       .run = kStage10Json,
+       .says = {"and 274 KB then 316 KB of JSON", "each takes 15 to 25 ms"},
+       .stdoutBytes = 316 * kKB,
+       .cpuLow = 0.015,
+       .cpuHigh = 0.025},
+      {.command = kPvc,
+       .says = {"PVC 147 KB then 162 KB of text", "each takes 15 to 25 ms"},
+       .stdoutBytes = 162 * kKB,
+       .cpuLow = 0.015,
+       .cpuHigh = 0.025},
+      {.command = kPvc,
+       .run = kPvcJson,
+       .says = {"631 KB then 685 KB of JSON", "each takes 15 to 25 ms"},
+       .stdoutBytes = 685 * kKB,
+       .cpuLow = 0.015,
+       .cpuHigh = 0.025},
+      {.command = "tarvos run PSV_VAP --components WATER,NITROGEN", .lines = {"Y(WATER)", "Y(NITROGEN)"}},
+      {.command = "tarvos run PVC_FRMECH --components VCM,SEG,INI,PVC --component-option POLYMER=PVC "
+                  "--component-option SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM",
+       .says = {"builds \"VQ_Eqn48\" on PVC's rate"},
+       .lines = {"VQ_Eqn48  [group 20]  ((RATES(PVC)"}},
+      {.command = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW",
+       .says = {"exits 3 naming `RSCALAR(ZMOM)` and `POLSCALES(ZMOM)`, each with `\"POLY-ATT\" must select ZMOM`"},
+       .status = 3,
+       .lines = {"the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+                 "the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+      {.command = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW",
+       .run = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW,ZMOM",
+       .says = {"with `POLY-ATT=SFLOW,ZMOM` it builds"}},
+      {.command = kZn,
+       .says = {"exits 3 naming `RSITE(1,SZMOM)`", "`RSITE` is over the site attributes, and the line says "
+                                                   "`\"POLY-ATT\" must select SZMOM`"},
+       .status = 3,
+       .lines = {"the equations need RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM",
+                 "the equations need RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM"}},
+      {.command = kZn,
+       .run = "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option SITES=1",
+       .says = {"without `POLYMER`, or with `SITES=0`, it builds"}},
+      {.command = kZn,
+       .run = "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option POLYMER=POL "
+              "--component-option SITES=0",
+       .says = {"without `POLYMER`, or with `SITES=0`, it builds"}},
+      {.command = kPolplugZn, .says = {"alone or in a plug-flow adaptor:"}},
+      {.command = nullptr,
+       .run = "tarvos run POLPLUG --set OPENZN=X --set OPENFR=X",
+       .says = {"(`--set OPENZN=X --set OPENFR=X` on POLPLUG) is refused, exit 2"},
+       .status = 2},
+      {.command = "tarvos run MATERIALSTREAMTWG --connect IN_F", .lines = {"(user): 0  IN_F.CONNECTED := true"}},
+      {.command = "tarvos run STRIPPER --components A,B --connect 'STAGE(1).FON(X)'",
+       .lines = {"CONNECTION(X)  port VQ_MATERIALPORT  inlet"}},
+      {.command = "tarvos run LHHW --components A,B --component-option KBASE=1"},
+      {.command =
+           "tarvos run REACTORBASE2 --component-list NC1=COAL --set SOLIDSPRESENT=Yes --set GLOBALSTREAMCLASS=MIXNC",
+       .lines = {"componentlist VQ_COMPONENTLISTNAME  = NC1 {COAL}"}},
+      // Reading the output
+      {.command = "tarvos run PSV_VAP",
+       .says = {"lists indices 5 and 6 twice, under `IF VQ_If1 (level 1, from 5)`"},
+       .lines = {"IF VQ_If1 (level 1, from 5)"},
+       .twice = {"5", "6"}},
+      {.command = "tarvos run FIRECALCS",
+       .says = {"`tarvos run FIRECALCS` nests three levels"},
+       .lines = {"(level 3, from"},
+       .absent = {"(level 4, from"}},
+      {.command = "tarvos run PSV_SUBCOOLED",
+       .says = {"`tarvos run PSV_SUBCOOLED` sends `CRITICAL_FLOW = 0`"},
+       .lines = {"  CRITICAL_FLOW = 0"}},
+      // The VCM fixture
+      {.command = kPvc, .says = {"The PVC reactor's tests and conformance rows all start from one configuration"}},
+      {.command = "tarvos run FRMECH --components A,B",
+       .says = {"`the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW`, then "
+                "`RSCALAR(ZMOM)` and `POLSCALES(ZMOM)` with `\"POLY-ATT\" must select ZMOM`",
+                "naming every missing element in one run"},
+       .status = 3,
+       .lines = {"the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
+                 "the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+                 "the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+      // What the driver refuses. The README quotes these lines without a command: the test gives one.
+      {.command = nullptr,
+       .run = "tarvos run REACTORBASE2 --set SOLIDSPRESENT=maybe",
+       .says = {"(`\"maybe\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\"`)"},
+       .status = 2,
+       .lines = {"\"maybe\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\""}},
+      {.command = nullptr,
+       .run = "tarvos run FREERADICAL --components A,B --set FR.MONOMER=1",
+       .says = {"(`FR.MONOMER is an array, which takes no value; an element's path is FR.MONOMER(N)`)"},
+       .status = 2,
+       .lines = {"FR.MONOMER is an array, which takes no value; an element's path is FR.MONOMER(N)"}},
+      {.command = "tarvos run REACTORBASE2 --set 'IN_F(S1).CONNECTED=1'",
+       .says = {"`IN_F.CONNECTION(S1).CONNECTED`"},
+       .status = 2,
+       .lines = {"a connection's path is IN_F.CONNECTION(S1).CONNECTED"}},
+      {.command = nullptr,
+       .run = "tarvos run PSV_SIMPLE --set M1=1 --set M2=1 --set M3=1 --set M4=1 --set M5=1 --set M6=1 --set M7=1 "
+              "--set M8=1 --set M9=1 --set M10=1 --set M11=1 --set M12=1",
+       .says = {"(twelve unknown members give ten lines and `tarvos: 2 more errors not shown`)"},
+       .status = 2,
+       .lines = {"tarvos: unknown member M10", "tarvos: 2 more errors not shown"},
+       .absent = {"unknown member M11"}},
+      {.command = kMkalor,
+       .says = {"exits 3 with `tarvos: ZONE(1): the equations need ZONE(1).PLIQ(1), which does not exist`"},
+       .status = 3,
+       .lines = {"tarvos: ZONE(1): the equations need ZONE(1).PLIQ(1), which does not exist"}},
+      {.command = kMkalor,
+       .run = kMkalorVl,
+       .says = {"(`PFLASH2(1)` with `Vapor-Liquid`)"},
+       .status = 3,
+       .lines = {"tarvos: ZONE(1): the equations need ZONE(1).PFLASH2(1), which does not exist"}},
+      {.command = nullptr,
+       .run = kUser15000.c_str(),
+       .says = {"`USERREACTION` with 15,000 components counts 675 million, refused in a tenth of a second"},
+       .status = 3,
+       .lines = {"would hold more than 20000000 non-zeros (675180001)"},
+       .cpuLow = 0.1,
+       .cpuHigh = 0.1},
+      {.command = nullptr,
+       .run = kStripper18000.c_str(),
+       .says = {"`STRIPPER` with 18,000 components is refused when `STAGE(3)`'s statement 36 makes its flash model, "
+                "0.8 s and 380 MB"},
+       .status = 3,
+       .lines = {"tarvos: STAGE(3): statement 36 assigns"},
+       .peakMegabytes = 380,
+       .cpuLow = 0.8,
+       .cpuHigh = 0.8},
+      {.command = nullptr,
+       .run = kStripper17000.c_str(),
+       .says = {"(17,000 are accepted: 4 s, 550 MB)"},
+       .peakMegabytes = 550,
+       .cpuLow = 4,
+       .cpuHigh = 4},
+      {.command = nullptr,
+       .run = kPipe8000.c_str(),
+       .says = {"`PIPE_INT` with 8,000 components by its loops as its equations are built, 0.8 s and 380 MB"},
+       .status = 3,
+       .lines = {"tarvos: VQ_PIPE_INT: building equations: its loops would run over more than"},
+       .peakMegabytes = 380,
+       .cpuLow = 0.8,
+       .cpuHigh = 0.8},
+      {.command = nullptr,
+       .run = kPipe7000.c_str(),
+       .says = {"(7,000 are accepted: 2.4 s, 340 MB)"},
+       .peakMegabytes = 340,
+       .cpuLow = 2.4,
+       .cpuHigh = 2.4},
+      {.command = nullptr,
+       .run = kPipe12000.c_str(),
+       .says = {"with 12,000 at statement 28, which makes its flash models, 0.7 s and 260 MB"},
+       .status = 3,
+       .lines = {"tarvos: VQ_PIPE_INT: statement 28 assigns"},
+       .peakMegabytes = 260,
+       .cpuLow = 0.7,
+       .cpuHigh = 0.7},
+      {.command = nullptr,
+       .run = "tarvos run COMPRPERFCURVE --set NCURVE=2000 --set NPOINT=2000",
+       .says = {"`COMPRPERFCURVE --set NCURVE=2000 --set NPOINT=2000` is refused in under a second and 100 MB"},
+       .status = 3,
+       .lines = {"its loops would run over more than 1000000 members in one pass"},
+       .peakMegabytes = 100,
+       .cpuHigh = 1,
+       .under = true},
+      // What the system does not do
+      {.command = kDomain,
+       .says = {"`NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give more than 1000000 nodes`"},
+       .status = 3,
+       .lines = {"tarvos: VQ_DOMAINREV: assignments: NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give "
+                 "more than 1000000 nodes"}},
+      // The exports
+      {.command = "tarvos list", .says = {"`list` prints the containers the library exports, one a line"}},
+      {.command = nullptr,
+       .run = "tarvos run NOSUCH",
+       .says = {"and `tarvos list` for an unknown container"},
+       .status = 2,
+       .lines = {"tarvos: unknown container NOSUCH (tarvos list names them)"}},
+  };
+  return rows;
+}
+
+// The README's commands that no row runs, and why.
+const std::set<std::string> kNotRun = {
+    // The driver's synopsis, whose words in capitals stand for what the user gives.
+    "tarvos [--library PATH] --version",
+    "tarvos [--library PATH] list",
+    "tarvos [--library PATH] run NAME [--set PATH=VALUE]... [--components A,B,...] [--component-option NAME=VALUE]... "
+    "[--component-list NAME=A,B,...]... [--connect PORT]... [--json]",
+    "tarvos run NAME",
+};
+
+std::string Fold(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+std::string ReadmeText() {
+  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "README.md";
+  return driver_support::Slurp(path.string());
+}
+
+// The README with its white space folded and its command blocks' line continuations joined.
+const std::string& FoldedReadme() {
+  static const std::string folded = [] {
+    std::string text = ReadmeText();
+    for (std::size_t at; (at = text.find("\\\n")) != std::string::npos;) text.replace(at, 2, "\n");
+    return Fold(text);
+  }();
+  return folded;
+}
+
+// Every command the README gives: each code span that begins "tarvos ", and each command block
+// (lines indented four columns past their paragraph, after a blank line) whose first word is tarvos.
+std::set<std::string> ReadmeCommands() {
+  std::set<std::string> commands;
+  const std::string text = ReadmeText();
+  for (std::size_t open = text.find('`'); open != std::string::npos;) {
+    const std::size_t close = text.find('`', open + 1);
+    if (close == std::string::npos) break;
+    const std::string span = Fold(text.substr(open + 1, close - open - 1));
+    if (span.rfind("tarvos ", 0) == 0) commands.insert(span);
+    open = text.find('`', close + 1);
+  }
+  // In a block, a line that begins with tarvos begins a command; any other line continues it.
+  std::istringstream in(text);
+  std::string line, command;
+  bool blank = true, inBlock = false;
+  auto end = [&] {
+    if (!command.empty()) commands.insert(Fold(command));
+    command.clear();
+  };
+  while (std::getline(in, line)) {
+    const std::size_t indent = line.find_first_not_of(' ');
+    if (indent == std::string::npos) {
+      end();
+      blank = true, inBlock = false;
+      continue;
+    }
+    if (indent < 4) end();
+    inBlock = indent >= 4 && (blank || inBlock);
+    blank = false;
+    if (!inBlock) continue;
+    std::string text = line.substr(indent);
+    if (!text.empty() && text.back() == '\\') text.pop_back();
+    if (text.rfind("tarvos ", 0) == 0) end();
+    if (text.rfind("tarvos ", 0) == 0 || !command.empty()) command += " " + text;
+  }
+  end();
+  return commands;
+}
+
+// The words of a command as a POSIX shell splits them: white space between words, single quotes
+// and double quotes around literal text. Anything else a shell would read (a pipe, a variable, a
+// redirection) is no command of this kind, and fails the row.
+std::vector<std::string> Words(const std::string& command) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  for (std::size_t i = 0; i < command.size(); ++i) {
+    const char c = command[i];
+    if (c == ' ') {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else if (c == '\'' || c == '"') {
+      const std::size_t end = command.find(c, i + 1);
+      if (end == std::string::npos) ADD_FAILURE() << "an unclosed quote in " << command;
+      word += command.substr(i + 1, end - i - 1);
+      i = end == std::string::npos ? command.size() : end;
+      inWord = true;
+    } else {
+      if (std::string("|&;<>$`\\*?").find(c) != std::string::npos)
+        ADD_FAILURE() << "a shell's " << c << " in " << command;
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+struct Ran {
+  driver_support::Result result;
+  double stdoutBytes = 0;
+};
+
+// Runs a "tarvos ..." command; its document goes to a file, which may be hundreds of MB.
+Ran RunCommand(const std::string& command) {
+  std::vector<std::string> words = Words(command);
+  EXPECT_FALSE(words.empty());
+  EXPECT_EQ(words.front(), "tarvos") << command;
+  words.erase(words.begin());
+  static int calls = 0;
+  const std::string out = ::testing::TempDir() + "readme_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
+  Ran r{driver_support::RunDriver(words, out)};
+  struct stat st {};
+  if (stat(out.c_str(), &st) == 0) r.stdoutBytes = static_cast<double>(st.st_size);
+  // Documents of a few MB are read back for their lines; the large ones are weighed only.
+  if (r.stdoutBytes < 8 * kMB) r.result.out = driver_support::Slurp(out);
+  std::remove(out.c_str());
+  return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class Readme : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(Readme, TheCommandGivesWhatTheReadmeSays) {
+  const Row& row = Rows()[GetParam()];
+  if (row.command) {
+    const std::string command = Fold(row.command);
+    EXPECT_TRUE(ReadmeCommands().count(command)) << "README.md gives no command " << command;
+  }
+  for (const char* text : row.says)
+    EXPECT_NE(FoldedReadme().find(Fold(text)), std::string::npos) << "README.md does not say " << text;
+  const bool figures = row.peakMegabytes || row.cpuHigh;
+  if (figures && kSanitized)
+    GTEST_SKIP() << "its figures of time and memory are the Release build's, not the sanitizers'";
+
+  const std::string run = row.run ? row.run : row.command;
+  std::string label = run.size() > 160 ? run.substr(0, 160) + "..." : run;
+  const Ran r = RunCommand(run);
+  const driver_support::Result& d = r.result;
+  EXPECT_EQ(d.status, row.status) << label << "\n" << d.err.substr(0, 2000);
+  std::vector<std::string> lines = Lines(d.out);
+  for (const std::string& e : Lines(d.err)) lines.push_back(e);
+  auto hasLine = [&](const char* text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  for (const char* text : row.lines) EXPECT_TRUE(hasLine(text)) << label << ": no line with " << text;
+  for (const char* text : row.absent) EXPECT_FALSE(hasLine(text)) << label << ": a line with " << text;
+  // An equation's line starts with its index; an assignment's record has its ":=".
+  for (const char* index : row.twice) {
+    const std::string start = std::string("  ") + index + "  ";
+    const auto n = std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.rfind(start, 0) == 0 && l.find(":=") == std::string::npos;
+    });
+    EXPECT_EQ(n, 2) << label << ": equation " << index;
+  }
+  if (row.stdoutLines) {
+    EXPECT_EQ(Lines(d.out).size(), static_cast<std::size_t>(row.stdoutLines)) << label;
+  }
+  if (row.stdoutBytes) {
+    EXPECT_NEAR(r.stdoutBytes, row.stdoutBytes, row.stdoutBytes * kSizeTolerance) << label;
+  }
+  if (row.peakMegabytes) {
+    const double peak = static_cast<double>(d.peakKilobytes) * 1024 / kMB;
+    if (row.under)
+      EXPECT_LT(peak, row.peakMegabytes * (1 + kPeakTolerance)) << label;
+    else
+      EXPECT_NEAR(peak, row.peakMegabytes, row.peakMegabytes * kPeakTolerance) << label;
+  }
+  if (row.cpuHigh) {
+    if (!row.under) {
+      EXPECT_GE(d.cpuSeconds, row.cpuLow * kTimeBelow) << label;
+    }
+    EXPECT_LE(d.cpuSeconds, row.cpuHigh * kTimeAbove) << label << ", " << d.seconds << " s wall";
+  }
+  if (row.sameAs) {
+    const Ran same = RunCommand(row.sameAs);
+    EXPECT_EQ(same.result.status, d.status) << label;
+    EXPECT_EQ(same.result.out, d.out) << label << " and " << row.sameAs;
+  }
+}
+INSTANTIATE_TEST_SUITE_P(, Readme, ::testing::Range<std::size_t>(0, Rows().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& c) {
+                           std::string name = "Row" + std::to_string(c.param) + "_";
+                           const Row& row = Rows()[c.param];
+                           for (const char* at = (row.command ? row.command : row.run) + 7; *at && name.size() < 40;
+                                ++at)
+                             name += std::isalnum(static_cast<unsigned char>(*at)) ? *at : '_';
+                           return name;
+                         });
+
+// A command the README gives and no row runs would hold only as long as nobody changed it.
+TEST(ReadmeCommands, EveryCommandOfTheReadmeHasItsRow) {
+  std::set<std::string> rows;
+  for (const Row& row : Rows())
+    if (row.command) rows.insert(Fold(row.command));
+  const std::set<std::string> commands = ReadmeCommands();
+  ASSERT_FALSE(commands.empty()) << "no command read from README.md";
+  for (const std::string& command : commands)
+    EXPECT_TRUE(rows.count(command) || kNotRun.count(command)) << "no row runs the README's " << command;
+  for (const std::string& command : kNotRun)
+    EXPECT_TRUE(commands.count(command)) << command << " is no longer in README.md";
+}
+
+// The library's exports as the README counts them: four a registry row, and the library's three.
+TEST(ReadmeCommands, TheListIsTheRegistry) {
+  const std::vector<std::string> registry = {
+#define X(NAME, CLASS, HEADER) #NAME,
+#include "../models/registry.def"
+#undef X
+  };
+  const driver_support::Result r = driver_support::RunDriver({"list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Lines(r.out), registry);
+}
+
+// The README's look at the exports, its pipeline run as it is written but on the library the
+// tests load: one row's four symbols, and without the last grep the four of every row and the
+// library's three.
+TEST(ReadmeCommands, TheExportsAreFourARowAndTheLibrarysThree) {
+  const std::string command = "nm -D --defined-only build/bin/libTarvos340_1.so | grep -v ' _Z' | grep PSV_SIMPLE";
+  ASSERT_NE(FoldedReadme().find("`" + command + "`"), std::string::npos) << command;
+  auto symbols = [](std::string pipeline) {
+    pipeline.replace(pipeline.find("build/bin/libTarvos340_1.so"), std::strlen("build/bin/libTarvos340_1.so"),
+                     TARVOS_LIBRARY);
+    std::set<std::string> names;
+    FILE* in = popen(pipeline.c_str(), "r");
+    EXPECT_NE(in, nullptr) << pipeline;
+    if (!in) return names;
+    char line[4096];
+    while (std::fgets(line, sizeof line, in)) {
+      std::string text = line;
+      while (!text.empty() && text.back() == '\n') text.pop_back();
+      const std::string name = text.substr(text.rfind(' ') + 1);  // the address and kind before the name
+      // The address sanitizer adds a symbol of its own beside each global it guards.
+      if (!(kSanitized && name.rfind("__odr_asan", 0) == 0)) names.insert(name);
+    }
+    EXPECT_EQ(pclose(in), 0) << pipeline;
+    return names;
+  };
+  auto four = [](const std::string& name) {
+    return std::set<std::string>{name + "Factory", name + "PropertyInfo", "_Compatibility" + name, "_JacData" + name};
+  };
+  EXPECT_EQ(symbols(command), four("PSV_SIMPLE"));
+  std::set<std::string> all = {"TarvosContainerNames", "TarvosVersionText", "TarvosXmlResource"};
+#define X(NAME, CLASS, HEADER) all.merge(four(#NAME));
+#include "../models/registry.def"
+#undef X
+  EXPECT_EQ(symbols(command.substr(0, command.rfind(" | grep"))), all);
+}
+
+}  // namespace readme_test
+}  // namespace
