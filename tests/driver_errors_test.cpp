@@ -90,7 +90,12 @@ TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
     Check({u.with});
     const Result with = Drive(u.with), without = Drive({u.without, 0, {}});
     EXPECT_EQ(without.err, "") << Label(u.with);
-    EXPECT_EQ(with.out, without.out) << Label(u.with);
+    // The list's record names the flag that gave the list: an option alone gives it as --components "" does.
+    std::string out = with.out;
+    for (const std::string flag : {"(--component-option): ", "\"(--component-option)\""})
+      for (auto at = out.find(flag); at != std::string::npos; at = out.find(flag, at))
+        out.replace(at, flag.size(), flag[0] == '"' ? "\"(--components)\"" : "(--components): ");
+    EXPECT_EQ(out, without.out) << Label(u.with);
     EXPECT_FALSE(with.out.empty()) << Label(u.with);
   }
   Check({

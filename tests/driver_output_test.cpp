@@ -226,13 +226,17 @@ TEST(DriverOutput, AWriteThatFailsSaysWhy) {
 TEST(DriverOutput, AClosedPipeEndsTheDriverBySigpipe) {
   Lot closed;
   closed.closedPipe = true;
-  for (const bool asJson : {false, true}) {
-    std::vector<std::string> args{"--library", kLibrary, "run", "PSV_SIMPLE"};
-    if (asJson) args.push_back("--json");
-    const Result r = RunDriver(args, "", closed);
-    EXPECT_EQ(r.signal, SIGPIPE) << asJson << " " << r.status << " " << r.err;
-    EXPECT_EQ(r.err, "") << asJson;
-  }
+  // The README's own example among them: `tarvos run STRIPPER --components A,B | head -c 100`.
+  const std::vector<std::vector<std::string>> runs = {{"PSV_SIMPLE"}, {"STRIPPER", "--components", "A,B"}};
+  for (const auto& run : runs)
+    for (const bool asJson : {false, true}) {
+      std::vector<std::string> args{"--library", kLibrary, "run"};
+      args.insert(args.end(), run.begin(), run.end());
+      if (asJson) args.push_back("--json");
+      const Result r = RunDriver(args, "", closed);
+      EXPECT_EQ(r.signal, SIGPIPE) << run[0] << " " << asJson << " " << r.status << " " << r.err;
+      EXPECT_EQ(r.err, "") << run[0] << " " << asJson;
+    }
 }
 
 }  // namespace driver_output_test

@@ -209,6 +209,17 @@ const std::vector<Row>& Rows() {
        .lines = {"the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
                  "the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
                  "the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+      // What no model reads is said, and the run goes on.
+      {.command = "tarvos run PSV_BASE --component-option POLYATT=ZMOM",
+       .says = {"gives `tarvos: warning: no model of this run reads the component option POLYATT; they read CATA-ATT, "
+                "CATALYST, CHEMISTRY, POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP`"},
+       .lines = {"tarvos: warning: no model of this run reads the component option POLYATT; they read CATA-ATT, "
+                 "CATALYST, CHEMISTRY, POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP",
+                 "Counts: "}},
+      {.command = "tarvos run PSV_VAP --components A,B --set 'Y(C)=1' --set 'Y(A)=x'",
+       .says = {"names both"},
+       .status = 2,
+       .lines = {"Y(A) takes a real number, not \"x\"", "no such element: Y(C); Y has the elements Y(A), Y(B)"}},
       // What the driver refuses. The README quotes these lines without a command: the test gives one.
       {.command = nullptr,
        .run = "tarvos run REACTORBASE2 --set SOLIDSPRESENT=maybe",
@@ -317,6 +328,9 @@ const std::set<std::string> kNotRun = {
     "tarvos [--library PATH] run NAME [--set PATH=VALUE]... [--components A,B,...] [--component-option NAME=VALUE]... "
     "[--component-list NAME=A,B,...]... [--connect PORT]... [--json]",
     "tarvos run NAME",
+    // A pipe whose reader closes: the driver's output tests run it through a pipe of their own
+    // (DriverOutput.AClosedPipeEndsTheDriverBySigpipe), which a row without a shell cannot.
+    "tarvos run STRIPPER --components A,B | head -c 100",
 };
 
 std::string Fold(const std::string& text) {
