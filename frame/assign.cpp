@@ -3,12 +3,23 @@
 #include <map>
 #include <string>
 
+#include "polymer_attributes.h"
+
 namespace {
-// Sets are members, each at one address while its container lives; a note outliving one is only
-// read where the set at that address still holds the option's value.
-std::map<const VQ_VarParamProp*, std::string>& Selections() {
-  static std::map<const VQ_VarParamProp*, std::string> selections;
+// Sets are members, each at one address while its container lives. A note outliving one is read
+// only where the member at that address has the noted set's name, and still holds the option's value.
+struct Selection {
+  std::string option;
+  std::string set;  // its name
+};
+std::map<const VQ_VarParamProp*, Selection>& Selections() {
+  static std::map<const VQ_VarParamProp*, Selection> selections;
   return selections;
+}
+
+std::string NameOf(const VQ_VarParamProp& set) {
+  const auto* named = dynamic_cast<const VQ_Containable*>(&set);
+  return named ? std::string(named->Name().view()) : std::string();
 }
 
 template <class V>
@@ -46,10 +57,33 @@ void Assigner::set(int n, VQ_Set& set, const WVValue& value) {
 
 void Assigner::option(int n, Target t, const VQ_COMPONENTLISTNAME& list, const char* name) {
   val(n, t, list.Option(name).v());
-  Selections()[t.p] = name;
+  Selections()[t.p] = {name, NameOf(*t.p)};
 }
 
 const char* SelectingOption(const VQ_VarParamProp& set) {
   auto at = Selections().find(&set);
-  return at == Selections().end() ? nullptr : at->second.c_str();
+  if (at == Selections().end() || at->second.set != NameOf(set)) return nullptr;
+  return at->second.option.c_str();
+}
+
+const std::vector<const char*>& SelectionOptions() {
+  static const std::vector<const char*> options = {"POLY-ATT", "CATA-ATT"};
+  return options;
+}
+
+const char* OptionNaming(const char* member) {
+  using namespace vq_polymer;
+  static const VQ_StrSetValue polymer = [] {
+    VQ_StrSetValue all(kScalarAttributes);
+    for (const char* part : {kSegmentAttributes, kSiteAttributes, kSiteSegmentAttributes}) all += VQ_StrSetValue(part);
+    return all;
+  }();
+  static const VQ_StrSetValue catalyst = [] {
+    VQ_StrSetValue all(kCatalystAttributes);
+    all += VQ_StrSetValue(kCatalystSiteAttributes);
+    return all;
+  }();
+  if (polymer >= member) return "POLY-ATT";
+  if (catalyst >= member) return "CATA-ATT";
+  return nullptr;
 }

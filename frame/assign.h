@@ -1,6 +1,8 @@
 // Numbered assignment statements: each builds its record (value, b, a, n), hands it to the
 // receiver and lets it die, as the runtime expects.
 #pragma once
+#include <vector>
+
 #include "zqlexp.h"
 
 class Assigner {
@@ -63,3 +65,8 @@ class Assigner {
 
 // The option a set's last selection statement gave it, null when none did.
 const char* SelectingOption(const VQ_VarParamProp& set);
+
+// The options a set may keep a part of ("POLY-ATT", "CATA-ATT"), and the one among them that
+// names a member (a polymer attribute, a catalyst's), null for a member none names.
+const std::vector<const char*>& SelectionOptions();
+const char* OptionNaming(const char* member);

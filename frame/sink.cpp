@@ -1,8 +1,10 @@
 #include "sink.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <memory>
+#include <unordered_set>
 
 #include "assign.h"
 
@@ -51,22 +53,88 @@ class ExistingArgs final : public ProcedureArgs {
 };
 }  // namespace
 
+// The missing elements a pass has named, each by its array and index: a loop that meets the same
+// one again names it once.
+struct EquationSink::Missing {
+  std::unordered_set<std::string> named;
+  // The selection options whose value a set of the model holds as its selection statement gave
+  // it (a user's value for the set overrides the option), found when a hint first needs them.
+  std::vector<const char*> standing;
+  bool found = false;
+};
+
+void EquationSink::DropMissing::operator()(Missing* m) const { delete m; }
+
 void EquationSink::Fail(std::string message) {
-  if (m_error.empty()) {
-    m_error = std::move(message);
-    m_model.Error(m_error);
-  }
+  // A fault after missing elements is most often one of their consequences (a call short of an
+  // argument): it is not recorded, and the pass goes on naming them.
+  if (!m_error.empty()) return;
+  m_error = std::move(message);
+  m_model.Error(m_error);
+  m_stopped = true;
 }
 
 void EquationSink::Absent(const VQ_Type& array, const std::string& index) {
-  Fail("the equations need " + array.Path() + "(" + index + "), which does not exist" + Selection(array, index));
+  const VQ_Type* at = &array;
+  std::string key(reinterpret_cast<const char*>(&at), sizeof at);
+  key += index;
+  NameMissing(std::move(key), [&] {
+    return "the equations need " + array.Path() + "(" + index + "), which does not exist" + Selection(array, index);
+  });
 }
 
 void EquationSink::Absent(const VQ_Containable& element) {
-  Fail("the equations need " + element.Path() + ", which does not exist");
+  if (!Naming()) return;
+  const VQ_Containable* at = &element;
+  NameMissing(std::string(reinterpret_cast<const char*>(&at), sizeof at),
+              [&] { return "the equations need " + element.Path() + ", which does not exist"; });
 }
 
-// Where an index the array lacks is one its set takes from an option, the option must select it.
+template <class Message>
+void EquationSink::NameMissing(std::string key, Message message) {
+  // Past this many a pass names no more: its last line says that there are others.
+  constexpr std::size_t kMostNamed = 1000;
+  if (!m_missing) m_missing.reset(new Missing);
+  if (m_missing->named.size() == kMostNamed) {
+    if (m_missing->named.count(key)) return;
+    m_model.Error("the equations need more elements that do not exist than the " + std::to_string(kMostNamed) +
+                  " named");
+    m_stopped = true;
+    return;
+  }
+  if (!m_missing->named.insert(std::move(key)).second) return;
+  std::string line = message();
+  m_model.Error(line);
+  if (m_error.empty()) m_error = std::move(line);
+}
+
+namespace {
+// The value of a list's option, read without asking for it: the hint is no look-up of the run's.
+const WVValue* OptionValue(const VQ_COMPONENTLISTNAME& list, const char* option) {
+  std::string key(option);
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  auto at = list.Options().find(key);
+  return at == list.Options().end() ? nullptr : &at->second;
+}
+
+// Whether every member of a set is one that a standing selection selects: a set kept from the
+// selections, as a kinetics' site attributes are kept from "POLY-ATT".
+bool AllSelected(const WVValue& set, const VQ_COMPONENTLISTNAME& list, const std::vector<const char*>& standing) {
+  for (const std::string& member : set.Texts()) {
+    bool selected = false;
+    for (const char* option : standing) {
+      const WVValue* value = OptionValue(list, option);
+      if (value && (*value >= member.c_str())) selected = true;
+    }
+    if (!selected) return false;
+  }
+  return true;
+}
+}  // namespace
+
+// Where an index the array lacks is one its set takes from an option, the option must select it:
+// a set that is the option's value, or one kept from it (the site attributes of "POLY-ATT") where
+// the index is a member that option names and does not select.
 std::string EquationSink::Selection(const VQ_Type& array, const std::string& index) {
   const auto* matrix = dynamic_cast<const VQ_Matrix*>(&array);
   VQ_COMPONENTLISTNAME* list = m_model.ComponentListOf();
@@ -77,11 +145,40 @@ std::string EquationSink::Selection(const VQ_Type& array, const std::string& ind
     const std::string part = index.substr(from, comma - from);
     from = comma + 1;
     const VQ_Set* set = matrix->IndexSet(k);
-    const char* option = set ? SelectingOption(*set) : nullptr;
-    if (option && set->IsTextSet() && !(set->v() >= part.c_str()) && list->Option(option).v() == set->v())
+    if (!set || !set->IsTextSet() || (set->v() >= part.c_str())) continue;
+    const char* option = SelectingOption(*set);
+    if (option && list->Option(option).v() == set->v()) return ": \"" + std::string(option) + "\" must select " + part;
+    option = OptionNaming(part.c_str());
+    if (!option) continue;
+    const std::vector<const char*>& standing = Standing(*list);
+    if (std::find_if(standing.begin(), standing.end(), [&](const char* o) { return std::string(o) == option; }) ==
+        standing.end())
+      continue;
+    const WVValue* selected = OptionValue(*list, option);
+    if (!(selected && (*selected >= part.c_str())) && AllSelected(set->v(), *list, standing))
       return ": \"" + std::string(option) + "\" must select " + part;
   }
   return "";
+}
+
+const std::vector<const char*>& EquationSink::Standing(const VQ_COMPONENTLISTNAME& list) {
+  if (m_missing->found) return m_missing->standing;
+  m_missing->found = true;
+  for (const char* option : SelectionOptions()) {
+    const WVValue* value = OptionValue(list, option);
+    for (VQ_Type* member : m_model.Properties()) {
+      // A selection the holder makes reaches a sub-model through an external; an unbound one is
+      // left as it is.
+      if (auto* external = dynamic_cast<VQ_ExternalBase*>(member)) member = external->IsBound() ? external->Resolved() : nullptr;
+      const char* by = member ? SelectingOption(*member) : nullptr;
+      const auto* set = by && std::string(by) == option ? dynamic_cast<const VQ_Set*>(member) : nullptr;
+      if (set && (value ? set->v() == *value : set->v().Texts().empty())) {
+        m_missing->standing.push_back(option);
+        break;
+      }
+    }
+  }
+  return m_missing->standing;
 }
 
 bool EquationSink::Is(const VQ_STRINGPARAMETER& option, const char* text) {

@@ -3,6 +3,7 @@
 // script is written once, so the two passes cannot disagree.
 #pragma once
 #include <climits>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -128,12 +129,13 @@ class EquationSink {
   bool Linked(VQ_ExternalBase& external);
   // Element i of an array that the statement's condition says is there. One that is not (the
   // options changed since the assignments) fails the pass naming it, and gives null so that the
-  // caller emits nothing for it; looking for it leaves the array as it was.
+  // caller emits nothing for it; looking for it leaves the array as it was. The pass goes on, so
+  // that it names every missing element once.
   template <class A>
   auto* Element(A& array, int i) {
     using E = std::remove_reference_t<decltype(array(i))>;
     VQ_Type* e = array.Find(i);
-    if (!e) Absent(array, std::to_string(i));
+    if (!e && Naming()) Absent(array, std::to_string(i));
     return static_cast<E*>(e);
   }
   // A neighbour's index worked out in 64 bits (i - 1LL beside a user's member at the 32-bit end):
@@ -142,7 +144,7 @@ class EquationSink {
   auto* Element(A& array, long long i) {
     using E = std::remove_reference_t<decltype(array(0))>;
     if (i < INT_MIN || i > INT_MAX) {
-      Absent(array, std::to_string(i));
+      if (Naming()) Absent(array, std::to_string(i));
       return static_cast<E*>(nullptr);
     }
     return Element(array, static_cast<int>(i));
@@ -153,7 +155,7 @@ class EquationSink {
   auto* Element(A& array, const char* name) {
     using E = std::remove_reference_t<decltype(array(name))>;
     VQ_Type* e = array.Find(name);
-    if (!e) Absent(array, IndexText(name));
+    if (!e && Naming()) Absent(array, IndexText(name));
     return static_cast<E*>(e);
   }
 
@@ -162,12 +164,11 @@ class EquationSink {
   template <class... Ix>
   VQ_Type* ElementAt(const VQ_IndexedBase<Ix...>& array, Ix... ix) {
     VQ_Type* e = array.Find(ix...);
-    if (!e) {
-      Absent(array, IndexText(ix...));
-    }
+    if (!e && Naming()) Absent(array, IndexText(ix...));
     return e;
   }
   // A fault the script finds itself, such as a binding that names no member: the pass fails with it.
+  // Only a pass's first fault is recorded, unless it and those before it are all missing elements.
   void Refuse(std::string message) { Fail(std::move(message)); }
 
   int counter() const { return m_counter; }
@@ -180,7 +181,7 @@ class EquationSink {
   auto* Element(A& array, I first, J second) {
     using E = std::remove_reference_t<decltype(array(Index(first), Index(second)))>;
     VQ_Type* e = Fits(first) && Fits(second) ? array.Find(Index(first), Index(second)) : nullptr;
-    if (!e) Absent(array, IndexText(first, second));
+    if (!e && Naming()) Absent(array, IndexText(first, second));
     return static_cast<E*>(e);
   }
   // And of three: a site-segment attribute at (segment, site, attribute).
@@ -190,15 +191,21 @@ class EquationSink {
     VQ_Type* e = Fits(first) && Fits(second) && Fits(third)
                      ? array.Find(Index(first), Index(second), Index(third))
                      : nullptr;
-    if (!e) Absent(array, IndexText(first, second, third));
+    if (!e && Naming()) Absent(array, IndexText(first, second, third));
     return static_cast<E*>(e);
   }
 
  protected:
   void Fail(std::string message);
-  void Absent(const VQ_Type& array, const std::string& index);
-  void Absent(const VQ_Containable& element);  // a call's argument, as its path names it
+  // Whether a missing element met now is still to be named: not after another fault, nor past
+  // the most a pass names, so that a long loop over absent elements costs a test each.
+  bool Naming() const { return !m_stopped; }
+  [[gnu::cold, gnu::noinline]] void Absent(const VQ_Type& array, const std::string& index);
+  [[gnu::cold, gnu::noinline]] void Absent(const VQ_Containable& element);  // a call's argument, by its path
   std::string Selection(const VQ_Type& array, const std::string& index);
+  template <class Message>
+  void NameMissing(std::string key, Message message);  // each missing element once, in the order met
+  const std::vector<const char*>& Standing(const VQ_COMPONENTLISTNAME& list);
   struct Cond {
     int first;
     const char* label;
@@ -217,7 +224,13 @@ class EquationSink {
   int m_counter;
   std::vector<unsigned char>& m_decisions;
   std::vector<Cond> m_conds;
-  std::string m_error;
+  std::string m_error;  // the first fault
+  bool m_stopped = false;  // no fault is recorded any more
+  struct Missing;
+  struct DropMissing {
+    void operator()(Missing* m) const;
+  };
+  std::unique_ptr<Missing, DropMissing> m_missing;  // the missing elements named, made at the first
   const bool m_building;
 };
 

@@ -107,7 +107,9 @@ TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
       {{"FREERADICAL", "--components", "M,P,SEG,INI", "--component-option", "POLYMER=P", "--component-option",
         "SEGMENTS=SEG", "--component-option", "POLYATT=SFLOW,ZMOM"},
        3,
-       {"FRM: the equations need FRM.POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW"}},
+       {"FRM: the equations need FRM.POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
+        "FRM: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+        "FRM: the equations need FRM.POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
       {{"PSV_SIMPLE", "--component-option", "X=1", "--set", "MW=x"}, 2, {"MW takes a real number, not \"x\""}},
   });
   const Result named = RunDriver({"--library", kLibrary, "run", "REACTORBASE2", "--component-list", "NC1=COAL", "--set",

@@ -52,6 +52,26 @@ void Check(const std::vector<Command>& commands, const std::string& stdoutTo = "
   }
 }
 
+// Each run that fails on the equations' missing elements (exit status 3): its lines on stderr,
+// every one in order, each element once.
+struct Missing {
+  std::vector<std::string> args;
+  std::vector<std::string> lines;
+};
+
+void CheckMissing(const std::vector<Missing>& runs) {
+  for (const Missing& m : runs) {
+    std::vector<std::string> args{"--library", kLibrary};
+    args.insert(args.end(), m.args.begin(), m.args.end());
+    std::string label, want;
+    for (const auto& a : m.args) label += user_text::Escape(a) + " ";
+    for (const auto& line : m.lines) want += "tarvos: " + line + "\n";
+    Result r = RunDriver(args);
+    EXPECT_EQ(r.status, 3) << label << "\n" << r.err;
+    EXPECT_EQ(r.err, want) << label;
+  }
+}
+
 TEST(DriverInput, InternalIndexSetsAreTheContainersToFill) {
   Check({
       {kLibrary, {"run", "PSV_SPECVOLC", "--set", "VQ_ENTR_2P1_SET1=1,2,3"}, 2,
@@ -166,17 +186,22 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
       // A count past the elements it would loop over is one line, however far past.
       {kLibrary, {"run", "LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERMS(1)=2000000000"}, 3,
        "VQ_LHHW: NTERMS(1) 2000000000 is above the 0 terms of NOTERMS"},
-      // A gel number that names no correlation of the scheme's two is one line from both passes.
-      {kLibrary, {"run", "FRMECH2", "--components", "M1", "--component-option", "POLY-ATT=SFLOW", "--set", "FR.NMON=1",
-                  "--set", "FR.MONOMER(1)=M1", "--set", "FR.REACTION(PROPAGATION)=Yes", "--set", "FR.NGEL=2", "--set",
-                  "FR.GEL_CP(CP,M1,M1)=5"},
-       3, "VQ_FRMECH2: the equations need GF(5), which does not exist"},
       // Each within its own rule, the set and its array together pass what one container may hold.
       {kFixture, {"run", "FIXHOLDER", "--set", "N=600000"}, 3,
        "VQ_FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 600000 members: VQ_FIXHOLDER would hold more than "
        "1000000 members and elements with set VQ_T_SET1 of 600000 members"},
       {kFixture, {"run", "FIXHOLDER", "--set", "N=1000001"}, 3,
        "VQ_FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 1000001 members: array T would get more than"},
+  });
+  // A gel number that names no correlation of the scheme's two is one line from both passes, and
+  // the other elements the run lacks each one more.
+  const std::string need = "VQ_FRMECH2: the equations need ";
+  CheckMissing({
+      {{"run", "FRMECH2", "--components", "M1", "--component-option", "POLY-ATT=SFLOW", "--set", "FR.NMON=1", "--set",
+        "FR.MONOMER(1)=M1", "--set", "FR.REACTION(PROPAGATION)=Yes", "--set", "FR.NGEL=2", "--set", "FR.GEL_CP(CP,M1,M1)=5"},
+       {need + "GF(5), which does not exist", need + "RSEG(\"\",SFLOW), which does not exist",
+        need + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+        need + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM", need + "K_CI(CI,M1), which does not exist"}},
   });
 }
 
@@ -213,58 +238,65 @@ TEST(DriverInput, ACallThatNamesAMissingElementIsRefused) {
 }
 
 // A mechanism run alone on its externals' default objects: a selection without the polymer's rate
-// scale fails naming the element; with it, monomers and a reaction type set on those objects.
+// scale fails naming the elements, a rate kept from the selection as the option's; with it,
+// monomers and a reaction type set on those objects.
 TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
+  const std::string pvc = "VQ_PVC_FRMECH: the equations need ", frmech = "VQ_FRMECH: the equations need ",
+                    frm2 = "VQ_FRMECH2: the equations need ", absent = ", which does not exist";
+  const std::string noZmom = absent + ": \"POLY-ATT\" must select ZMOM";
+  CheckMissing({
+      {{"run", "PVC_FRMECH", "--components", "A,B"},
+       {pvc + "POLSCALES(SFLOW)" + absent + ": \"POLY-ATT\" must select SFLOW", pvc + "RSCALAR(ZMOM)" + noZmom,
+        pvc + "POLSCALES(ZMOM)" + noZmom}},
+      {{"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"},
+       {pvc + "RSCALAR(ZMOM)" + noZmom, pvc + "POLSCALES(ZMOM)" + noZmom}},
+      // The segments' "SFLOW" rate names chain initiation's constant at each monomer.
+      {{"run", "PVC_FRMECH", "--components", "M1,M2", "--set", "POLYATTSEL=SFLOW,ZMOM", "--set", "ATTS=ZMOM", "--set",
+        "MONSET=M1,M2", "--set", "CPSET=CP", "--set", "REACTION(PROPAGATION)=Yes", "--set", "SEGMENTS=S1", "--set",
+        "SEGMON(M1)=S1", "--set", "SEGMON(M2)=S1", "--set", "SEGATTS=SFLOW"},
+       {pvc + "K_CI(CI,M1)" + absent, pvc + "K_CI(CI,M2)" + absent}},
+      // The zeroth moment's rate and scale are stated whatever the selection, and a mechanism's scales
+      // follow its selection: an attribute it always addresses must be selected, alone or held, and a
+      // default rate array that holds it only leaves the scale. A selection given the set by hand is
+      // no option's.
+      {{"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
+        "POLY-ATT=SFLOW"},
+       {frmech + "RSCALAR(ZMOM)" + noZmom, frmech + "POLSCALES(ZMOM)" + noZmom}},
+      {{"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--set", "POLYATTSEL=SFLOW"},
+       {frmech + "RSCALAR(ZMOM)" + absent, frmech + "POLSCALES(ZMOM)" + absent}},
+      {{"run", "FREERADICAL", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
+        "POLY-ATT=SFLOW"},
+       {"FRM: the equations need RSCALAR(ZMOM)" + noZmom, "FRM: the equations need FRM.POLSCALES(ZMOM)" + noZmom}},
+      {{"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW", "--set", "ATTS=ZMOM"},
+       {pvc + "POLSCALES(ZMOM)" + noZmom}},
+      // Each monomer's segment rate reads chain initiation's constant at its fixed key.
+      {{"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
+        "POLY-ATT=SFLOW,ZMOM", "--set", "FR.NMON=2", "--set", "FR.MONOMER(1)=A", "--set", "FR.MONOMER(2)=B", "--set",
+        "FR.SEGMON(A)=SA", "--set", "FR.SEGMON(B)=SB"},
+       {frmech + "K_CI(CI,A)" + absent, frmech + "K_CI(CI,B)" + absent}},
+      // The second free-radical mechanism states the zeroth moment's rate whatever it selects,
+      // and each monomer's segment rate reads chain initiation's constant at its fixed key.
+      {{"run", "FRMECH2", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"},
+       {frm2 + "RSCALAR(ZMOM)" + noZmom, frm2 + "POLSCALES(ZMOM)" + noZmom}},
+      {{"run", "FRMECH2", "--components", "M1,S1", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--component-option",
+        "SEGMENTS=S1", "--set", "FR.NMON=1", "--set", "FR.MONOMER(1)=M1", "--set", "FR.SEGMON(M1)=S1", "--set",
+        "FR.REACTION(PROPAGATION)=Yes"},
+       {frm2 + "K_CI(CI,M1)" + absent}},
+  });
   Check({
-      {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B"}, 3,
-       "VQ_PVC_FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW"},
-      {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"}, 3,
-       "VQ_PVC_FRMECH: the equations need RSCALAR(ZMOM), which does not exist"},
       {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set", "ATTS=ZMOM"},
        0, ""},
       {kLibrary, {"run", "PVC_FRMECH", "--components", "M1,M2", "--set", "POLYATTSEL=SFLOW,ZMOM", "--set", "ATTS=ZMOM",
                   "--set", "MONSET=M1,M2", "--set", "CPSET=CP", "--set", "REACTION(PROPAGATION)=Yes", "--set", "CISET=CI",
                   "--set", "SEGMENTS=S1", "--set", "SEGMON(M1)=S1", "--set", "SEGMON(M2)=S1", "--set", "SEGATTS=SFLOW"}, 0, ""},
-      // The segments' "SFLOW" rate names chain initiation's constant at each monomer.
-      {kLibrary, {"run", "PVC_FRMECH", "--components", "M1,M2", "--set", "POLYATTSEL=SFLOW,ZMOM", "--set", "ATTS=ZMOM",
-                  "--set", "MONSET=M1,M2", "--set", "CPSET=CP", "--set", "REACTION(PROPAGATION)=Yes", "--set", "SEGMENTS=S1",
-                  "--set", "SEGMON(M1)=S1", "--set", "SEGMON(M2)=S1", "--set", "SEGATTS=SFLOW"}, 3,
-       "VQ_PVC_FRMECH: the equations need K_CI(CI,M1), which does not exist"},
-      // The zeroth moment's rate and scale are stated whatever the selection, and a mechanism's scales
-      // follow its selection: an attribute it always addresses must be selected, alone or held, and a
-      // default rate array that holds it only moves the line to the scale.
-      {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
-                  "POLY-ATT=SFLOW"}, 3,
-       "VQ_FRMECH: the equations need RSCALAR(ZMOM), which does not exist"},
-      {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--set",
-                  "POLYATTSEL=SFLOW"}, 3,
-       "VQ_FRMECH: the equations need RSCALAR(ZMOM), which does not exist"},
-      {kLibrary, {"run", "FREERADICAL", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB",
-                  "--component-option", "POLY-ATT=SFLOW"}, 3,
-       "FRM: the equations need RSCALAR(ZMOM), which does not exist"},
-      {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW", "--set", "ATTS=ZMOM"}, 3,
-       "VQ_PVC_FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"},
       {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
                   "POLY-ATT=SFLOW,ZMOM"}, 0, ""},
       {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--set",
                   "POLYATTSEL=SFLOW,ZMOM"}, 0, ""},
-      // Each monomer's segment rate reads chain initiation's constant at its fixed key.
-      {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
-                  "POLY-ATT=SFLOW,ZMOM", "--set", "FR.NMON=2", "--set", "FR.MONOMER(1)=A", "--set", "FR.MONOMER(2)=B",
-                  "--set", "FR.SEGMON(A)=SA", "--set", "FR.SEGMON(B)=SB"}, 3,
-       "VQ_FRMECH: the equations need K_CI(CI,A), which does not exist"},
       {kLibrary, {"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
                   "POLY-ATT=SFLOW,ZMOM", "--set", "FR.NMON=2", "--set", "FR.MONOMER(1)=A", "--set", "FR.MONOMER(2)=B",
                   "--set", "FR.SEGMON(A)=SA", "--set", "FR.SEGMON(B)=SB", "--set", "FR.REACTION(CHAIN-INI)=Yes"}, 0, ""},
-      // The second free-radical mechanism states the zeroth moment's rate whatever it selects,
-      // and each monomer's segment rate reads chain initiation's constant at its fixed key.
-      {kLibrary, {"run", "FRMECH2", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"}, 3,
-       "VQ_FRMECH2: the equations need RSCALAR(ZMOM), which does not exist"},
       {kLibrary, {"run", "FRMECH2", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM"}, 0, ""},
-      {kLibrary, {"run", "FRMECH2", "--components", "M1,S1", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--component-option",
-                  "SEGMENTS=S1", "--set", "FR.NMON=1", "--set", "FR.MONOMER(1)=M1", "--set", "FR.SEGMON(M1)=S1", "--set",
-                  "FR.REACTION(PROPAGATION)=Yes"},
-       3, "VQ_FRMECH2: the equations need K_CI(CI,M1), which does not exist"},
       {kLibrary, {"run", "FRMECH2", "--components", "M1,S1", "--component-option", "POLY-ATT=SFLOW,ZMOM,LSFLOW,TMOM", "--component-option",
                   "SEGMENTS=S1", "--set", "FR.NMON=1", "--set", "FR.MONOMER(1)=M1", "--set", "FR.SEGMON(M1)=S1", "--set",
                   "FR.REACTION(PROPAGATION)=Yes", "--set", "FR.REACTION(CHAIN-INI)=Yes", "--set", "DISTRIBUTION=On"},
@@ -275,6 +307,8 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
 // The Ziegler-Natta kinetics states each site's zeroth-moment, second-moment and segment-flow rates
 // whatever it selects, and its site attributes and scales are the selected ones, alone or held: the
 // number of sites adds none, a site attribute set by hand has no scale, and the four named build.
+// Every element missing is named, the site and site-segment attributes kept from "POLY-ATT" as
+// the option's to select, but where the user gives the kept set by hand.
 TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
   const std::vector<std::string> options{"--components", "M,P,SEG,CAT", "--component-option", "POLYMER=P",
                                          "--component-option", "SEGMENTS=SEG", "--component-option", "CATALYST=CAT",
@@ -282,47 +316,55 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
   const char* const kNoCatalyst =
       "warning: no model of this run reads the component option CATALYST; they read CATA-ATT, POLY-ATT, POLYMER, "
       "SEGMENTS, SITES";
-  struct Selected {
-    std::vector<std::string> more;
-    int status;
-    const char* begins;
+  const std::vector<std::string> zn{"run", "ZIEGLERNATTA4"},
+      plug{"run", "POLPLUG", "--set", "POLMETHOD=Equation", "--set", "POLKINETICS=Zeigler Natta"};
+  auto run = [&](std::vector<std::string> args, std::initializer_list<std::string> more) {
+    args.insert(args.begin() + 2, options.begin(), options.end());
+    args.insert(args.end(), more);
+    return args;
   };
-  std::vector<Command> commands;
-  auto add = [&](std::vector<std::string> run, std::initializer_list<Selected> rows) {
-    run.insert(run.begin() + 2, options.begin(), options.end());
-    for (const Selected& s : rows) {
-      std::vector<std::string> args = run;
-      args.insert(args.end(), s.more.begin(), s.more.end());
-      commands.push_back({kLibrary, args, s.status, s.begins});
-    }
+  // Each line: the array and index, and the attribute the option must select, if it names one.
+  auto lines = [](const std::string& where, std::initializer_list<std::pair<std::string, std::string>> missing) {
+    std::vector<std::string> out;
+    for (const auto& [element, attribute] : missing)
+      out.push_back(where + ": the equations need " + element + ", which does not exist" +
+                    (attribute.empty() ? "" : ": \"POLY-ATT\" must select " + attribute));
+    return out;
   };
-  add({"run", "ZIEGLERNATTA4"},
-      {
-          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}, 3,
-           "VQ_ZIEGLERNATTA4: the equations need RSITE(1,SZMOM), which does not exist"},
-          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM"}, 3,
-           "VQ_ZIEGLERNATTA4: the equations need POLSCALES(SZMOM), which does not exist"},
-          {{"--component-option", "POLY-ATT=SZMOM"}, 3,
-           "VQ_ZIEGLERNATTA4: the equations need RSITE(1,SSMOM), which does not exist"},
-          {{"--component-option", "POLY-ATT=SZMOM,SSMOM"}, 3,
-           "VQ_ZIEGLERNATTA4: the equations need POLSCALES(SSFLOW), which does not exist"},
-          {{"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW"}, 3,
-           "VQ_ZIEGLERNATTA4: the equations need POLSCALES(LSSFLOW), which does not exist"},
-          // Alone it reads no catalyst from the list, and says so of the one given.
-          {{"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}, 0, kNoCatalyst},
-          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSMOM,SSFLOW,LSSFLOW"}, 0, kNoCatalyst},
-      });
-  // Held by the plug-flow adaptor the same: the holder's site attributes set by hand hold no scale.
-  add({"run", "POLPLUG", "--set", "POLMETHOD=Equation", "--set", "POLKINETICS=Zeigler Natta"},
-      {
-          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}, 3,
-           "ZN(1): the equations need RSITE(1,SZMOM), which does not exist"},
-          {{"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM,SSMOM", "--set",
-            "SITESEGATTS=SSFLOW,LSSFLOW"},
-           3, "ZN(1): the equations need ZN(1).POLSCALES(SZMOM), which does not exist"},
-          {{"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}, 0, ""},
-      });
-  Check(commands);
+  const std::string k = "VQ_ZIEGLERNATTA4";
+  CheckMissing({
+      {run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}),
+       lines(k, {{"RSITE(1,SZMOM)", "SZMOM"}, {"POLSCALES(SZMOM)", "SZMOM"}, {"RSITE(1,SSMOM)", "SSMOM"},
+                 {"POLSCALES(SSMOM)", "SSMOM"}, {"RSITE(2,SZMOM)", "SZMOM"}, {"RSITE(2,SSMOM)", "SSMOM"}})},
+      {run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM"}),
+       lines(k, {{"POLSCALES(SZMOM)", "SZMOM"}, {"RSITE(1,SSMOM)", ""}, {"POLSCALES(SSMOM)", "SSMOM"}, {"RSITE(2,SSMOM)", ""}})},
+      {run(zn, {"--component-option", "POLY-ATT=SZMOM"}),
+       lines(k, {{"RSITE(1,SSMOM)", "SSMOM"}, {"POLSCALES(SSMOM)", "SSMOM"}, {"RSITE(2,SSMOM)", "SSMOM"}})},
+      {run(zn, {"--component-option", "POLY-ATT=SZMOM,SSMOM"}),
+       lines(k, {{"POLSCALES(SSFLOW)", "SSFLOW"},
+                 {"POLSCALES(LSSFLOW)", "LSSFLOW"},
+                 {"POLSITESEG(SEG,1,SSFLOW)", "SSFLOW"},
+                 {"POLSITESEG(SEG,2,SSFLOW)", "SSFLOW"},
+                 {"POLSITESEG(SEG,1,LSSFLOW)", "LSSFLOW"},
+                 {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}})},
+      {run(zn, {"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW"}),
+       lines(k, {{"POLSCALES(LSSFLOW)", "LSSFLOW"},
+                 {"POLSITESEG(SEG,1,LSSFLOW)", "LSSFLOW"},
+                 {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}})},
+      // Held by the plug-flow adaptor the same: the holder's site attributes set by hand hold no scale.
+      {run(plug, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}),
+       lines("ZN(1)", {{"RSITE(1,SZMOM)", "SZMOM"}, {"ZN(1).POLSCALES(SZMOM)", "SZMOM"}, {"RSITE(1,SSMOM)", "SSMOM"},
+                       {"ZN(1).POLSCALES(SSMOM)", "SSMOM"}, {"RSITE(2,SZMOM)", "SZMOM"}, {"RSITE(2,SSMOM)", "SSMOM"}})},
+      {run(plug, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM,SSMOM", "--set",
+                  "SITESEGATTS=SSFLOW,LSSFLOW"}),
+       lines("ZN(1)", {{"ZN(1).POLSCALES(SZMOM)", "SZMOM"}, {"ZN(1).POLSCALES(SSMOM)", "SSMOM"}})},
+  });
+  Check({
+      // Alone it reads no catalyst from the list, and says so of the one given.
+      {kLibrary, run(zn, {"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0, kNoCatalyst},
+      {kLibrary, run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0, kNoCatalyst},
+      {kLibrary, run(plug, {"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0, ""},
+  });
 }
 
 // The PVC kinetics run alone: its mechanism's selection from the component list; transfer to
@@ -331,9 +373,13 @@ TEST(DriverInput, TheKineticsRunsAloneAndNamesAMissingElement) {
   Check({
       {kLibrary, {"run", "PVC_FREERADICAL", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set",
                   "ATTS=ZMOM"}, 0, ""},
-      {kLibrary, {"run", "PVC_FREERADICAL", "--components", "A", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set",
-                  "ATTS=ZMOM", "--set", "GELEFFECT(CHAT-MON)=Yes"}, 3,
-       "VQ_PVC_FREERADICAL: the equations need GELPARAMS(PROPAGATION,A1), which does not exist"},
+  });
+  // Each of the gel effect's two parameters is named.
+  CheckMissing({
+      {{"run", "PVC_FREERADICAL", "--components", "A", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set", "ATTS=ZMOM",
+        "--set", "GELEFFECT(CHAT-MON)=Yes"},
+       {"VQ_PVC_FREERADICAL: the equations need GELPARAMS(PROPAGATION,A1), which does not exist",
+        "VQ_PVC_FREERADICAL: the equations need GELPARAMS(PROPAGATION,A2), which does not exist"}},
   });
 }
 

@@ -515,5 +515,102 @@ TEST(DriverWalkErrors, ManyErrorsAreCutAtTen) {
   }
 }
 
+// The equations' missing elements, every one in one run, in both forms: each line as the run
+// meets the element, with the option that must select it where the array's index set is the
+// selection or a part of it (the site and site-segment attributes a kinetics keeps), at most ten,
+// then how many more.
+TEST(DriverWalkErrors, EveryMissingElementOfTheEquationsInOneRun) {
+  const std::vector<std::string> zn{"ZIEGLERNATTA4", "--components", "M1,POL,SEG1,C1", "--component-option", "POLYMER=POL"};
+  const std::vector<std::string> plug{"POLPLUG", "--components", "M1,POL,SEG1,C1", "--set", "POLKINETICS=Zeigler Natta",
+                                      "--set", "POLMETHOD=Equation", "--set", "OPENZN.NCAT=1", "--set",
+                                      "OPENZN.CATALYST(1)=C1", "--set", "OPENZN.NMON=1", "--set", "OPENZN.MONOMER(1)=M1",
+                                      "--set", "OPENZN.SEGMON(M1)=SEG1", "--component-option", "POLYMER=POL",
+                                      "--component-option", "SEGMENTS=SEG1", "--component-option", "SITES=1",
+                                      "--component-option", "CATALYST=C1"};
+  const auto with = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
+    args.insert(args.end(), more);
+    return args;
+  };
+  // Each line: where, the element, and the option and attribute of its hint, if any.
+  struct Line {
+    std::string where, element, option, attribute;
+  };
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<Line> lines;
+    std::size_t more;  // the lines past the ten shown
+  };
+  const std::string frm = "VQ_FRMECH", k = "VQ_ZIEGLERNATTA4", z = "ZN(1)", poly = "POLY-ATT", cata = "CATA-ATT";
+  const Case cases[] = {
+      {{"FRMECH", "--components", "A,B"},
+       {{frm, "POLSCALES(SFLOW)", poly, "SFLOW"}, {frm, "RSCALAR(ZMOM)", poly, "ZMOM"}, {frm, "POLSCALES(ZMOM)", poly, "ZMOM"}},
+       0},
+      {{"FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"},
+       {{frm, "RSCALAR(ZMOM)", poly, "ZMOM"}, {frm, "POLSCALES(ZMOM)", poly, "ZMOM"}},
+       0},
+      {zn, {}, 0},  // no sites: nothing is missing
+      {with(zn, {"--component-option", "SITES=1"}),
+       {{k, "RSITE(1,SZMOM)", poly, "SZMOM"},
+        {k, "POLSCALES(SZMOM)", poly, "SZMOM"},
+        {k, "RSITE(1,SSMOM)", poly, "SSMOM"},
+        {k, "POLSCALES(SSMOM)", poly, "SSMOM"}},
+       0},
+      // Five sites: ten lines shown, the two sites past them counted.
+      {with(zn, {"--component-option", "SITES=5"}),
+       {{k, "RSITE(1,SZMOM)", poly, "SZMOM"},
+        {k, "POLSCALES(SZMOM)", poly, "SZMOM"},
+        {k, "RSITE(1,SSMOM)", poly, "SSMOM"},
+        {k, "POLSCALES(SSMOM)", poly, "SSMOM"},
+        {k, "RSITE(2,SZMOM)", poly, "SZMOM"},
+        {k, "RSITE(2,SSMOM)", poly, "SSMOM"},
+        {k, "RSITE(3,SZMOM)", poly, "SZMOM"},
+        {k, "RSITE(3,SSMOM)", poly, "SSMOM"},
+        {k, "RSITE(4,SZMOM)", poly, "SZMOM"},
+        {k, "RSITE(4,SSMOM)", poly, "SSMOM"}},
+       2},
+      // Held by the plug-flow adaptor, with no polymer attribute selected: the site-segment
+      // attributes first, then the sites'.
+      {with(plug, {"--component-option", "CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW"}),
+       {{z, "POLSITESEG(SEG1,1,LSEFLOW)", poly, "LSEFLOW"},
+        {z, "ZN(1).POLSCALES(LSEFLOW)", poly, "LSEFLOW"},
+        {z, "RSITESEG(SEG1,1,LSEFLOW)", poly, "LSEFLOW"},
+        {z, "POLSITESEG(SEG1,1,LSSFLOW)", poly, "LSSFLOW"},
+        {z, "ZN(1).POLSCALES(LSSFLOW)", poly, "LSSFLOW"},
+        {z, "ZN(1).POLSCALES(SSFLOW)", poly, "SSFLOW"},
+        {z, "RSITESEG(SEG1,1,SSFLOW)", poly, "SSFLOW"},
+        {z, "RSITE(1,SZMOM)", poly, "SZMOM"},
+        {z, "ZN(1).POLSCALES(SZMOM)", poly, "SZMOM"},
+        {z, "RSITE(1,SSMOM)", poly, "SSMOM"}},
+       1},
+      // A catalyst-site attribute the catalyst selection leaves out.
+      {with(plug, {"--component-option", "POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM", "--component-option",
+                   "CATA-ATT=CPSFLOW,CDSFLOW"}),
+       {{z, "ZN(1).CATSITE(C1,1,CVSFLOW)", cata, "CVSFLOW"},
+        {z, "ZN(1).POLSCALES(CVSFLOW)", cata, "CVSFLOW"},
+        {z, "ZN(1).RCATSITE(C1,1,CVSFLOW)", cata, "CVSFLOW"}},
+       0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> expected;
+    for (const Line& l : c.lines)
+      expected.push_back("tarvos: " + l.where + ": the equations need " + l.element + ", which does not exist" +
+                         (l.option.empty() ? "" : ": \"" + l.option + "\" must select " + l.attribute));
+    if (c.more) expected.push_back("tarvos: " + std::to_string(c.more) + (c.more == 1 ? " more error" : " more errors") + " not shown");
+    for (bool json : {false, true}) {
+      std::vector<std::string> args{"--library", kLibrary, "run"};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      if (json) args.push_back("--json");
+      std::string label;
+      for (const auto& a : c.args) label += a + " ";
+      const Result r = RunDriver(args);
+      EXPECT_EQ(r.status, expected.empty() ? 0 : 3) << label << json << "\n" << r.err;
+      EXPECT_EQ(Lines(r.err), expected) << label << json;
+      if (!expected.empty()) {
+        EXPECT_EQ(r.out, "") << label << json;
+      }
+    }
+  }
+}
+
 }  // namespace driver_walk_test
 }  // namespace

@@ -1,4 +1,7 @@
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@ namespace {
 namespace equations_test {
 
 using Equations = LeakGuarded;
+using Texts = std::vector<std::string>;
 
 // The 33 operator codes of the stream, as numbers: every form of the DSL sends its code, then its
 // operands in prefix order (x and y stand for two terms); the host's arity agrees (-1 a list).
@@ -408,6 +412,52 @@ TEST_F(Equations, AStreamLongerThanItsRoomKeepsEveryTokenInOrder) {
   }
   EXPECT_EQ(p, rows.data() + kTerms);
   EXPECT_EQ(m.Equations().back().end, 3u * kTerms);
+}
+
+// A pass names every element it needs that is not there, each once in the order met, and goes on;
+// a fault of another kind is its only record, and one after missing elements is not recorded.
+// Past a thousand elements it names no more and says so, so a long loop over them costs little.
+TEST_F(Equations, APassNamesEveryMissingElementOnceAndItsOtherFaultAlone) {
+  VQ_FIXBASE b;
+  VQ_INTEGERSET points;
+  VQ_ARRAY_I<VQ_REALVARIABLE> x;
+  x.SetDim(points);
+  points.SetMembers(VQ_IntSetValue(1, 3));
+  const auto need = [](int i) { return "the equations need (" + std::to_string(i) + "), which does not exist"; };
+  std::vector<unsigned char> decisions;
+  {
+    b.ResetCounting();
+    CountingSink s(b, 0, 0, decisions);
+    EXPECT_NE(s.Element(x, 2), nullptr);
+    for (int i : {5, 7, 5, 2, 9, 7}) s.Element(x, i);
+    s.Refuse("a binding names no member");
+    s.Element(x, 11);
+    EXPECT_TRUE(s.failed());
+    EXPECT_EQ(s.error(), need(5));
+    EXPECT_EQ(b.Errors(), (Texts{need(5), need(7), need(9), need(11)}));
+  }
+  {
+    b.ResetCounting();
+    CountingSink s(b, 0, 0, decisions);
+    s.Refuse("a binding names no member");
+    s.Element(x, 5);
+    EXPECT_EQ(b.Errors(), Texts{"a binding names no member"});
+  }
+  for (bool building : {false, true}) {
+    b.ResetCounting();
+    std::vector<int> rows(8), columns(8);
+    int* p = rows.data();
+    int* q = columns.data();
+    std::unique_ptr<EquationSink> s;
+    if (building) s = std::make_unique<BuildingSink>(b, 0, 0, decisions, p, q);
+    else s = std::make_unique<CountingSink>(b, 0, 0, decisions);
+    for (int round = 0; round < 100; ++round)
+      for (int i = 4; i < 1504; ++i) s->Element(x, i);
+    ASSERT_EQ(b.Errors().size(), 1001u) << building;
+    EXPECT_EQ(b.Errors()[0], need(4));
+    EXPECT_EQ(b.Errors()[999], need(1003));
+    EXPECT_EQ(b.Errors().back(), "the equations need more elements that do not exist than the 1000 named");
+  }
 }
 
 }  // namespace equations_test

@@ -665,35 +665,39 @@ TEST_F(Chains2, BuildsEveryStatementSomeOptionsSelect) {
   for (int n = 43; n <= 76; ++n) EXPECT_EQ(built.count("VQ_Eqn" + std::to_string(n)), 1u) << n;
 }
 
-// An element that a statement names and the scheme, the owner or the options do not give fails
-// both passes with one error naming it: chain initiation's constant of each monomer, read at its
-// fixed key also while the reaction is off, the zeroth moment's rate, the gel factor of a
-// decomposition numbered past the scheme's correlations, a monomer's segment that is none.
+// The elements that statements name and the scheme, the owner or the options do not give fail
+// both passes, each named once in the order met: chain initiation's constant of each monomer,
+// read at its fixed key also while the reaction is off, the zeroth moment's rate and scale, the
+// gel factor of a decomposition numbered past the scheme's correlations, a monomer's segment that
+// is none.
 TEST_F(Chains2, FailsBothPassesNamingAnElementThatIsNotThere) {
   const struct {
     const char* attributes;
     Texts reactions;
     Sets extra;
     const char* segments;  // the polymer's segments, if not those of both monomers
-    const char* missing;
+    Texts missing;
   } cases[] = {
-      {"SFLOW", {"CHAIN-INI"}, {}, nullptr, "RSCALAR(ZMOM)"},
-      {"SFLOW,ZMOM", {"PROPAGATION"}, {}, nullptr, "K_CI(CI,M1)"},
-      {"SFLOW,ZMOM,LSFLOW,LEFLOW", {"INIT-DEC"}, {}, nullptr, "K_CI(CI,M1)"},
-      {"SFLOW,ZMOM", {"CHAIN-INI", "INIT-DEC"}, {{"FR.NGEL", "2"}, {"FR.GEL_EFF(ID,I)", "5"}}, nullptr, "GF(5)"},
+      {"SFLOW", {"CHAIN-INI"}, {}, nullptr, {"RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+                                             "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+      {"SFLOW,ZMOM", {"PROPAGATION"}, {}, nullptr, {"K_CI(CI,M1), which does not exist", "K_CI(CI,M2), which does not exist"}},
+      {"SFLOW,ZMOM,LSFLOW,LEFLOW", {"INIT-DEC"}, {}, nullptr,
+       {"K_CI(CI,M1), which does not exist", "K_CI(CI,M2), which does not exist"}},
+      {"SFLOW,ZMOM", {"CHAIN-INI", "INIT-DEC"}, {{"FR.NGEL", "2"}, {"FR.GEL_EFF(ID,I)", "5"}}, nullptr, {"GF(5), which does not exist"}},
       // The structure takes the list's segments: one it is given beyond them is none of the polymer's.
-      {"SFLOW,ZMOM", {"CHAIN-INI"}, {{"FR.SEGMENTS", "S1,S2"}}, "S1", "RSEG(S2,SFLOW)"},
+      {"SFLOW,ZMOM", {"CHAIN-INI"}, {{"FR.SEGMENTS", "S1,S2"}}, "S1", {"RSEG(S2,SFLOW), which does not exist"}},
   };
   for (const auto& k : cases) {
+    Texts want;
+    for (const std::string& m : k.missing) want.push_back("the equations need " + m);
     RunOptions o = EveryReaction(2, k.attributes, k.extra, k.reactions);
     for (auto& [option, value] : o.componentOptions)
       if (option == "SEGMENTS" && k.segments) value = k.segments;
     Hosted<FRM2> h(o);
-    EXPECT_LT(h.top().counted, 0) << k.missing;
-    EXPECT_EQ(std::set<std::string>(h->Errors().begin(), h->Errors().end()).size(), 1u) << ::testing::PrintToString(h->Errors());
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
-    EXPECT_LT(BuildOnly(*h), 0) << k.missing;
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
+    EXPECT_LT(h.top().counted, 0) << k.attributes;
+    EXPECT_EQ(h->Errors(), Passes(want, 2));  // counting, then building
+    EXPECT_LT(BuildOnly(*h), 0) << k.attributes;
+    EXPECT_EQ(h->Errors(), Passes(want, 3));
   }
 }
 

@@ -695,26 +695,27 @@ TEST_F(LiveChains, CountsTheZerothMomentsAlternatives) {
   EXPECT_EQ(TimesBuilt(*c, "VQ_Eqn59"), 2);
 }
 
-// An element that a statement names at a literal index and the owner or the options do not
-// give fails both passes with one error naming it.
+// The elements that statements name at a literal index and the owner or the options do not give
+// fail both passes, each named once, in the order the equations meet them.
 TEST_F(LiveChains, FailsBothPassesNamingAnElementThatIsNotThere) {
   const struct {
     const char* attributes;
     Texts reactions;
-    const char* missing;
+    Texts missing;
   } cases[] = {
-      {"SFLOW", {"CHAIN-INI"}, "RSCALAR(ZMOM)"},
-      {"SFLOW,ZMOM", {"PROPAGATION"}, "K_CI(CI,M1)"},
-      {"SFLOW,ZMOM,LSFLOW", {"INIT-DEC"}, "K_CI(CI,M1)"},
+      {"SFLOW", {"CHAIN-INI"}, {"RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+                                "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+      {"SFLOW,ZMOM", {"PROPAGATION"}, {"K_CI(CI,M1), which does not exist", "K_CI(CI,M2), which does not exist"}},
+      {"SFLOW,ZMOM,LSFLOW", {"INIT-DEC"}, {"K_CI(CI,M1), which does not exist", "K_CI(CI,M2), which does not exist"}},
   };
   for (const auto& k : cases) {
+    Texts want;
+    for (const std::string& m : k.missing) want.push_back("the equations need " + m);
     Hosted<FRM> h(All(2, k.attributes, {}, k.reactions));
-    EXPECT_LT(h.top().counted, 0) << k.missing;
-    // One message, the same from each pass.
-    EXPECT_EQ(std::set<std::string>(h->Errors().begin(), h->Errors().end()).size(), 1u) << ::testing::PrintToString(h->Errors());
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
-    EXPECT_LT(BuildOnly(*h), 0) << k.missing;
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << ::testing::PrintToString(h->Errors());
+    EXPECT_LT(h.top().counted, 0) << k.attributes;
+    EXPECT_EQ(h->Errors(), Passes(want, 2));  // counting, then building
+    EXPECT_LT(BuildOnly(*h), 0) << k.attributes;
+    EXPECT_EQ(h->Errors(), Passes(want, 3));
   }
 }
 

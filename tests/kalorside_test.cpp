@@ -314,10 +314,18 @@ TEST_F(KalorSide, ThePolymerSwitchIsNeverAssignedToAnAbsentElement) {
       if (r.model.empty() && r.n >= 110 && r.n <= 113) records.push_back(RecordText(r));
     EXPECT_EQ(static_cast<const VQ_Matrix*>(h->Child("PFLASH2"))->Size(), 0);
     EXPECT_EQ(static_cast<const VQ_Matrix*>(h->Child("PFLASH2_IN"))->Size(), 0);
-    // The assignments report nothing; the equations' polymer ties, which name the same element,
-    // fail on it.
-    EXPECT_FALSE(h.Problems().empty());
-    for (const std::string& p : h.Problems()) EXPECT_NE(p.find("the equations need PFLASH2(1)"), std::string::npos) << p;
+    // The assignments report nothing; the equations' polymer ties, which name the same elements,
+    // fail on them, each named.
+    const Texts problems = h.Problems();
+    const auto names = [&](const char* element) {
+      return std::count_if(problems.begin(), problems.end(), [&](const std::string& p) {
+        return p.find(std::string("the equations need ") + element + ", which does not exist") != std::string::npos;
+      });
+    };
+    EXPECT_GT(names("PFLASH2(1)"), 0) << ::testing::PrintToString(problems);
+    EXPECT_GT(names("PFLASH2_IN(1)"), 0) << ::testing::PrintToString(problems);
+    EXPECT_EQ(static_cast<std::size_t>(names("PFLASH2(1)") + names("PFLASH2_IN(1)")), problems.size())
+        << ::testing::PrintToString(problems);
   }
   vq_runtime::SetLogging(false);
   vq_runtime::Log().clear();

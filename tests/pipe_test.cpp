@@ -638,7 +638,9 @@ TEST_F(PipeCdp, ElementsThatAreNotThereFailBothPasses) {
     const std::size_t errors = m.Errors().size();
     EXPECT_LT(BuildOnly(m), 0);
     ASSERT_GT(m.Errors().size(), errors);
-    EXPECT_NE(m.Errors().back().find(c.named), std::string::npos) << m.Errors().back();
+    const Texts built(m.Errors().begin() + static_cast<std::ptrdiff_t>(errors), m.Errors().end());
+    EXPECT_TRUE(std::any_of(built.begin(), built.end(), [&](const std::string& e) { return e.find(c.named) != std::string::npos; }))
+        << ::testing::PrintToString(built);
   }
 }
 

@@ -285,13 +285,17 @@ TEST_F(PumpPerfCurveEqns, TablesGoCurveFastestAfterTheirSizes) {
 }
 
 // A count changed after the assignments reaches elements the tables' sets do not hold: both
-// passes fail naming the element and build nothing for the call.
+// passes fail naming each element once (the first of each table the call reads) and build
+// nothing for the call.
 TEST_F(PumpPerfCurveEqns, CountsPastTheIndexSetsFailBothPasses) {
   const struct {
     const char* count;
     int value;
-    const char* element;
-  } cases[] = {{"NCT", 2, "HEADTAB(2,1)"}, {"NPT", 11, "HEADTAB(1,11)"}, {"NPTE", 11, "EFFTAB(1,11)"}, {"NCP", 2, "COEFP(2,1)"}};
+    Texts elements;
+  } cases[] = {{"NCT", 2, {"HEADTAB(2,1)", "EFFTAB(2,1)"}},
+               {"NPT", 11, {"HEADTAB(1,11)"}},
+               {"NPTE", 11, {"EFFTAB(1,11)"}},
+               {"NCP", 2, {"COEFP(2,1)", "COEFE(2,1)"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
     Made made;
@@ -304,8 +308,9 @@ TEST_F(PumpPerfCurveEqns, CountsPastTheIndexSetsFailBothPasses) {
     }
     EXPECT_LT(m.SetUpEquations(), 0);
     EXPECT_LT(BuildOnly(m), 0);
-    const std::string message = std::string("the equations need ") + c.element + ", which does not exist";
-    EXPECT_EQ(m.Errors(), (Texts{message, message}));
+    Texts messages;
+    for (const std::string& e : c.elements) messages.push_back("the equations need " + e + ", which does not exist");
+    EXPECT_EQ(m.Errors(), Passes(messages, 2));
   }
 }
 

@@ -419,17 +419,19 @@ TEST_F(PvcMechanism, SendsTheMonomerBalanceAsItsSum) {
   }
 }
 
-// What the holder must give: without it both passes fail naming member and index.
+// What the holder must give: without it both passes fail naming member and index, each element
+// that is not there once.
 TEST_F(PvcMechanism, FailsBothPassesWithoutTheHoldersElements) {
   struct Case {
     const char* label;
     Sets extra;
     Texts more;
-    const char* missing;
+    Texts missing;
   } cases[] = {
-      {"no scale", {{"POLYATTSEL", "ZMOM"}}, {}, "POLSCALES(SFLOW)"},
-      {"no segment rate", {{"SEGATTS", "LSFLOW"}}, {}, "RSEG(S1,SFLOW)"},
-      {"segment unknown", {{"SEGMON(M1)", "S9"}}, {}, "RSEG(S9,SFLOW)"},
+      {"no scale", {{"POLYATTSEL", "ZMOM"}}, {}, {"POLSCALES(SFLOW)"}},
+      // The segment attributes the holder gives lack "SFLOW", and its scales "LSFLOW".
+      {"no segment rate", {{"SEGATTS", "LSFLOW"}}, {}, {"RSEG(S1,SFLOW)", "POLSCALES(LSFLOW)"}},
+      {"segment unknown", {{"SEGMON(M1)", "S9"}}, {}, {"RSEG(S9,SFLOW)"}},
   };
   for (const Case& k : cases) {
     Config c;
@@ -438,15 +440,18 @@ TEST_F(PvcMechanism, FailsBothPassesWithoutTheHoldersElements) {
     c.more = k.more;
     Hosted<PVC> h(Given(c));
     const Texts errors = h.host().Errors();
-    ASSERT_EQ(errors.size(), 1u) << k.label << ::testing::PrintToString(errors);
-    EXPECT_NE(errors[0].find(k.missing), std::string::npos) << k.label << errors[0];
+    ASSERT_EQ(errors.size(), k.missing.size()) << k.label << ::testing::PrintToString(errors);
+    for (std::size_t i = 0; i < errors.size(); ++i)
+      EXPECT_NE(errors[i].find("need " + k.missing[i]), std::string::npos) << k.label << errors[i];
   }
-  // A species outside the component list has no rate.
+  // A species outside the component list has no rate, nor weight; and a selection the user gives
+  // the set itself, with no "ZMOM", is no option's: no hint names one.
   RunOptions o = Options({{"POLYATTSEL", "SFLOW"}, {"INISET", "I"}}, {"A"});
   Hosted<PVC> h(o);
-  const Texts errors = h.host().Errors();
-  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
-  EXPECT_NE(errors[0].find("RATES(I)"), std::string::npos) << errors[0];
+  const std::string where = "VQ_PVC_FRMECH: the equations need ";
+  EXPECT_EQ(h.host().Errors(), (Texts{where + "RATES(I), which does not exist", where + "MWS(I), which does not exist",
+                                      where + "RSCALAR(ZMOM), which does not exist",
+                                      where + "POLSCALES(ZMOM), which does not exist"}));
 }
 
 // A holder of the mechanism as FRM: a handle of its own under each name of the mechanism's
@@ -800,28 +805,36 @@ TEST_F(PvcChains, SendsTheConstantsAndListsAsWritten) {
 }
 
 // An element a statement names at a literal index or by a monomer's segment, which the holder or
-// the options do not give: both passes fail with one error naming it.
+// the options do not give: both passes fail naming each such element once, in the order met.
 TEST_F(PvcChains, FailsBothPassesNamingAnElementThatIsNotThere) {
   const struct {
     const char* label;
     Config config;
     const char* missing;
+    const char* next;  // the element named after it, where there is one
   } cases[] = {
-      {"no zeroth moment's rate", All(2, "SFLOW", {{"POLYATTSEL", "SFLOW,ZMOM"}}), "RSCALAR(ZMOM)"},
-      {"no scale of a carried attribute", All(2, "SFLOW,ZMOM,TMOM", {{"POLYATTSEL", "SFLOW,ZMOM"}}), "POLSCALES(TMOM)"},
-      {"no scale of the segments' attribute", All(2, "SFLOW,ZMOM,LEFLOW", {{"POLYATTSEL", "SFLOW,ZMOM"}}), "POLSCALES(LEFLOW)"},
+      {"no zeroth moment's rate", All(2, "SFLOW", {{"POLYATTSEL", "SFLOW,ZMOM"}}), "RSCALAR(ZMOM)", nullptr},
+      {"no scale of a carried attribute", All(2, "SFLOW,ZMOM,TMOM", {{"POLYATTSEL", "SFLOW,ZMOM"}}), "POLSCALES(TMOM)",
+       nullptr},
+      {"no scale of the segments' attribute", All(2, "SFLOW,ZMOM,LEFLOW", {{"POLYATTSEL", "SFLOW,ZMOM"}}),
+       "POLSCALES(LEFLOW)", nullptr},
       {"no scale of the first moments' attribute", All(2, "SFLOW,ZMOM,LSFLOW", {{"POLYATTSEL", "SFLOW,ZMOM"}}),
-       "POLSCALES(LSFLOW)"},
-      {"chain initiation off", All(2, "SFLOW,ZMOM", {}, {"PROPAGATION"}), "K_CI(CI,M1)"},
-      {"chain initiation off, the first moments carried", All(2, "SFLOW,ZMOM,LSFLOW", {}, {"INIT-DEC"}), "K_CI(CI,M1)"},
+       "POLSCALES(LSFLOW)", nullptr},
+      {"chain initiation off", All(2, "SFLOW,ZMOM", {}, {"PROPAGATION"}), "K_CI(CI,M1)", "K_CI(CI,M2)"},
+      {"chain initiation off, the first moments carried", All(2, "SFLOW,ZMOM,LSFLOW", {}, {"INIT-DEC"}), "K_CI(CI,M1)",
+       "K_CI(CI,M2)"},
   };
   for (auto k : cases) {
     k.config.chainInitiation = false;
     Hosted<PVC> h(Given(k.config));
     EXPECT_LT(h.top().counted, 0) << k.label;
-    EXPECT_EQ(std::set<std::string>(h->Errors().begin(), h->Errors().end()).size(), 1u)
-        << k.label << ::testing::PrintToString(h->Errors());
-    EXPECT_TRUE(ErrorMentions(*h, k.missing)) << k.label << ::testing::PrintToString(h->Errors());
+    const Texts errors = DistinctErrors(*h);
+    ASSERT_EQ(errors.size(), k.next ? 2u : 1u) << k.label << ::testing::PrintToString(h->Errors());
+    EXPECT_NE(errors[0].find(std::string("need ") + k.missing), std::string::npos) << k.label << errors[0];
+    if (k.next) {
+      EXPECT_NE(errors[1].find(std::string("need ") + k.next), std::string::npos) << k.label << errors[1];
+    }
+    EXPECT_EQ(h->Errors(), Passes(errors, 2)) << k.label;  // counting names each, building the same
     EXPECT_LT(BuildOnly(*h), 0) << k.label;
     EXPECT_TRUE(ErrorMentions(*h, k.missing)) << k.label << ::testing::PrintToString(h->Errors());
   }

@@ -155,13 +155,19 @@ const std::vector<Row>& Rows() {
        .says = {"builds \"VQ_Eqn48\" on PVC's rate"},
        .lines = {"VQ_Eqn48  [group 20]  ((RATES(PVC)"}},
       {.command = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW",
-       .says = {"exits 3, `the equations need RSCALAR(ZMOM)`"},
+       .says = {"exits 3 naming `RSCALAR(ZMOM)` and `POLSCALES(ZMOM)`, each with `\"POLY-ATT\" must select ZMOM`"},
        .status = 3,
-       .lines = {"the equations need RSCALAR(ZMOM)"}},
+       .lines = {"the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+                 "the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
       {.command = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW",
        .run = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW,ZMOM",
        .says = {"with `POLY-ATT=SFLOW,ZMOM` it builds"}},
-      {.command = kZn, .says = {"exits 3 naming `RSITE(1,SZMOM)`"}, .status = 3, .lines = {"RSITE(1,SZMOM)"}},
+      {.command = kZn,
+       .says = {"exits 3 naming `RSITE(1,SZMOM)`", "`RSITE` is over the site attributes, and the line says "
+                                                   "`\"POLY-ATT\" must select SZMOM`"},
+       .status = 3,
+       .lines = {"the equations need RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM",
+                 "the equations need RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM"}},
       {.command = kZn,
        .run = "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option SITES=1",
        .says = {"without `POLYMER`, or with `SITES=0`, it builds"}},
@@ -209,9 +215,13 @@ const std::vector<Row>& Rows() {
       // The VCM fixture
       {.command = kPvc, .says = {"The PVC reactor's tests and conformance rows all start from one configuration"}},
       {.command = "tarvos run FRMECH --components A,B",
-       .says = {"`the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW`"},
+       .says = {"`the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW`, then "
+                "`RSCALAR(ZMOM)` and `POLSCALES(ZMOM)` with `\"POLY-ATT\" must select ZMOM`",
+                "naming every missing element in one run"},
        .status = 3,
-       .lines = {"the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW"}},
+       .lines = {"the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
+                 "the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+                 "the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
       // What no model reads is said, and the run goes on.
       {.command = "tarvos run PSV_BASE --component-option POLYATT=ZMOM",
        .says = {"gives `tarvos: warning: no model of this run reads the component option POLYATT; they read CATA-ATT, "

@@ -68,6 +68,22 @@ inline bool ErrorMentions(const VQ_ModelType& m, const std::string& text) {
   return false;
 }
 
+// A model's errors, each once where it first came: a pass's record, which the next pass repeats.
+inline std::vector<std::string> DistinctErrors(const VQ_ModelType& m) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (const auto& e : m.Errors())
+    if (seen.insert(e).second) out.push_back(e);
+  return out;
+}
+
+// The record of n passes that each name the same errors.
+inline std::vector<std::string> Passes(const std::vector<std::string>& errors, int n) {
+  std::vector<std::string> out;
+  for (int k = 0; k < n; ++k) out.insert(out.end(), errors.begin(), errors.end());
+  return out;
+}
+
 // Builds m with the n-th allocation of the pass failing, n = 1, 2 ..., until a failure gives an
 // error that mentions `text` or a build completes: whether such an error came, from a build that
 // gave a negative result.

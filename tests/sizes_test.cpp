@@ -325,7 +325,11 @@ TEST_P(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
     // gone round to billions.
     const Outcome& negative = outcomes[kEach * k + 1];
     EXPECT_TRUE(negative.finished) << Label(name, c, "-1") << " ran away";
-    if (size && negative.finished && negative.lines.size() != 1u) {
+    // A refused run has one line, one whose equations lack elements a line for each: neither took the count.
+    const bool lacking = !negative.lines.empty() && std::all_of(negative.lines.begin(), negative.lines.end(), [](const std::string& l) {
+      return l.find(": the equations need ") != std::string::npos;
+    });
+    if (size && negative.finished && negative.lines.size() != 1u && !lacking) {
       const long long most = std::max(Drive(lib, name, With(opening, c, "0")).held,
                                       Drive(lib, name, With(opening, c, "1")).held);
       EXPECT_LE(negative.held, most) << Label(name, c, "-1");

@@ -846,7 +846,8 @@ TEST_F(TeeMixer, Driver) {
   // Polymer without the zeroth moment selected: the equations cannot be set up.
   const DriverRun unselected = Driver("TEEMIXER --components A,B --set POLYMER_IN_FEED=Yes");
   EXPECT_EQ(unselected.status, 3);
-  EXPECT_EQ(unselected.err, "tarvos: VQ_TEEMIXER: the equations need POLSCALES(ZMOM), which does not exist\n");
+  EXPECT_EQ(unselected.err,
+            "tarvos: VQ_TEEMIXER: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM\n");
 
   const DriverRun listed = Driver(
       "TEEMIXER --components A,B --set POLYMER_IN_FEED=Yes --component-option POLY-ATT=ZMOM,SFLOW,SMOM "
