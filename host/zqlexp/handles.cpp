@@ -80,6 +80,8 @@ void ReplaceStructure(const char* name, VQ_StructureType& structure) {
 
 unsigned long StructureReplacements() { return g_replacements; }
 
+bool AnyStructure() { return !g_structures.empty(); }
+
 VQ_StructureType* FindStructure(const char* name) {
   auto at = g_structureAt.find(vq_fold::Folded(name));
   return at == g_structureAt.end() ? nullptr : g_structures[at->second].second;

@@ -20,6 +20,7 @@ void AddGlobal(VQ_Type& global);           // under its name; the table takes a 
 std::vector<VQ_Type*> Globals();           // in the order they were made
 void RegisterStructure(const char* name, VQ_StructureType& structure);  // takes a reference
 VQ_StructureType* FindStructure(const char* name);
+bool AnyStructure();  // whether the simulation holds a structure under a name
 // The stand-in registered under `name` gives way to `structure`, which takes its name and place
 // (and a reference); how many stand-ins gave way so far, so that a host binds dimensions anew.
 void ReplaceStructure(const char* name, VQ_StructureType& structure);

@@ -486,6 +486,9 @@ void HostRun::Collect() {
   // A stand-in shows beneath the first reference of the walk that reaches it, whichever reached
   // it first: the tree is the same whatever the order of the flags. One moved is walked again.
   std::unordered_set<const VQ_StructureType*> homed;
+  // Only a structure held under a name is reached by several references: without one, no
+  // reference is looked at (a type test on every member of the walk).
+  const bool named = vq_runtime::AnyStructure();
   for (bool moved = true; moved;) {
     moved = false;
     homed.clear();
@@ -499,7 +502,7 @@ void HostRun::Collect() {
       ++m_walked;
       if (VQ_ModelType* m = t->AsModel()) {
         m_driven.push_back({m});
-      } else if (auto* reference = AsReference(t)) {
+      } else if (auto* reference = named ? AsReference(t) : nullptr) {
         VQ_StructureType* s = reference->Reached();
         if (s && s->IsStandIn() && homed.insert(s).second && s->Home() && s->Home() != reference) {
           s->MakeHome(*reference);
