@@ -369,6 +369,16 @@ VQ_StructureType* VQ_GlobalStructureRefBase::MakeStandIn() {
 }
 
 namespace {
+// A new stand-in held while the runtime takes it, which may throw: the runtime keeps a reference
+// of its own, and one it refused goes with this one.
+struct Held {
+  explicit Held(VQ_StructureType& s) : structure(s) { structure.AddRef(); }
+  ~Held() { structure.Release(); }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  VQ_StructureType& structure;
+};
+
 // A structure class as the containers name it: "ZNGLOBAL" for "Structure ZNGLOBAL\tV8.8".
 std::string StructureClass(VQ_ModelType& structure) {
   std::string_view id = structure.VQ_DefaultDESCRIPTION();
@@ -395,33 +405,17 @@ VQ_StructureType* VQ_GlobalStructureRefBase::Reach() {
     // A structure of this reference's class serves the references of the other one too when it
     // derives from theirs: it takes the stand-in's place. Otherwise the name holds two classes.
     VQ_StructureType* made = MakeStandIn();
-    made->AddRef();
-    const bool derived = s->IsStandIn() && made->ContainerDerivesFrom(s->VQ_DefaultDESCRIPTION());
-    if (!derived) {
-      const std::string line = "structure reference " + Path() + " names " + name + ", a " + StructureClass(*s) +
-                               " structure, but it takes a " + StructureClass(*made) + " structure";
-      made->Release();
-      throw std::logic_error(line);
-    }
-    try {
-      vq_runtime::ReplaceStructure(name, *made);
-    } catch (...) {
-      made->Release();
-      throw;
-    }
-    made->Release();
+    const Held held(*made);
+    if (!s->IsStandIn() || !made->ContainerDerivesFrom(s->VQ_DefaultDESCRIPTION()))
+      throw std::logic_error("structure reference " + Path() + " names " + name + ", a " + StructureClass(*s) +
+                             " structure, but it takes a " + StructureClass(*made) + " structure");
+    vq_runtime::ReplaceStructure(name, *made);
     s = made;
   }
   if (!s) {
     s = MakeStandIn();
-    s->AddRef();  // held while it is registered, which may throw
-    try {
-      vq_runtime::RegisterStructure(name, *s);
-    } catch (...) {
-      s->Release();
-      throw;
-    }
-    s->Release();
+    const Held held(*s);
+    vq_runtime::RegisterStructure(name, *s);
   }
   m_generation = vq_runtime::SimulationGeneration();
   return s;

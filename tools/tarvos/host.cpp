@@ -103,27 +103,27 @@ std::size_t Utf8Length(const std::string& s, std::size_t i) {
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-// A text option's refusal, with what it would take: a long list shows its first values and how
-// many more there are, so the line stays one a user can read.
-std::string NotValid(const std::string& value, const std::string& path, const WVValue* valid) {
-  constexpr int kShownValues = 12;
-  std::string line = user_text::Quoted(value) + " is not a valid value of " + path;
-  const int n = valid ? valid->SetSize() : 0;
-  if (n == 0) return line;
-  line += n == 1 ? "; its valid value is " : "; its valid values are ";
-  for (int i = 0; i < n && i < kShownValues; ++i) line += (i ? ", " : "") + user_text::Quoted(valid->String(i));
-  if (n > kShownValues) line += " and " + std::to_string(n - kShownValues) + " more";
-  return line;
-}
-
-// Names a line offers, as the option values are offered: at most twelve, then how many more.
+// What a line offers in place of a wrong name: the first twelve of `total` names (those given
+// beyond them are not shown), then how many more there are, so the line stays one a user can read.
 constexpr std::size_t kOffered = 12;
-std::string Offered(const std::vector<std::string>& names) {
+std::string Offered(const std::vector<std::string>& names, std::size_t total) {
   std::string line;
   for (std::size_t i = 0; i < names.size() && i < kOffered; ++i) line += (i ? ", " : "") + names[i];
-  if (names.size() > kOffered) line += " and " + std::to_string(names.size() - kOffered) + " more";
+  if (total > kOffered) line += " and " + std::to_string(total - kOffered) + " more";
   return line;
 }
+std::string Offered(const std::vector<std::string>& names) { return Offered(names, names.size()); }
+
+// A text option's refusal, with the values it would take.
+std::string NotValid(const std::string& value, const std::string& path, const WVValue* valid) {
+  std::string line = user_text::Quoted(value) + " is not a valid value of " + path;
+  const std::size_t n = valid ? static_cast<std::size_t>(valid->SetSize()) : 0;
+  if (n == 0) return line;
+  std::vector<std::string> shown;
+  for (std::size_t i = 0; i < n && i < kOffered; ++i) shown.push_back(user_text::Quoted(valid->String(static_cast<int>(i))));
+  return line + (n == 1 ? "; its valid value is " : "; its valid values are ") + Offered(shown, n);
+}
+
 
 // What a path may name beneath an object, for the line that refuses a name there: a container's
 // members (a structure reference's are its structure's), a variable's or a parameter's attributes.
@@ -223,6 +223,20 @@ VQ_GlobalStructureRefBase* AsReference(VQ_Type* t) {
   const char* kind = t->KindName();
   if (kind[0] != 's' || kind[1] != 't' || std::strcmp(kind, "structref") != 0) return nullptr;
   return dynamic_cast<VQ_GlobalStructureRefBase*>(t);
+}
+
+// Holder first, then what it holds, depth first in registration order, while `visit` says to go on.
+template <class Visit>
+void Walk(VQ_Type* top, Visit visit) {
+  std::vector<VQ_Type*> stack{top};
+  while (!stack.empty()) {
+    VQ_Type* t = stack.back();
+    stack.pop_back();
+    if (!visit(t)) return;
+    const std::size_t end = stack.size();
+    t->Children(stack);
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(end), stack.end());
+  }
 }
 
 // The dimensions of these models bound as one step: what all their arrays would hold is weighed
@@ -481,7 +495,7 @@ void HostRun::SetComponentLists() {
   list->Assign(&record);
 }
 
-// Holder first, then what it holds, depth first in registration order.
+// The models of the tree, in the walk's order but for the structures moved before their holders.
 void HostRun::Collect() {
   // A stand-in shows beneath the first reference of the walk that reaches it, whichever reached
   // it first: the tree is the same whatever the order of the flags. One moved is walked again.
@@ -494,11 +508,7 @@ void HostRun::Collect() {
     homed.clear();
     m_driven.clear();
     m_walked = 0;
-    std::vector<VQ_Type*> stack{m_top};
-    std::vector<VQ_Type*> children;
-    while (!stack.empty()) {
-      VQ_Type* t = stack.back();
-      stack.pop_back();
+    Walk(m_top, [&](VQ_Type* t) {
       ++m_walked;
       if (VQ_ModelType* m = t->AsModel()) {
         m_driven.push_back({m});
@@ -509,10 +519,8 @@ void HostRun::Collect() {
           moved = true;
         }
       }
-      children.clear();
-      t->Children(children);
-      stack.insert(stack.end(), children.rbegin(), children.rend());
-    }
+      return true;
+    });
   }
   // A structure that a reference reaches (the dummy a reference makes and holds) is driven just
   // before the reference's holder, whose assignments read the structure's values of that round.
@@ -808,9 +816,8 @@ std::string HostRun::NoSuchElement(const std::string& path) const try {
       const std::string_view name = elements[k]->Name().view();
       names.push_back(shown + std::string(name.substr(std::min(name.find('('), name.size()))));
     }
-    std::string line = "; " + shown + (elements.size() == 1 ? " has the element " : " has the elements ") + Offered(names);
-    if (elements.size() > kOffered) line += " and " + std::to_string(elements.size() - kOffered) + " more";
-    return line;
+    return "; " + shown + (elements.size() == 1 ? " has the element " : " has the elements ") +
+           Offered(names, elements.size());
   }
   return "";
 } catch (const UsageError&) {
@@ -918,20 +925,15 @@ bool HostRun::ReachNamed(const std::vector<UserSetting*>& named) {
   std::map<VQ_GlobalStructureRefBase*, UserSetting*> left;
   for (UserSetting* s : named) left.emplace(static_cast<VQ_GlobalStructureRefBase*>(s->target.get()), s);
   std::vector<std::pair<VQ_GlobalStructureRefBase*, UserSetting*>> order;
-  std::vector<VQ_Type*> stack{m_top};
-  while (!stack.empty() && !left.empty()) {
-    VQ_Type* t = stack.back();
-    stack.pop_back();
+  Walk(m_top, [&](VQ_Type* t) {
     if (auto* reference = AsReference(t)) {
       if (auto at = left.find(reference); at != left.end()) {
         order.emplace_back(*at);
         left.erase(at);
       }
     }
-    const std::size_t end = stack.size();
-    t->Children(stack);
-    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(end), stack.end());
-  }
+    return !left.empty();
+  });
   for (UserSetting* s : named)  // one the tree does not show (behind a handle), in the flags' order
     if (left.count(static_cast<VQ_GlobalStructureRefBase*>(s->target.get())))
       order.emplace_back(static_cast<VQ_GlobalStructureRefBase*>(s->target.get()), s);
