@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <memory>
+#include <new>
 #include <unordered_set>
 
 #include "assign.h"
@@ -189,6 +190,8 @@ bool EquationSink::Linked(VQ_ExternalBase& external) {
   try {
     external.ExternalLink();
     return true;
+  } catch (const std::bad_alloc&) {
+    throw;  // the memory ran out: the run's failure, not the binding's
   } catch (const std::exception& e) {
     Fail("external " + external.Name() + " is not bound: " + e.what());
     return false;

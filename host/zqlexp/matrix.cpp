@@ -48,6 +48,7 @@ VQ_ElementWeight VQ_WeighSamples(VQ_Type* (*make)()) {
   long long held[3] = {0, 0, 0};
   for (int n = 0; n < 3; ++n) {
     VQ_Type* sample = make();
+    if (!sample) throw std::bad_alloc();  // the allocator's null: no weight is known, none is kept
     sample->AddRef();
     try {
       if (n == 0) w.registered = VQ_HeldWeight(*sample);
@@ -62,6 +63,9 @@ VQ_ElementWeight VQ_WeighSamples(VQ_Type* (*make)()) {
         c->SetDims();
         held[n] = c->Held() + c->Promised();
       }
+    } catch (const std::bad_alloc&) {  // the memory ran out, which says nothing of the class's weight
+      sample->Release();
+      throw;
     } catch (...) {  // a sample that cannot bind its dimensions alone: its arrays are weighed as they grow
       sample->Release();
       return {w.registered, 0, 0, 0};

@@ -491,30 +491,44 @@ VQ_Set& VQ_Set::operator=(const VQ_Set& o) {
 
 VQ_Set::~VQ_Set() {
   // An array may outlive the set it was bound to (an internal set is declared after its array).
-  const std::vector<VQ_SetObserver*> observers = m_observers.List();
+  // The list is moved out, not copied: a destructor met as memory runs out allocates nothing.
+  Observers observers = std::move(m_observers);
   m_observers = Observers();
-  for (VQ_SetObserver* o : observers) o->SetGone(*this);
+  observers.ForEach([this](VQ_SetObserver* o) { o->SetGone(*this); });
 }
 
 namespace {
 constexpr std::size_t kScannedObservers = 8;
 }  // namespace
 
+// The list and the table change together or not at all: a table entry past the list's end, left
+// by an allocation that failed, would be written through when that observer leaves.
 void VQ_Set::Observers::Add(VQ_SetObserver* o) {
   if (m_at) {
-    if (!m_at->emplace(o, m_list.size()).second) return;
-  } else {
-    if (std::find(m_list.begin(), m_list.end(), o) != m_list.end()) return;
-    if (m_list.size() - m_gaps >= kScannedObservers) {
-      m_at = std::make_unique<std::unordered_map<const VQ_SetObserver*, std::size_t>>();
-      for (std::size_t k = 0; k < m_list.size(); ++k)
-        if (m_list[k]) m_at->emplace(m_list[k], k);
-      m_at->emplace(o, m_list.size());
+    if (m_at->count(o)) return;
+    m_list.push_back(o);
+    try {
+      m_at->emplace(o, m_list.size() - 1);
+    } catch (...) {
+      m_list.pop_back();
+      throw;
     }
+    return;
+  }
+  if (std::find(m_list.begin(), m_list.end(), o) != m_list.end()) return;
+  if (m_list.size() - m_gaps >= kScannedObservers) {
+    auto at = std::make_unique<std::unordered_map<const VQ_SetObserver*, std::size_t>>();
+    for (std::size_t k = 0; k < m_list.size(); ++k)
+      if (m_list[k]) at->emplace(m_list[k], k);
+    at->emplace(o, m_list.size());
+    m_list.push_back(o);
+    m_at = std::move(at);
+    return;
   }
   m_list.push_back(o);
 }
 
+// Called from destructors: it throws nothing, and gaps it cannot close for want of memory stay.
 void VQ_Set::Observers::Remove(VQ_SetObserver* o) {
   if (!m_at) {
     auto it = std::find(m_list.begin(), m_list.end(), o);
@@ -529,17 +543,22 @@ void VQ_Set::Observers::Remove(VQ_SetObserver* o) {
 }
 
 void VQ_Set::Observers::Close() {
-  m_list.erase(std::remove(m_list.begin(), m_list.end(), nullptr), m_list.end());
-  m_gaps = 0;
-  m_at->clear();
-  for (std::size_t k = 0; k < m_list.size(); ++k) m_at->emplace(m_list[k], k);
+  try {
+    auto at = std::make_unique<std::unordered_map<const VQ_SetObserver*, std::size_t>>();
+    std::size_t k = 0;
+    for (VQ_SetObserver* o : m_list)
+      if (o) at->emplace(o, k++);
+    m_list.erase(std::remove(m_list.begin(), m_list.end(), nullptr), m_list.end());
+    m_gaps = 0;
+    m_at = std::move(at);
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 std::vector<VQ_SetObserver*> VQ_Set::Observers::List() const {
   std::vector<VQ_SetObserver*> out;
   out.reserve(m_list.size() - m_gaps);
-  for (VQ_SetObserver* o : m_list)
-    if (o) out.push_back(o);
+  ForEach([&out](VQ_SetObserver* o) { out.push_back(o); });
   return out;
 }
 

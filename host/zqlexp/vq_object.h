@@ -630,6 +630,11 @@ class VQ_Set : public VQ_Type {
     void Add(VQ_SetObserver* o);
     void Remove(VQ_SetObserver* o);
     std::vector<VQ_SetObserver*> List() const;  // those bound now, in order
+    template <class F>
+    void ForEach(F&& f) const {  // the same, without a copy
+      for (VQ_SetObserver* o : m_list)
+        if (o) f(o);
+    }
     bool Empty() const { return m_list.size() == m_gaps; }
 
    private:

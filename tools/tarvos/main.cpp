@@ -11,7 +11,9 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <initializer_list>
 #include <iostream>
 #include <new>
 #include <streambuf>
@@ -36,8 +38,29 @@ std::string DefaultLibrary() {
   return "libTarvos340_1.so";
 }
 
+// A line on stderr made of texts that are there already: what the driver says once the memory has
+// run out, when a line of its own making might not be made.
+void Say(std::initializer_list<const char*> parts) {
+  std::cerr.flush();
+  (void)!::write(STDERR_FILENO, "tarvos: ", 8);
+  for (const char* text : parts) (void)!::write(STDERR_FILENO, text, std::strlen(text));
+  (void)!::write(STDERR_FILENO, "\n", 1);
+}
+constexpr const char* kOutOfMemory = "out of memory";
+
 int Report(const std::string& message, int status) {
-  std::cerr << "tarvos: " << user_text::Escape(message) << "\n";
+  try {
+    std::cerr << "tarvos: " << user_text::Escape(message) << "\n";
+  } catch (const std::bad_alloc&) {
+    Say({kOutOfMemory});  // the line itself could not be made
+  }
+  return status;
+}
+
+// A run that failed says why; memory that ran out is said in words, not by the C++ type's name.
+int Failed(const std::exception& e, int status) {
+  if (!dynamic_cast<const std::bad_alloc*>(&e)) return Report(e.what(), status);
+  Say({kOutOfMemory});
   return status;
 }
 
@@ -102,7 +125,9 @@ int Finish(int status) {
   std::cout.flush();
   if (std::cout) return status;
   const int error = g_output.Error();
-  return Report(std::string("cannot write the output") + (error ? std::string(": ") + std::strerror(error) : ""), 1);
+  if (error) Say({"cannot write the output: ", std::strerror(error)});
+  else Say({"cannot write the output"});
+  return 1;
 }
 
 // Prints a document, and finishes it: one that fails once its first byte is out leaves that much on
@@ -114,8 +139,8 @@ int Printed(Print print) {
   } catch (const std::exception& e) {
     if (!g_output.Begun()) throw;
     std::cout.flush();
-    const bool memory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
-    return Report(std::string("the output is incomplete: ") + (memory ? "out of memory" : e.what()), 1);
+    Say({"the output is incomplete: ", dynamic_cast<const std::bad_alloc*>(&e) ? kOutOfMemory : e.what()});
+    return 1;
   }
   return Finish(0);
 }
@@ -164,7 +189,7 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Main(int argc, char** argv) {
   // Nothing here writes through C's stdio: the document goes out through the driver's own buffer.
   std::ios::sync_with_stdio(false);
   struct Installed {
@@ -220,7 +245,7 @@ int main(int argc, char** argv) {
       } catch (const UsageError& bad) {
         return Report(bad.what(), 2);
       } catch (const std::exception& e) {
-        return Report(e.what(), 3);
+        return Failed(e, 3);
       }
     }
     return Report(Reworded(e, gotSubcommand, argc, argv), 2);
@@ -314,11 +339,13 @@ int main(int argc, char** argv) {
       for (const auto& e : HostRun::Reported(errors)) Report(e, 3);
       return 3;
     }
-    // A run that was made says what it took without a use, and goes on.
-    for (const auto& w : host.Warnings()) Report("warning: " + w, 0);
+    // A run that was made says what it took without a use, once its document is out whole: a run
+    // that fails gives no warning.
+    std::vector<std::string> warnings;
+    for (const auto& w : host.Warnings()) warnings.push_back("warning: " + w);
     // Every error of the run is known now, and the printers meet theirs before their first byte:
     // the document goes straight out, never held whole.
-    return Printed([&] {
+    const int status = Printed([&] {
       if (asJson) {
         PrintRunJson(std::cout, container, host);
         std::cout << "\n";
@@ -326,12 +353,27 @@ int main(int argc, char** argv) {
         PrintRun(std::cout, container, host);
       }
     });
+    if (status == 0)
+      for (const auto& w : warnings) Report(w, 0);
+    return status;
   } catch (const UsageErrors& e) {
     for (const auto& line : HostRun::Reported(e.lines)) Report(line, 2);
     return 2;
   } catch (const UsageError& e) {
     return Report(e.what(), 2);
   } catch (const std::exception& e) {
-    return Report(e.what(), 3);
+    return Failed(e, 3);
+  }
+}
+
+int main(int argc, char** argv) {
+  // A file size limit is an output that fails, as a full disk is: the write says so, and no signal
+  // ends the driver.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return Main(argc, argv);
+  } catch (const std::bad_alloc&) {  // met before the run, or while a failure was being told
+    Say({kOutOfMemory});
+    return 3;
   }
 }
