@@ -6,7 +6,7 @@
 # share them. A suite's cases must be many for its slices to be even: a suite of one case a
 # container, not one case over all. ctest starts the slices first, those of the suites given the
 # most slices (the longest) before the others, so that a small machine does not end on one alone.
-set(slices Conformance=6 Sizes=4 Readme=3)
+set(slices Conformance=6 Sizes=4 Readme=3 Caps/MemoryLadder=3)
 execute_process(COMMAND ${TEST_EXECUTABLE} --gtest_list_tests
   OUTPUT_VARIABLE listing RESULT_VARIABLE status TIMEOUT 120)
 if(NOT status EQUAL 0)

@@ -174,9 +174,16 @@ void VQ_Matrix::Bind(VQ_Set* const* sets, int n) {
   if (!same) {
     Unbind();
     if (m_index.empty()) m_index.resize(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) {
-      m_index[static_cast<std::size_t>(k)].set = sets[k];
-      sets[k]->AddObserver(this);
+    // A set is held only once it knows the array: one that cannot be told (no memory for its
+    // list) is not held, and those already told are let go, so no set outlives its telling.
+    try {
+      for (int k = 0; k < n; ++k) {
+        sets[k]->AddObserver(this);
+        m_index[static_cast<std::size_t>(k)].set = sets[k];
+      }
+    } catch (...) {
+      Unbind();
+      throw;
     }
   }
   if (VQ_Dimensioning* open = VQ_Dimensioning::Open()) open->Wait({this, this});
@@ -255,7 +262,7 @@ void VQ_Dimensioning::Make() {
 void VQ_Matrix::Unbind() {
   if (!IsBound()) return;
   for (Index& x : m_index) {
-    x.set->RemoveObserver(this);
+    if (x.set) x.set->RemoveObserver(this);
     x.set = nullptr;
   }
 }

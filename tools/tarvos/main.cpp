@@ -9,14 +9,19 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cxxabi.h>
+
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <iostream>
+#include <exception>
 #include <new>
 #include <streambuf>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "print.h"
@@ -56,6 +61,27 @@ int Report(const std::string& message, int status) {
   }
   return status;
 }
+
+// The last word of a driver whose memory ran out where C++ could not even throw: an exception
+// that could not be made, or one met where none may pass (a library's static objects made before
+// main, a destructor). Out of memory is said so, status 3; any other fault still aborts.
+[[noreturn]] void Terminated() {
+  const std::type_info* type = abi::__cxa_current_exception_type();
+  bool memory = type && (*type == typeid(std::bad_alloc) || *type == typeid(std::bad_array_new_length));
+  if (!type) {  // no exception: the one being thrown had no memory to be made in
+    void* room = std::malloc(1 << 16);
+    memory = !room;
+    std::free(room);
+  }
+  if (!memory) std::abort();
+  static const char kLine[] = "tarvos: out of memory\n";
+  (void)!::write(STDERR_FILENO, kLine, sizeof kLine - 1);
+  std::_Exit(3);
+}
+
+// Before any library's static objects are made: those of the runtime come before main.
+void Early() { std::set_terminate(Terminated); }
+__attribute__((section(".preinit_array"), used)) void (*const kEarly)() = Early;
 
 // A run that failed says why; memory that ran out is said in words, not by the C++ type's name.
 int Failed(const std::exception& e, int status) {
