@@ -318,8 +318,9 @@ void BuildingSink::call(int g, const char* name, int id, int flag, const Procedu
   proc->LastArgument();
   args(*proc);
   proc->LastArgument();
-  if (proc->CreateEquationsAndSetGroup(m_groupBase + g, id, m_p, m_q, m_counter, &m_model, name, flag) < 0)
-    Fail(std::string("procedure call ") + name + " could not be built");
+  const int built = proc->CreateEquationsAndSetGroup(m_groupBase + g, id, m_p, m_q, m_counter, &m_model, name, flag);
+  if (built == VQ_PROC_NO_MEMORY) Fail(std::string("procedure call ") + name + " could not be built: no memory");
+  else if (built < 0) Fail(std::string("procedure call ") + name + " could not be built");
 }
 
 void BuildingSink::connect(int g, const char* name, VQ_Container& stream, VQ_Container& from, VQ_Container& to) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <new>
 #include <set>
 #include <string_view>
 #include <unordered_set>
@@ -431,7 +432,7 @@ VQ_Container* ModelLibrary::Create(const std::string& name) const {
   using Factory = VQ_Container* (*)();
   auto factory = reinterpret_cast<Factory>(Symbol(ContainerName(name) + "Factory"));
   VQ_Container* c = factory();
-  if (!c) throw std::runtime_error("the factory of " + name + " returned no object");
+  if (!c) throw std::bad_alloc();  // a factory gives null when the runtime has no memory for it
   return c;
 }
 

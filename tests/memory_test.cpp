@@ -1,17 +1,21 @@
-// Memory that runs out, wherever in a run it does, ends the run with a status and a reason: under
-// every address-space cap the driver exits 0 with the whole document, 1 with part of one, or 3 with
-// none, and never dies by a signal. The caps are a ladder between the least that loads the driver
-// and the least that runs the command, both found by bisection here, on whatever machine this runs.
+// Memory that runs out, wherever in a run it does, ends the run with a status and a reason: the
+// runtime's allocator that gives null is met as memory run out, and what was made goes back whole;
+// under every address-space cap the driver exits 0 with the whole document, 1 with part of one, or
+// 3 with none, and never dies by a signal.
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "driver_support.h"
+#include "host.h"
+#include "vq_alloc.h"
+#include "vq_matrix.h"
 
 namespace {
-namespace memory_ladder_test {
+namespace memory_test {
 
 using driver_support::Lot;
 using driver_support::Result;
@@ -43,6 +47,68 @@ std::vector<Command> Commands() {
     all.back().args.push_back("--json");
   }
   return all;
+}
+
+// Wherever in a run the runtime's allocator has nothing (the factory's block, a sub-model's, a
+// sample weighed for its class, a port of a multiport), the run ends as memory run out or says it
+// had no memory, and giving the container back frees every block the run took: a null that reached
+// a use would crash here, and one taken for another fault would end the run with that fault's line.
+TEST(MemoryRunOut, TheAllocatorsNullAnywhereInARunIsMemoryRunOut) {
+  const ModelLibrary lib(TARVOS_LIBRARY);
+  struct Case {
+    const char* container;
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::vector<std::string> components;
+  };
+  const std::string ports = Connections(12).substr(std::string("IN_F.ConnectionSet=").size());
+  const std::vector<Case> cases{
+      {"MKALORSTREAM", {{"NZ", "3"}}, {"A", "B"}},
+      {"STRIPPER", {{"NSTAGE", "3"}}, {}},
+      {"REACTORBASE2", {{"IN_F.ConnectionSet", ports}}, {}},
+  };
+  // Some hundreds of the run's allocations, spread over all of them, each failed in a run of its own.
+  constexpr long kFailed = 150;
+  for (const Case& c : cases) {
+    auto drive = [&] {
+      RunOptions options;
+      options.container = c.container;
+      for (const auto& [path, value] : c.settings) options.settings.push_back({path, value});
+      options.components = c.components;
+      options.haveComponents = !c.components.empty();
+      HostRun host(lib.Create(c.container), std::move(options));
+      host.Drive();
+      return host.Errors();
+    };
+    ASSERT_EQ(drive(), std::vector<std::string>{}) << c.container;  // the classes are weighed once, here
+    const long live = vq_alloc::LiveBlocks(), before = vq_alloc::Allocations();
+    ASSERT_EQ(drive(), std::vector<std::string>{}) << c.container;
+    const long allocations = vq_alloc::Allocations() - before;
+    ASSERT_EQ(vq_alloc::LiveBlocks(), live) << c.container;
+    const long step = std::max(1L, allocations / kFailed);
+    for (long n = 1; n <= allocations; n += step) {
+      const std::string at = std::string(c.container) + ": allocation " + std::to_string(n) + " of " +
+                             std::to_string(allocations);
+      vq_alloc::FailAllocationAfter(n);
+      try {
+        // A run may go on: a binding tried again later, or a procedure call the container reports
+        // unbuilt for want of memory, as a container does.
+        const std::vector<std::string> errors = drive();
+        for (const std::string& e : errors)
+          EXPECT_NE(e.find("no memory"), std::string::npos) << at << " failed as another fault: " << e;
+      } catch (const std::bad_alloc&) {
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << at << " failed as another fault: " << e.what();
+      }
+      vq_alloc::FailAllocationAfter(0);
+      EXPECT_EQ(vq_alloc::LiveBlocks(), live) << at;
+    }
+  }
+}
+
+// The weighing of an element class makes samples of it: one the allocator could not make is memory
+// run out, not a weight, so that a later weighing, with the memory, weighs the class.
+TEST(MemoryRunOut, ASampleThatCannotBeMadeIsMemoryRunOut) {
+  EXPECT_THROW(VQ_WeighSamples([]() -> VQ_Type* { return nullptr; }), std::bad_alloc);
 }
 
 class MemoryLadder : public ::testing::TestWithParam<Command> {};
@@ -112,5 +178,5 @@ INSTANTIATE_TEST_SUITE_P(Caps, MemoryLadder, ::testing::ValuesIn(Commands()),
                            return std::string(info.param.name) + (info.param.args.back() == "--json" ? "Json" : "Text");
                          });
 
-}  // namespace memory_ladder_test
+}  // namespace memory_test
 }  // namespace
