@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -178,6 +180,26 @@ TEST(DriverOutput, MemoryRunOutOnceTheDocumentHasBegunIsAnIncompleteOutput) {
   }
 }
 
+// A run that fails gives no warning: one that runs out of memory before its document, with an
+// option no model reads, says only that.
+TEST(DriverOutput, ARunThatRunsOutOfMemoryGivesNoWarning) {
+  const std::vector<std::string> args{"--library", kLibrary, "run", "STRIPPER", "--components", "A,B",
+                                      "--set", "NSTAGE=300", "--component-option", "X=1"};
+  const std::string warning =
+      "tarvos: warning: no model of this run reads the component option X; they read no component option\n";
+  const Result failed = SearchLimit(args, [&](const Result& r) {
+    EXPECT_EQ(r.signal, 0) << r.err;
+    if (r.status == 0 || r.status == 1) {
+      EXPECT_EQ(r.err, r.status == 0 ? warning : "tarvos: the output is incomplete: out of memory\n");
+      return Met::Above;
+    }
+    if (r.status == 3 && r.err == "tarvos: out of memory\n") return Met::Sought;
+    EXPECT_EQ(r.err.find("warning"), std::string::npos) << r.err;
+    return Met::Below;  // too little to start the driver or to load the library
+  });
+  EXPECT_TRUE(failed.out.empty());
+}
+
 // A library that is there but cannot be mapped is a run that could not be set up; a path to no
 // library, under the same limit or none, is the user's.
 TEST(DriverOutput, ALibraryThatCannotBeMappedCouldNotBeSetUp) {
@@ -220,6 +242,26 @@ TEST(DriverOutput, AWriteThatFailsSaysWhy) {
     EXPECT_EQ(r.status, 1) << Label(run);
     EXPECT_EQ(r.err, line) << Label(run);
   }
+}
+
+// A file size limit is an output that fails as a full disk does, not a signal; and a run whose
+// output fails gives no warning.
+TEST(DriverOutput, AFileSizeLimitIsAnOutputThatFails) {
+  const std::string stem = ::testing::TempDir() + "tarvos_fsize_" + std::to_string(getpid());
+  const std::string command = "ulimit -f 10; exec " + std::string(TARVOS_DRIVER) + " --library " + kLibrary +
+                              " run STAGE --components C0,C1,C2,C3,C4,C5,C6,C7,C8,C9 >" + stem + ".out 2>" + stem +
+                              ".err";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << (WIFSIGNALED(raw) ? WTERMSIG(raw) : 0);
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(driver_support::Slurp(stem + ".err"), std::string("tarvos: cannot write the output: ") + std::strerror(EFBIG) + "\n");
+  std::remove((stem + ".out").c_str());
+  std::remove((stem + ".err").c_str());
+
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  const Result full = RunDriver({"--library", kLibrary, "run", "PSV_SIMPLE", "--component-option", "X=1"}, "/dev/full");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, std::string("tarvos: cannot write the output: ") + std::strerror(ENOSPC) + "\n");
 }
 
 // A reader that goes away ends the driver as it ends any writer to a pipe: by SIGPIPE, unsaid.
