@@ -191,7 +191,9 @@ bool EquationSink::Linked(VQ_ExternalBase& external) {
     external.ExternalLink();
     return true;
   } catch (const std::bad_alloc&) {
-    throw;  // the memory ran out: the run's failure, not the binding's
+    // Said in words: the line is the user's, and a C++ type's name tells the user nothing.
+    Fail("external " + external.Name() + " is not bound: no memory for its default object");
+    return false;
   } catch (const std::exception& e) {
     Fail("external " + external.Name() + " is not bound: " + e.what());
     return false;
