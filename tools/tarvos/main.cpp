@@ -187,7 +187,9 @@ int main(int argc, char** argv) {
   CLI::App app{"tarvos: drive the containers of the model library as a simulator would"};
   app.require_subcommand(1);
   std::string library = DefaultLibrary();
-  app.add_option("--library", library, "model library to load (default: libTarvos340_1.so beside tarvos, or in its library folder once installed)");
+  app.add_option("--library", library,
+                 "model library to load (default: libTarvos340_1.so beside tarvos, or in its library folder once "
+                 "installed)");
   bool showVersion = false;
   app.add_flag("--version", showVersion, "print the driver's and the library's identity");
 
