@@ -28,11 +28,15 @@ bool FirstTime(std::unordered_set<std::string>& seen, const std::string& name) {
 
 std::string DefaultLibrary() {
   // The library sits beside the driver in the build tree, and in the library folder once
-  // installed; for a driver started by a bare name the loader looks, along the driver's run
-  // path, which names that folder.
+  // installed.
   Dl_info info{};
   if (dladdr(reinterpret_cast<void*>(&DefaultLibrary), &info) && info.dli_fname) {
     std::string self = info.dli_fname;
+    // Started by a bare name, found on PATH, the driver is the file the system ran.
+    if (self.find('/') == std::string::npos) {
+      std::error_code error;
+      self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    }
     auto slash = self.rfind('/');
     if (slash != std::string::npos) {
       const std::string beside = self.substr(0, slash + 1) + "libTarvos340_1.so";
