@@ -92,6 +92,15 @@ std::string Components(int n) {
   for (int k = 1; k <= n; ++k) list += (k > 1 ? ",C" : "C") + std::to_string(k);
   return list;
 }
+// The members 1 to n of an integer set, as a comma list.
+std::string Range(int n) {
+  std::string list;
+  for (int k = 1; k <= n; ++k) list += (k > 1 ? "," : "") + std::to_string(k);
+  return list;
+}
+const std::string kStripperStages5000 = "tarvos run STRIPPER --components A,B --set STAGES=" + Range(5000);
+// The README's example container is built into the fixture library from the README's own text.
+const std::string kTanks = std::string("tarvos --library ") + TARVOS_FIXTURE_LIBRARY + " run TANKS --set NTANK=2";
 const std::string kStripper17000 = "tarvos run STRIPPER --json --components " + Components(17000);
 const std::string kStripper18000 = "tarvos run STRIPPER --json --components " + Components(18000);
 const std::string kPipe7000 = "tarvos run PIPE_INT --json --components " + Components(7000);
@@ -176,6 +185,21 @@ const std::vector<Row>& Rows() {
               "--component-option SITES=0",
        .says = {"without `POLYMER`, or with `SITES=0`, it builds"}},
       {.command = kPolplugZn, .says = {"alone or in a plug-flow adaptor:"}},
+      {.command = "tarvos run FREERADICAL --components A,B --component-option POLY-ATT=ZMOM,SFLOW,SMOM,TMOM "
+                  "--set FRM.ATTSET=ZMOM,SMOM",
+       .says = {"each over the whole list of its kind of attribute as the models' statements give it to the "
+                "simulation's `ATTSET`, `SEGATTSET` ... (`FRAGFLOW,HTHFLOW,LCB,LSMOM,SCB,SMOM,TMOM,ZMOM` for `ATTS`), "
+                "not over that set as the simulation holds it, which a mechanism's own split follows",
+                "records `0  ATTS := ZMOM,SMOM,TMOM` beside `FRM: 16  FRM.ATTS := ZMOM,SMOM`"},
+       .lines = {"  0  ATTS := ZMOM,SMOM,TMOM", "  FRM: 16  FRM.ATTS := ZMOM,SMOM",
+                 "  FRM: 1  ATTSET := FRAGFLOW,HTHFLOW,LCB,LSMOM,SCB,SMOM,TMOM,ZMOM  (not taken"}},
+      {.command = "tarvos run POLPLUG --components A,B --set POLMETHOD=Procedure --set REACTIONSET=1,2 "
+                  "--set 'REACTIONS(1)=R1'",
+       .says = {"which their procedure calls pass:",
+                "calls `WV55IF_spreactionp` `(in T, P, Z(A), Z(B), REACTIONS(1), REACTIONS(2); out RI(A), RI(B))`"},
+       .lines = {"WV55IF_spreactionp[1] RI(A) T P Z(A) Z(B) = 0  (in T, P, Z(A), Z(B), REACTIONS(1), REACTIONS(2); "
+                 "out RI(A), RI(B))",
+                 "REACTIONS(1)  parameter VQ_STRINGPARAMETER  = R1"}},
       {.command =
            "tarvos run TUBRX_COOLANT1 --components A,B --component-option CHEMISTRY=C1 --component-option TRUE-COMP=Yes "
            "--set CVALIDPHASES=Liquid-Only --set 'PELIQ(0).CHEMISTRYNAME.CHEMSET=3' --set "
@@ -308,6 +332,15 @@ const std::vector<Row>& Rows() {
        .peakMegabytes = 260,
        .cpuLow = 0.7,
        .cpuHigh = 0.7},
+      {.command = "tarvos run STRIPPER --components A,B --set STAGES=1,2,...,5000",
+       .run = kStripperStages5000.c_str(),
+       .says = {"`tarvos: cannot set STAGES to \"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,...\" "
+                "(23892 bytes): VQ_STRIPPER would hold more than 1000000 members and elements with set STAGES of 5000 "
+                "members`"},
+       .status = 3,
+       .lines = {"tarvos: cannot set STAGES to \"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,...\" "
+                 "(23892 bytes): VQ_STRIPPER would hold more than 1000000 members and elements with set STAGES of "
+                 "5000 members"}},
       {.command = nullptr,
        .run = "tarvos run COMPRPERFCURVE --set NCURVE=2000 --set NPOINT=2000",
        .says = {"`COMPRPERFCURVE --set NCURVE=2000 --set NPOINT=2000` is refused in under a second and 100 MB"},
@@ -322,6 +355,16 @@ const std::vector<Row>& Rows() {
        .status = 3,
        .lines = {"tarvos: VQ_DOMAINREV: assignments: NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give "
                  "more than 1000000 nodes"}},
+      // Adding a container
+      {.command = "tarvos run TANKS --set NTANK=2",
+       .run = kTanks.c_str(),
+       .says = {"records `3  K(2) := 0.5` and builds", "0  Outflow  [group 1]  (F(1) - (K(1) * M(1))) = 0",
+                "1  Outflow  [group 1]  (F(2) - (K(2) * M(2))) = 0",
+                "2  Total  [group 2]  (FTOTAL - SIGMA(F(1), F(2))) = 0"},
+       .lines = {"  3  K(1) := 0.5", "  3  K(2) := 0.5", "  0  Outflow  [group 1]  (F(1) - (K(1) * M(1))) = 0",
+                 "  1  Outflow  [group 1]  (F(2) - (K(2) * M(2))) = 0",
+                 "  2  Total  [group 2]  (FTOTAL - SIGMA(F(1), F(2))) = 0", "Counts: 3 equations"},
+       .absent = {"K(3)"}},
       // The exports
       {.command = "tarvos list", .says = {"`list` prints the containers the library exports, one a line"}},
       {.command = nullptr,

@@ -58,8 +58,8 @@ void KineticsAlone(M& m) {
 }
 
 // Run alone, those sets hold what the adaptor forms from the component list: the segments, and
-// the selected attributes split over the simulation's scalar and segment sets. A user's sets beat
-// these records.
+// the selected attributes split over the whole scalar and segment lists (not the simulation's
+// sets as they stand). A user's sets beat these records.
 template <class M>
 void KineticsAloneSets(Assigner& A, M& m) {
   if (m.Owner()) return;

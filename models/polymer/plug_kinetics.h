@@ -93,8 +93,9 @@ void Alone(M& m) {
 template <class M>
 void Assignments(Assigner& A, M& m) {
   // Run alone, the default objects of the holder's sets hold what the component list selects,
-  // each attribute set split over the simulation's sets as the kinetics splits its own, so that
-  // the rate arrays hold the elements the sub-models address and the procedures write.
+  // each attribute set the part of the selection in the whole list of its kind (not the
+  // simulation's set as it stands), so that the rate arrays hold the elements the sub-models
+  // address and the procedures write.
   if (!m.Owner()) {
     using namespace vq_polymer;
     VQ_COMPONENTLISTNAME& list = m.ComponentList();

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <iostream>
 #include <exception>
@@ -33,12 +34,25 @@ bool FirstTime(std::unordered_set<std::string>& seen, const std::string& name) {
 }
 
 std::string DefaultLibrary() {
-  // The library sits beside the driver, in the build tree and once installed.
+  // The library sits beside the driver in the build tree, and in the library folder once
+  // installed.
   Dl_info info{};
   if (dladdr(reinterpret_cast<void*>(&DefaultLibrary), &info) && info.dli_fname) {
     std::string self = info.dli_fname;
+    // Started by a bare name, found on PATH, the driver is the file the system ran.
+    if (self.find('/') == std::string::npos) {
+      std::error_code error;
+      self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    }
     auto slash = self.rfind('/');
-    if (slash != std::string::npos) return self.substr(0, slash + 1) + "libTarvos340_1.so";
+    if (slash != std::string::npos) {
+      const std::string beside = self.substr(0, slash + 1) + "libTarvos340_1.so";
+      const std::filesystem::path installed =
+          std::filesystem::path(self.substr(0, slash + 1) + TARVOS_LIBRARIES_FROM_DRIVER) / "libTarvos340_1.so";
+      if (access(beside.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0)
+        return installed.lexically_normal().string();
+      return beside;
+    }
   }
   return "libTarvos340_1.so";
 }
@@ -228,7 +242,9 @@ static int Main(int argc, char** argv) {
   CLI::App app{"tarvos: drive the containers of the model library as a simulator would"};
   app.require_subcommand(1);
   std::string library = DefaultLibrary();
-  app.add_option("--library", library, "model library to load (default: libTarvos340_1.so beside tarvos)");
+  app.add_option("--library", library,
+                 "model library to load (default: libTarvos340_1.so beside tarvos, or in its library folder once "
+                 "installed)");
   bool showVersion = false;
   app.add_flag("--version", showVersion, "print the driver's and the library's identity");
 

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# `cmake --install` puts the driver and the libraries it loads, and nothing of the tests, under a
+# prefix, and the driver runs from there as it runs in the build tree, with no library path set:
+# the installed tree finds its own libraries wherever it is moved.
+set -uo pipefail
+build=$1 cmake=$2 bindir=$3 libdir=$4 built=$(realpath "$5")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+fail() {
+  echo "FAILED: $*"
+  failed=1
+}
+"$cmake" --install "$build" --prefix "$tmp/installed" >"$tmp/log" 2>&1 || {
+  cat "$tmp/log"
+  fail "cmake --install $build --prefix $tmp/installed"
+}
+mv "$tmp/installed" "$tmp/moved"
+dir=$tmp/moved
+expected=$(printf '%s\n' "$bindir/tarvos" "$libdir/libCorvane340_1.so" "$libdir/libKelbrin340_1.so" \
+  "$libdir/libKelbrinProcs.so" "$libdir/libTarvos340_1.so" "$libdir/libzqlexp.so" | sort)
+installed=$(cd "$dir" 2>/dev/null && find . -type f -printf '%P\n' | sort)
+[ "$installed" = "$expected" ] || fail "installed files:"$'\n'"$installed"$'\n'"expected:"$'\n'"$expected"
+unset LD_LIBRARY_PATH
+runtime=$(ldd "$dir/$bindir/tarvos" | awk '$1 == "libzqlexp.so" { print $3 }')
+[ -n "$runtime" ] && [ "$(realpath "$runtime")" = "$(realpath "$dir/$libdir/libzqlexp.so")" ] ||
+  fail "the installed driver does not find its runtime in $dir/$libdir: $(ldd "$dir/$bindir/tarvos")"
+# Each command from elsewhere than either tree, by the installed driver's path and by its bare
+# name on PATH, against the build tree's driver: the same status and the same bytes.
+cd "$tmp" || exit 1
+same() {
+  local how=$1
+  shift
+  "$built" "$@" >"$tmp/want.out" 2>"$tmp/want.err"
+  local want=$?
+  if [ "$how" = path ]; then
+    "$dir/$bindir/tarvos" "$@" >"$tmp/got.out" 2>"$tmp/got.err"
+  else
+    PATH="$dir/$bindir:$PATH" tarvos "$@" >"$tmp/got.out" 2>"$tmp/got.err"
+  fi
+  local got=$?
+  if [ "$got" != "$want" ] || ! cmp -s "$tmp/got.out" "$tmp/want.out" || ! cmp -s "$tmp/got.err" "$tmp/want.err"; then
+    fail "tarvos $* ($how): status $got, $(wc -c <"$tmp/got.out") bytes, stderr \"$(head -c 300 "$tmp/got.err")\";" \
+      "the build tree's: status $want, $(wc -c <"$tmp/want.out") bytes"
+  fi
+}
+for how in path name; do
+  same "$how" run PSV_SIMPLE
+  same "$how" list
+done
+same path run PSV_SIMPLE --json
+[ "$("$dir/$bindir/tarvos" --version | tail -1)" = "Tarvos340_1 34, 0, 0, 106 ($dir/$libdir/libTarvos340_1.so)" ] ||
+  fail "the installed driver loads another library: $("$dir/$bindir/tarvos" --version)"
+exit "$failed"
