@@ -648,12 +648,11 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
       std::size_t holder = 0;
       for (std::size_t k = 0; k < i; ++k) holder += parts[k].size() + 1;
       const std::string shown = i == 0 ? Where(*m_top) : path.substr(0, holder - 1);
-      // A path through an array names a member of its elements: the line gives an element's path.
+      // A path through an array goes on from one of its elements: the line gives the path's form
+      // through an element (whose members may be made only in the rounds).
       if (auto* array = dynamic_cast<VQ_Matrix*>(cur)) {
-        const std::vector<VQ_Type*>& elements = array->Elements();
         std::string rest;
-        if (elements.empty() || elements.front()->Child(name.c_str()))
-          for (std::size_t k = i; k < parts.size(); ++k) rest += "." + parts[k];
+        for (std::size_t k = i; k < parts.size(); ++k) rest += "." + parts[k];
         throw UsageError("unknown member " + name + in + "; " + shown + " is an array: an element's path is " +
                          ElementForm(shown, *array) + rest);
       }
