@@ -180,7 +180,7 @@ void Unexpected(const CLI::App& run, const std::vector<std::string>& extras, int
         line += "; the nearest option is " + near;
         const CLI::Option* option = run.get_option_no_throw(near);
         const bool next = at + 1 < static_cast<std::size_t>(argc) && k + 1 < extras.size() && argv[at + 1] == extras[k + 1];
-        if (option && option->get_type_size_min() > 0 && extra.find('=') == std::string::npos && next) ++k;
+        if (option && option->get_expected_min() > 0 && extra.find('=') == std::string::npos && next) ++k;
       }
     }
     input.Add(line);
