@@ -148,10 +148,17 @@ TEST(DriverErrors, ComponentsNoModelReadsAreSaid) {
 TEST(DriverErrors, ComponentsAreSaidUnreadWhereTheyChangeNothing) {
   const Result listed = RunDriver({"--library", kLibrary, "list"});
   ASSERT_EQ(listed.status, 0) << listed.err;
-  std::size_t warned = 0, read = 0;
+  std::vector<std::string> names;
+  std::vector<std::vector<std::string>> runs;
   for (std::size_t at = 0, nl; (nl = listed.out.find('\n', at)) != std::string::npos; at = nl + 1) {
-    const std::string name = listed.out.substr(at, nl - at);
-    const Result two = Drive({{name, "--components", "A,B"}, 0, {}}), three = Drive({{name, "--components", "A,B,C"}, 0, {}});
+    names.push_back(listed.out.substr(at, nl - at));
+    for (const char* list : {"A,B", "A,B,C"}) runs.push_back({"--library", kLibrary, "run", names.back(), "--components", list});
+  }
+  const std::vector<Result> results = driver_support::RunAll(runs);
+  std::size_t warned = 0, read = 0;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const std::string& name = names[k];
+    const Result &two = results[2 * k], &three = results[2 * k + 1];
     if (two.status != 0) continue;  // a failed run says no warning, which EveryErrorOfARunAtOnce shows
     auto without = [](const std::string& out, const std::string& list) {
       std::string kept;
