@@ -278,6 +278,13 @@ const std::vector<Row>& Rows() {
        .status = 2,
        .lines = {"FR.MONOMER is an array, which takes no value; an element's path is FR.MONOMER(N)"}},
       {.command = nullptr,
+       .run = "tarvos run PSV_SIMPLE --set FLUX.VALU=1",
+       .says = {"(`unknown member VALU in FLUX.VALU; FLUX has the attributes VALUE, SPEC, LOWER, UPPER; the nearest name "
+                "is VALUE`)"},
+       .status = 2,
+       .lines = {"tarvos: unknown member VALU in FLUX.VALU; FLUX has the attributes VALUE, SPEC, LOWER, UPPER; the nearest "
+                 "name is VALUE"}},
+      {.command = nullptr,
        .run = "tarvos run PSV_BASE --set FSIMPLE.MW=18",
        .says = {"(`--set FSIMPLE.MW=18` on PSV_BASE: `FSIMPLE is an array: an element's path is FSIMPLE(N).MW`)"},
        .status = 2,

@@ -205,7 +205,8 @@ VQ_Type* VQ_ExternalBase::LinkedType() {
   }
   std::string name = MappedName(owner->ExternalsMapText(), Name());
   VQ_Type* member = holder->FindProperty(name.c_str());
-  if (!member) throw std::logic_error("external " + Path() + ": " + vq_runtime::Shown(*holder) + " has no member " + name);
+  if (!member)
+    throw std::logic_error("external " + Path() + ": " + vq_runtime::Shown(*holder) + " has no member " + name);
   VQ_Type* target = member->Resolved();
   if (target && !Accepts(target)) {
     if (VQ_Type* view = NewView(target)) {

@@ -529,7 +529,8 @@ void HostRun::SetComponentLists() {
   if (!m_options.haveComponents && m_options.componentOptions.empty()) return;
   VQ_COMPONENTLISTNAME* list = m_top->ComponentListOf();
   if (!list)
-    throw UsageError(Where(*m_top) + " has no component list: run it without --components, --component-option and --component-list " +
+    throw UsageError(Where(*m_top) +
+                     " has no component list: run it without --components, --component-option and --component-list " +
                      kDefaultList);
   list->SetComponents(m_options.components);
   // A value is a comma list of names, as the component list's own: each name one member.
