@@ -509,7 +509,7 @@ TEST_F(Distribution1DRev, RunsInTheDriverOnItsDefaultDomain) {
   }
   // An infinite quotient from a preference that is not zero is refused, the container named once.
   const std::pair<const char*, const char*> infinite[] = {
-      {"DOMAINREV --set LENGTH=1e200 --set SPACINGPREFERENCE=1e-200", "VQ_DOMAINREV"},
+      {"DOMAINREV --set LENGTH=1e200 --set SPACINGPREFERENCE=1e-200", "DOMAINREV"},
       {"DISTRIBUTION1DREV --set XDOMAIN.LENGTH=1e200 --set XDOMAIN.SPACINGPREFERENCE=1e-200", "XDOMAIN"},
   };
   for (const auto& [args, where] : infinite) {

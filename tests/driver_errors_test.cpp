@@ -1,6 +1,7 @@
 // The driver on what it is given and does not use, and on every error of a run at once: the
 // warnings a run that is made gives, the bounds the user leaves crossed, the lines of settings on
 // elements made later and of bad arguments together, and lines that name what there is.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,85 @@ TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
   EXPECT_NE(named.out.find("COAL"), std::string::npos);
 }
 
+// Components that no model of the run reads (no model reads any component list, not even a port's)
+// are said as an unread option is, naming the flag that gave them; the run goes on.
+TEST(DriverErrors, ComponentsNoModelReadsAreSaid) {
+  const std::string unread = "warning: no model of this run reads the components that ";
+  Check({
+      {{"PSV_SIMPLE", "--components", "A,B"}, 0, {unread + "--components gives"}},
+      {{"DOMAINREV", "--components", "A", "--json"}, 0, {unread + "--components gives"}},
+      {{"PSV_SIMPLE", "--component-list", "default=A,B"}, 0, {unread + "--component-list default gives"}},
+      // Beside an unread option, the list's line first.
+      {{"BBH", "--components", "A,B", "--component-option", "X=1"},
+       0,
+       {unread + "--components gives", "warning: no model of this run reads the component option X; they read no component option"}},
+      // An empty list gives nothing to read; a model's arrays over the list, a port's, or a loop
+      // over its components read it.
+      {{"PSV_SIMPLE", "--components", ""}, 0, {}},
+      {{"PSV_VAP", "--components", "A,B"}, 0, {}},
+      {{"MATERIALSTREAMTWG", "--components", "A,B"}, 0, {}},
+      {{"TEEMIXER", "--components", "A,B"}, 0, {}},
+      {{"STRIPPER", "--components", "A,B", "--set", "NSTAGE=2"}, 0, {}},
+  });
+  // The list still shows under the flag that gave it.
+  const Result r = RunDriver({"--library", kLibrary, "run", "PSV_SIMPLE", "--components", "A,B"});
+  EXPECT_NE(r.out.find("(--components): 0  ComponentList := Default"), std::string::npos);
+}
+
+// Over every container: the line is said exactly where other components would change nothing of
+// the run, the list's own lines aside.
+TEST(DriverErrors, ComponentsAreSaidUnreadWhereTheyChangeNothing) {
+  const Result listed = RunDriver({"--library", kLibrary, "list"});
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  std::vector<std::string> names;
+  std::vector<std::vector<std::string>> runs;
+  for (std::size_t at = 0, nl; (nl = listed.out.find('\n', at)) != std::string::npos; at = nl + 1) {
+    names.push_back(listed.out.substr(at, nl - at));
+    for (const char* list : {"A,B", "A,B,C"}) runs.push_back({"--library", kLibrary, "run", names.back(), "--components", list});
+  }
+  const std::vector<Result> results = driver_support::RunAll(runs);
+  std::size_t warned = 0, read = 0;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const std::string& name = names[k];
+    const Result &two = results[2 * k], &three = results[2 * k + 1];
+    if (two.status != 0) continue;  // a failed run says no warning, which EveryErrorOfARunAtOnce shows
+    auto without = [](const std::string& out, const std::string& list) {
+      std::string kept;
+      for (std::size_t b = 0, e; (e = out.find('\n', b)) != std::string::npos; b = e + 1)
+        if (out.substr(b, e - b).find(list) == std::string::npos) kept += out.substr(b, e - b + 1);
+      return kept;
+    };
+    const bool same = two.status == three.status && without(two.out, "{A,B}") == without(three.out, "{A,B,C}");
+    const bool said = two.err.find("reads the components that --components gives") != std::string::npos;
+    EXPECT_EQ(said, same) << name << "\n" << two.err;
+    (said ? warned : read) += 1;
+  }
+  EXPECT_GT(warned, 5u);
+  EXPECT_GT(read, 40u);
+}
+
+// Warnings are bounded as errors are: ten lines, then how many more.
+TEST(DriverErrors, WarningsAreTenLinesAndACount) {
+  auto lists = [](int n) {
+    std::vector<std::string> args{"PSV_SIMPLE"};
+    for (int k = 1; k <= n; ++k) args.insert(args.end(), {"--component-list", "NC" + std::to_string(k) + "=A"});
+    return args;
+  };
+  auto lines = [](int n, const char* more) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= std::min(n, 10); ++k)
+      out.push_back("warning: no model of this run reads the component list NC" + std::to_string(k) +
+                    "; they read no named component list");
+    if (*more) out.push_back(more);
+    return out;
+  };
+  Check({
+      {lists(10), 0, lines(10, "")},
+      {lists(11), 0, lines(11, "1 more warning not shown")},
+      {lists(2000), 0, lines(2000, "1990 more warnings not shown")},
+  });
+}
+
 // A lower bound above the upper, as the user leaves them: the user's bound against the one the
 // variable ends with, once for each variable, on members made at once and on elements made later.
 TEST(DriverErrors, ABoundTheUserLeavesCrossedIsBadInput) {
@@ -197,6 +277,44 @@ TEST(DriverErrors, EveryErrorOfARunAtOnce) {
   });
 }
 
+// A mistyped name ends its line with the nearest there is, in any letter case; a line with none
+// near is as it was. A mistyped option takes the value after it with it.
+TEST(DriverErrors, AMistypedNameGetsTheNearest) {
+  const std::string psvSimple = "; PSV_SIMPLE has the members DPMAX, DPMIN, EPS, UCF8, P_DROP, PDROPC, FLUX, MW, RHO, AREA_RATIO";
+  Check({
+      {{"PSV_SIMPL"}, 2, {"unknown container PSV_SIMPL (tarvos list names them); the nearest name is PSV_SIMPLE"}},
+      {{"psv_smiple"}, 2, {"unknown container psv_smiple (tarvos list names them); the nearest name is PSV_SIMPLE"}},
+      {{"NOSUCH"}, 2, {"unknown container NOSUCH (tarvos list names them)"}},
+      {{"PSV_SIMPLE", "--set", "FLUXX=1"}, 2, {"unknown member FLUXX" + psvSimple + "; the nearest name is FLUX"}},
+      {{"PSV_SIMPLE", "--set", "flx=1"}, 2, {"unknown member flx" + psvSimple + "; the nearest name is FLUX"}},
+      {{"PSV_SIMPLE", "--set", "PDORPC=1"}, 2, {"unknown member PDORPC" + psvSimple + "; the nearest name is PDROPC"}},
+      {{"PSV_SIMPLE", "--set", "M1=1"}, 2, {"unknown member M1" + psvSimple}},
+      {{"PSV_SIMPLE", "--set", "FLUX.VALU=1"}, 2,
+       {"unknown member VALU in FLUX.VALU; FLUX has the attributes VALUE, SPEC, LOWER, UPPER; the nearest name is VALUE"}},
+      {{"PSV_SIMPLE", "--set", "FLUX.SPEC=Fixd"}, 2,
+       {"FLUX.SPEC takes Free, Initial, Fixed or RateInitial, not \"Fixd\"; the nearest valid value is \"Fixed\""}},
+      {{"REACTORBASE2", "--set", "SOLIDSPRESENT=yess"}, 2,
+       {"\"yess\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\"; the nearest valid value is \"Yes\""}},
+      {{"REACTORBASE2", "--set", "SOLIDSPRESENT=maybe"}, 2,
+       {"\"maybe\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\""}},
+      {{"PSV_VAP", "--components", "WATER,N2", "--set", "Y(WATR)=1"}, 2,
+       {"no such element: Y(WATR); Y has the elements Y(WATER), Y(N2); the nearest name is Y(WATER)"}},
+      // One line for an option mistyped, its value with it, whatever follows.
+      {{"PSV_SIMPLE", "--sett", "FLUX=1"}, 2, {"unexpected argument --sett; the nearest option is --set"}},
+      {{"PSV_SIMPLE", "--sett=FLUX=1", "--set", "MW=2"}, 2, {"unexpected argument --sett=FLUX=1; the nearest option is --set"}},
+      {{"PSV_SIMPLE", "--SET", "FLUX=1", "--set", "NOPE=1"}, 2,
+       {"unexpected argument --SET; the nearest option is --set", "unknown member NOPE" + psvSimple}},
+      {{"PSV_VAP", "--componets", "A,B", "--set", "Y(A)=1"}, 2,
+       {"unexpected argument --componets; the nearest option is --components", "no such element: Y(A); Y has no elements"}},
+      {{"PSV_SIMPLE", "--jsn", "--set", "FLUX=1"}, 2, {"unexpected argument --jsn; the nearest option is --json"}},
+      {{"PSV_SIMPLE", "--jsn", "x"}, 2, {"unexpected argument --jsn; the nearest option is --json", "unexpected argument x"}},
+      {{"PSV_SIMPLE", "--sett"}, 2, {"unexpected argument --sett; the nearest option is --set"}},
+  });
+  const Result typo = RunDriver({"--library", kLibrary, "rnu", "PSV_SIMPLE"});
+  EXPECT_EQ(typo.status, 2);
+  EXPECT_EQ(typo.err, "tarvos: unknown subcommand rnu (list or run); the nearest name is run\n");
+}
+
 // Lines in the user's terms: the container by the name it is run by, with what to do, and what a
 // path may name where it names nothing.
 TEST(DriverErrors, LinesNameWhatThereIs) {
@@ -209,13 +327,37 @@ TEST(DriverErrors, LinesNameWhatThereIs) {
       {{"VQ_VXLEN_TUBRX_COOLANT1", "--component-list", "NC1=A"}, 0,
        {"warning: no model of this run reads the component list NC1; they read no named component list"}},
       {{"PSV_SIMPLE", "--set", "FLUX.VALU=1"}, 2,
-       {"unknown member VALU in FLUX.VALU; FLUX has the attributes VALUE, SPEC, LOWER, UPPER"}},
+       {"unknown member VALU in FLUX.VALU; FLUX has the attributes VALUE, SPEC, LOWER, UPPER; the nearest name is VALUE"}},
+      {{"PSV_SIMPLE", "--set", "FLUX.X=1"}, 2, {"unknown member X in FLUX.X; FLUX has the attributes VALUE, SPEC, LOWER, UPPER"}},
       {{"PSV_SIMPLE", "--set", "DPMAX.X=1"}, 2, {"unknown member X in DPMAX.X; DPMAX has the attribute VALUE"}},
       {{"FIXHOLDER", "--set", "METHOD=Beta", "--set", "SUBB(1).NOPE=1"}, 2,
        {"unknown member NOPE in SUBB(1).NOPE; SUBB(1) has the members EPS, UCF8, COMPS, SCALE, MW, X"}, kFixture},
       {{"FIXORDER", "--set", "NOSUCH=1"}, 2, {"unknown member NOSUCH; FIXORDER has the members NCAT, VQ_CATALYST_SET1, CATALYST, CATSET"},
        kFixture},
+      // A path through an array goes on from an element.
+      {{"PSV_BASE", "--set", "FSIMPLE.MW=18"}, 2,
+       {"unknown member MW in FSIMPLE.MW; FSIMPLE is an array: an element's path is FSIMPLE(N).MW"}},
+      {{"PSV_VAP", "--components", "A,B", "--set", "Y.LOWER=0"}, 2,
+       {"unknown member LOWER in Y.LOWER; Y is an array: an element's path is Y(NAME).LOWER"}},
+      {{"FREERADICAL", "--components", "A,B", "--set", "FR.MONOMER.X=1"}, 2,
+       {"unknown member X in FR.MONOMER.X; FR.MONOMER is an array: an element's path is FR.MONOMER(N).X"}},
+      // The top container by the name it is run by, in every line that names it; one wording for
+      // an element the equations need.
+      {{"frmech", "--components", "A,B"}, 3,
+       {"FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
+        "FRMECH: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+        "FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+      {{"BBH", "--set", "THETA=1e308"}, 3, {"BBH: statement 47 assigns SINPHI -nan: not a finite number"}},
+      {{"DOMAINREV", "--set", "LENGTH=1e200", "--set", "SPACINGPREFERENCE=1e-200"}, 3,
+       {"DOMAINREV: assignments: NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give more than 1000000 nodes"}},
   });
+  // PVC's elements, its own and its mechanisms', are said in one wording.
+  const Result pvc = RunDriver({"--library", kLibrary, "run", "PVC", "--set", "NMON=-1"});
+  EXPECT_EQ(pvc.status, 3);
+  EXPECT_NE(pvc.err.find("tarvos: PVC: the equations need POLSCALES(ZMOM), which does not exist\n"), std::string::npos) << pvc.err;
+  EXPECT_NE(pvc.err.find("tarvos: PVC: the equations need OUT_L.POLSCALAR(ZMOM), which does not exist\n"), std::string::npos);
+  EXPECT_EQ(pvc.err.find("an equation uses"), std::string::npos) << pvc.err;
+  EXPECT_EQ(pvc.err.find("VQ_PVC"), std::string::npos) << pvc.err;
 }
 
 }  // namespace driver_errors_test

@@ -160,7 +160,7 @@ TEST(DriverInput, EverySettingStandsOnItsOwnMemberAtTheEnd) {
 
 TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
   Check({
-      {kLibrary, {"run", "BBH", "--set", "THETA=1e308"}, 3, "VQ_BBH: statement 47 assigns SINPHI"},
+      {kLibrary, {"run", "BBH", "--set", "THETA=1e308"}, 3, "BBH: statement 47 assigns SINPHI"},
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX= 1"}, 2, "FLUX takes a real number, not \" 1\""},
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX=1 "}, 2, "FLUX takes a real number"},
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX=0x1p3"}, 2, "FLUX takes a real number"},
@@ -174,28 +174,28 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
        "NRUTOT: 2147483648 is outside the range of a 32-bit integer"},
       {kLibrary, {"run", "FIRECALCS", "--set", "UREACTIONS=1, 2"}, 2, "UREACTIONS takes an integer, not \" 2\""},
       {kLibrary, {"run", "FIRECALCS", "--set", "NRUTOT=2147483647"}, 3,
-       "VQ_FIRECALCS: statement 41 assigns UREACTIONS the range 1 to 2147483647: more than 10000000 members"},
+       "FIRECALCS: statement 41 assigns UREACTIONS the range 1 to 2147483647: more than 10000000 members"},
       // The first refused size ends the run: its line alone, not what the missing members then cause.
       {kLibrary, {"run", "LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERM=2000000000"}, 3,
-       "VQ_LHHW: statement 16 assigns NOTERMS the range 1 to 2000000000: more than 10000000 members"},
+       "LHHW: statement 16 assigns NOTERMS the range 1 to 2000000000: more than 10000000 members"},
       {kLibrary, {"run", "USERREACTION", "--components", "A,B", "--set", "NR=1", "--set", "NINT=2000000000", "--json"},
-       3, "VQ_USERREACTION: statement 8 assigns VQ_DRINT_SET1 the range 1 to 2000000000: more than 10000000 members"},
+       3, "USERREACTION: statement 8 assigns VQ_DRINT_SET1 the range 1 to 2000000000: more than 10000000 members"},
       // A value the container refuses while assigning is reported after the equations, not lost to them.
       {kLibrary, {"run", "PSV_BASE", "--set", "DISTRIBUTION=On", "--set", "POLYMER_IN_FEED=Yes", "--set", "UPPER=0"}, 3,
-       "VQ_PSV_BASE: UPPER 0 is below 1"},
+       "PSV_BASE: UPPER 0 is below 1"},
       // A count past the elements it would loop over is one line, however far past.
       {kLibrary, {"run", "LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERMS(1)=2000000000"}, 3,
-       "VQ_LHHW: NTERMS(1) 2000000000 is above the 0 terms of NOTERMS"},
+       "LHHW: NTERMS(1) 2000000000 is above the 0 terms of NOTERMS"},
       // Each within its own rule, the set and its array together pass what one container may hold.
       {kFixture, {"run", "FIXHOLDER", "--set", "N=600000"}, 3,
-       "VQ_FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 600000 members: VQ_FIXHOLDER would hold more than "
+       "FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 600000 members: FIXHOLDER would hold more than "
        "1000000 members and elements with set VQ_T_SET1 of 600000 members"},
       {kFixture, {"run", "FIXHOLDER", "--set", "N=1000001"}, 3,
-       "VQ_FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 1000001 members: array T would get more than"},
+       "FIXHOLDER: statement 4 assigns VQ_T_SET1 a set of 1000001 members: array T would get more than"},
   });
   // A gel number that names no correlation of the scheme's two is one line from both passes, and
   // the other elements the run lacks each one more.
-  const std::string need = "VQ_FRMECH2: the equations need ";
+  const std::string need = "FRMECH2: the equations need ";
   CheckMissing({
       {{"run", "FRMECH2", "--components", "M1", "--component-option", "POLY-ATT=SFLOW", "--set", "FR.NMON=1", "--set",
         "FR.MONOMER(1)=M1", "--set", "FR.REACTION(PROPAGATION)=Yes", "--set", "FR.NGEL=2", "--set", "FR.GEL_CP(CP,M1,M1)=5"},
@@ -223,12 +223,12 @@ TEST(DriverInput, ACallThatNamesAMissingElementIsRefused) {
   Check({
       {kFixture, {"run", "FIXCALL"}, 0, ""},
       {kFixture, {"run", "FIXCALL", "--set", "IN=2"}, 0, ""},
-      {kFixture, {"run", "FIXCALL", "--set", "IN=3"}, 3, "VQ_FIXCALL: the equations need LIMIT(3), which does not exist\n"},
+      {kFixture, {"run", "FIXCALL", "--set", "IN=3"}, 3, "FIXCALL: the equations need LIMIT(3), which does not exist\n"},
       {kFixture, {"run", "FIXCALL", "--set", "IN=-1", "--json"}, 3,
-       "VQ_FIXCALL: the equations need LIMIT(-1), which does not exist\n"},
-      {kFixture, {"run", "FIXCALL", "--set", "OUT=0"}, 3, "VQ_FIXCALL: the equations need T(0), which does not exist\n"},
+       "FIXCALL: the equations need LIMIT(-1), which does not exist\n"},
+      {kFixture, {"run", "FIXCALL", "--set", "OUT=0"}, 3, "FIXCALL: the equations need T(0), which does not exist\n"},
       {kFixture, {"run", "FIXCALL", "--set", "POINTS=1", "--json"}, 3,
-       "VQ_FIXCALL: the equations need T(2), which does not exist\n"},
+       "FIXCALL: the equations need T(2), which does not exist\n"},
       // The plug-flow adaptor's reaction list holds the reactions of its set, which its calls pass.
       {kLibrary, {"run", "POLPLUG", "--set", "POLMETHOD=Procedure", "--set", "REACTIONSET=1,2", "--set", "REACTIONS(2)=R2"},
        0, ""},
@@ -241,8 +241,8 @@ TEST(DriverInput, ACallThatNamesAMissingElementIsRefused) {
 // scale fails naming the elements, a rate kept from the selection as the option's; with it,
 // monomers and a reaction type set on those objects.
 TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
-  const std::string pvc = "VQ_PVC_FRMECH: the equations need ", frmech = "VQ_FRMECH: the equations need ",
-                    frm2 = "VQ_FRMECH2: the equations need ", absent = ", which does not exist";
+  const std::string pvc = "PVC_FRMECH: the equations need ", frmech = "FRMECH: the equations need ",
+                    frm2 = "FRMECH2: the equations need ", absent = ", which does not exist";
   const std::string noZmom = absent + ": \"POLY-ATT\" must select ZMOM";
   CheckMissing({
       {{"run", "PVC_FRMECH", "--components", "A,B"},
@@ -331,7 +331,7 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
                     (attribute.empty() ? "" : ": \"POLY-ATT\" must select " + attribute));
     return out;
   };
-  const std::string k = "VQ_ZIEGLERNATTA4";
+  const std::string k = "ZIEGLERNATTA4";
   CheckMissing({
       {run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}),
        lines(k, {{"RSITE(1,SZMOM)", "SZMOM"}, {"POLSCALES(SZMOM)", "SZMOM"}, {"RSITE(1,SSMOM)", "SSMOM"},
@@ -378,8 +378,8 @@ TEST(DriverInput, TheKineticsRunsAloneAndNamesAMissingElement) {
   CheckMissing({
       {{"run", "PVC_FREERADICAL", "--components", "A", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set", "ATTS=ZMOM",
         "--set", "GELEFFECT(CHAT-MON)=Yes"},
-       {"VQ_PVC_FREERADICAL: the equations need GELPARAMS(PROPAGATION,A1), which does not exist",
-        "VQ_PVC_FREERADICAL: the equations need GELPARAMS(PROPAGATION,A2), which does not exist"}},
+       {"PVC_FREERADICAL: the equations need GELPARAMS(PROPAGATION,A1), which does not exist",
+        "PVC_FREERADICAL: the equations need GELPARAMS(PROPAGATION,A2), which does not exist"}},
   });
 }
 
@@ -406,6 +406,7 @@ TEST(DriverInput, EveryErrorIsOneLine) {
 TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
   // What an unknown member's line offers: the members of PSV_SIMPLE, all ten of them.
   const std::string psv = "; PSV_SIMPLE has the members DPMAX, DPMIN, EPS, UCF8, P_DROP, PDROPC, FLUX, MW, RHO, AREA_RATIO";
+  const std::string nearFlux = "; the nearest name is FLUX";  // FLUXX is one letter off
   std::vector<std::string> twelve{"run", "PSV_SIMPLE"}, twelveLines;
   for (int k = 1; k <= 12; ++k) {
     twelve.insert(twelve.end(), {"--set", "M" + std::to_string(k) + "=1"});
@@ -417,11 +418,11 @@ TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
     std::vector<std::string> args;
     std::vector<std::string> lines;
   } cases[] = {
-      {kLibrary, {"run", "PSV_SIMPLEE"}, {"unknown container PSV_SIMPLEE (tarvos list names them)"}},
-      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1"}, {"unknown member FLUXX" + psv}},
-      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX.SPEC=Fixed"}, {"unknown member FLUXX in FLUXX.SPEC" + psv}},
-      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1", "--set", "fluxx=2"}, {"unknown member FLUXX" + psv, "unknown member fluxx" + psv}},
-      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1", "--set", "FLUXX=2"}, {"unknown member FLUXX" + psv}},
+      {kLibrary, {"run", "PSV_SIMPLEE"}, {"unknown container PSV_SIMPLEE (tarvos list names them); the nearest name is PSV_SIMPLE"}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1"}, {"unknown member FLUXX" + psv + nearFlux}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX.SPEC=Fixed"}, {"unknown member FLUXX in FLUXX.SPEC" + psv + nearFlux}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1", "--set", "fluxx=2"}, {"unknown member FLUXX" + psv + nearFlux, "unknown member fluxx" + psv + nearFlux}},
+      {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUXX=1", "--set", "FLUXX=2"}, {"unknown member FLUXX" + psv + nearFlux}},
       {kLibrary, {"run", "PSV_SIMPLE", "--library", "x"}, {"--library comes before the subcommand: tarvos --library PATH run ..."}},
       {kLibrary, {"run", "REACTORBASE2", "--components", "A,B", "--set", "SOLIDSPRESENT=maybe"},
        {"\"maybe\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\""}},
@@ -439,14 +440,14 @@ TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "nope", "--components", "A,a", "--connect", "Q", "--connect", "q", "--set",
                   "FLUXX=1", "--set", "MW=abc", "--set", "FLUX.SPEC=zz"},
        {"--set takes PATH=VALUE, not nope", "--components: \"A\" and \"a\" differ only in case", "--connect q is given twice",
-        "unknown member Q" + psv, "unknown member FLUXX" + psv, "MW takes a real number, not \"abc\"",
+        "unknown member Q" + psv, "unknown member FLUXX" + psv + nearFlux, "MW takes a real number, not \"abc\"",
         "FLUX.SPEC takes Free, Initial, Fixed or RateInitial, not \"zz\""}},
       // A list the dimensions cannot read ends the checks; an option left out does not.
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "nope", "--components", "B", "--component-list", "Default=A", "--set", "FLUXX=1"},
        {"--set takes PATH=VALUE, not nope",
         "--component-list Default names the list that --components and --component-option give"}},
       {kLibrary, {"run", "PSV_SIMPLE", "--component-option", "X=a,A", "--set", "FLUXX=1"},
-       {"--component-option X: \"a\" and \"A\" differ only in case", "unknown member FLUXX" + psv}},
+       {"--component-option X: \"a\" and \"A\" differ only in case", "unknown member FLUXX" + psv + nearFlux}},
       {kLibrary, {"run", "NOSUCH", "--set", "nope", "--component-option", "X", "--component-list", "L"},
        {"--set takes PATH=VALUE, not nope", "--component-option takes NAME=VALUE, not X",
         "--component-list takes NAME=A,B,..., not L", "unknown container NOSUCH (tarvos list names them)"}},
@@ -468,8 +469,8 @@ TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
     std::string line;
   } missing[] = {
       {{"--component-option", "POLY-ATT=ZMOM"},
-       "VQ_FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW"},
-      {{"--set", "POLYATTSEL=ZMOM"}, "VQ_FRMECH: the equations need POLSCALES(SFLOW), which does not exist"},
+       "FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW"},
+      {{"--set", "POLYATTSEL=ZMOM"}, "FRMECH: the equations need POLSCALES(SFLOW), which does not exist"},
   };
   for (const Missing& m : missing) {
     std::vector<std::string> args{"--library", kLibrary, "run", "FRMECH", "--components", "A,B"};
@@ -490,6 +491,25 @@ TEST(DriverInput, NamesFoldAndTheDriverSaysWhatItIs) {
   const Result help = RunDriver({"help"}), dashed = RunDriver({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, dashed.out);
+  // A subcommand's help is the same asked either way, the library given or not; each names the
+  // exit statuses and the README.
+  const struct {
+    std::vector<std::string> asked, as;
+  } helps[] = {{{"help", "run"}, {"run", "--help"}},
+               {{"--library", kLibrary, "help", "run"}, {"run", "--help"}},
+               {{"help", "list"}, {"list", "--help"}}};
+  for (const auto& h : helps) {
+    const Result asked = RunDriver(h.asked), as = RunDriver(h.as);
+    EXPECT_EQ(asked.status, 0) << h.asked.back() << asked.err;
+    EXPECT_EQ(asked.err, "");
+    EXPECT_EQ(asked.out, as.out) << h.asked.back();
+  }
+  for (const Result& r : {dashed, RunDriver({"run", "--help"})}) {
+    EXPECT_NE(r.out.find("Exit status: 0 done; 1 the output could not be written or is incomplete; 2 bad input; 3 the "
+                         "container could\nnot be set up. README.md describes the driver"),
+              std::string::npos)
+        << r.out;
+  }
   const Result version = RunDriver({"--library", kLibrary, "--version"});
   EXPECT_EQ(version.status, 0) << version.err;
   EXPECT_EQ(version.out, "tarvos, the driver of the model library\nTarvos340_1 34, 0, 0, 106 (" + kLibrary + ")\n");
@@ -578,6 +598,30 @@ TEST(UserText, NameRuleAndEscapes) {
     EXPECT_EQ(user_text::Escape(e.in), e.out) << ::testing::PrintToString(e.in);
     EXPECT_EQ(user_text::IsUtf8(e.in), e.utf8) << ::testing::PrintToString(e.in);
   }
+}
+
+// The nearest of the names there are to a mistyped one: an edit for each three characters at most,
+// a swap of neighbours one edit, letter case no edit, the first of the nearest.
+TEST(UserText, TheNearestName) {
+  const std::vector<std::string> names{"FLUX", "MW", "PDROPC", "P_DROP", "VALUE", "LOWER", "UPPER"};
+  const struct {
+    const char* given;
+    const char* nearest;
+  } cases[] = {
+      {"FLUXX", "FLUX"},   {"flux", "FLUX"},      {"FLUKS", ""},      {"FLX", "FLUX"},    {"LFUX", "FLUX"},
+      {"PDORPC", "PDROPC"}, {"P_DORP", "P_DROP"}, {"PDROP", "PDROPC"}, {"MV", ""},        {"M", ""},
+      {"VALU", "VALUE"},   {"valeu", "VALUE"},   {"UPPERS", "UPPER"}, {"LOWERING", ""},   {"", ""},
+      {"NOPE", ""},        {"OWER", "LOWER"},    {"UPER", "UPPER"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(user_text::Nearest(c.given, names), c.nearest) << c.given;
+  // Only a name that differs from the one given is offered, if only in letter case.
+  EXPECT_EQ(user_text::Nearest("FLUX", names), "");
+  EXPECT_EQ(user_text::Nearest("--SET", {"--set", "--json"}), "--set");
+  // Of two as near, the first.
+  EXPECT_EQ(user_text::Nearest("AXC", {"ABC", "AXD"}), "ABC");
+  EXPECT_EQ(user_text::NearestName("FLUXX", names), "; the nearest name is FLUX");
+  EXPECT_EQ(user_text::NearestName("--sett", {"--set"}, "option"), "; the nearest option is --set");
+  EXPECT_EQ(user_text::NearestName("NOPE", names), "");
 }
 
 // In process, the runtime's block count shows what a run leaves behind.

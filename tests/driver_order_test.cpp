@@ -6,6 +6,7 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@ namespace {
 namespace driver_order_test {
 
 using driver_support::Result;
+using driver_support::RunAll;
 using driver_support::RunDriver;
 using json = nlohmann::json;
 using Args = std::vector<std::string>;
@@ -82,42 +84,6 @@ std::string Label(const Args& flags) {
   std::string s;
   for (const auto& f : flags) s += " --set '" + f + "'";
   return s;
-}
-
-// Runs the driver once for each of these argument lists, all at once: the orders of one flag set
-// are many short runs. Each with its status, stdout and stderr, in the order given.
-std::vector<Result> RunAll(const std::vector<Args>& runs) {
-  static int calls = 0;
-  struct Child {
-    pid_t pid = 0;
-    std::string out, err;
-  };
-  std::vector<Child> children(runs.size());
-  for (std::size_t k = 0; k < runs.size(); ++k) {
-    const std::string stem = ::testing::TempDir() + "tarvos_order_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
-    children[k].out = stem + ".out";
-    children[k].err = stem + ".err";
-    Args all{TARVOS_DRIVER};
-    all.insert(all.end(), runs[k].begin(), runs[k].end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, children[k].out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, children[k].err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (posix_spawn(&children[k].pid, TARVOS_DRIVER, &actions, nullptr, argv.data(), environ) != 0) children[k].pid = 0;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  std::vector<Result> out;
-  for (Child& c : children) {
-    int raw = -1;
-    if (c.pid) waitpid(c.pid, &raw, 0);
-    out.push_back({c.pid && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, driver_support::Slurp(c.out), driver_support::Slurp(c.err)});
-    std::remove(c.out.c_str());
-    std::remove(c.err.c_str());
-  }
-  return out;
 }
 
 // Runs the container with its base arguments and the flags in every order, in both forms: every
@@ -311,49 +277,67 @@ Args BaseOf(const std::string& container) {
   return found == kBases.end() ? kChemistry : found->second;
 }
 
-// The check that found the order mattering, over every structure reference path of every
-// container: a member set through the path and the path renamed, the same beside the holder's
-// (or another reference's) member, and two references given one name.
-TEST(DriverOrder, EveryStructureReferencePathTakesItsFlagsInAnyOrder) {
+// The structure references of a document, one of each shape (the elements of one array hold
+// alike: the first stands for all), and for each type of reference a member of its structure with
+// two values for it.
+struct Found {
+  std::vector<Reference> refs;
+  std::map<std::string, std::pair<std::string, Args>> member;  // by reference type
+};
+Found ReferencesOf(const std::string& text) {
+  const std::vector<Member> members = MembersOf(text);
+  Found found;
+  std::set<std::string> shapes;
+  for (std::size_t k = 0; k < members.size(); ++k) {
+    if (members[k].kind != "structref") continue;
+    const std::string& path = members[k].path;
+    std::string shape;
+    for (std::size_t i = 0, depth = 0; i < path.size(); ++i) {
+      depth += path[i] == '(';
+      if (!depth) shape += path[i];
+      depth -= path[i] == ')';
+    }
+    if (!shapes.insert(shape).second) continue;
+    const std::string& type = members[k].type;
+    found.refs.push_back({path, type});
+    // The structure's members follow its reference's line, one level in.
+    for (std::size_t j = k + 1; j < members.size() && members[j].path.starts_with(path + "."); ++j) {
+      const std::string name = members[j].path.substr(path.size() + 1);
+      if (found.member.count(type) || name.starts_with("VQ_") || name.find('.') != std::string::npos) continue;
+      if (members[j].type == "VQ_INTEGERPARAMETER" || members[j].type == "VQ_INTEGERSET") found.member[type] = {name, {"2", "3"}};
+      else if (members[j].type == "VQ_STRINGSET") found.member[type] = {name, {"L1", "L2"}};
+    }
+  }
+  return found;
+}
+
+// Every exported container, each with the arguments that make it (BaseOf, else two components)
+// and its text document; those that neither makes are left out.
+std::vector<std::tuple<std::string, Args, Result>> MadeContainers() {
   const Result listed = RunDriver({"--library", TARVOS_LIBRARY, "list"});
-  ASSERT_EQ(listed.status, 0) << listed.err;
-  std::vector<std::string> containers;
-  for (std::size_t at = 0, nl; (nl = listed.out.find('\n', at)) != std::string::npos; at = nl + 1)
-    containers.push_back(listed.out.substr(at, nl - at));
-  std::set<std::string> types;
-  bool held = false;
-  for (const std::string& c : containers) {
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  std::vector<std::tuple<std::string, Args, Result>> out;
+  for (std::size_t at = 0, nl; (nl = listed.out.find('\n', at)) != std::string::npos; at = nl + 1) {
+    const std::string c = listed.out.substr(at, nl - at);
     Args base = BaseOf(c);
     Result made = RunDriver(Join({"--library", TARVOS_LIBRARY, "run", c}, base));
     if (made.status != 0) {
       base = {"--components", "A,B"};
       made = RunDriver(Join({"--library", TARVOS_LIBRARY, "run", c}, base));
     }
-    if (made.status != 0) continue;  // one that needs more than this to run holds no reference here
-    const std::vector<Member> members = MembersOf(made.out);
-    std::vector<Reference> refs;
-    std::map<std::string, std::pair<std::string, Args>> member;  // by reference type: a member and two values
-    std::set<std::string> shapes;  // the elements of one array hold alike: the first stands for all
-    for (std::size_t k = 0; k < members.size(); ++k) {
-      if (members[k].kind != "structref") continue;
-      const std::string& path = members[k].path;
-      std::string shape;
-      for (std::size_t i = 0, depth = 0; i < path.size(); ++i) {
-        depth += path[i] == '(';
-        if (!depth) shape += path[i];
-        depth -= path[i] == ')';
-      }
-      if (!shapes.insert(shape).second) continue;
-      const std::string& type = members[k].type;
-      refs.push_back({path, type});
-      // The structure's members follow its reference's line, one level in.
-      for (std::size_t j = k + 1; j < members.size() && members[j].path.starts_with(path + "."); ++j) {
-        const std::string name = members[j].path.substr(path.size() + 1);
-        if (member.count(type) || name.starts_with("VQ_") || name.find('.') != std::string::npos) continue;
-        if (members[j].type == "VQ_INTEGERPARAMETER" || members[j].type == "VQ_INTEGERSET") member[type] = {name, {"2", "3"}};
-        else if (members[j].type == "VQ_STRINGSET") member[type] = {name, {"L1", "L2"}};
-      }
-    }
+    if (made.status == 0) out.emplace_back(c, base, made);
+  }
+  return out;
+}
+
+// The check that found the order mattering, over every structure reference path of every
+// container: a member set through the path and the path renamed, the same beside the holder's
+// (or another reference's) member, and two references given one name.
+TEST(DriverOrder, EveryStructureReferencePathTakesItsFlagsInAnyOrder) {
+  std::set<std::string> types;
+  bool held = false;
+  for (const auto& [c, base, made] : MadeContainers()) {
+    const auto [refs, member] = ReferencesOf(made.out);
     for (const Reference& ref : refs) {
       types.insert(ref.type);
       held |= ref.path.find('.') != std::string::npos;
@@ -381,6 +365,49 @@ TEST(DriverOrder, EveryStructureReferencePathTakesItsFlagsInAnyOrder) {
   for (const char* type : {"VQ_CHEMISTRY", "VQ_ZNGLOBAL", "VQ_FRGLOBAL", "VQ_FRGLOBAL2", "VQ_QGTRXNCFG", "VQ_QGTRXNBASECFG"})
     EXPECT_TRUE(types.count("VQ_GLOBALSTRUCTUREREFNAME<" + std::string(type) + ">")) << type;
   EXPECT_TRUE(held);
+}
+
+// One flag, one record, over every structure reference path of every container: a member set
+// through the path shows once among the user's records, at the path given, wherever the structure
+// shows and whichever reference it shows beneath.
+TEST(DriverOrder, EveryStructureReferencePathGivesOneRecordAtThePathGiven) {
+  std::size_t paths = 0, elsewhere = 0;
+  for (const auto& [c, base, made] : MadeContainers()) {
+    const auto [refs, member] = ReferencesOf(made.out);
+    const std::vector<Member> members = MembersOf(made.out);
+    std::vector<Args> runs;
+    std::vector<std::string> wanted;
+    for (const Reference& ref : refs) {
+      const auto m = member.find(ref.type);
+      if (m == member.end()) continue;
+      const std::string path = ref.path + "." + m->second.first;
+      runs.push_back(Join(Join({"--library", TARVOS_LIBRARY, "run", c}, base), {"--set", path + "=" + m->second.second[0]}));
+      wanted.push_back(path);
+      // The structure shows beneath another reference, whose path the record took before.
+      elsewhere += std::none_of(members.begin(), members.end(), [&](const Member& x) { return x.path == path; });
+    }
+    const std::vector<Result> results = RunAll(runs);
+    for (std::size_t k = 0; k < results.size(); ++k) {
+      const Result& r = results[k];
+      const std::string& path = wanted[k];
+      const std::string name = path.substr(path.rfind('.') + 1);
+      SCOPED_TRACE(c + " --set " + path);
+      if (r.status != 0) continue;  // a value this container refuses: the order sweep sees its line
+      std::vector<std::string> records;  // the user's records of a member of that name
+      for (std::size_t at = 0, nl; (nl = r.out.find('\n', at)) != std::string::npos; at = nl + 1) {
+        const std::string line = r.out.substr(at, nl - at);
+        const std::size_t assign = line.find(" := ");
+        if (line.starts_with("  (user): 0  ") && assign != std::string::npos &&
+            (line.substr(0, assign).ends_with("." + name) || line.substr(0, assign).ends_with("  " + name)))
+          records.push_back(line.substr(13, assign - 13));
+      }
+      EXPECT_EQ(records, std::vector<std::string>{path});
+      ++paths;
+    }
+  }
+  // Sub-models' references that show no structure of their own were among them.
+  EXPECT_GT(paths, 20u);
+  EXPECT_GT(elsewhere, 5u);
 }
 
 }  // namespace driver_order_test

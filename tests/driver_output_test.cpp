@@ -81,9 +81,21 @@ TEST(DriverOutput, TheUsersRecordsNameWhatTheUserGaveAsItWasGiven) {
        {"(--components): 0  ComponentList := Default", "(user): 0  STAGE(1).T_MAX := 9000"}},
       {{"run", "STRIPPER", "--components", "A,B", "--set", "T_MAX=9000"},
        {"(--components): 0  ComponentList := Default", "(user): 0  T_MAX := 9000"}},
-      // A structure's member given through a sub-model's reference, where the structure shows.
+      // A structure's member given through a sub-model's reference: one record, at the path given
+      // (in the members' own spelling), not where the structure shows.
       {With(stream, {"--set", "ZONE(1).PEFLASH2(1).CHEMISTRYNAME.CHEMSET=2"}),
-       {"(--components): 0  ComponentList := Default", "(user): 0  CHEMISTRYNAME.CHEMSET := 2"}},
+       {"(--components): 0  ComponentList := Default", "(user): 0  ZONE(1).PEFLASH2(1).CHEMISTRYNAME.CHEMSET := 2"}},
+      {With(stream, {"--set", "zone(1).peflash2(1).chemistryname.chemset=2"}),
+       {"(--components): 0  ComponentList := Default", "(user): 0  ZONE(1).PEFLASH2(1).CHEMISTRYNAME.CHEMSET := 2"}},
+      {With(stream, {"--set", "ZONE(1).CHEMISTRYNAME.CHEMSET=2"}),
+       {"(--components): 0  ComponentList := Default", "(user): 0  ZONE(1).CHEMISTRYNAME.CHEMSET := 2"}},
+      {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--component-option", "CHEMISTRY=C1", "--component-option",
+        "TRUE-COMP=Yes", "--set", "CVALIDPHASES=Liquid-Only", "--set", "PELIQ(1).CHEMISTRYNAME.CHEMSET=1"},
+       {"(--components): 0  ComponentList := Default", "(user): 0  CVALIDPHASES := Liquid-Only",
+        "(user): 0  PELIQ(1).CHEMISTRYNAME.CHEMSET := 1"}},
+      // Through a sub-model's reference to the holder's structure, and through an element's.
+      {With(radical, {"--set", "FRM.FR.NINI=2"}), {"(--components): 0  ComponentList := Default", "(user): 0  FRM.FR.NINI := 2"}},
+      {With(radical, {"--set", "FR.NINI=2"}), {"(--components): 0  ComponentList := Default", "(user): 0  FR.NINI := 2"}},
       // The list given by options alone, or by its name.
       {{"run", "PSV_SIMPLE", "--component-option", "KBASE=1"}, {"(--component-option): 0  ComponentList := Default"}},
       {{"run", "PSV_SIMPLE", "--component-list", "Default=A,B", "--set", "flux.lower=0"},

@@ -110,4 +110,40 @@ inline Result RunDriver(const std::vector<std::string>& args, const std::string&
   return r;
 }
 
+// Runs the driver once for each of these argument lists, all at once: many short runs, such as
+// the orders of one flag set. Each with its status, stdout and stderr, in the order given.
+inline std::vector<Result> RunAll(const std::vector<std::vector<std::string>>& runs) {
+  static int calls = 0;
+  struct Child {
+    pid_t pid = 0;
+    std::string out, err;
+  };
+  std::vector<Child> children(runs.size());
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const std::string stem = ::testing::TempDir() + "tarvos_all_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
+    children[k].out = stem + ".out";
+    children[k].err = stem + ".err";
+    std::vector<std::string> all{TARVOS_DRIVER};
+    all.insert(all.end(), runs[k].begin(), runs[k].end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, children[k].out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, children[k].err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (posix_spawn(&children[k].pid, TARVOS_DRIVER, &actions, nullptr, argv.data(), environ) != 0) children[k].pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  std::vector<Result> out;
+  for (Child& c : children) {
+    int raw = -1;
+    if (c.pid) waitpid(c.pid, &raw, 0);
+    out.push_back({c.pid && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(c.out), Slurp(c.err)});
+    std::remove(c.out.c_str());
+    std::remove(c.err.c_str());
+  }
+  return out;
+}
+
 }  // namespace driver_support

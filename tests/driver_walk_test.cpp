@@ -491,6 +491,7 @@ TEST(DriverWalkErrors, ManyErrorsAreCutAtTen) {
   {
     ModelLibrary lib(kLibrary);
     RunOptions options;
+    options.container = args.front();  // the driver names the top container by the name it is run by
     options.components = {"A", "B"};
     options.haveComponents = true;
     options.componentLists = {{"NC1", {"COAL"}}};
@@ -540,7 +541,7 @@ TEST(DriverWalkErrors, EveryMissingElementOfTheEquationsInOneRun) {
     std::vector<Line> lines;
     std::size_t more;  // the lines past the ten shown
   };
-  const std::string frm = "VQ_FRMECH", k = "VQ_ZIEGLERNATTA4", z = "ZN(1)", poly = "POLY-ATT", cata = "CATA-ATT";
+  const std::string frm = "FRMECH", k = "ZIEGLERNATTA4", z = "ZN(1)", poly = "POLY-ATT", cata = "CATA-ATT";
   const Case cases[] = {
       {{"FRMECH", "--components", "A,B"},
        {{frm, "POLSCALES(SFLOW)", poly, "SFLOW"}, {frm, "RSCALAR(ZMOM)", poly, "ZMOM"}, {frm, "POLSCALES(ZMOM)", poly, "ZMOM"}},

@@ -588,7 +588,7 @@ TEST_F(PipeCdp2, Driver) {
   const DriverRun failed = Driver("PIPE_CDP2 --components A,B --component-option POLYMER=Z --set POLYMERPROP=Yes "
                                   "--set VALIDPHASES=Liquid-Only");
   EXPECT_EQ(failed.status, 3);
-  EXPECT_NE(failed.err.find("VQ_PIPE_CDP2: an equation uses Z_IN(Z), which does not exist"), std::string::npos)
+  EXPECT_NE(failed.err.find("PIPE_CDP2: the equations need Z_IN(Z), which does not exist"), std::string::npos)
       << failed.err;
 }
 

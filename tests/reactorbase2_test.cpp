@@ -604,7 +604,7 @@ TEST_F(ReactorBase2, TheDriverRunsTheVesselWithNamedComponentLists) {
       {"--component-list 'N(1)=A'", 2, "which a member path cannot address"},
       {"--set NCSOLIDS=NC9", 2, "NCSOLIDS: no component list named \"NC9\""},
       {"--set STREAMCLASS=SLURRY", 2, "\"SLURRY\" is not a valid value of STREAMCLASS"},
-      {"--set NINTERVALSNC=20000000", 3, "VQ_REACTORBASE2: statement 59 assigns VQ_PSD_NCOUT_SET1 the range 1 to 20000000"},
+      {"--set NINTERVALSNC=20000000", 3, "REACTORBASE2: statement 59 assigns VQ_PSD_NCOUT_SET1 the range 1 to 20000000"},
   };
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.args);

@@ -529,7 +529,7 @@ void ExpectSizeRefused(const std::vector<std::string>& run, const char* line, do
 
 TEST_F(Sizes, ARefusedSizeCostsLittle) {
   static constexpr char kCurveLoops[] =
-      "tarvos: VQ_COMPRPERFCURVE: assignments: its loops would run over more than 1000000 members in one pass";
+      "tarvos: COMPRPERFCURVE: assignments: its loops would run over more than 1000000 members in one pass";
   struct Case {
     std::vector<std::string> args;
     const char* line;  // in the one line on stderr
@@ -545,30 +545,30 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
   for (const auto& [name, value] : pvc_fixture::kOptions) pvc.insert(pvc.end(), {"--component-option", name + "=" + value});
   for (const auto& [path, value] : pvc_fixture::Settings({{"NSIDERXNS", "40000"}})) pvc.insert(pvc.end(), {"--set", path + "=" + value});
   const Case cases[] = {
-      {pvc, "VQ_PVC: statement 30 assigns VQ_IRXNMODEL_SET1 a set of 40000 members: VQ_PVC would hold more than"},
+      {pvc, "PVC: statement 30 assigns VQ_IRXNMODEL_SET1 a set of 40000 members: PVC would hold more than"},
       // Sites of the component list past what the kinetics may hold.
       {{"run", "ZIEGLERNATTA4", "--components", "A,B", "--component-option", "SITES=200000", "--json"},
-       "statement 54 assigns SITES a set of 200000 members: VQ_ZIEGLERNATTA4 would hold more than 1000000"},
+       "statement 54 assigns SITES a set of 200000 members: ZIEGLERNATTA4 would hold more than 1000000"},
       // Sub-models whose arrays over the components (or the few of a small list, many of them) pass
       // the rule together: refused before the first of them is made.
       {{"run", "TUBRX_COOLANT1", "--components", components, "--json"},
-       "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_PFLASH2_SET1"},
+       "TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_PFLASH2_SET1"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=34000", "--set", "TRUECOMPS=No", "--json"},
-       "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_PFLASH2_SET1 of 34001"},
+       "TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_PFLASH2_SET1 of 34001"},
       // A procedure whose every output reads every input counts their product: with this list
       // hundreds of millions of non-zeros, refused when counted, before a term is built.
       {{"run", "USERREACTION", "--components", components, "--json"},
-       "VQ_USERREACTION: counting equations: its equations would hold more than 20000000 non-zeros (675180001)"},
+       "USERREACTION: counting equations: its equations would hold more than 20000000 non-zeros (675180001)"},
       {{"run", "TUBRX_USERREACTION", "--components", components, "--json"},
-       "VQ_TUBRX_USERREACTION: counting equations: its equations would hold more than 20000000 non-zeros"},
+       "TUBRX_USERREACTION: counting equations: its equations would hold more than 20000000 non-zeros"},
       // Property sub-models made at every node keep room for their arrays over the components
       // until those are bound: the node sets assigned after them are refused, not those arrays.
       {{"run", "PIPE_INT2", "--components", "A,B", "--set", "NPTS=7999", "--json"},
-       "VQ_PIPE_INT2: statement 34 assigns NRANGE a set of 8000 members: VQ_PIPE_INT2 would hold more than 1000000"},
+       "PIPE_INT2: statement 34 assigns NRANGE a set of 8000 members: PIPE_INT2 would hold more than 1000000"},
       // A range of ten million members, intersected with the ten points of a default curve.
       {{"run", "PUMPPERFCURVE", "--set", "NPOINTD=10000000", "--json"}, "array VOLFLOWR would get more than 1000000"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=230000", "--json"},
-       "VQ_TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_"},
+       "TUBRX_COOLANT1 would hold more than 1000000 members and elements with set VQ_"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=250000"}, "would hold more than 1000000"},
       {{"run", "TUBRX_COOLANT1", "--components", "A,B", "--set", "ENDNODE=70000", "--json"}, "would hold more than 1000000"},
       // The curve tables' loops run over elements the first round has not made yet, a stand-in and
@@ -593,9 +593,9 @@ TEST_F(Sizes, ASizeMetOnlyOnceItsContainerIsMadeIsRefusedThere) {
     int components;
     const char* line;
   } cases[] = {
-      {"STRIPPER", 18000, "STAGE(3): statement 36 assigns STAGE(3).VQ_PFLASH2_SET1 1: VQ_STRIPPER would hold more"},
-      {"PIPE_INT", 8000, "VQ_PIPE_INT: building equations: its loops would run over more than 1000000 members"},
-      {"PIPE_INT", 12000, "VQ_PIPE_INT: statement 28 assigns VQ_PFLASH2__SET1 a set of 10 members: VQ_PIPE_INT would"},
+      {"STRIPPER", 18000, "STAGE(3): statement 36 assigns STAGE(3).VQ_PFLASH2_SET1 1: STRIPPER would hold more"},
+      {"PIPE_INT", 8000, "PIPE_INT: building equations: its loops would run over more than 1000000 members"},
+      {"PIPE_INT", 12000, "PIPE_INT: statement 28 assigns VQ_PFLASH2__SET1 a set of 10 members: PIPE_INT would"},
   };
   for (const auto& c : cases)
     ExpectSizeRefused({"run", c.container, "--components", ComponentNames(c.components), "--json"}, c.line,
@@ -733,10 +733,10 @@ TEST_F(Sizes, AUsersValuePastASizeRuleSaysWhichRule) {
   const Case cases[] = {
       {"STRIPPER", "STAGES=" + range(5000),
        "tarvos: cannot set STAGES to \"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,...\" (23892 bytes): "
-       "VQ_STRIPPER would hold more than 1000000 members and elements with set STAGES of 5000 members\n"},
+       "STRIPPER would hold more than 1000000 members and elements with set STAGES of 5000 members\n"},
       {"MKALORSTREAM", "ZONES=" + range(20000),
        "tarvos: cannot set ZONES to \"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,...\" (108893 bytes): "
-       "VQ_MKALORSTREAM would hold more than 1000000 members and elements with set ZONES of 20000 members\n"},
+       "MKALORSTREAM would hold more than 1000000 members and elements with set ZONES of 20000 members\n"},
   };
   for (const Case& c : cases) {
     const driver_support::Result r =

@@ -134,7 +134,7 @@ Texts Unkept(const Texts& components) {
   Texts out;
   for (const char* prefix : {"VQ_STAGEKRD: ", "", ""})
     for (const std::string& c : components)
-      out.push_back(std::string(prefix) + "an equation uses Y_HYT(" + c + "), which does not exist");
+      out.push_back(std::string(prefix) + "the equations need Y_HYT(" + c + "), which does not exist");
   return out;
 }
 

@@ -47,7 +47,7 @@ void VQ_DOMAIN::SetDims() {
 int VQ_DOMAIN::EndNodeIndex() {
   const double length = (*LENGTH).v(), spacing = (*SPACINGPREFERENCE).v();
   if (!(length > 0.0)) return 0;
-  const std::string where = Path().empty() ? TypeName() : Path();
+  const std::string where = vq_runtime::Shown(*this);
   if (!(spacing > 0.0)) throw std::length_error(where + ": SPACINGPREFERENCE must be above 0 for a domain of length " + std::to_string(length));
   const double nodes = std::round(length / spacing);
   if (!(nodes < static_cast<double>(kVQ_MaxHeld)))

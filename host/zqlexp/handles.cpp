@@ -24,6 +24,9 @@ std::unordered_map<std::string, std::size_t> g_structureAt;
 std::unordered_map<std::string, VQ_NamedComponentList> g_componentLists;
 // What the models looked up: a few names each, asked for once a round or so.
 std::map<std::string, std::string> g_optionsRead, g_listsRead;
+bool g_componentsRead = false;
+const VQ_Type* g_top = nullptr;  // the top container, shown by the name the host gave it
+std::string g_topName;
 unsigned int g_generation = 1;
 unsigned long g_replacements = 0;
 
@@ -107,10 +110,27 @@ void NoteOptionRead(const std::string& capitals, const char* name) {
 const std::map<std::string, std::string>& ComponentOptionsRead() { return g_optionsRead; }
 const std::map<std::string, std::string>& ComponentListsRead() { return g_listsRead; }
 
+void NoteComponentsRead() { g_componentsRead = true; }
+bool ComponentsRead() { return g_componentsRead; }
+
+std::string Shown(const VQ_Type& t) {
+  std::string path = t.Path();
+  if (!path.empty()) return path;
+  return &t == g_top ? g_topName : t.TypeName();
+}
+
+void NameTop(const VQ_Type& top, std::string name) {
+  g_top = &top;
+  g_topName = std::move(name);
+}
+
 void ResetSimulation() {
   g_componentLists.clear();
   g_optionsRead.clear();
   g_listsRead.clear();
+  g_componentsRead = false;
+  g_top = nullptr;
+  g_topName.clear();
   ForgetUserRecords();
   std::vector<VQ_Type*> globals;
   globals.swap(g_globals);
@@ -140,7 +160,6 @@ std::string MappedName(const char* pairs, const std::string& name) {
   return name;
 }
 
-std::string Where(const VQ_Container& c) { return c.Path().empty() ? c.TypeName() : c.Path(); }
 }  // namespace
 
 // External --------------------------------------------------------------------------------------
@@ -186,7 +205,8 @@ VQ_Type* VQ_ExternalBase::LinkedType() {
   }
   std::string name = MappedName(owner->ExternalsMapText(), Name());
   VQ_Type* member = holder->FindProperty(name.c_str());
-  if (!member) throw std::logic_error("external " + Path() + ": " + Where(*holder) + " has no member " + name);
+  if (!member)
+    throw std::logic_error("external " + Path() + ": " + vq_runtime::Shown(*holder) + " has no member " + name);
   VQ_Type* target = member->Resolved();
   if (target && !Accepts(target)) {
     if (VQ_Type* view = NewView(target)) {

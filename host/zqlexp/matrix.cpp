@@ -193,7 +193,6 @@ void VQ_Matrix::Bind(VQ_Set* const* sets, int n) {
 namespace {
 thread_local VQ_Dimensioning* t_open = nullptr;
 
-std::string PathOf(const VQ_Type& t) { return t.Path().empty() ? t.TypeName() : t.Path(); }
 }  // namespace
 
 VQ_Dimensioning::VQ_Dimensioning() : m_outer(t_open) { t_open = this; }
@@ -249,7 +248,7 @@ void VQ_Dimensioning::Make() {
       long long elements = 1;
       for (int k = 0; k < w.array->Rank(); ++k) elements *= w.array->IndexSet(k)->MemberCount();
       const std::string what = "array " + w.array->Name() + " of " + std::to_string(elements) + " elements";
-      c->RefuseHold(c == m_at ? what : what + " of " + PathOf(*m_at), gain);
+      c->RefuseHold(c == m_at ? what : what + " of " + vq_runtime::Shown(*m_at), gain);
     }
   }
   for (const Waiting& w : m_waiting)
@@ -300,7 +299,7 @@ long long VQ_Matrix::PlacedWeight() const {
     VQ_ModelType* m = h->AsModel();
     VQ_COMPONENTLISTNAME* list = m ? m->ComponentListOf() : nullptr;
     if (list && !list->Blank()) {
-      components = list->Components().MemberCount();
+      components = list->ComponentCount();
       break;
     }
   }

@@ -83,8 +83,8 @@ const VQ_Container* VQ_Container::Overflowing(long long more) const {
 void VQ_Container::RefuseHold(const std::string& what, long long more) const {
   const VQ_Container* full = Overflowing(more);
   if (!full) full = this;
-  std::string named = full == this ? what : what + " of " + (Path().empty() ? TypeName() : Path());
-  throw std::length_error((full->Path().empty() ? full->TypeName() : full->Path()) + " would hold more than " +
+  std::string named = full == this ? what : what + " of " + vq_runtime::Shown(*this);
+  throw std::length_error(vq_runtime::Shown(*full) + " would hold more than " +
                           std::to_string(kVQ_MaxHeld) + " members and elements with " + named);
 }
 
@@ -234,7 +234,7 @@ void VQ_ModelType::SetGroupLimits(int group) {
 namespace {
 // The error of a term that does not exist, apart from the check that every term passes.
 [[gnu::cold, gnu::noinline]] bool Missing(VQ_ModelType& model, const VQ_Containable& subject) {
-  model.Error("an equation uses " + subject.Path() + ", which does not exist");
+  model.Error("the equations need " + subject.Path() + ", which does not exist");
   return false;
 }
 }  // namespace

@@ -469,7 +469,7 @@ std::ostringstream& StructureDump() {
 namespace {
 std::string SenderName() {
   if (!g_assigner) return "";
-  return g_assigner->Path().empty() ? g_assigner->TypeName() : g_assigner->Path();
+  return Shown(*g_assigner);
 }
 }  // namespace
 

@@ -674,8 +674,10 @@ class VQ_COMPONENTLISTNAME : public VQ_Type {
  public:
   explicit VQ_COMPONENTLISTNAME(bool flag = true) { (void)flag; }
   VQ_STRINGPARAMETER& v() { return m_name; }
-  operator VQ_STRINGSET&() { return m_components; }
-  VQ_STRINGSET& Components() { return m_components; }
+  // The components as a model reads them: the run notes that a list was read (NoteComponentsRead).
+  operator VQ_STRINGSET&() { return Components(); }
+  VQ_STRINGSET& Components();
+  int ComponentCount() const { return m_components.MemberCount(); }  // read by the runtime, not a model
   VQ_ComponentListOption Option(const char* name) const;  // a missing option reads as empty
   void SetOption(const std::string& name, const WVValue& value);
   const VQ_ComponentListOptions& Options() const { return m_options; }
@@ -734,4 +736,13 @@ const VQ_NamedComponentList* FindComponentList(const char* name);  // without re
 void NoteOptionRead(const std::string& capitals, const char* name);
 const std::map<std::string, std::string>& ComponentOptionsRead();
 const std::map<std::string, std::string>& ComponentListsRead();
+// Whether a model of the run read the components of any list (Components()), so that a host can
+// say of components it gave that nothing took them; ResetSimulation forgets it.
+void NoteComponentsRead();
+bool ComponentsRead();
+// How a line names a container or member: by its path, and the top container, whose path is
+// empty, by the name the host created it under (NameTop), or else by its class. ResetSimulation
+// forgets the name.
+std::string Shown(const VQ_Type& t);
+void NameTop(const VQ_Type& top, std::string name);
 }  // namespace vq_runtime

@@ -49,7 +49,7 @@ VQ_SECTIONDATAMODEL& Section(D& m, int i) { return (*m.SECTION)(i); }
 // More nodes than a container may hold is refused before anything is placed.
 void CheckNodes(D& m, double nodes) {
   if (!(nodes >= static_cast<double>(kVQ_MaxHeld))) return;
-  const std::string where = m.Path().empty() ? m.TypeName() : m.Path();
+  const std::string where = vq_runtime::Shown(m);
   throw std::length_error(where + ": NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give more than " +
                           std::to_string(kVQ_MaxHeld) + " nodes");
 }

@@ -77,10 +77,20 @@ bool ParseLogical(const std::string& path, const std::string& v) {
   throw UsageError(path + " takes True, False, Yes, No, 1 or 0, not " + user_text::Quoted(v));
 }
 
+// The clause that offers the value nearest to a mistyped one, where one is near.
+std::string NearestValue(const std::string& value, const std::vector<std::string>& valid) {
+  const std::string near = user_text::Nearest(value, valid);
+  return near.empty() ? "" : "; the nearest valid value is " + user_text::Quoted(near);
+}
+
 VQ_SpecType ParseSpec(const std::string& member, const std::string& v) {
-  for (VQ_SpecType s : {VQ_SPEC_FREE, VQ_SPEC_INITIAL, VQ_SPEC_FIXED, VQ_SPEC_RATEINITIAL})
+  std::vector<std::string> names;
+  for (VQ_SpecType s : {VQ_SPEC_FREE, VQ_SPEC_INITIAL, VQ_SPEC_FIXED, VQ_SPEC_RATEINITIAL}) {
     if (WVValue::CompareCI(v.c_str(), VQ_SpecName(s)) == 0 || v == std::to_string(static_cast<int>(s))) return s;
-  throw UsageError(member + ".SPEC takes Free, Initial, Fixed or RateInitial, not " + user_text::Quoted(v));
+    names.emplace_back(VQ_SpecName(s));
+  }
+  throw UsageError(member + ".SPEC takes Free, Initial, Fixed or RateInitial, not " + user_text::Quoted(v) +
+                   NearestValue(v, names));
 }
 
 // Length of the UTF-8 sequence that starts at s[i], 0 when none does (overlong forms, surrogates
@@ -120,15 +130,20 @@ std::string NotValid(const std::string& value, const std::string& path, const WV
   std::string line = user_text::Quoted(value) + " is not a valid value of " + path;
   const std::size_t n = valid ? static_cast<std::size_t>(valid->SetSize()) : 0;
   if (n == 0) return line;
-  std::vector<std::string> shown;
-  for (std::size_t i = 0; i < n && i < kOffered; ++i) shown.push_back(user_text::Quoted(valid->String(static_cast<int>(i))));
-  return line + (n == 1 ? "; its valid value is " : "; its valid values are ") + Offered(shown, n);
+  std::vector<std::string> shown, names;
+  for (std::size_t i = 0; i < n; ++i) {
+    names.emplace_back(valid->String(static_cast<int>(i)));
+    if (i < kOffered) shown.push_back(user_text::Quoted(names.back()));
+  }
+  return line + (n == 1 ? "; its valid value is " : "; its valid values are ") + Offered(shown, n) +
+         NearestValue(value, names);
 }
 
 
-// What a path may name beneath an object, for the line that refuses a name there: a container's
-// members (a structure reference's are its structure's), a variable's or a parameter's attributes.
-std::string Beneath(VQ_Type& holder, const std::string& shown) {
+// What a path may name beneath an object, for the line that refuses `name` there: a container's
+// members (a structure reference's are its structure's), a variable's or a parameter's attributes,
+// and the one of them nearest to the name.
+std::string Beneath(VQ_Type& holder, const std::string& shown, const std::string& name) {
   std::vector<std::string> names;
   const char* what = "attribute";
   VQ_Type* at = &holder;
@@ -144,7 +159,8 @@ std::string Beneath(VQ_Type& holder, const std::string& shown) {
     names = {"VALUE"};
   }
   if (names.empty()) return "";
-  return "; " + shown + " has the " + what + (names.size() == 1 ? " " : "s ") + Offered(names);
+  return "; " + shown + " has the " + what + (names.size() == 1 ? " " : "s ") + Offered(names) +
+         user_text::NearestName(name, names);
 }
 
 // An array's element path as a user writes it: Y(NAME) for a text index, Y(N) for an integer one.
@@ -157,7 +173,7 @@ std::string ElementForm(const std::string& path, const VQ_Matrix& array) {
   return form + ")";
 }
 
-std::string Where(const VQ_Type& m) { return m.Path().empty() ? m.TypeName() : m.Path(); }
+std::string Where(const VQ_Type& m) { return vq_runtime::Shown(m); }
 
 std::string RefusalLine(const VQ_RefusedRecord& r) {
   return r.model + ": statement " + std::to_string(r.n) + " assigns " + r.target + " " + r.value + ": " + r.reason;
@@ -358,6 +374,43 @@ std::vector<std::string> SplitList(const std::string& text) {
   if (text.empty()) return {};
   return Split(text, ',');
 }
+
+std::string Nearest(const std::string& given, const std::vector<std::string>& names) {
+  const std::string a = Upper(given);
+  const std::size_t most = a.size() / 3;
+  std::size_t best = most + 1;
+  const std::string* nearest = nullptr;
+  // Edits as rows of the table over the name's letters: the row before and the one before that
+  // (for a swap of two neighbours).
+  std::vector<std::size_t> before2, before, row;
+  for (const std::string& name : names) {
+    if (name == given || (name.size() > a.size() ? name.size() - a.size() : a.size() - name.size()) >= best) continue;
+    const std::string b = Upper(name);
+    before2.assign(b.size() + 1, 0);
+    before.assign(b.size() + 1, 0);
+    row.resize(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+      before2.swap(before);
+      before.swap(row);
+      row[0] = i;
+      for (std::size_t j = 1; j <= b.size(); ++j) {
+        row[j] = std::min({before[j] + 1, row[j - 1] + 1, before[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+        if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) row[j] = std::min(row[j], before2[j - 2] + 1);
+      }
+    }
+    if (row[b.size()] < best) {
+      best = row[b.size()];
+      nearest = &name;
+    }
+  }
+  return nearest ? *nearest : "";
+}
+
+std::string NearestName(const std::string& given, const std::vector<std::string>& names, const char* what) {
+  const std::string near = Nearest(given, names);
+  return near.empty() ? "" : std::string("; the nearest ") + what + " is " + near;
+}
 }  // namespace user_text
 
 InputErrors::InputErrors(std::vector<std::string> lines) {
@@ -414,9 +467,10 @@ std::vector<std::string> ModelLibrary::ContainerNames() const {
 }
 
 std::string ModelLibrary::ContainerName(const std::string& name) const {
-  for (const auto& known : ContainerNames())
+  const std::vector<std::string> names = ContainerNames();
+  for (const auto& known : names)
     if (WVValue::CompareCI(known.c_str(), name.c_str()) == 0) return known;
-  throw UsageError("unknown container " + name + " (tarvos list names them)");
+  throw UsageError("unknown container " + name + " (tarvos list names them)" + user_text::NearestName(name, names));
 }
 
 std::string ModelLibrary::Identity() const {
@@ -444,6 +498,7 @@ TopReference::~TopReference() {
 HostRun::HostRun(VQ_Container* top, RunOptions options)
     : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)), m_input(m_options.errors) {
   if (!m_top) throw std::runtime_error("the factory returned an object that is not a model");
+  if (!m_options.container.empty()) vq_runtime::NameTop(*m_top, m_options.container);
   std::set<std::string> seen;
   for (const std::string& text : m_options.connections) {
     if (seen.insert(Upper(text)).second) m_connections.push_back({text});
@@ -458,6 +513,7 @@ void HostRun::SetComponentLists() {
   // The list's name is the driver's, not a member --set takes: its record shows under the flag that
   // gave the list (the list "Default" by its name is the one --components gives).
   const char* flag = m_options.haveComponents ? "(--components)" : "(--component-option)";
+  if (m_options.haveComponents) m_componentsFrom = "--components";
   for (const auto& [name, components] : m_options.componentLists) {
     if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0) {
       vq_runtime::DefineComponentList(name, components);
@@ -468,12 +524,13 @@ void HostRun::SetComponentLists() {
       m_options.components = components;
       m_options.haveComponents = true;
       flag = "(--components)";
+      m_componentsFrom = "--component-list " + name;
     }
   }
   if (!m_options.haveComponents && m_options.componentOptions.empty()) return;
   VQ_COMPONENTLISTNAME* list = m_top->ComponentListOf();
   if (!list)
-    throw UsageError((m_options.container.empty() ? m_top->TypeName() : m_options.container) +
+    throw UsageError(Where(*m_top) +
                      " has no component list: run it without --components, --component-option and --component-list " +
                      kDefaultList);
   list->SetComponents(m_options.components);
@@ -552,12 +609,21 @@ void HostRun::InheritComponentLists() {
   }
 }
 
-VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool& missingElement) const {
+VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool& missingElement,
+                          std::string* route) const {
   static const char* const kAttributes[] = {"VALUE", "SPEC", "LOWER", "UPPER"};
   missingElement = false;
   attribute.clear();
+  if (route) route->clear();
   VQ_Type* cur = m_top;
   std::vector<std::string> parts = Split(path, '.');
+  bool throughReference = false;
+  // The route is kept where the member's own path is another: through a structure reference, or
+  // to a global, whose path is its name alone.
+  auto reached = [&](std::size_t members) {
+    if (route && !throughReference && !(members > 1 && !cur->Owner())) route->clear();
+    return cur;
+  };
   for (std::size_t i = 0; i < parts.size(); ++i) {
     std::string part = parts[i];
     if (part.empty()) throw UsageError("bad member path " + path);
@@ -565,9 +631,10 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
       for (const char* a : kAttributes)
         if (Upper(part) == a) {
           attribute = a;
-          return cur;
+          return reached(i);
         }
     }
+    if (route && i > 0 && AsReference(cur)) throughReference = true;
     std::string name = part;
     std::vector<std::string> indices;
     auto open = part.find('(');
@@ -582,9 +649,18 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
       // The line names what there is: the holder as the user wrote it, the top by its name.
       std::size_t holder = 0;
       for (std::size_t k = 0; k < i; ++k) holder += parts[k].size() + 1;
-      const std::string top = m_options.container.empty() ? m_top->TypeName() : m_options.container;
-      throw UsageError("unknown member " + name + in + Beneath(*cur, i == 0 ? top : path.substr(0, holder - 1)));
+      const std::string shown = i == 0 ? Where(*m_top) : path.substr(0, holder - 1);
+      // A path through an array goes on from one of its elements: the line gives the path's form
+      // through an element (whose members may be made only in the rounds).
+      if (auto* array = dynamic_cast<VQ_Matrix*>(cur)) {
+        std::string rest;
+        for (std::size_t k = i; k < parts.size(); ++k) rest += "." + parts[k];
+        throw UsageError("unknown member " + name + in + "; " + shown + " is an array: an element's path is " +
+                         ElementForm(shown, *array) + rest);
+      }
+      throw UsageError("unknown member " + name + in + Beneath(*cur, shown, name));
     }
+    if (route) *route += (i ? "." : "") + std::string(next->Name().view());
     next = next->Resolved();  // a handle stands for its target
     // An array first: a type test across libraries compares type names, and most paths index arrays.
     if (!indices.empty() && !dynamic_cast<VQ_Matrix*>(next)) {
@@ -604,11 +680,15 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
         missingElement = true;
         return nullptr;
       }
+      if (route) {
+        const std::string_view name = element->Name().view();
+        *route += name.substr(std::min(name.find('('), name.size()));
+      }
       next = element;
     }
     cur = next;
   }
-  return cur;
+  return reached(parts.size());
 }
 
 // One member (with one attribute) takes one value from the user: a second path to it, by the same
@@ -656,14 +736,14 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
     throw UsageError(member + " is an internal index set: its container gives it its members");
   Claim({&s, {}}, target, attribute);
   vq_runtime::VQ_UserAssignment user;
-  // A global's own path is its name alone: its record names it by the sub-model's member that the
-  // path went through, a path --set takes.
-  if (const auto dot = member.rfind('.'); !target.Owner() && dot != std::string::npos) {
-    std::string holderAttribute;
+  // The record names the member by the route the user took where its own path is another: a
+  // global's is its name alone, and a structure's runs through the reference it shows beneath,
+  // which need not be the one the user went through. One setting is then one record, wherever
+  // the structure moves.
+  if (member.find('.') != std::string::npos) {
+    std::string routeAttribute, route;
     bool missing = false;
-    const VQ_Type* holder = Resolve(member.substr(0, dot), holderAttribute, missing);
-    const VQ_Type* handle = holder && holderAttribute.empty() ? holder->Child(member.substr(dot + 1).c_str()) : nullptr;
-    if (handle) user.ShowAs(target, handle->Path());
+    if (Resolve(s.path, routeAttribute, missing, &route) == &target && !route.empty()) user.ShowAs(target, route);
   }
   VQ_AssignStatus status = VQ_ASSIGN_BADVALUE;
   auto send = [&](auto&& receiver, auto value) {
@@ -812,13 +892,17 @@ std::string HostRun::NoSuchElement(const std::string& path) const try {
     const std::string shown = path.substr(0, open);
     const std::vector<VQ_Type*>& elements = array->Elements();
     if (elements.empty()) return "; " + shown + " has no elements";
-    std::vector<std::string> names;
-    for (std::size_t k = 0; k < elements.size() && k < kOffered; ++k) {
+    // Elements are told apart by their indices: the nearest is found among those.
+    std::vector<std::string> names, indices;
+    for (std::size_t k = 0; k < elements.size(); ++k) {
       const std::string_view name = elements[k]->Name().view();
-      names.push_back(shown + std::string(name.substr(std::min(name.find('('), name.size()))));
+      const std::string_view index = name.substr(std::min(name.find('('), name.size()));
+      if (k < kOffered) names.push_back(shown + std::string(index));
+      indices.emplace_back(index.substr(index.empty() ? 0 : 1, index.size() < 2 ? 0 : index.size() - 2));
     }
+    const std::string near = user_text::Nearest(path.substr(open + 1, close - open - 1), indices);
     return "; " + shown + (elements.size() == 1 ? " has the element " : " has the elements ") +
-           Offered(names, elements.size());
+           Offered(names, elements.size()) + (near.empty() ? "" : "; the nearest name is " + shown + "(" + near + ")");
   }
   return "";
 } catch (const UsageError&) {
@@ -827,6 +911,9 @@ std::string HostRun::NoSuchElement(const std::string& path) const try {
 
 std::vector<std::string> HostRun::Warnings() const {
   std::vector<std::string> lines;
+  // Components given that no model takes: a list no model of the run reads, not even a port's.
+  if (!m_options.components.empty() && !vq_runtime::ComponentsRead())
+    lines.push_back("no model of this run reads the components that " + m_componentsFrom + " gives");
   auto read = [](const std::map<std::string, std::string>& names, const char* none, const char* left) {
     std::vector<std::string> shown;
     for (const auto& [key, name] : names)
@@ -1240,10 +1327,10 @@ std::vector<std::string> HostRun::Errors() const {
   return out;
 }
 
-std::vector<std::string> HostRun::Reported(std::vector<std::string> errors) {
-  if (errors.size() <= kMaxErrorLines) return errors;
-  const std::size_t more = errors.size() - kMaxErrorLines;
-  errors.resize(kMaxErrorLines);
-  errors.push_back(std::to_string(more) + (more == 1 ? " more error" : " more errors") + " not shown");
-  return errors;
+std::vector<std::string> HostRun::Reported(std::vector<std::string> lines, const std::string& what) {
+  if (lines.size() <= kMaxErrorLines) return lines;
+  const std::size_t more = lines.size() - kMaxErrorLines;
+  lines.resize(kMaxErrorLines);
+  lines.push_back(std::to_string(more) + " more " + what + (more == 1 ? "" : "s") + " not shown");
+  return lines;
 }

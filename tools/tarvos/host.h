@@ -69,6 +69,12 @@ int ParseInt(const std::string& where, const std::string& text);
 // list may be the same without regard to case.
 void CheckNames(const std::string& where, const std::vector<std::string>& names);
 std::vector<std::string> SplitList(const std::string& text);  // at commas; "" is the empty list
+// The one of `names` nearest to a name the user mistyped, without regard to ASCII case, the first
+// of the nearest: at most one edit (a letter added, dropped or changed, two neighbours swapped) for
+// each three letters of the name; "" when none is so near.
+std::string Nearest(const std::string& given, const std::vector<std::string>& names);
+// The clause a line ends with to offer it, "; the nearest name is X", or "" when none is near.
+std::string NearestName(const std::string& given, const std::vector<std::string>& names, const char* what = "name");
 }  // namespace user_text
 
 class ModelLibrary {
@@ -200,12 +206,14 @@ class HostRun {
   const std::vector<Driven>& Containers() const { return m_driven; }
   const Driven& TopDriven() const;  // the top container's entry, wherever the walk put it
   std::vector<std::string> Errors() const;  // each once, in the order found
-  // The error lines a failed run prints: the first kMaxErrorLines, then one line with how many more.
+  // The lines a run prints of its errors (or of its warnings, `what` "warning"): the first
+  // kMaxErrorLines, then one line with how many more.
   static constexpr std::size_t kMaxErrorLines = 10;
-  static std::vector<std::string> Reported(std::vector<std::string> errors);
+  static std::vector<std::string> Reported(std::vector<std::string> lines, const std::string& what = "error");
   const InputErrors& Input() const { return m_input; }  // the bad input met so far, before the run's too
-  // What a run that was made says besides: each component option and named list given that no
-  // model of the run looked up, with the names they did look up.
+  // What a run that was made says besides: components given where no model of the run reads a
+  // component list, and each component option and named list given that no model looked up, with
+  // the names they did look up.
   std::vector<std::string> Warnings() const;
 
  private:
@@ -225,7 +233,10 @@ class HostRun {
   bool ReachNamed(const std::vector<UserSetting*>& named);  // whether every one reached its structure
   bool RecheckSettings();
   void VerifySettings();
-  VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement) const;
+  // The member a path names; with `route`, also the path the user took, in the members' own
+  // names, where the member's own path is another (through a structure reference, to a global).
+  VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement,
+                   std::string* route = nullptr) const;
   std::string NoSuchElement(const std::string& path) const;  // the line for a path whose element is not there
   void Apply(UserSetting& s, VQ_Type& target, const std::string& attribute);
   // Who set a member: a --set, or a --connect (which sets a port's flag or a multiport's names).
@@ -252,4 +263,5 @@ class HostRun {
   std::map<const void*, std::vector<ClaimKey>> m_claimsOf;  // by setting, or by connection
   std::vector<bool> m_noReference;  // by setting: its path was read whole and names no structure reference
   InputErrors m_input;  // the bad input met so far; a pass of the settings that met one ends the run
+  std::string m_componentsFrom;  // the flag that gave the top container's components, as the user gave it
 };

@@ -217,7 +217,7 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
         continue;
       }
       if (!a.empty() && a[0] == '-') continue;
-      return "unknown subcommand " + a + " (list or run)";
+      return "unknown subcommand " + a + " (list or run)" + user_text::NearestName(a, {"list", "run"});
     }
     return "no subcommand given (list or run)";
   }
@@ -227,6 +227,36 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
     return what.find("At Most") != std::string::npos ? option + " is given more than once" : option + " needs a value";
   return what.substr(0, what.find('\n'));
 }
+
+// The arguments run does not know, a line each: an option mistyped names the nearest of run's,
+// and the value after it, when that option takes one, is its value and no argument of its own.
+void Unexpected(const CLI::App& run, const std::vector<std::string>& extras, int argc, char** argv, InputErrors& input) {
+  std::vector<std::string> names;
+  for (const CLI::Option* o : run.get_options())
+    for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
+  std::size_t at = 1;  // where in argv the extra looked at stands
+  for (std::size_t k = 0; k < extras.size(); ++k) {
+    const std::string& extra = extras[k];
+    while (at < static_cast<std::size_t>(argc) && argv[at] != extra) ++at;
+    std::string line = "unexpected argument " + extra;
+    if (extra.starts_with("--")) {
+      const std::string near = user_text::Nearest(extra.substr(0, extra.find('=')), names);
+      if (!near.empty()) {
+        line += "; the nearest option is " + near;
+        const CLI::Option* option = run.get_option_no_throw(near);
+        const bool next = at + 1 < static_cast<std::size_t>(argc) && k + 1 < extras.size() && argv[at + 1] == extras[k + 1];
+        if (option && option->get_expected_min() > 0 && extra.find('=') == std::string::npos && next) ++k;
+      }
+    }
+    input.Add(line);
+    ++at;
+  }
+}
+
+// The driver's exit statuses, which --help gives, and where the driver is described.
+const char kHelpFooter[] =
+    "Exit status: 0 done; 1 the output could not be written or is incomplete; 2 bad input; 3 the container could\n"
+    "not be set up. README.md describes the driver: its options, its output and every error.";
 }  // namespace
 
 static int Main(int argc, char** argv) {
@@ -241,6 +271,7 @@ static int Main(int argc, char** argv) {
   } installed;
   CLI::App app{"tarvos: drive the containers of the model library as a simulator would"};
   app.require_subcommand(1);
+  app.footer(kHelpFooter);
   std::string library = DefaultLibrary();
   app.add_option("--library", library,
                  "model library to load (default: libTarvos340_1.so beside tarvos, or in its library folder once "
@@ -264,15 +295,25 @@ static int Main(int argc, char** argv) {
   run->add_option("--component-option", componentOptions, "NAME=A,B,...: an option of the container's component list");
   run->add_option("--component-list", componentLists, "NAME=A,B,...: a named component list of the simulation");
   run->add_flag("--json", asJson, "print one JSON object");
+  run->footer(kHelpFooter);
   // An argument run does not know is one line among the others, not the end of the checks.
   run->allow_extras();
 
-  // "tarvos help" is "tarvos --help", the library given or not.
+  // "tarvos help" is "tarvos --help", and "tarvos help run" "tarvos run --help", the library given
+  // or not.
   std::string helpFlag = "--help";
-  if (argc > 1 && std::string(argv[argc - 1]) == "help" && (argc == 2 || std::string(argv[argc - 3]) == "--library"))
-    argv[argc - 1] = helpFlag.data();
+  std::vector<char*> args(argv, argv + argc);
+  const int first = argc > 2 && std::string(argv[1]) == "--library" ? 3 : 1;
+  if (argc > first && std::string(argv[first]) == "help") {
+    if (argc == first + 1) {
+      args[first] = helpFlag.data();
+    } else if (argc == first + 2 && (std::string(argv[first + 1]) == "run" || std::string(argv[first + 1]) == "list")) {
+      args[first] = argv[first + 1];
+      args[first + 1] = helpFlag.data();
+    }
+  }
   try {
-    app.parse(argc, argv);
+    app.parse(argc, args.data());
   } catch (const CLI::Success& e) {
     app.exit(e);  // --help
     return Finish(0);
@@ -300,7 +341,7 @@ static int Main(int argc, char** argv) {
 
   try {
     InputErrors input;
-    for (const auto& extra : extras) input.Add("unexpected argument " + extra);
+    Unexpected(*run, extras, argc, argv, input);
     // Everything the user wrote is UTF-8 before it reaches a member, a message or the JSON: an
     // argument that is not is left out, and the others are checked still.
     auto utf8 = [&input](const char* option, std::vector<std::string>& values) {
@@ -381,10 +422,11 @@ static int Main(int argc, char** argv) {
       for (const auto& e : HostRun::Reported(errors)) Report(e, 3);
       return 3;
     }
-    // A run that was made says what it took without a use, once its document is out whole: a run
-    // that fails gives no warning.
-    std::vector<std::string> warnings;
-    for (const auto& w : host.Warnings()) warnings.push_back("warning: " + w);
+    // A run that was made says what it took without a use, once its document is out whole (a run
+    // that fails gives no warning): ten lines at most, as errors.
+    std::vector<std::string> warnings = host.Warnings();
+    for (auto& w : warnings) w = "warning: " + w;
+    warnings = HostRun::Reported(std::move(warnings), "warning");
     // Every error of the run is known now, and the printers meet theirs before their first byte:
     // the document goes straight out, never held whole.
     const int status = Printed([&] {
