@@ -401,11 +401,11 @@ const std::vector<Row>& Rows() {
       {.command = "tarvos run STRIPPER --components A,B --set STAGES=1,2,...,5000",
        .run = kStripperStages5000.c_str(),
        .says = {"`tarvos: cannot set STAGES to \"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,...\" "
-                "(23892 bytes): VQ_STRIPPER would hold more than 1000000 members and elements with set STAGES of 5000 "
+                "(23892 bytes): STRIPPER would hold more than 1000000 members and elements with set STAGES of 5000 "
                 "members`"},
        .status = 3,
        .lines = {"tarvos: cannot set STAGES to \"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,...\" "
-                 "(23892 bytes): VQ_STRIPPER would hold more than 1000000 members and elements with set STAGES of "
+                 "(23892 bytes): STRIPPER would hold more than 1000000 members and elements with set STAGES of "
                  "5000 members"}},
       {.command = nullptr,
        .run = "tarvos run COMPRPERFCURVE --set NCURVE=2000 --set NPOINT=2000",
