@@ -200,9 +200,13 @@ class HostRun {
   const std::vector<Driven>& Containers() const { return m_driven; }
   const Driven& TopDriven() const;  // the top container's entry, wherever the walk put it
   std::vector<std::string> Errors() const;  // each once, in the order found
-  // The error lines a failed run prints: the first kMaxErrorLines, then one line with how many more.
+  // Whether a container met more elements that do not exist than it named: the run's errors are
+  // more than its lines.
+  bool MoreThanNamed() const;
+  // The error lines a failed run prints: the first kMaxErrorLines, then one line with how many more,
+  // a least number where there are more than the lines.
   static constexpr std::size_t kMaxErrorLines = 10;
-  static std::vector<std::string> Reported(std::vector<std::string> errors);
+  static std::vector<std::string> Reported(std::vector<std::string> errors, bool moreThanLines = false);
   const InputErrors& Input() const { return m_input; }  // the bad input met so far, before the run's too
   // What a run that was made says besides: each component option and named list given that no
   // model of the run looked up, with the names they did look up.
@@ -221,8 +225,14 @@ class HostRun {
   // The structure reference a path names, found without reaching any structure; null for any other,
   // with `known` false while an element on the path is not made yet.
   VQ_GlobalStructureRefBase* ReferenceAt(const std::string& path, bool& known) const;
-  // The names just given reach their structures in the tree's order, whatever the flags' order.
-  bool ReachNamed(const std::vector<UserSetting*>& named);  // whether every one reached its structure
+  // A setting that names a structure reference, and the name the reference had before.
+  struct Named {
+    UserSetting* setting;
+    std::string before;
+  };
+  // The names just given reach their structures in the tree's order, whatever the flags' order;
+  // one that cannot is refused and taken back.
+  void ReachNamed(const std::vector<Named>& named);
   bool RecheckSettings();
   void VerifySettings();
   VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement) const;
@@ -252,4 +262,5 @@ class HostRun {
   std::map<const void*, std::vector<ClaimKey>> m_claimsOf;  // by setting, or by connection
   std::vector<bool> m_noReference;  // by setting: its path was read whole and names no structure reference
   InputErrors m_input;  // the bad input met so far; a pass of the settings that met one ends the run
+  bool m_waitForNames = true;  // a member beneath an unnamed reference waits for its name: in the rounds
 };
