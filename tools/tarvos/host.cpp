@@ -581,7 +581,7 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
       // Beneath a reference with no name yet the member is looked for in the structure it will
       // name, whoever names it: until the rounds are over it waits, as for an element.
       const auto* reference = AsReference(cur);
-      if (reference && !*reference->v()) {
+      if (reference && !*reference->String()) {
         missingElement = true;
         return nullptr;
       }
@@ -874,7 +874,7 @@ bool HostRun::ApplySettings() {
       continue;
     }
     reference[k] = 1;
-    const std::string before = target->v();
+    const std::string before = target->ValueText();
     if (m_input.Try([&] { Apply(s, *target, ""); })) named.push_back({&s, before});
     else s.refused = true;
   }
@@ -892,7 +892,7 @@ bool HostRun::ApplySettings() {
         return;
       }
       auto* reference = AsReference(target);
-      const std::string before = reference ? reference->v() : "";
+      const std::string before = reference ? reference->ValueText() : "";
       Apply(s, *target, attribute);
       if (reference) named.push_back({&s, before});
     });
@@ -983,7 +983,7 @@ void HostRun::NameStructures() {
     }
     auto* reference = missing ? nullptr : dynamic_cast<VQ_GlobalStructureRefBase*>(target);
     if (!reference) continue;
-    const std::string before = reference->v();
+    const std::string before = reference->ValueText();
     if (m_input.Try([&] { Apply(s, *target, attribute); })) named.push_back({&s, before});
     else s.refused = true;
   }
@@ -1266,8 +1266,9 @@ std::vector<std::string> HostRun::Reported(std::vector<std::string> errors, bool
   if (errors.size() <= kMaxErrorLines) return errors;
   const std::size_t more = errors.size() - kMaxErrorLines;
   errors.resize(kMaxErrorLines);
-  // A container's line that says it named no more stands for one error at least: the count is then the least.
-  errors.push_back((moreThanLines ? "at least " : "") + std::to_string(more) + (more == 1 ? " more error" : " more errors") +
-                   " not shown");
+  // A container's line that says it named no more stands for one error at least: the count is then
+  // the least there are.
+  errors.push_back((moreThanLines ? "at least " : "") + std::to_string(more) +
+                   (more == 1 ? " more error" : " more errors") + " not shown");
   return errors;
 }
