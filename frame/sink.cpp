@@ -22,8 +22,8 @@ struct DropProc {
 };
 using ProcPtr = std::unique_ptr<ProcedureObject, DropProc>;
 
-// Hands a call's arguments on to its procedure object and keeps the first element among them that
-// does not exist (an array's stand-in, or a member of one): the call is refused for it, not made.
+// Hands a call's arguments on to its procedure object and keeps the elements among them that do
+// not exist (an array's stand-in, or a member of one), in order: the call is refused naming each.
 class ExistingArgs final : public ProcedureArgs {
  public:
   explicit ExistingArgs(ProcedureArgs& to) : m_to(to) {}
@@ -40,7 +40,7 @@ class ExistingArgs final : public ProcedureArgs {
     Note(v);
     m_to.Element(v);
   }
-  const VQ_Containable* absent = nullptr;
+  std::vector<const VQ_Containable*> absent;
 
  private:
   void Note(VQ_VarParam& v) {
@@ -48,7 +48,7 @@ class ExistingArgs final : public ProcedureArgs {
     const VQ_Containable& subject = v.Kind() == VQ_VarParam::TermKind::Derivative
                                         ? static_cast<const VQ_Containable&>(static_cast<VQ_Derivative&>(v).Of())
                                         : v;
-    if (!absent && VQ_Containable::Detachments() != 0 && subject.IsAbsent()) [[unlikely]] absent = &subject;
+    if (VQ_Containable::Detachments() != 0 && subject.IsAbsent()) [[unlikely]] absent.push_back(&subject);
   }
   ProcedureArgs& m_to;
 };
@@ -75,12 +75,13 @@ void EquationSink::Fail(std::string message) {
   m_stopped = true;
 }
 
-void EquationSink::Absent(const VQ_Type& array, const std::string& index) {
+void EquationSink::Absent(const VQ_Type& array, const std::string& index, const std::string* made) {
   const VQ_Type* at = &array;
   std::string key(reinterpret_cast<const char*>(&at), sizeof at);
   key += index;
   NameMissing(std::move(key), [&] {
-    return "the equations need " + array.Path() + "(" + index + "), which does not exist" + Selection(array, index);
+    return "the equations need " + array.Path() + "(" + index + "), which does not exist" +
+           (made ? ": " + *made : Selection(array, index));
   });
 }
 
@@ -89,6 +90,10 @@ void EquationSink::Absent(const VQ_Containable& element) {
   const VQ_Containable* at = &element;
   NameMissing(std::string(reinterpret_cast<const char*>(&at), sizeof at),
               [&] { return "the equations need " + element.Path() + ", which does not exist"; });
+}
+
+void EquationSink::AbsentArguments(const std::vector<const VQ_Containable*>& absent) {
+  for (const VQ_Containable* element : absent) Absent(*element);
 }
 
 template <class Message>
@@ -100,6 +105,7 @@ void EquationSink::NameMissing(std::string key, Message message) {
     if (m_missing->named.count(key)) return;
     m_model.Error("the equations need more elements that do not exist than the " + std::to_string(kMostNamed) +
                   " named");
+    m_model.MarkMoreMissing();
     m_stopped = true;
     return;
   }
@@ -248,17 +254,17 @@ void CountingSink::eq(int g, const char*, const Expr& residual) {
 }
 
 void CountingSink::call(int g, const char* name, int, int, const ProcedureMaker& maker, ArgList args) {
-  const VQ_Containable* absent = nullptr;
+  std::vector<const VQ_Containable*> absent;
   auto checked = [&](ProcedureArgs& a) {
     ExistingArgs existing(a);
     args(existing);
-    absent = existing.absent;
+    absent = std::move(existing.absent);
   };
   const int counter = m_counter;
   int nonZeros = maker.count(maker.mode, maker.list, checked, &m_model, m_groupBase + g, m_counter);
-  if (absent) {
+  if (!absent.empty()) {
     m_counter = counter;  // the call is not made, as building will not make it
-    return Absent(*absent);
+    return AbsentArguments(absent);
   }
   if (nonZeros == VQ_PROC_TOO_MANY_NONZEROS)
     return Fail(std::string("procedure call ") + name + " has more non-zeros than the host can count");
@@ -316,7 +322,7 @@ void BuildingSink::call(int g, const char* name, int id, int flag, const Procedu
   if (!proc) return Fail(std::string("no memory for the procedure object of ") + name);
   ExistingArgs existing(*proc);
   args(existing);
-  if (existing.absent) return Absent(*existing.absent);
+  if (!existing.absent.empty()) return AbsentArguments(existing.absent);
   proc->LastArgument();
   args(*proc);
   proc->LastArgument();

@@ -167,6 +167,15 @@ class EquationSink {
     if (!e && Naming()) Absent(array, IndexText(ix...));
     return e;
   }
+  // As Element, for an element that the user's values make where the script knows which: the line
+  // that names it missing says what makes it (`made`), in place of a selection's hint.
+  template <class A, class... Ix>
+  auto* ElementMadeBy(const std::string& made, A& array, Ix... ix) {
+    using E = std::remove_reference_t<decltype(array(ix...))>;
+    VQ_Type* e = array.Find(ix...);
+    if (!e && Naming()) Absent(array, IndexText(ix...), &made);
+    return static_cast<E*>(e);
+  }
   // A fault the script finds itself, such as a binding that names no member: the pass fails with it.
   // Only a pass's first fault is recorded, unless it and those before it are all missing elements.
   void Refuse(std::string message) { Fail(std::move(message)); }
@@ -200,8 +209,10 @@ class EquationSink {
   // Whether a missing element met now is still to be named: not after another fault, nor past
   // the most a pass names, so that a long loop over absent elements costs a test each.
   bool Naming() const { return !m_stopped; }
-  [[gnu::cold, gnu::noinline]] void Absent(const VQ_Type& array, const std::string& index);
+  [[gnu::cold, gnu::noinline]] void Absent(const VQ_Type& array, const std::string& index,
+                                           const std::string* made = nullptr);
   [[gnu::cold, gnu::noinline]] void Absent(const VQ_Containable& element);  // a call's argument, by its path
+  [[gnu::cold, gnu::noinline]] void AbsentArguments(const std::vector<const VQ_Containable*>& absent);
   std::string Selection(const VQ_Type& array, const std::string& index);
   template <class Message>
   void NameMissing(std::string key, Message message);  // each missing element once, in the order met

@@ -2,6 +2,8 @@
 // warnings a run that is made gives, the bounds the user leaves crossed, the lines of settings on
 // elements made later and of bad arguments together, and lines that name what there is.
 #include <algorithm>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -313,6 +315,84 @@ TEST(DriverErrors, AMistypedNameGetsTheNearest) {
   const Result typo = RunDriver({"--library", kLibrary, "rnu", "PSV_SIMPLE"});
   EXPECT_EQ(typo.status, 2);
   EXPECT_EQ(typo.err, "tarvos: unknown subcommand rnu (list or run); the nearest name is run\n");
+}
+
+// Every mistake of a first run in one try: a name held as two classes is one line among the run's
+// others, wherever it is met; each argument of a call that does not exist, and each attribute
+// scale a kinetics' rates need, is named; a failed first run's first line says what to give; and
+// the count of lines not shown is the least there are where a container named only part.
+TEST(DriverErrors, EveryMistakeOfAFirstRunInOneTry) {
+  const std::string clash = "--set OPENFR: structure reference OPENFR names X, a ZNGLOBAL structure, but it takes a "
+                            "FRGLOBAL structure";
+  const std::string flux = "unknown member FLUX; POLPLUG has the members T_MAX, T_MIN, ATTS, CATALYST, CATATTS, "
+                           "CATSITEATTS, MWS, MWSEGS, POLKINETICS, POLMETHOD, POLYMER, REACTIONS and 32 more";
+  const std::string fixcall = "FIXCALL: the equations need ";
+  const std::string zn = "ZIEGLERNATTA4: the equations need ";
+  std::vector<std::string> pipe{"PIPE_INT2", "--components", "A,B", "--set", "NPTS=5", "--set", "NPOINTS=1"};
+  for (int k = 2; k <= 60; ++k) pipe.back() += "," + std::to_string(k);
+  Check({
+      {{"POLPLUG", "--set", "FLUX=1", "--set", "OPENZN=X", "--set", "OPENFR=X"}, 2, {clash, flux}},
+      {{"POLPLUG", "--set", "OPENFR=X", "--set", "OPENZN=X", "--set", "FLUX=1", "--json"}, 2, {clash, flux}},
+      // Met in a round, on a sub-model's reference: the run goes on to the element's own mistake.
+      {{"POLPLUG", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set", "FR(1).FRM.FR=X", "--set",
+        "OPENZN=X", "--set", "FR(1).NOPE=1"},
+       2,
+       {"--set FR(1).FRM.FR: structure reference FR(1).FRM.FR names X, a ZNGLOBAL structure, but it takes a FRGLOBAL "
+        "structure",
+        "unknown member NOPE in FR(1).NOPE; FR(1) has the members T_MAX, T_MIN, ATTS, MWS, P, POLSCALAR, POLSEG, RI, "
+        "RSCALAR, RSEG, SEGATTS, SEGMENTS and 11 more"}},
+      {{"FIXCALL", "--set", "IN=3", "--set", "OUT=0"}, 3,
+       {fixcall + "LIMIT(3), which does not exist", fixcall + "T(0), which does not exist"}, kFixture},
+      {{"FIXCALL", "--set", "IN=0", "--set", "OUT=3", "--json"}, 3,
+       {fixcall + "LIMIT(0), which does not exist", fixcall + "T(3), which does not exist"}, kFixture},
+      {{"ZIEGLERNATTA4", "--components", "M1,POL,SEG1", "--component-option", "POLYMER=POL", "--component-option", "SITES=1"},
+       3,
+       {zn + "RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM",
+        zn + "POLSCALES(SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM",
+        zn + "POLSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM",
+        zn + "RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM",
+        zn + "POLSCALES(SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM",
+        zn + "POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select SSFLOW",
+        zn + "POLSCALES(LSSFLOW), which does not exist: \"POLY-ATT\" must select LSSFLOW"}},
+      {{"ZIEGLERNATTA4", "--components", "M1,POL,SEG1", "--component-option", "POLYMER=POL", "--component-option", "SITES=1",
+        "--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"},
+       0,
+       {}},
+      {{"PIPE_INT2", "--components", "A,B"}, 3,
+       {"PIPE_INT2: NPTS 0: the pipe needs at least 1 element; set NPTS to its number of elements"}},
+  });
+
+  // 55 points past the pipe's 5 elements lack their elements in a score of arrays each: the first
+  // thousand lines, the one that says there are more, and a count that claims no more than it knows.
+  for (bool asJson : {false, true}) {
+    std::vector<std::string> args = pipe;
+    if (asJson) args.push_back("--json");
+    const Result r = Drive({args, 3, {}});
+    EXPECT_EQ(r.status, 3) << asJson;
+    EXPECT_EQ(r.out, "") << asJson;
+    ASSERT_GE(r.err.size(), 2u) << asJson;
+    EXPECT_EQ(r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1), "tarvos: at least 991 more errors not shown\n") << asJson;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 11) << asJson;
+  }
+}
+
+// Every container that fails its first run with a component list and nothing else says on its
+// first line what to give: the option that must select an attribute, the flags to leave out, the
+// value a member needs, or what makes a missing element.
+TEST(DriverErrors, AFailedFirstRunSaysWhatToGive) {
+  const Result list = RunDriver({"--library", kLibrary, "list"});
+  ASSERT_EQ(list.status, 0) << list.err;
+  const std::regex says(R"(must select \w|: run it without --components|; set \w+ to |which does not exist: it needs )");
+  std::istringstream names(list.out);
+  int failed = 0;
+  for (std::string name; std::getline(names, name);) {
+    const Result r = Drive({{name, "--components", "A,B"}, 0, {}});
+    if (r.status == 0) continue;
+    ++failed;
+    const std::string first = r.err.substr(0, r.err.find('\n'));
+    EXPECT_TRUE(std::regex_search(first, says)) << name << ": " << first;
+  }
+  EXPECT_EQ(failed, 15);
 }
 
 // Lines in the user's terms: the container by the name it is run by, with what to do, and what a

@@ -331,15 +331,48 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
                     (attribute.empty() ? "" : ": \"POLY-ATT\" must select " + attribute));
     return out;
   };
+  // Past ten lines, the count of those not shown.
+  auto capped = [](std::vector<std::string> shown, const std::string& more) {
+    shown.push_back(more);
+    return shown;
+  };
+  // A rate's balance names the other attributes' scales it needs beside a missing rate: every
+  // attribute to select is met in one run.
   const std::string k = "ZIEGLERNATTA4";
   CheckMissing({
       {run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}),
-       lines(k, {{"RSITE(1,SZMOM)", "SZMOM"}, {"POLSCALES(SZMOM)", "SZMOM"}, {"RSITE(1,SSMOM)", "SSMOM"},
-                 {"POLSCALES(SSMOM)", "SSMOM"}, {"RSITE(2,SZMOM)", "SZMOM"}, {"RSITE(2,SSMOM)", "SSMOM"}})},
+       capped(lines(k, {{"RSITE(1,SZMOM)", "SZMOM"},
+                        {"POLSCALES(SZMOM)", "SZMOM"},
+                        {"POLSITE(1,SZMOM)", "SZMOM"},
+                        {"POLSITE(2,SZMOM)", "SZMOM"},
+                        {"RSITE(1,SSMOM)", "SSMOM"},
+                        {"POLSCALES(SSMOM)", "SSMOM"},
+                        {"POLSCALES(SSFLOW)", "SSFLOW"},
+                        {"POLSCALES(LSSFLOW)", "LSSFLOW"},
+                        {"POLSITESEG(SEG,1,SSFLOW)", "SSFLOW"},
+                        {"POLSITESEG(SEG,2,SSFLOW)", "SSFLOW"}}),
+              "4 more errors not shown")},
       {run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM"}),
-       lines(k, {{"POLSCALES(SZMOM)", "SZMOM"}, {"RSITE(1,SSMOM)", ""}, {"POLSCALES(SSMOM)", "SSMOM"}, {"RSITE(2,SSMOM)", ""}})},
+       lines(k, {{"POLSCALES(SZMOM)", "SZMOM"},
+                 {"RSITE(1,SSMOM)", ""},
+                 {"POLSCALES(SSMOM)", "SSMOM"},
+                 {"POLSCALES(SSFLOW)", "SSFLOW"},
+                 {"POLSCALES(LSSFLOW)", "LSSFLOW"},
+                 {"POLSITESEG(SEG,1,SSFLOW)", "SSFLOW"},
+                 {"POLSITESEG(SEG,2,SSFLOW)", "SSFLOW"},
+                 {"POLSITESEG(SEG,1,LSSFLOW)", "LSSFLOW"},
+                 {"RSITE(2,SSMOM)", ""},
+                 {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}})},
       {run(zn, {"--component-option", "POLY-ATT=SZMOM"}),
-       lines(k, {{"RSITE(1,SSMOM)", "SSMOM"}, {"POLSCALES(SSMOM)", "SSMOM"}, {"RSITE(2,SSMOM)", "SSMOM"}})},
+       lines(k, {{"RSITE(1,SSMOM)", "SSMOM"},
+                 {"POLSCALES(SSMOM)", "SSMOM"},
+                 {"POLSCALES(SSFLOW)", "SSFLOW"},
+                 {"POLSCALES(LSSFLOW)", "LSSFLOW"},
+                 {"POLSITESEG(SEG,1,SSFLOW)", "SSFLOW"},
+                 {"POLSITESEG(SEG,2,SSFLOW)", "SSFLOW"},
+                 {"POLSITESEG(SEG,1,LSSFLOW)", "LSSFLOW"},
+                 {"RSITE(2,SSMOM)", "SSMOM"},
+                 {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}})},
       {run(zn, {"--component-option", "POLY-ATT=SZMOM,SSMOM"}),
        lines(k, {{"POLSCALES(SSFLOW)", "SSFLOW"},
                  {"POLSCALES(LSSFLOW)", "LSSFLOW"},
@@ -353,11 +386,23 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
                  {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}})},
       // Held by the plug-flow adaptor the same: the holder's site attributes set by hand hold no scale.
       {run(plug, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}),
-       lines("ZN(1)", {{"RSITE(1,SZMOM)", "SZMOM"}, {"ZN(1).POLSCALES(SZMOM)", "SZMOM"}, {"RSITE(1,SSMOM)", "SSMOM"},
-                       {"ZN(1).POLSCALES(SSMOM)", "SSMOM"}, {"RSITE(2,SZMOM)", "SZMOM"}, {"RSITE(2,SSMOM)", "SSMOM"}})},
+       capped(lines("ZN(1)", {{"RSITE(1,SZMOM)", "SZMOM"},
+                              {"ZN(1).POLSCALES(SZMOM)", "SZMOM"},
+                              {"POLSITE(1,SZMOM)", "SZMOM"},
+                              {"POLSITE(2,SZMOM)", "SZMOM"},
+                              {"RSITE(1,SSMOM)", "SSMOM"},
+                              {"ZN(1).POLSCALES(SSMOM)", "SSMOM"},
+                              {"ZN(1).POLSCALES(SSFLOW)", "SSFLOW"},
+                              {"ZN(1).POLSCALES(LSSFLOW)", "LSSFLOW"},
+                              {"POLSITESEG(SEG,1,SSFLOW)", "SSFLOW"},
+                              {"POLSITESEG(SEG,2,SSFLOW)", "SSFLOW"}}),
+              "4 more errors not shown")},
       {run(plug, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM,SSMOM", "--set",
                   "SITESEGATTS=SSFLOW,LSSFLOW"}),
-       lines("ZN(1)", {{"ZN(1).POLSCALES(SZMOM)", "SZMOM"}, {"ZN(1).POLSCALES(SSMOM)", "SSMOM"}})},
+       lines("ZN(1)", {{"ZN(1).POLSCALES(SZMOM)", "SZMOM"},
+                       {"ZN(1).POLSCALES(SSMOM)", "SSMOM"},
+                       {"ZN(1).POLSCALES(SSFLOW)", "SSFLOW"},
+                       {"ZN(1).POLSCALES(LSSFLOW)", "LSSFLOW"}})},
   });
   Check({
       // Alone it reads no catalyst from the list, and says so of the one given.

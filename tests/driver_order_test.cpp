@@ -208,6 +208,33 @@ TEST(DriverOrder, ANameIsOneStructureWhicheverReferenceComesFirst) {
                    "FRGLOBAL structure\n");
 }
 
+// A member set through a reference that has no name yet reaches the structure that a container's
+// statement names it later (PVC's 438 hands IRXNMODEL(1) the name SIDERXN(1) has), in every order
+// of the flags, as when the user names it too; one that structure lacks, or one beneath a reference
+// nobody names, is refused once the rounds are over.
+TEST(DriverOrder, AMemberSetThroughAReferenceWaitsForItsName) {
+  const Args sides = Join(kVcm, Sets({"NSIDERXNS=2"}));
+  Result r = InEveryOrder("PVC", sides, {"SIDERXN(1)=R", "IRXNMODEL(1).RXNCFG.PHASES=Vapor"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("  438  IRXNMODEL(1).RXNCFG := R\n"), std::string::npos);
+  auto waited = Tree("PVC", Join(sides, Sets({"SIDERXN(1)=R", "IRXNMODEL(1).RXNCFG.PHASES=Vapor"})));
+  auto named = Tree("PVC", Join(sides, Sets({"SIDERXN(1)=R", "IRXNMODEL(1).RXNCFG=R", "IRXNMODEL(1).RXNCFG.PHASES=Vapor"})));
+  EXPECT_EQ(waited["SIDERXN(1).PHASES"]["value"], "Vapor");
+  EXPECT_EQ(waited["SIDERXN(1).PHASES"], named["SIDERXN(1).PHASES"]);
+  EXPECT_EQ(waited["SIDERXN(2).PHASES"]["value"], "");
+
+  r = RunDriver(Join(Join({"--library", TARVOS_LIBRARY, "run", "PVC"}, sides),
+                     Sets({"SIDERXN(1)=R", "IRXNMODEL(1).RXNCFG.NOPE=1", "IRXNMODEL(2).RXNCFG.PHASES=Vapor", "NOPE=1"})));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), "tarvos: unknown member NOPE; PVC has the members ATTSET, DISTRIBUTION, GPC, "
+                                                 "KW_TO_GJ_HR, NPOINTS, SEGATTSET, SFLOW_SCALE, SMOM_SCALE, TAMB, UPPER, "
+                                                 "WATERID, ZMOM_SCALE and 363 more\n");
+  EXPECT_EQ(r.err.substr(r.err.find('\n') + 1),
+            "tarvos: unknown member NOPE in IRXNMODEL(1).RXNCFG.NOPE; IRXNMODEL(1).RXNCFG has the member PHASES\n"
+            "tarvos: unknown member PHASES in IRXNMODEL(2).RXNCFG.PHASES\n");
+}
+
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kSweepEveryOrder = false;  // each run costs ten times as much
 #else

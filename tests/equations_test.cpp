@@ -435,6 +435,7 @@ TEST_F(Equations, APassNamesEveryMissingElementOnceAndItsOtherFaultAlone) {
     EXPECT_TRUE(s.failed());
     EXPECT_EQ(s.error(), need(5));
     EXPECT_EQ(b.Errors(), (Texts{need(5), need(7), need(9), need(11)}));
+    EXPECT_FALSE(b.MoreMissing());
   }
   {
     b.ResetCounting();
@@ -457,6 +458,7 @@ TEST_F(Equations, APassNamesEveryMissingElementOnceAndItsOtherFaultAlone) {
     EXPECT_EQ(b.Errors()[0], need(4));
     EXPECT_EQ(b.Errors()[999], need(1003));
     EXPECT_EQ(b.Errors().back(), "the equations need more elements that do not exist than the 1000 named");
+    EXPECT_TRUE(b.MoreMissing()) << building;
   }
 }
 

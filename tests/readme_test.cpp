@@ -181,10 +181,13 @@ const std::vector<Row>& Rows() {
        .says = {"with `POLY-ATT=SFLOW,ZMOM` it builds"}},
       {.command = kZn,
        .says = {"exits 3 naming `RSITE(1,SZMOM)`", "`RSITE` is over the site attributes, and the line says "
-                                                   "`\"POLY-ATT\" must select SZMOM`"},
+                                                   "`\"POLY-ATT\" must select SZMOM`",
+                "down to `POLSCALES(SSFLOW)` and `POLSCALES(LSSFLOW)` that the \"SSMOM\" rate needs"},
        .status = 3,
        .lines = {"the equations need RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM",
-                 "the equations need RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM"}},
+                 "the equations need RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM",
+                 "the equations need POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select SSFLOW",
+                 "the equations need POLSCALES(LSSFLOW), which does not exist: \"POLY-ATT\" must select LSSFLOW"}},
       {.command = kZn,
        .run = "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option SITES=1",
        .says = {"without `POLYMER`, or with `SITES=0`, it builds"}},
@@ -225,6 +228,24 @@ const std::vector<Row>& Rows() {
        .says = {"whichever comes first"},
        .status = 2,
        .lines = {"structure reference OPENFR names X, a ZNGLOBAL structure, but it takes a FRGLOBAL structure"}},
+      {.command = nullptr,
+       .run = "tarvos run POLPLUG --set FLUX=1 --set OPENZN=X --set OPENFR=X",
+       .says = {"The refused name is taken back and the run goes on without it",
+                "(with `--set FLUX=1`, `unknown member FLUX` after it)"},
+       .status = 2,
+       .lines = {"structure reference OPENFR names X, a ZNGLOBAL structure, but it takes a FRGLOBAL structure",
+                 "tarvos: unknown member FLUX; POLPLUG has the members"}},
+      {.command = kPvc,
+       .run = "tarvos run PVC --components VCM,H2O,PVC,SEG,INI --component-list Water=H2O --component-option "
+              "POLYMER=PVC --component-option SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM --set "
+              "'MONOMER(1)=VCM' --set 'INITIATOR(1)=INI' --set 'SEGMON(VCM)=SEG' --set "
+              "'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_M(1).REACTION(CHAIN-INI)=Yes' --set "
+              "'FR_P(1).REACTION(CHAIN-INI)=Yes' --set NSIDERXNS=2 --set 'SIDERXN(1)=R' --set "
+              "'IRXNMODEL(1).RXNCFG.PHASES=Vapor'",
+       .says = {"`--set NSIDERXNS=2 --set 'SIDERXN(1)=R' --set 'IRXNMODEL(1).RXNCFG.PHASES=Vapor'` sets R's "
+                "`PHASES`, as PVC's statement 438 names that reference R"},
+       .lines = {"438  IRXNMODEL(1).RXNCFG := R", "PHASES  set VQ_STRINGSET  = {Vapor}",
+                 "(user): 0  IRXNMODEL(1).RXNCFG.PHASES := Vapor"}},
       {.command = "tarvos run MATERIALSTREAMTWG --connect IN_F", .lines = {"(user): 0  IN_F.CONNECTED := true"}},
       {.command = "tarvos run REACTORBASE2 --connect 'IN_F(S2)' --connect 'IN_F(S1)'",
        .says = {"which is the order of its `ConnectionSet`", "records `IN_F.ConnectionSet := S2,S1`",
@@ -256,6 +277,18 @@ const std::vector<Row>& Rows() {
        .lines = {"  CRITICAL_FLOW = 0"}},
       // The VCM fixture
       {.command = kPvc, .says = {"The PVC reactor's tests and conformance rows all start from one configuration"}},
+      {.command = kPvc,
+       .run = "tarvos run PVC --components VCM,H2O,PVC,SEG,INI --component-list Water=H2O --component-option "
+              "POLYMER=PVC --component-option SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM --set "
+              "'MONOMER(1)=VCM' --set 'INITIATOR(1)=INI' --set 'SEGMON(VCM)=SEG' --set "
+              "'FR_M(1).REACTION(CHAIN-INI)=Yes' --set 'FR_P(1).REACTION(CHAIN-INI)=Yes'",
+       .says = {"what makes it where the container knows (`FR_M(1).FRM.K_TC(TC,VCM,VCM), which does not exist: it "
+                "needs the component VCM as a monomer (MONOMER(1)=VCM) and termination by combination "
+                "(FR_M(1).REACTION(TERM-COMB)=Yes)`)"},
+       .status = 3,
+       .lines = {"tarvos: PVC: the equations need FR_M(1).FRM.K_TC(TC,VCM,VCM), which does not exist: it needs the "
+                 "component VCM as a monomer (MONOMER(1)=VCM) and termination by combination "
+                 "(FR_M(1).REACTION(TERM-COMB)=Yes)"}},
       {.command = "tarvos run FRMECH --components A,B",
        .says = {"`the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW`, then "
                 "`RSCALAR(ZMOM)` and `POLSCALES(ZMOM)` with `\"POLY-ATT\" must select ZMOM`",
@@ -345,6 +378,14 @@ const std::vector<Row>& Rows() {
        .status = 2,
        .lines = {"tarvos: unknown member M10", "tarvos: 2 more errors not shown"},
        .absent = {"unknown member M11"}},
+      {.command = nullptr,
+       .run = "tarvos run PIPE_INT2 --components A,B --set NPTS=5 --set NPOINTS=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,"
+              "16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,"
+              "50,51,52,53,54,55,56,57,58,59,60",
+       .says = {"a container's first thousand of them, then one line that says there are more",
+                "`tarvos: at least 991 more errors not shown`"},
+       .status = 3,
+       .lines = {"tarvos: at least 991 more errors not shown"}},
       {.command = kMkalor,
        .says = {"exits 3 with `tarvos: ZONE(1): the equations need ZONE(1).PLIQ(1), which does not exist`"},
        .status = 3,

@@ -217,6 +217,7 @@ void VQ_ModelType::ResetCounting() {
   m_countConditionals = 0;
   m_countEvents.clear();
   m_errors.clear();
+  m_moreMissing = false;
   m_building = false;
 }
 

@@ -292,6 +292,9 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   int BuiltConditionals() const { return m_buildConditionals; }
   int LocalEqnCount() const { return m_localCount; }
   void Error(std::string message) { m_errors.push_back(std::move(message)); }
+  // A pass met more elements that do not exist than it names: its errors are more than its lines.
+  void MarkMoreMissing() { m_moreMissing = true; }
+  bool MoreMissing() const { return m_moreMissing; }
 
  private:
   // Whether the open equation takes a token with this index as it stands, in room already made:
@@ -350,6 +353,7 @@ class VQ_ModelType : public VQ_Container, public VQ_ModelExtensions {
   std::vector<Link> m_links;  // made by assignments: they stay through builds
   std::vector<VQ_CountEvent> m_countEvents;
   std::vector<std::string> m_errors;
+  bool m_moreMissing = false;
   enum class Open { None, Equation, Condition } m_open = Open::None;
   int m_openIndex = -1;                // the open equation's index
   std::size_t* m_openEnd = nullptr;    // the end of the open equation's or condition's tokens

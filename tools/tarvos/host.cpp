@@ -645,6 +645,15 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
     }
     VQ_Type* next = cur->Child(name.c_str());
     const std::string in = name == path ? "" : " in " + path;
+    if (!next && m_waitForNames) {
+      // Beneath a reference with no name yet the member is looked for in the structure it will
+      // name, whoever names it: until the rounds are over it waits, as for an element.
+      const auto* reference = AsReference(cur);
+      if (reference && !*reference->String()) {
+        missingElement = true;
+        return nullptr;
+      }
+    }
     if (!next) {
       // The line names what there is: the holder as the user wrote it, the top by its name.
       std::size_t holder = 0;
@@ -940,7 +949,7 @@ bool HostRun::ApplySettings() {
   bool pending = false;
   // Names first: a member set through a structure reference lands on the structure the reference
   // names once this pass's names are given, whichever flag came first.
-  std::vector<UserSetting*> named;
+  std::vector<Named> named;
   std::vector<char> reference(m_options.settings.size(), 0);
   m_noReference.resize(m_options.settings.size());
   for (std::size_t k = 0; k < m_options.settings.size(); ++k) {
@@ -953,12 +962,11 @@ bool HostRun::ApplySettings() {
       continue;
     }
     reference[k] = 1;
-    if (m_input.Try([&] { Apply(s, *target, ""); })) named.push_back(&s);
+    const std::string before = target->ValueText();
+    if (m_input.Try([&] { Apply(s, *target, ""); })) named.push_back({&s, before});
     else s.refused = true;
   }
-  // A name whose structure cannot be reached ends the run here: the containers' statements would
-  // read through it.
-  if (!ReachNamed(named)) m_input.ThrowAny();
+  ReachNamed(named);
   named.clear();
   for (std::size_t k = 0; k < m_options.settings.size(); ++k) {
     UserSetting& s = m_options.settings[k];
@@ -969,13 +977,15 @@ bool HostRun::ApplySettings() {
       VQ_Type* target = Resolve(s.path, attribute, missing);
       if (missing) {
         pending = true;
-      } else {
-        Apply(s, *target, attribute);
-        if (AsReference(target)) named.push_back(&s);
+        return;
       }
+      auto* reference = AsReference(target);
+      const std::string before = reference ? reference->ValueText() : "";
+      Apply(s, *target, attribute);
+      if (reference) named.push_back({&s, before});
     });
   }
-  if (!ReachNamed(named)) m_input.ThrowAny();
+  ReachNamed(named);
   return pending;
 }
 
@@ -1008,11 +1018,13 @@ VQ_GlobalStructureRefBase* HostRun::ReferenceAt(const std::string& path, bool& k
 // A name is one structure of one class: a name that another reference holds as a structure of a
 // class not on one line of derivation with its own is the user's mistake. The references named
 // reach their structures in the tree's order, so which one is refused follows the tree, not the flags.
-bool HostRun::ReachNamed(const std::vector<UserSetting*>& named) {
-  if (named.empty()) return true;
-  std::map<VQ_GlobalStructureRefBase*, UserSetting*> left;
-  for (UserSetting* s : named) left.emplace(static_cast<VQ_GlobalStructureRefBase*>(s->target.get()), s);
-  std::vector<std::pair<VQ_GlobalStructureRefBase*, UserSetting*>> order;
+// A name refused is taken back, the reference left with the name it had, and the run goes on
+// without it, so that it is one line among the others the run finds.
+void HostRun::ReachNamed(const std::vector<Named>& named) {
+  if (named.empty()) return;
+  std::map<VQ_GlobalStructureRefBase*, const Named*> left;
+  for (const Named& n : named) left.emplace(static_cast<VQ_GlobalStructureRefBase*>(n.setting->target.get()), &n);
+  std::vector<std::pair<VQ_GlobalStructureRefBase*, const Named*>> order;
   Walk(m_top, [&](VQ_Type* t) {
     if (auto* reference = AsReference(t)) {
       if (auto at = left.find(reference); at != left.end()) {
@@ -1022,27 +1034,31 @@ bool HostRun::ReachNamed(const std::vector<UserSetting*>& named) {
     }
     return !left.empty();
   });
-  for (UserSetting* s : named)  // one the tree does not show (behind a handle), in the flags' order
-    if (left.count(static_cast<VQ_GlobalStructureRefBase*>(s->target.get())))
-      order.emplace_back(static_cast<VQ_GlobalStructureRefBase*>(s->target.get()), s);
-  bool reached = true;
-  for (auto& [reference, s] : order) {
-    reached &= m_input.Try([&] {
-      try {
-        reference->Dereference();
-      } catch (const std::logic_error& e) {
-        throw UsageError("--set " + s->path + ": " + e.what());
-      }
-    });
+  for (const Named& n : named)  // one the tree does not show (behind a handle), in the flags' order
+    if (auto* reference = static_cast<VQ_GlobalStructureRefBase*>(n.setting->target.get()); left.count(reference))
+      order.emplace_back(reference, &n);
+  for (auto& [reference, n] : order) {
+    UserSetting& s = *n->setting;
+    if (m_input.Try([&] {
+          try {
+            reference->Dereference();
+          } catch (const std::logic_error& e) {
+            throw UsageError("--set " + s.path + ": " + e.what());
+          }
+        }))
+      continue;
+    reference->SetCurrentValue(n->before.c_str());
+    s.applied = false;
+    s.refused = true;
+    s.target.Reset(nullptr);
+    Unclaim(&s);
   }
-  return reached;
 }
 
 // A structure reference of the top container that the user names is named before the dimensions
 // are bound: they read the sets of the structure it names.
 void HostRun::NameStructures() {
-  std::vector<UserSetting*> named;
-  bool ok = true;
+  std::vector<Named> named;
   for (auto& s : m_options.settings) {
     if (s.applied || s.path.find_first_of(".(") != std::string::npos) continue;
     std::string attribute;
@@ -1053,12 +1069,14 @@ void HostRun::NameStructures() {
     } catch (const UsageError&) {
       continue;  // a bad path is reported with the other settings
     }
-    if (missing || !dynamic_cast<VQ_GlobalStructureRefBase*>(target)) continue;
-    if (m_input.Try([&] { Apply(s, *target, attribute); })) named.push_back(&s);
-    else ok = false;
+    auto* reference = missing ? nullptr : dynamic_cast<VQ_GlobalStructureRefBase*>(target);
+    if (!reference) continue;
+    const std::string before = reference->ValueText();
+    if (m_input.Try([&] { Apply(s, *target, attribute); })) named.push_back({&s, before});
+    else s.refused = true;
   }
-  // The dimensions read the structures named: a name refused ends the run before them.
-  if (!ReachNamed(named) || !ok) m_input.ThrowAny();
+  // The dimensions read the structures named: a name refused is taken back before them.
+  ReachNamed(named);
 }
 
 void HostRun::Run() {
@@ -1257,6 +1275,7 @@ void HostRun::Assign() {
   }
   {
     HeldWalk held(m_driven);
+    m_waitForNames = false;  // what is still unnamed now stays so
     Connect();
     ApplySettings();
     Collect();
@@ -1327,10 +1346,17 @@ std::vector<std::string> HostRun::Errors() const {
   return out;
 }
 
-std::vector<std::string> HostRun::Reported(std::vector<std::string> lines, const std::string& what) {
+bool HostRun::MoreThanNamed() const {
+  return std::any_of(m_driven.begin(), m_driven.end(), [](const Driven& d) { return d.model->MoreMissing(); });
+}
+
+std::vector<std::string> HostRun::Reported(std::vector<std::string> lines, const std::string& what, bool moreThanLines) {
   if (lines.size() <= kMaxErrorLines) return lines;
   const std::size_t more = lines.size() - kMaxErrorLines;
   lines.resize(kMaxErrorLines);
-  lines.push_back(std::to_string(more) + " more " + what + (more == 1 ? "" : "s") + " not shown");
+  // A container's line that says it named no more stands for one error at least: the count is then
+  // the least there are.
+  lines.push_back((moreThanLines ? "at least " : "") + std::to_string(more) + " more " + what + (more == 1 ? "" : "s") +
+                  " not shown");
   return lines;
 }

@@ -206,10 +206,14 @@ class HostRun {
   const std::vector<Driven>& Containers() const { return m_driven; }
   const Driven& TopDriven() const;  // the top container's entry, wherever the walk put it
   std::vector<std::string> Errors() const;  // each once, in the order found
+  // Whether a container met more elements that do not exist than it named: the run's errors are
+  // more than its lines.
+  bool MoreThanNamed() const;
   // The lines a run prints of its errors (or of its warnings, `what` "warning"): the first
-  // kMaxErrorLines, then one line with how many more.
+  // kMaxErrorLines, then one line with how many more, a least number where there are more than the lines.
   static constexpr std::size_t kMaxErrorLines = 10;
-  static std::vector<std::string> Reported(std::vector<std::string> lines, const std::string& what = "error");
+  static std::vector<std::string> Reported(std::vector<std::string> lines, const std::string& what = "error",
+                                           bool moreThanLines = false);
   const InputErrors& Input() const { return m_input; }  // the bad input met so far, before the run's too
   // What a run that was made says besides: components given where no model of the run reads a
   // component list, and each component option and named list given that no model looked up, with
@@ -229,8 +233,14 @@ class HostRun {
   // The structure reference a path names, found without reaching any structure; null for any other,
   // with `known` false while an element on the path is not made yet.
   VQ_GlobalStructureRefBase* ReferenceAt(const std::string& path, bool& known) const;
-  // The names just given reach their structures in the tree's order, whatever the flags' order.
-  bool ReachNamed(const std::vector<UserSetting*>& named);  // whether every one reached its structure
+  // A setting that names a structure reference, and the name the reference had before.
+  struct Named {
+    UserSetting* setting;
+    std::string before;
+  };
+  // The names just given reach their structures in the tree's order, whatever the flags' order;
+  // one that cannot is refused and taken back.
+  void ReachNamed(const std::vector<Named>& named);
   bool RecheckSettings();
   void VerifySettings();
   // The member a path names; with `route`, also the path the user took, in the members' own
@@ -264,4 +274,5 @@ class HostRun {
   std::vector<bool> m_noReference;  // by setting: its path was read whole and names no structure reference
   InputErrors m_input;  // the bad input met so far; a pass of the settings that met one ends the run
   std::string m_componentsFrom;  // the flag that gave the top container's components, as the user gave it
+  bool m_waitForNames = true;  // a member beneath an unnamed reference waits for its name: in the rounds
 };

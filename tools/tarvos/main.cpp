@@ -419,7 +419,7 @@ static int Main(int argc, char** argv) {
     // A failed run prints no document: a pipe would take a half-set-up container for a result.
     const auto errors = host.Errors();
     if (!errors.empty()) {
-      for (const auto& e : HostRun::Reported(errors)) Report(e, 3);
+      for (const auto& e : HostRun::Reported(errors, "error", host.MoreThanNamed())) Report(e, 3);
       return 3;
     }
     // A run that was made says what it took without a use, once its document is out whole (a run

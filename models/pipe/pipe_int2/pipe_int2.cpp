@@ -71,7 +71,8 @@ void Holdup(Assigner& A, PipeInt2& m, int first, VQ_Variable& v) {
 int PipeInt2::Elements() {
   const int n = (*NPTS).v();
   if (n < 1)
-    throw std::invalid_argument("PIPE_INT2: NPTS " + std::to_string(n) + ": the pipe needs at least 1 element");
+    throw std::invalid_argument("PIPE_INT2: NPTS " + std::to_string(n) +
+                                ": the pipe needs at least 1 element; set NPTS to its number of elements");
   if (n > kMostElements)
     throw std::invalid_argument("PIPE_INT2: NPTS " + std::to_string(n) + " is above " +
                                 std::to_string(kMostElements) + " elements");

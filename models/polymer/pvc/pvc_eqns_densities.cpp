@@ -88,9 +88,13 @@ void KineticsCoupling(Pvc& m, EquationSink& s) {
       if (Fr* e = s.Element(m.FR_P, s.Value(k))) Eq(s, 4, 10, e->XP - m.XMP(s.Value(p)));
   Fr* own = s.Element(m.FR_M, 1);
   // The monomer phase's termination coefficient exists with a monomer "VCM" and termination by
-  // combination on; otherwise the pass fails naming the element.
+  // combination on; otherwise the pass fails naming the element and the two values that make it.
   if (own)
-    if (auto* ktc = s.Element(own->FRM.K_TC, "TC", "VCM", "VCM")) Eq(s, 5, 11, R(1e-12) * m.KTC - R(1e-12) * *ktc);
+    if (auto* ktc = s.ElementMadeBy("it needs the component VCM as a monomer (" + m.MONOMER.Path() +
+                                        "(1)=VCM) and termination by combination (" + own->Path() +
+                                        ".REACTION(TERM-COMB)=Yes)",
+                                    own->FRM.K_TC, "TC", "VCM", "VCM"))
+      Eq(s, 5, 11, R(1e-12) * m.KTC - R(1e-12) * *ktc);
   Fr* other = s.Element(m.FR_P, 1);
   if (own && other)
     for (int k = 0; k < static_cast<int>(std::size(kTies)); ++k) kTies[k](s, 12 + k, *own, *other);

@@ -13,12 +13,14 @@ inline vq_frame::Index Own(const vq_frame::Index* x) {
 }
 
 // An attribute's rate: its balance over the attribute's scale, 0.001 on both sides. The
-// scale and the rate exist only for a selected attribute: a pass without them fails naming them.
+// scale and the rate exist only for a selected attribute: a pass without them fails naming them,
+// and the elements its balance needs besides (the other attributes' scales) with them.
 template <class Balance>
 void Rate(EquationSink& s, VQ_ZIEGLERNATTA4& m, int g, const char* name, VQ_VarParam* rate, const char* code,
           Balance&& balance) {
   auto* scale = s.Element(m.POLSCALES, code);
-  if (rate && scale) s.eq(g, name, R(0.001) * Expr(*rate) - R(0.001) / Expr(*scale) * balance());
+  Expr net = balance();
+  if (rate && scale) s.eq(g, name, R(0.001) * Expr(*rate) - R(0.001) / Expr(*scale) * std::move(net));
 }
 
 // An attribute's value: the concentration over its scale is the attribute per mass of its
