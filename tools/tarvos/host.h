@@ -122,6 +122,7 @@ class KeptTarget {
     if (old) old->Release();
   }
   VQ_Type* get() const { return m_target; }
+  const VQ_Containable* Held() const { return m_held; }  // what lives on its own around the target
 
  private:
   VQ_Type* m_target = nullptr;
@@ -224,6 +225,9 @@ class HostRun {
   // The names just given reach their structures in the tree's order, whatever the flags' order.
   bool ReachNamed(const std::vector<UserSetting*>& named);  // whether every one reached its structure
   bool RecheckSettings();
+  // Whether no later round could change what the settings and connections are found to be: none
+  // waits for an element, and none applied could be dropped, judged again or refused by one.
+  bool Settled() const;
   void VerifySettings();
   VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement) const;
   std::string NoSuchElement(const std::string& path) const;  // the line for a path whose element is not there
