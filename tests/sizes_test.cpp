@@ -706,7 +706,7 @@ TEST_F(Sizes, MissingElementsCostLinearInTheirNumber) {
     return least;
   };
   // What the points add to a run given five, which names a few; alone the ratio is 3 to 5.
-  const int small = kSanitized ? 2000 : 5000, large = 4 * small;
+  const int small = kSanitized ? 3000 : 5000, large = 4 * small;
   const double none = seconds(5), few = seconds(small) - none, many = seconds(large) - none;
   EXPECT_LT(many / few, 8.0) << few << " s for " << small << ", " << many << " s for " << large;
 }
