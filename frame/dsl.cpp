@@ -126,8 +126,10 @@ bool Extend(Tok* end, std::uint32_t n) {
   if (!c) return;
   FreeChunks(c->previous);
   c->previous = nullptr;
+  // Only what was handed out since the last reset lies open: the rest of the chunk is poisoned
+  // still, and a chunk grown for one long expression is not poisoned whole at each statement.
+  Poison(c->Tokens(), static_cast<std::size_t>(t_arena.top - c->Tokens()) * sizeof(Tok));
   t_arena.top = c->Tokens();
-  Poison(c->Tokens(), c->capacity * sizeof(Tok));
 }
 }  // namespace
 

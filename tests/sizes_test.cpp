@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -600,6 +601,114 @@ TEST_F(Sizes, ASizeMetOnlyOnceItsContainerIsMadeIsRefusedThere) {
   for (const auto& c : cases)
     ExpectSizeRefused({"run", c.container, "--components", ComponentNames(c.components), "--json"}, c.line,
                       kSanitized ? 20.0 : 1.5, 450);
+}
+
+// The assignment rounds a run begins, its processor time, and the lines it is refused with.
+struct Rounded {
+  std::uint64_t rounds = 0;
+  double cpuSeconds = 0;
+  std::vector<std::string> refused;
+};
+
+Rounded Rounds(const ModelLibrary& lib, const std::string& name, const RunOptions& o) {
+  Rounded r;
+  const std::uint64_t first = vq_runtime::Round();
+  const double start = CpuSeconds();
+  try {
+    HostRun host(lib.Create(name), o);
+    host.Drive();
+  } catch (const UsageErrors& e) {
+    r.refused = e.lines;
+  }
+  r.cpuSeconds = CpuSeconds() - start;
+  r.rounds = vq_runtime::Round() - first;
+  return r;
+}
+
+// A run refused for a setting found bad, with nothing left that waits for an element, stops in
+// its first round before any container assigns: one unknown member on a large run costs what the
+// settings cost, not the run. With a setting that waits for an element the rounds make, it goes
+// through every round the run would, and names that setting's fault too.
+TEST_F(Sizes, ARefusedRunStopsOnceNoSettingWaits) {
+  const ModelLibrary lib(TARVOS_LIBRARY);
+  const int scale = kSanitized ? 1 : 4;
+  auto options = [](std::vector<std::string> components, Settings settings,
+                    std::vector<std::pair<std::string, std::string>> componentOptions = {}) {
+    RunOptions o;
+    for (const auto& [path, value] : settings) o.settings.push_back({path, value});
+    o.components = std::move(components);
+    o.haveComponents = true;
+    o.componentOptions = std::move(componentOptions);
+    return o;
+  };
+  const std::vector<std::string> ab{"A", "B"};
+  const struct {
+    const char* container;
+    RunOptions options;
+  } large[] = {
+      {"STRIPPER", options(user_text::SplitList(ComponentNames(750 * scale)), {})},
+      {"POWERLAW", options(ab, {{"NR", std::to_string(1250 * scale)}})},
+      {"ZIEGLERNATTA4", options({"M1", "POL", "SEG1"}, {}, {{"POLYMER", "POL"}, {"SITES", std::to_string(5000 * scale)}})},
+  };
+  for (const auto& c : large) {
+    const Rounded made = Rounds(lib, c.container, c.options);
+    ASSERT_TRUE(made.refused.empty()) << c.container << ": " << made.refused.front();
+    ASSERT_GT(made.rounds, 1u) << c.container;
+    for (bool first : {true, false}) {
+      SCOPED_TRACE(std::string(c.container) + (first ? ", the bad setting first" : ", the bad setting last"));
+      RunOptions o = c.options;
+      o.settings.insert(first ? o.settings.begin() : o.settings.end(), UserSetting{"NOPE", "1"});
+      // The least of three: a shared machine may stall a run, never make one cheaper.
+      Rounded refused;
+      double least = 1e9;
+      for (int run = 0; run < 3; ++run) {
+        refused = Rounds(lib, c.container, o);
+        least = std::min(least, refused.cpuSeconds);
+      }
+      ASSERT_EQ(refused.refused.size(), 1u);
+      EXPECT_EQ(refused.refused[0].rfind("unknown member NOPE;", 0), 0u) << refused.refused[0];
+      EXPECT_EQ(refused.rounds, 1u);
+      // Alone some 3 to 10 per cent of the run made.
+      EXPECT_LT(least, made.cpuSeconds / 4) << least << " s refused, " << made.cpuSeconds << " s made";
+    }
+  }
+  // STAGE(4) comes in a round, from the stage count: its setting waits for it, and the run with it
+  // until it is met.
+  const RunOptions four = options(ab, {{"NSTAGE", "4"}});
+  const Rounded made = Rounds(lib, "STRIPPER", four);
+  ASSERT_TRUE(made.refused.empty()) << made.refused.front();
+  for (bool first : {true, false}) {
+    RunOptions o = four;
+    o.settings.insert(first ? o.settings.begin() : o.settings.end(), {UserSetting{"NOPE", "1"}, UserSetting{"STAGE(4).NOPE", "1"}});
+    const Rounded refused = Rounds(lib, "STRIPPER", o);
+    EXPECT_GT(refused.rounds, 1u) << first;
+    EXPECT_LE(refused.rounds, made.rounds) << first;
+    ASSERT_EQ(refused.refused.size(), 2u) << first;
+    EXPECT_EQ(refused.refused[0].rfind("unknown member NOPE;", 0), 0u) << refused.refused[0];
+    EXPECT_EQ(refused.refused[1].rfind("unknown member NOPE in STAGE(4).NOPE;", 0), 0u) << refused.refused[1];
+  }
+}
+
+// A run that names missing elements costs linear in how many its settings ask for: a pipe of five
+// nodes given n points. A cost that grew with the square of n (each of the n statements' work
+// touching room that one statement over all n took) gives some 16 times as much for four times n.
+TEST_F(Sizes, MissingElementsCostLinearInTheirNumber) {
+  auto seconds = [](int n) {
+    std::string points;
+    for (int k = 1; k <= n; ++k) points += (k > 1 ? "," : "") + std::to_string(k);
+    double least = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      const driver_support::Result r = driver_support::RunDriver(
+          {"--library", TARVOS_LIBRARY, "run", "PIPE_INT2", "--components", "A,B", "--set", "NPTS=5", "--set", "NPOINTS=" + points});
+      EXPECT_EQ(r.status, 3) << n << ": " << r.err.substr(0, 300);
+      least = std::min(least, r.cpuSeconds);
+    }
+    return least;
+  };
+  // What the points add to a run given five, which names a few; alone the ratio is 3 to 5.
+  const int small = kSanitized ? 3000 : 5000, large = 4 * small;
+  const double none = seconds(5), few = seconds(small) - none, many = seconds(large) - none;
+  EXPECT_LT(many / few, 8.0) << few << " s for " << small << ", " << many << " s for " << large;
 }
 
 // The connections of a multiport, made by --connect or named in its set, cost the same each

@@ -844,6 +844,25 @@ bool HostRun::RecheckSettings() {
   return settings || connections;
 }
 
+// A member the top container holds in place stays while the top does; a set may become one its
+// container fills, a text option may get its valid list and a bound may meet the other, all in a round.
+bool HostRun::Settled() const {
+  const VQ_Containable* top = m_top;
+  for (const auto& c : m_connections)
+    if (!c.refused && (!c.applied || c.target.Held() != top)) return false;
+  for (const auto& s : m_options.settings) {
+    if (s.refused) continue;
+    if (!s.applied || s.target.Held() != top) return false;
+    if (dynamic_cast<const VQ_Set*>(s.target.get()) || dynamic_cast<const VQ_STRINGPARAMETER*>(s.target.get()))
+      return false;
+    std::string attribute;
+    bool missing = false;
+    Resolve(s.path, attribute, missing);
+    if (attribute == "LOWER" || attribute == "UPPER") return false;
+  }
+  return true;
+}
+
 // At the end every setting must stand on its member: one whose element never came or went again,
 // or one on a set that its container fills, would be lost without a word. Its lines join those the
 // rounds met, and the run ends here with all of them.
@@ -1252,6 +1271,9 @@ void HostRun::Assign() {
       HeldWalk held(m_driven);
       pending = Connect();
       if (ApplySettings()) pending = true;
+      // A run already refused goes on only while a setting waits for what a round may make: the
+      // rounds could name nothing more, and a large run would cost as much refused as made.
+      if (!m_input.Empty() && !pending && Settled()) VerifySettings();
       // A round whose assignments made or dropped an element is run again: a statement that
       // addressed it before it was there takes effect in the next round.
       walked = m_walked;

@@ -128,6 +128,7 @@ class KeptTarget {
     if (old) old->Release();
   }
   VQ_Type* get() const { return m_target; }
+  const VQ_Containable* Held() const { return m_held; }  // what lives on its own around the target
 
  private:
   VQ_Type* m_target = nullptr;
@@ -242,6 +243,9 @@ class HostRun {
   // one that cannot is refused and taken back.
   void ReachNamed(const std::vector<Named>& named);
   bool RecheckSettings();
+  // Whether no later round could change what the settings and connections are found to be: none
+  // waits for an element, and none applied could be dropped, judged again or refused by one.
+  bool Settled() const;
   void VerifySettings();
   // The member a path names; with `route`, also the path the user took, in the members' own
   // names, where the member's own path is another (through a structure reference, to a global).
