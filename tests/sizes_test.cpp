@@ -619,6 +619,9 @@ Rounded Rounds(const ModelLibrary& lib, const std::string& name, const RunOption
     host.Drive();
   } catch (const UsageErrors& e) {
     r.refused = e.lines;
+  } catch (const SizeRefused&) {
+    // Refused for its size once its rounds were run (a kinetics' loops over many sites as it counts):
+    // a run all the same, whose rounds are what a refused setting's run is weighed against.
   }
   r.cpuSeconds = CpuSeconds() - start;
   r.rounds = vq_runtime::Round() - first;
