@@ -87,36 +87,10 @@ std::string Label(const Args& flags) {
 // Runs the driver once for each of these argument lists, all at once: the orders of one flag set
 // are many short runs. Each with its status, stdout and stderr, in the order given.
 std::vector<Result> RunAll(const std::vector<Args>& runs) {
-  static int calls = 0;
-  struct Child {
-    pid_t pid = 0;
-    std::string out, err;
-  };
-  std::vector<Child> children(runs.size());
-  for (std::size_t k = 0; k < runs.size(); ++k) {
-    const std::string stem = ::testing::TempDir() + "tarvos_order_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
-    children[k].out = stem + ".out";
-    children[k].err = stem + ".err";
-    Args all{TARVOS_DRIVER};
-    all.insert(all.end(), runs[k].begin(), runs[k].end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, children[k].out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, children[k].err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (posix_spawn(&children[k].pid, TARVOS_DRIVER, &actions, nullptr, argv.data(), environ) != 0) children[k].pid = 0;
-    posix_spawn_file_actions_destroy(&actions);
-  }
+  std::vector<driver_support::Started> started;
+  for (const Args& run : runs) started.push_back(driver_support::Start(run));
   std::vector<Result> out;
-  for (Child& c : children) {
-    int raw = -1;
-    if (c.pid) waitpid(c.pid, &raw, 0);
-    out.push_back({c.pid && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, driver_support::Slurp(c.out), driver_support::Slurp(c.err)});
-    std::remove(c.out.c_str());
-    std::remove(c.err.c_str());
-  }
+  for (const auto& s : started) out.push_back(driver_support::Finish(s));
   return out;
 }
 
