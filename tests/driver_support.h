@@ -24,7 +24,7 @@ struct Result {
   int status;  // -1 when the driver did not exit (a signal)
   std::string out, err;
   double seconds = 0;      // wall time of the child
-  long peakKilobytes = 0;  // its peak resident memory, as the kernel counted it
+  long peakKilobytes = 0;  // its own peak resident memory, as the kernel counted it
   double cpuSeconds = 0;   // its processor time, user and system: what a loaded machine moves least
   int signal = 0;          // the signal that ended it, 0 when it exited
 };

@@ -771,10 +771,10 @@ TEST_F(Sizes, TheDocumentIsNotHeldWhole) {
 // A peak the tests read is the driver's own, however large the test's process has grown: a child
 // it spawned (which shares its memory until exec) or forked (which copies it) once came out of
 // exec holding the test's high-water mark, and a whole run of the binary read 207 MB for a run of
-// 116. Measured with this process small and then far larger, held while the driver runs, in the
-// plain lot and in one of a closed pipe, a tiny run stays as small as it was.
+// 116. A tiny run measures as it did before this process grew by 512 MB, held while the driver
+// runs, in the plain lot and in one of a closed pipe.
 TEST_F(Sizes, APeakIsTheDriversOwnHoweverLargeTheTestsProcess) {
-  const std::vector<std::string> tiny{"--library", TARVOS_LIBRARY, "list"};
+  const std::vector<std::string> tiny{"--help"};  // a few MB, with the sanitizers some tens
   driver_support::Lot closed;
   closed.closedPipe = true;
   const long alone = driver_support::RunDriver(tiny).peakKilobytes;
