@@ -880,5 +880,30 @@ TEST_F(Sizes, TheDocumentIsNotHeldWhole) {
   EXPECT_LT(peak[1] - peak[0], bytes[1] / 4) << peak[0] << " KB as text, " << peak[1] << " KB as JSON of " << bytes[1] << " KB";
 }
 
+// A peak the tests read is the driver's own, however large the test's process has grown: a child
+// it spawned (which shares its memory until exec) or forked (which copies it) once came out of
+// exec holding the test's high-water mark, and a whole run of the binary read 207 MB for a run of
+// 116. A tiny run measures as it did before this process grew by 512 MB, held while the driver
+// runs, in the plain lot and in one of a closed pipe.
+TEST_F(Sizes, APeakIsTheDriversOwnHoweverLargeTheTestsProcess) {
+  const std::vector<std::string> tiny{"--help"};  // a few MB, with the sanitizers some tens
+  driver_support::Lot closed;
+  closed.closedPipe = true;
+  const long alone = driver_support::RunDriver(tiny).peakKilobytes;
+  ASSERT_GT(alone, 0);
+  constexpr std::size_t kGrown = std::size_t{512} << 20;
+  std::vector<char> held(kGrown, 1);  // every page touched
+  rusage self{};
+  getrusage(RUSAGE_SELF, &self);
+  ASSERT_GT(self.ru_maxrss, static_cast<long>(kGrown / 1024));
+  for (const driver_support::Lot& lot : {driver_support::Lot{}, closed}) {
+    const driver_support::Result r = driver_support::RunDriver(tiny, "", lot);
+    EXPECT_TRUE(lot.closedPipe ? r.signal == SIGPIPE : r.status == 0) << r.status << " " << r.signal << " " << r.err;
+    EXPECT_LT(r.peakKilobytes, self.ru_maxrss / 8) << "closed pipe: " << lot.closedPipe;
+    EXPECT_NEAR(r.peakKilobytes, alone, alone / 4 + 2048) << "closed pipe: " << lot.closedPipe;
+  }
+  EXPECT_EQ(held[kGrown / 2], 1);
+}
+
 }  // namespace sizes_test
 }  // namespace
