@@ -155,16 +155,22 @@ TEST_P(MemoryLadder, EveryCapEndsTheRunWithAStatusNeverASignal) {
     }
     return r;
   };
-  auto least = [&](auto holds) {
-    rlim_t below = rlim_t{1} << 20, above = rlim_t{1} << 31;
+  // The least cap under which `holds`, between one under which it does not and one under which it
+  // does; the one above is found by doubling from below, so that few runs are the whole command's.
+  auto least = [&](rlim_t below, auto holds) {
+    rlim_t above = below;
+    do {
+      below = above;
+      above *= 2;
+    } while (!holds(judge(above)) && above < (rlim_t{1} << 34));
     while (above - below > kFinest) {
       const rlim_t cap = below + (above - below) / 2;
       (holds(judge(cap)) ? above : below) = cap;
     }
     return above;
   };
-  const rlim_t loads = least([](const Result& r) { return r.status != 127; });
-  const rlim_t runs = least([](const Result& r) { return r.status == 0; });
+  const rlim_t loads = least(rlim_t{1} << 20, [](const Result& r) { return r.status != 127; });
+  const rlim_t runs = least(loads, [](const Result& r) { return r.status == 0; });
   ASSERT_LT(loads, runs);
   for (int k = 0; k < kRungs; ++k) {
     const Result r = judge(loads + (runs - loads) * static_cast<rlim_t>(k) / kRungs);
