@@ -692,6 +692,24 @@ TEST_F(Sizes, ARefusedRunStopsOnceNoSettingWaits) {
   }
 }
 
+// Settings on elements an array lacks are each a line that offers the array's elements and the
+// nearest of them; past the lines a run shows, none is looked for: two thousand such settings on
+// an array of twenty thousand elements cost what the settings cost, not their product.
+TEST_F(Sizes, SettingsOnMissingElementsCostLinearInTheirNumber) {
+  const int settings = kSanitized ? 500 : 2000;
+  std::vector<std::string> args{"--library", TARVOS_LIBRARY, "run", "PSV_VAP", "--components", ComponentNames(20000)};
+  for (int k = 1; k <= settings; ++k) {
+    args.push_back("--set");
+    args.push_back("Y(D" + std::to_string(k) + ")=0.1");
+  }
+  const driver_support::Result r = driver_support::RunDriver(args);
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 11) << r.err.substr(0, 2000);
+  EXPECT_EQ(r.err.rfind("tarvos: no such element: Y(D1); Y has the elements Y(C1), ", 0), 0u) << r.err.substr(0, 300);
+  // Looked for in every line, the nearest took 5 s in Release and 19 s under the sanitizers.
+  EXPECT_LT(r.cpuSeconds, kSanitized ? 6.0 : 1.0);
+}
+
 // A run that names missing elements costs linear in how many its settings ask for: a pipe of five
 // nodes given n points. A cost that grew with the square of n (each of the n statements' work
 // touching room that one statement over all n took) gives some 16 times as much for four times n.

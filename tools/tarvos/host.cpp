@@ -920,15 +920,17 @@ std::string HostRun::NoSuchElement(const std::string& path) const try {
     const std::string shown = path.substr(0, open);
     const std::vector<VQ_Type*>& elements = array->Elements();
     if (elements.empty()) return "; " + shown + " has no elements";
-    // Elements are told apart by their indices: the nearest is found among those.
+    // Elements are told apart by their indices: the nearest is found among those, every one of
+    // them, so only for a line the run will show (thousands of settings may miss in one array).
+    const bool shownLine = m_input.Lines().size() < kMaxErrorLines;
     std::vector<std::string> names, indices;
-    for (std::size_t k = 0; k < elements.size(); ++k) {
+    for (std::size_t k = 0; k < elements.size() && (shownLine || k < kOffered); ++k) {
       const std::string_view name = elements[k]->Name().view();
       const std::string_view index = name.substr(std::min(name.find('('), name.size()));
       if (k < kOffered) names.push_back(shown + std::string(index));
       indices.emplace_back(index.substr(index.empty() ? 0 : 1, index.size() < 2 ? 0 : index.size() - 2));
     }
-    const std::string near = user_text::Nearest(path.substr(open + 1, close - open - 1), indices);
+    const std::string near = shownLine ? user_text::Nearest(path.substr(open + 1, close - open - 1), indices) : "";
     return "; " + shown + (elements.size() == 1 ? " has the element " : " has the elements ") +
            Offered(names, elements.size()) + (near.empty() ? "" : "; the nearest name is " + shown + "(" + near + ")");
   }

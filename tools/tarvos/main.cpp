@@ -58,9 +58,9 @@ std::string DefaultLibrary() {
 }
 
 // A line on stderr made of texts that are there already: what the driver says once the memory has
-// run out, when a line of its own making might not be made.
+// run out, when a line of its own making might not be made. (std::cerr holds nothing back: it
+// writes as it is given each text.)
 void Say(std::initializer_list<const char*> parts) {
-  std::cerr.flush();
   (void)!::write(STDERR_FILENO, "tarvos: ", 8);
   for (const char* text : parts) (void)!::write(STDERR_FILENO, text, std::strlen(text));
   (void)!::write(STDERR_FILENO, "\n", 1);
@@ -88,8 +88,7 @@ int Report(const std::string& message, int status) {
     std::free(room);
   }
   if (!memory) std::abort();
-  static const char kLine[] = "tarvos: out of memory\n";
-  (void)!::write(STDERR_FILENO, kLine, sizeof kLine - 1);
+  Say({kOutOfMemory});
   std::_Exit(3);
 }
 
