@@ -15,6 +15,8 @@ VQ_RUNTIME_HANDLE_TYPES(VQ_INSTANTIATE_RUNTIME_HANDLES)
 // Simulation-wide objects ----------------------------------------------------------------------
 
 namespace vq_runtime {
+bool g_componentsRead = false;
+
 namespace {
 std::vector<VQ_Type*> g_globals;  // one reference each
 std::vector<std::pair<std::string, VQ_StructureType*>> g_structures;  // one reference each
@@ -24,7 +26,6 @@ std::unordered_map<std::string, std::size_t> g_structureAt;
 std::unordered_map<std::string, VQ_NamedComponentList> g_componentLists;
 // What the models looked up: a few names each, asked for once a round or so.
 std::map<std::string, std::string> g_optionsRead, g_listsRead;
-bool g_componentsRead = false;
 const VQ_Type* g_top = nullptr;  // the top container, shown by the name the host gave it
 std::string g_topName;
 unsigned int g_generation = 1;
@@ -110,7 +111,6 @@ void NoteOptionRead(const std::string& capitals, const char* name) {
 const std::map<std::string, std::string>& ComponentOptionsRead() { return g_optionsRead; }
 const std::map<std::string, std::string>& ComponentListsRead() { return g_listsRead; }
 
-void NoteComponentsRead() { g_componentsRead = true; }
 bool ComponentsRead() { return g_componentsRead; }
 
 std::string Shown(const VQ_Type& t) {

@@ -673,11 +673,6 @@ VQ_ComponentListOption VQ_COMPONENTLISTNAME::Option(const char* name) const {
   return VQ_ComponentListOption(it == m_options.end() ? EmptySet() : it->second);
 }
 
-VQ_STRINGSET& VQ_COMPONENTLISTNAME::Components() {
-  vq_runtime::NoteComponentsRead();
-  return m_components;
-}
-
 void VQ_COMPONENTLISTNAME::SetOption(const std::string& name, const WVValue& value) {
   m_options[Upper(name.c_str())] = VQ_SetValue(value);
 }

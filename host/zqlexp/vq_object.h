@@ -670,13 +670,22 @@ class VQ_ComponentListOption {
 
 using VQ_ComponentListOptions = std::map<std::string, VQ_SetValue>;  // keys in upper case
 
+namespace vq_runtime {
+// Whether a model of the run read the components of any list: set where they are read, which
+// scripts do in their loops, so a store and no call.
+extern bool g_componentsRead;
+}  // namespace vq_runtime
+
 class VQ_COMPONENTLISTNAME : public VQ_Type {
  public:
   explicit VQ_COMPONENTLISTNAME(bool flag = true) { (void)flag; }
   VQ_STRINGPARAMETER& v() { return m_name; }
-  // The components as a model reads them: the run notes that a list was read (NoteComponentsRead).
+  // The components as a model reads them: the run notes that a list was read.
   operator VQ_STRINGSET&() { return Components(); }
-  VQ_STRINGSET& Components();
+  VQ_STRINGSET& Components() {
+    vq_runtime::g_componentsRead = true;
+    return m_components;
+  }
   int ComponentCount() const { return m_components.MemberCount(); }  // read by the runtime, not a model
   VQ_ComponentListOption Option(const char* name) const;  // a missing option reads as empty
   void SetOption(const std::string& name, const WVValue& value);
@@ -738,7 +747,6 @@ const std::map<std::string, std::string>& ComponentOptionsRead();
 const std::map<std::string, std::string>& ComponentListsRead();
 // Whether a model of the run read the components of any list (Components()), so that a host can
 // say of components it gave that nothing took them; ResetSimulation forgets it.
-void NoteComponentsRead();
 bool ComponentsRead();
 // How a line names a container or member: by its path, and the top container, whose path is
 // empty, by the name the host created it under (NameTop), or else by its class. ResetSimulation
