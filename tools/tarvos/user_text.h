@@ -1,0 +1,55 @@
+// What the driver reads from the command line and how its lines show it: the rules for names,
+// numbers and text, the near name offered for a mistyped one, and bad input as an exception.
+#pragma once
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Bad input from the command line: one line on stderr and exit status 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Bad input met together, each line once and in the order met: what() is the first.
+struct UsageErrors : UsageError {
+  explicit UsageErrors(std::vector<std::string> all) : UsageError(all.front()), lines(std::move(all)) {}
+  std::vector<std::string> lines;
+};
+
+// The rules for what the user writes on the command line, the same for every option.
+namespace user_text {
+std::string Upper(std::string s);  // ASCII letters in capitals
+std::vector<std::string> Split(const std::string& s, char sep);  // every part, empty ones too
+// What a line offers in place of a wrong name: the first kOffered of `total` names (those given
+// beyond them are not shown), then how many more there are, so the line stays one a user can read.
+constexpr std::size_t kOffered = 12;
+std::string Offered(const std::vector<std::string>& names, std::size_t total);
+std::string Offered(const std::vector<std::string>& names);
+bool IsUtf8(const std::string& text);
+void CheckUtf8(const std::string& option, const std::string& text);  // UsageError naming the option
+// Control bytes and bytes that are not UTF-8 as \xNN, so an error stays one readable line.
+std::string Escape(const std::string& text);
+// A value of the user's as an error shows it: whole up to 120 bytes, else its first 60 or so and
+// its length, as `ABC... (700000 bytes)`; Quoted puts the shown part in double quotes.
+std::string Shown(const std::string& text);
+std::string Quoted(const std::string& text);
+// Numbers: the whole text, nothing trimmed, decimal digits with an optional sign (a real also with
+// a fraction and an exponent). Hexadecimal, infinities and NaN are refused, and so is a number out
+// of range: an integer outside 32 bits, a real beyond the double range or so small that it would
+// become zero. A subnormal real is kept as the nearest double.
+double ParseReal(const std::string& where, const std::string& text);
+int ParseInt(const std::string& where, const std::string& text);
+// Component names and text-set members must stay addressable in a path such as X(NAME).Y: not
+// empty, no white space at either end, none of . = , ( ) " and no control byte; and no two of one
+// list may be the same without regard to case.
+void CheckNames(const std::string& where, const std::vector<std::string>& names);
+std::vector<std::string> SplitList(const std::string& text);  // at commas; "" is the empty list
+// The one of `names` nearest to a name the user mistyped, without regard to ASCII case, the first
+// of the nearest: at most one edit (a letter added, dropped or changed, two neighbours swapped) for
+// each three letters of the name; "" when none is so near.
+std::string Nearest(const std::string& given, const std::vector<std::string>& names);
+// The clause a line ends with to offer it, "; the nearest name is X", or "" when none is near.
+std::string NearestName(const std::string& given, const std::vector<std::string>& names, const char* what = "name");
+}  // namespace user_text
