@@ -4,6 +4,9 @@
 // 3 with none, and never dies by a signal.
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
+
 #include <filesystem>
 #include <new>
 #include <string>
@@ -177,6 +180,35 @@ TEST_P(MemoryLadder, EveryCapEndsTheRunWithAStatusNeverASignal) {
     EXPECT_NE(r.status, 127) << "the driver started under " << loads / 1024 << " KB";
   }
   std::filesystem::remove(out);
+}
+
+// Below the caps that the dynamic loader refuses (127, with its line) the kernel cannot even map the
+// program and its stack, and ends it by SIGSEGV before any code of the driver or the loader runs.
+// That band lies under one megabyte or so, below every cap that the loader speaks under.
+TEST(MemoryBelowTheLoader, OnlyTheKernelEndsTheDriverBySignalAndOnlyBelowTheLoader) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer's shadow takes more address space than any cap here leaves";
+#endif
+  constexpr rlim_t kStep = 64 * 1024, kTop = 3 * 1024 * 1024;
+  rlim_t highestSignal = 0, lowestLoader = kTop;
+  for (rlim_t cap = kStep; cap <= kTop; cap += kStep) {
+    Lot lot;
+    lot.addressSpace = cap;
+    const Result r = RunDriver({"--library", TARVOS_LIBRARY, "list"}, "", lot);
+    const std::string at = " under a cap of " + std::to_string(cap / 1024) + " KB";
+    if (r.signal) {
+      EXPECT_EQ(r.signal, SIGSEGV) << at;
+      EXPECT_EQ(r.out + r.err, "") << at << ": something ran";
+      highestSignal = std::max(highestSignal, cap);
+    } else {
+      EXPECT_EQ(r.status, 127) << at << ": " << r.err;
+      EXPECT_NE(r.err.find("error while loading shared libraries"), std::string::npos) << at << ": " << r.err;
+      lowestLoader = std::min(lowestLoader, cap);
+    }
+  }
+  EXPECT_GT(highestSignal, 0u) << "no cap was below the kernel's band";
+  EXPECT_LT(highestSignal, lowestLoader) << "a signal above a cap the loader spoke under";
+  EXPECT_LE(highestSignal, rlim_t{3} * 1024 * 1024 / 2) << "the kernel's band is past a megabyte and a half";
 }
 
 INSTANTIATE_TEST_SUITE_P(Caps, MemoryLadder, ::testing::ValuesIn(Commands()),

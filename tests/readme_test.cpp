@@ -73,6 +73,26 @@ const char kPolplugZn[] =
     "--component-option SITES=1 --component-option CATALYST=C1 "
     "--component-option POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM --component-option "
     "CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW";
+// The plug-flow adaptor's command with a part of it changed: its monomer and segment without the
+// polymer, and its catalyst without a site or without the site attribute.
+const std::string kPolplugZnMonomer =
+    "tarvos run POLPLUG --components M1,POL,SEG1,C1 --set 'POLKINETICS=Zeigler Natta' --set POLMETHOD=Equation "
+    "--set OPENZN.NCAT=1 --set 'OPENZN.CATALYST(1)=C1' --set OPENZN.NMON=1 --set 'OPENZN.MONOMER(1)=M1' "
+    "--set 'OPENZN.SEGMON(M1)=SEG1' --component-option SEGMENTS=SEG1 --component-option CATALYST=C1 ";
+const std::string kPolplugZnNoPolymerLseflow =
+    kPolplugZnMonomer + "--component-option SITES=1 --component-option POLY-ATT=LSEFLOW --component-option "
+                        "CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW";
+const std::string kPolplugZnNoPolymerBoth =
+    kPolplugZnMonomer + "--component-option SITES=1 --component-option POLY-ATT=LSEFLOW,SSFLOW --component-option "
+                        "CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW";
+const std::string kPolplugZnNoSites = kPolplugZnMonomer +
+                                      "--component-option POLYMER=POL --component-option SITES=0 --component-option "
+                                      "POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM --component-option "
+                                      "CATA-ATT=CPSFLOW,CDSFLOW";
+const std::string kPolplugZnNoCvsflow = kPolplugZnMonomer +
+                                        "--component-option POLYMER=POL --component-option SITES=1 --component-option "
+                                        "POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM --component-option "
+                                        "CATA-ATT=CPSFLOW,CDSFLOW";
 const char kMkalor[] =
     "tarvos run MKALORSTREAM --components A --component-option TRUE-COMP=Yes --component-option CHEMISTRY=C1 "
     "--set POLYMERPROP=Yes --set VALIDPHASES=Liquid-Only";
@@ -195,6 +215,41 @@ const std::vector<Row>& Rows() {
        .run = "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option POLYMER=POL "
               "--component-option SITES=0",
        .says = {"without `POLYMER`, or with `SITES=0`, it builds"}},
+      {.command = kZn,
+       .run = "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option POLYMER=POL "
+              "--component-option SITES=1 --component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW,STMOM",
+       .says = {"and \"LSSMOM\" too where \"STMOM\" is selected",
+                "with `POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW,STMOM` it names `POLSITE(1,LSSMOM)`"},
+       .status = 3,
+       .lines = {"the equations need POLSITE(1,LSSMOM), which does not exist: \"POLY-ATT\" must select LSSMOM"}},
+      {.command = kZn,
+       .run = "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option POLYMER=POL "
+              "--component-option SITES=1 --component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW,STMOM,LSSMOM",
+       .says = {"and \"LSSMOM\" too where \"STMOM\" is selected"}},
+      {.command = kPolplugZn,
+       .run = kPolplugZnNoPolymerLseflow.c_str(),
+       .says = {"Once a monomer and its segment are named, with a polymer or without, it needs \"LSEFLOW\" and "
+                "\"SSFLOW\"",
+                "without `POLYMER=POL` and with `POLY-ATT=LSEFLOW` exits 3 naming `RSITESEG(SEG1,1,SSFLOW)` and "
+                "`ZN(1).POLSCALES(SSFLOW)`"},
+       .status = 3,
+       .lines = {"ZN(1): the equations need RSITESEG(SEG1,1,SSFLOW), which does not exist: \"POLY-ATT\" must select "
+                 "SSFLOW",
+                 "ZN(1): the equations need ZN(1).POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select "
+                 "SSFLOW"}},
+      {.command = kPolplugZn,
+       .run = kPolplugZnNoPolymerBoth.c_str(),
+       .says = {"with `POLY-ATT=LSEFLOW,SSFLOW` it builds"}},
+      {.command = kPolplugZn,
+       .run = kPolplugZnNoSites.c_str(),
+       .says = {"and \"CVSFLOW\" too where \"SITES\" gives a site (the command below with `SITES=0` and "
+                "`CATA-ATT=CPSFLOW,CDSFLOW` builds)"}},
+      {.command = kPolplugZn,
+       .run = kPolplugZnNoCvsflow.c_str(),
+       .says = {"and \"CVSFLOW\" too where \"SITES\" gives a site"},
+       .status = 3,
+       .lines = {"ZN(1): the equations need ZN(1).CATSITE(C1,1,CVSFLOW), which does not exist: \"CATA-ATT\" must "
+                 "select CVSFLOW"}},
       {.command = kPolplugZn, .says = {"alone or in a plug-flow adaptor:"}},
       {.command = "tarvos run FREERADICAL --components A,B --component-option POLY-ATT=ZMOM,SFLOW,SMOM,TMOM "
                   "--set FRM.ATTSET=ZMOM,SMOM",
