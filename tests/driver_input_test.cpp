@@ -745,7 +745,9 @@ TEST(UserText, TheNearestIsTheWholeTablesChoice) {
   for (const auto& c : cases) {
     const std::string label = c.given.substr(0, 12) + " (" + std::to_string(c.given.size()) + ")";
     EXPECT_EQ(user_text::Nearest(c.given, c.names), c.nearest) << label;
-    if (c.given.size() <= 3000) EXPECT_EQ(WholeTableNearest(c.given, c.names), c.nearest) << label;
+    if (c.given.size() <= 3000) {
+      EXPECT_EQ(WholeTableNearest(c.given, c.names), c.nearest) << label;
+    }
   }
   // Names made from the one given by a few edits of each kind, over few letters so that many tie.
   unsigned seed = 12345;
