@@ -69,20 +69,20 @@ TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
       {{{"PSV_BASE", "--component-option", "POLYATT=ZMOM"},
         0,
         {"warning: no model of this run reads the component option POLYATT; they read CATA-ATT, CATALYST, CHEMISTRY, "
-         "POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP"}},
+         "POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP; the nearest name is POLY-ATT"}},
        {"PSV_BASE", "--components", ""}},
       {{{"TEEMIXER", "--components", "A,B", "--component-option", "POLYATT=SFLOW,ZMOM", "--component-option", "KBASE=1",
          "--json"},
         0,
         {"warning: no model of this run reads the component option POLYATT; they read CATA-ATT, CATALYST, POLY-ATT, "
-         "POLYMER, SEGMENTS, SITES",
+         "POLYMER, SEGMENTS, SITES; the nearest name is POLY-ATT",
          "warning: no model of this run reads the component option KBASE; they read CATA-ATT, CATALYST, POLY-ATT, "
          "POLYMER, SEGMENTS, SITES"}},
        {"TEEMIXER", "--components", "A,B", "--json"}},
       // A named list: a typo for NC1 takes nothing, and says so.
       {{{"REACTORBASE2", "--component-list", "NC2=COAL", "--set", "SOLIDSPRESENT=Yes", "--set", "GLOBALSTREAMCLASS=MIXNC"},
         0,
-        {"warning: no model of this run reads the component list NC2; they read NC1"}},
+        {"warning: no model of this run reads the component list NC2; they read NC1; the nearest name is NC1"}},
        {"REACTORBASE2", "--set", "SOLIDSPRESENT=Yes", "--set", "GLOBALSTREAMCLASS=MIXNC"}},
       {{{"PSV_SIMPLE", "--component-list", "NC1=A", "--json"},
         0,
@@ -106,11 +106,14 @@ TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
       {{"TEEMIXER", "--components", "A,B", "--component-option", "poly-att=SFLOW,ZMOM"}, 0, {}},
       {{"REACTORBASE2", "--component-list", "nc1=COAL", "--set", "SOLIDSPRESENT=Yes", "--set", "GLOBALSTREAMCLASS=MIXNC"}, 0, {}},
       {{"PSV_VAP", "--component-list", "Default=A,B"}, 0, {}},
-      // A run that fails says only why: no warning joins its lines.
+      // A run that fails at its equations names first what it was given and no model read, the
+      // likeliest cause; one refused before them says only why.
       {{"FREERADICAL", "--components", "M,P,SEG,INI", "--component-option", "POLYMER=P", "--component-option",
         "SEGMENTS=SEG", "--component-option", "POLYATT=SFLOW,ZMOM"},
        3,
-       {"FRM: the equations need FRM.POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
+       {"no model of this run reads the component option POLYATT; they read POLY-ATT, POLYMER, SEGMENTS; the nearest "
+        "name is POLY-ATT",
+        "FRM: the equations need FRM.POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
         "FRM: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
         "FRM: the equations need FRM.POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
       {{"PSV_SIMPLE", "--component-option", "X=1", "--set", "MW=x"}, 2, {"MW takes a real number, not \"x\""}},
@@ -438,6 +441,101 @@ TEST(DriverErrors, LinesNameWhatThereIs) {
   EXPECT_NE(pvc.err.find("tarvos: PVC: the equations need OUT_L.POLSCALAR(ZMOM), which does not exist\n"), std::string::npos);
   EXPECT_EQ(pvc.err.find("an equation uses"), std::string::npos) << pvc.err;
   EXPECT_EQ(pvc.err.find("VQ_PVC"), std::string::npos) << pvc.err;
+}
+
+// A run that fails at its equations names first what it was given and no model read, with the
+// nearest name a model does read: the typo that caused the missing elements after it.
+TEST(DriverErrors, AFailedRunNamesWhatItWasGivenAndDidNotRead) {
+  const std::string frmech = "FRMECH: the equations need ";
+  Check({
+      {{"FRMECH", "--components", "A,B", "--component-option", "POLY_ATT=SFLOW,ZMOM"},
+       3,
+       {"no model of this run reads the component option POLY_ATT; they read POLY-ATT, POLYMER, SEGMENTS; the nearest "
+        "name is POLY-ATT",
+        frmech + "POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
+        frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+      // A named list as an option, after the options.
+      {{"FRMECH", "--components", "A,B", "--component-list", "NC1=A", "--component-option", "POLY_ATT=SFLOW,ZMOM"},
+       3,
+       {"no model of this run reads the component option POLY_ATT; they read POLY-ATT, POLYMER, SEGMENTS; the nearest "
+        "name is POLY-ATT",
+        "no model of this run reads the component list NC1; they read no named component list",
+        frmech + "POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
+        frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+      // The options a model reads, in any letter case, are no cause: the run's lines are as they were.
+      {{"FRMECH", "--components", "A,B", "--component-option", "poly-att=SFLOW"},
+       3,
+       {frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+  });
+}
+
+// Options before the subcommand: the driver's own are read, one of run's is said to come after it
+// (as --library after it is said to come before), any other is named with the nearest of the
+// driver's options.
+TEST(DriverErrors, AnOptionBeforeTheSubcommandIsNamed) {
+  const struct {
+    std::vector<std::string> args;  // after --library
+    std::string line;
+  } cases[] = {
+      {{"--versoin"}, "unknown option --versoin; the nearest option is --version"},
+      {{"--versoin", "run", "PSV_SIMPLE"}, "unknown option --versoin; the nearest option is --version"},
+      {{"--librar", "x", "list"}, "unknown option --librar; the nearest option is --library"},
+      {{"--nothing", "list"}, "unknown option --nothing"},
+      {{"--json", "run", "PSV_SIMPLE"}, "--json comes after the subcommand: tarvos run ... --json"},
+      {{"--set=FLUX=1", "run", "PSV_SIMPLE"}, "--set comes after the subcommand: tarvos run ... --set"},
+      {{"--version", "--components", "A", "run", "PSV_SIMPLE"},
+       "--components comes after the subcommand: tarvos run ... --components"},
+      {{"--json"}, "--json comes after the subcommand: tarvos run ... --json"},
+      {{""}, "unknown subcommand \"\" (list or run)"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"--library", kLibrary};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = RunDriver(args);
+    EXPECT_EQ(r.status, 2) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(r.err, "tarvos: " + c.line + "\n") << ::testing::PrintToString(c.args);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// A name the user gave that is empty or begins or ends with white space shows in double quotes
+// where a line echoes it, so that it does not pass unseen.
+TEST(DriverErrors, ANameThatWouldPassUnseenShowsQuoted) {
+  const std::string psvSimple = "; PSV_SIMPLE has the members DPMAX, DPMIN, EPS, UCF8, P_DROP, PDROPC, FLUX, MW, RHO, AREA_RATIO";
+  const std::string read = "; they read CATA-ATT, CATALYST, CHEMISTRY, POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP";
+  Check({
+      {{""}, 2, {"unknown container \"\" (tarvos list names them)"}},
+      {{" PSV_SIMPLE"}, 2, {"unknown container \" PSV_SIMPLE\" (tarvos list names them); the nearest name is PSV_SIMPLE"}},
+      {{"PSV_SIMPLE", "--set", " FLUX=1"}, 2, {"unknown member \" FLUX\"" + psvSimple + "; the nearest name is FLUX"}},
+      {{"PSV_SIMPLE", "--set", "FLUX.VALUE =1"}, 2,
+       {"unknown member \"VALUE \" in FLUX.VALUE ; FLUX has the attributes VALUE, SPEC, LOWER, UPPER; the nearest name is "
+        "VALUE"}},
+      {{"PSV_SIMPLE", "--component-option", " X=1", "--component-option", " x=2"}, 2,
+       {"--component-option \" x\" is given twice"}},
+      {{"PSV_BASE", "--component-option", "POLYATT =ZMOM"}, 0,
+       {"warning: no model of this run reads the component option \"POLYATT \"" + read + "; the nearest name is POLY-ATT"}},
+  });
+}
+
+// Past the ten lines a run shows, a line is the same line as it would be with its near name: a
+// setting given twice on an element that is not there is one line, not one shown and one more.
+TEST(DriverErrors, ALineNotShownCountsAsTheLineItWouldBe) {
+  std::vector<std::string> args{"PSV_VAP", "--components", "WATER,N2"};
+  for (int k = 1; k <= 9; ++k) args.insert(args.end(), {"--set", "Y(Q" + std::to_string(k) + ")=1"});
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 9; ++k) lines.push_back("no such element: Y(Q" + std::to_string(k) + "); Y has the elements Y(WATER), Y(N2)");
+  const std::string watr = "no such element: Y(WATR); Y has the elements Y(WATER), Y(N2); the nearest name is Y(WATER)";
+  std::vector<std::string> twice = args, more = args;
+  twice.insert(twice.end(), {"--set", "Y(WATR)=1", "--set", "Y(WATR)=2"});
+  more.insert(more.end(), {"--set", "Y(WATR)=1", "--set", "Y(WATR)=2", "--set", "Y(N2X)=1", "--set", "Y(N2X)=2", "--set",
+                           "y(n2x)=3"});
+  lines.push_back(watr);
+  std::vector<std::string> counted = lines;
+  counted.push_back("2 more errors not shown");  // Y(N2X) once and y(n2x), each with its near name; Y(WATR) none
+  Check({{twice, 2, lines}, {more, 2, counted}});
 }
 
 }  // namespace driver_errors_test

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -313,9 +314,10 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
   const std::vector<std::string> options{"--components", "M,P,SEG,CAT", "--component-option", "POLYMER=P",
                                          "--component-option", "SEGMENTS=SEG", "--component-option", "CATALYST=CAT",
                                          "--component-option", "SITES=2"};
-  const char* const kNoCatalyst =
-      "warning: no model of this run reads the component option CATALYST; they read CATA-ATT, POLY-ATT, POLYMER, "
-      "SEGMENTS, SITES";
+  // Said as a warning by a run that is made, and first among the errors of one that fails.
+  const std::string kCatalystUnread =
+      "no model of this run reads the component option CATALYST; they read CATA-ATT, POLY-ATT, POLYMER, SEGMENTS, SITES";
+  const std::string kNoCatalyst = "warning: " + kCatalystUnread;
   const std::vector<std::string> zn{"run", "ZIEGLERNATTA4"},
       plug{"run", "POLPLUG", "--set", "POLMETHOD=Equation", "--set", "POLKINETICS=Zeigler Natta"};
   auto run = [&](std::vector<std::string> args, std::initializer_list<std::string> more) {
@@ -336,24 +338,27 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
     shown.push_back(more);
     return shown;
   };
+  auto catalystFirst = [&](std::vector<std::string> shown) {
+    shown.insert(shown.begin(), kCatalystUnread);
+    return shown;
+  };
   // A rate's balance names the other attributes' scales it needs beside a missing rate: every
   // attribute to select is met in one run.
   const std::string k = "ZIEGLERNATTA4";
   CheckMissing({
       {run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}),
-       capped(lines(k, {{"RSITE(1,SZMOM)", "SZMOM"},
-                        {"POLSCALES(SZMOM)", "SZMOM"},
-                        {"POLSITE(1,SZMOM)", "SZMOM"},
-                        {"POLSITE(2,SZMOM)", "SZMOM"},
-                        {"RSITE(1,SSMOM)", "SSMOM"},
-                        {"POLSCALES(SSMOM)", "SSMOM"},
-                        {"POLSCALES(SSFLOW)", "SSFLOW"},
-                        {"POLSCALES(LSSFLOW)", "LSSFLOW"},
-                        {"POLSITESEG(SEG,1,SSFLOW)", "SSFLOW"},
-                        {"POLSITESEG(SEG,2,SSFLOW)", "SSFLOW"}}),
-              "4 more errors not shown")},
+       capped(catalystFirst(lines(k, {{"RSITE(1,SZMOM)", "SZMOM"},
+                                      {"POLSCALES(SZMOM)", "SZMOM"},
+                                      {"POLSITE(1,SZMOM)", "SZMOM"},
+                                      {"POLSITE(2,SZMOM)", "SZMOM"},
+                                      {"RSITE(1,SSMOM)", "SSMOM"},
+                                      {"POLSCALES(SSMOM)", "SSMOM"},
+                                      {"POLSCALES(SSFLOW)", "SSFLOW"},
+                                      {"POLSCALES(LSSFLOW)", "LSSFLOW"},
+                                      {"POLSITESEG(SEG,1,SSFLOW)", "SSFLOW"}})),
+              "5 more errors not shown")},
       {run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM"}),
-       lines(k, {{"POLSCALES(SZMOM)", "SZMOM"},
+       capped(catalystFirst(lines(k, {{"POLSCALES(SZMOM)", "SZMOM"},
                  {"RSITE(1,SSMOM)", ""},
                  {"POLSCALES(SSMOM)", "SSMOM"},
                  {"POLSCALES(SSFLOW)", "SSFLOW"},
@@ -361,10 +366,10 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
                  {"POLSITESEG(SEG,1,SSFLOW)", "SSFLOW"},
                  {"POLSITESEG(SEG,2,SSFLOW)", "SSFLOW"},
                  {"POLSITESEG(SEG,1,LSSFLOW)", "LSSFLOW"},
-                 {"RSITE(2,SSMOM)", ""},
-                 {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}})},
+                 {"RSITE(2,SSMOM)", ""}})),
+       "1 more error not shown")},
       {run(zn, {"--component-option", "POLY-ATT=SZMOM"}),
-       lines(k, {{"RSITE(1,SSMOM)", "SSMOM"},
+       catalystFirst(lines(k, {{"RSITE(1,SSMOM)", "SSMOM"},
                  {"POLSCALES(SSMOM)", "SSMOM"},
                  {"POLSCALES(SSFLOW)", "SSFLOW"},
                  {"POLSCALES(LSSFLOW)", "LSSFLOW"},
@@ -372,18 +377,18 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
                  {"POLSITESEG(SEG,2,SSFLOW)", "SSFLOW"},
                  {"POLSITESEG(SEG,1,LSSFLOW)", "LSSFLOW"},
                  {"RSITE(2,SSMOM)", "SSMOM"},
-                 {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}})},
+                 {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}}))},
       {run(zn, {"--component-option", "POLY-ATT=SZMOM,SSMOM"}),
-       lines(k, {{"POLSCALES(SSFLOW)", "SSFLOW"},
+       catalystFirst(lines(k, {{"POLSCALES(SSFLOW)", "SSFLOW"},
                  {"POLSCALES(LSSFLOW)", "LSSFLOW"},
                  {"POLSITESEG(SEG,1,SSFLOW)", "SSFLOW"},
                  {"POLSITESEG(SEG,2,SSFLOW)", "SSFLOW"},
                  {"POLSITESEG(SEG,1,LSSFLOW)", "LSSFLOW"},
-                 {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}})},
+                 {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}}))},
       {run(zn, {"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW"}),
-       lines(k, {{"POLSCALES(LSSFLOW)", "LSSFLOW"},
+       catalystFirst(lines(k, {{"POLSCALES(LSSFLOW)", "LSSFLOW"},
                  {"POLSITESEG(SEG,1,LSSFLOW)", "LSSFLOW"},
-                 {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}})},
+                 {"POLSITESEG(SEG,2,LSSFLOW)", "LSSFLOW"}}))},
       // Held by the plug-flow adaptor the same: the holder's site attributes set by hand hold no scale.
       {run(plug, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}),
        capped(lines("ZN(1)", {{"RSITE(1,SZMOM)", "SZMOM"},
@@ -667,6 +672,157 @@ TEST(UserText, TheNearestName) {
   EXPECT_EQ(user_text::NearestName("FLUXX", names), "; the nearest name is FLUX");
   EXPECT_EQ(user_text::NearestName("--sett", {"--set"}, "option"), "; the nearest option is --set");
   EXPECT_EQ(user_text::NearestName("NOPE", names), "");
+}
+
+// The edits between two names by the whole table, every cell of it: what the search, which reads
+// only a band of the table and stops early, must find the same.
+std::size_t WholeTableEdits(const std::string& given, const std::string& name) {
+  const std::string a = user_text::Upper(given), b = user_text::Upper(name);
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i)
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+      if (i == 0 || j == 0) {
+        d[i][j] = i + j;
+        continue;
+      }
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+
+std::string WholeTableNearest(const std::string& given, const std::vector<std::string>& names) {
+  std::size_t best = given.size() / 3 + 1;
+  std::string nearest;
+  for (const std::string& name : names) {
+    if (name == given) continue;
+    if (const std::size_t edits = WholeTableEdits(given, name); edits < best) {
+      best = edits;
+      nearest = name;
+    }
+  }
+  return nearest;
+}
+
+// The search reads a band of the table as wide as the edits it looks for and stops once no cell
+// can beat the best: it chooses as the whole table does, ties and limits alike.
+TEST(UserText, TheNearestIsTheWholeTablesChoice) {
+  const std::string b3000(3000, 'B');
+  std::string swapped = b3000;
+  swapped[1500] = 'A';
+  std::string swappedBack = swapped;
+  std::swap(swappedBack[1500], swappedBack[1501]);
+  const struct {
+    std::string given;
+    std::vector<std::string> names;
+    std::string nearest;
+  } cases[] = {
+      {"BA", {"AB"}, ""},                                   // a swap is one edit, over the limit of two letters
+      {"ABDCEF", {"ABCDEF"}, "ABCDEF"},                     // a swap inside
+      {"BACDEFGHI", {"ABCDEFGHI"}, "ABCDEFGHI"},            // at the start
+      {"ABCDEFGHJI", {"ABCDEFGHIJ"}, "ABCDEFGHIJ"},         // at the end
+      {"BADCFEHGJI", {"ABCDEFGHIJ"}, ""},                   // five swaps for ten letters: past three edits
+      {"BADCFEHGI", {"ABCDEFGHI"}, ""},                     // four swaps, the limit three
+      {"BADCFEGHI", {"ABCDEFGHI"}, "ABCDEFGHI"},            // three swaps: at the limit
+      {"CAXYZW", {"ABCXYZW"}, ""},                          // a swapped pair takes no insertion between
+      {"flux", {"FLUX"}, "FLUX"},                           // letter case is no edit
+      {"FLUX", {"FLUX", "Flux"}, "Flux"},                   // the name given itself is not offered
+      {"ABCDEFGHI", {"ABCDEFGHIXYZ"}, "ABCDEFGHIXYZ"},      // three apart in length: three edits, the limit
+      {"ABCDEFGHI", {"ABCDEFGHIWXYZ"}, ""},                 // four apart: past it
+      {"ABCDEFGHI", {"ABCDEF"}, "ABCDEF"},                  // three shorter
+      {"ABCDEFGHI", {"XBCDEFGHY", "ABCDEFGHX"}, "ABCDEFGHX"},  // a nearer one later
+      {"ABCDEFGHI", {"ABCDEFGHX", "XBCDEFGHI"}, "ABCDEFGHX"},  // of two as near, the first
+      {"", {"", "A", "AB"}, ""},                            // nothing given: nothing near
+      {"ABC", {"", "AB"}, "AB"},                            // an empty name is three edits away
+      {"ABCDEFGHI", {"IHGFEDCBA"}, ""},                     // far all along: the search stops early
+      {b3000.substr(0, 2999) + "C", {"A", b3000}, b3000},   // one edit in a long name
+      {swapped, {b3000, swappedBack}, b3000},                // one edit to the first, a swap to the second
+      {swappedBack, {swapped, b3000}, swapped},
+      {std::string(1500, 'A') + std::string(1500, 'C'), {std::string(1500, 'A') + std::string(1500, 'B')}, ""},
+      {std::string(2000, 'A') + std::string(1000, 'C'), {std::string(2000, 'A') + std::string(1000, 'B')},
+       std::string(2000, 'A') + std::string(1000, 'B')},   // a thousand edits of three thousand letters: the limit
+  };
+  for (const auto& c : cases) {
+    const std::string label = c.given.substr(0, 12) + " (" + std::to_string(c.given.size()) + ")";
+    EXPECT_EQ(user_text::Nearest(c.given, c.names), c.nearest) << label;
+    if (c.given.size() <= 3000) {
+      EXPECT_EQ(WholeTableNearest(c.given, c.names), c.nearest) << label;
+    }
+  }
+  // Names made from the one given by a few edits of each kind, over few letters so that many tie.
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const unsigned letters = 1 + next(4);
+    auto letter = [&] { return static_cast<char>((next(3) == 0 ? 'a' : 'A') + next(letters)); };
+    std::string given;
+    for (unsigned k = next(13); k > 0; --k) given += letter();
+    std::vector<std::string> names;
+    for (unsigned n = 1 + next(5); n > 0; --n) {
+      std::string name = given;
+      for (unsigned e = next(5); e > 0; --e) {
+        const unsigned kind = next(4);
+        if (kind == 0 && !name.empty()) name.erase(next(static_cast<unsigned>(name.size())), 1);
+        else if (kind == 1) name.insert(next(static_cast<unsigned>(name.size()) + 1), 1, letter());
+        else if (kind == 2 && !name.empty()) name[next(static_cast<unsigned>(name.size()))] = letter();
+        else if (name.size() > 1) {
+          const unsigned at = next(static_cast<unsigned>(name.size()) - 1);
+          std::swap(name[at], name[at + 1]);
+        }
+      }
+      names.push_back(name);
+    }
+    ASSERT_EQ(user_text::Nearest(given, names), WholeTableNearest(given, names)) << given << " " << ::testing::PrintToString(names);
+  }
+}
+
+// A name the user gave that would pass unseen in a line (empty, or with white space at an end)
+// shows in double quotes; any other as it is.
+TEST(UserText, ANameThatWouldPassUnseenIsQuoted) {
+  const struct {
+    const char* name;
+    const char* shown;
+  } cases[] = {{"", "\"\""},           {" X", "\" X\""},   {"X ", "\"X \""}, {"\tX", "\"\tX\""},
+               {"X\n", "\"X\n\""},    {"A B", "A B"},     {"X", "X"},       {"\"X", "\"X"}};
+  for (const auto& c : cases) EXPECT_EQ(user_text::Named(c.name), c.shown) << ::testing::PrintToString(c.name);
+}
+
+// A line with a near name is searched for where it is shown, or where it may be one shown; past the
+// lines shown, each base is one line, so that the count of those not shown stays what it would be.
+TEST(InputErrorsTest, ANearNameIsSoughtOnlyForALineThatMayBeShown) {
+  int searches = 0;
+  auto line = [&searches](const std::string& base, const std::string& near) {
+    return NearLine(base, [&searches, near] {
+      ++searches;
+      return near;
+    });
+  };
+  InputErrors input;
+  for (int k = 0; k < 10; ++k) input.Add(line("bad " + std::to_string(k), "; near " + std::to_string(k)));
+  EXPECT_EQ(searches, 10);
+  input.Add(line("bad 10", "; near 10"));
+  input.Add(line("bad 10", "; near 10"));
+  input.Add(line("bad 11", ""));
+  EXPECT_EQ(searches, 10);  // not shown: told apart by their bases alone
+  EXPECT_EQ(input.Lines().size(), 12u);
+  input.Add(line("bad 3", "; near 3"));   // a shown line's base: the same line
+  input.Add(line("bad 4", "; other 4"));  // or another, with another near name
+  input.Add("bad 5; near 5");
+  EXPECT_EQ(searches, 12);
+  ASSERT_EQ(input.Lines().size(), 13u);
+  EXPECT_EQ(input.Lines()[0], "bad 0; near 0");
+  EXPECT_EQ(input.Lines()[9], "bad 9; near 9");
+  EXPECT_EQ(input.Lines()[12], "bad 4; other 4");
+  // A near miss thrown is one line the same way.
+  EXPECT_FALSE(input.Try([&] { throw NearMiss(line("bad 12", "; near 12")); }));
+  EXPECT_EQ(searches, 12);
+  EXPECT_EQ(input.Lines().size(), 14u);
+  // Read whole, as any other error, it says its near name.
+  const NearMiss miss(line("alone", "; near it"));
+  EXPECT_STREQ(miss.what(), "alone; near it");
 }
 
 // In process, the runtime's block count shows what a run leaves behind.

@@ -355,7 +355,7 @@ const std::vector<Row>& Rows() {
       // What no model reads is said, and the run goes on.
       {.command = "tarvos run PSV_BASE --component-option POLYATT=ZMOM",
        .says = {"gives `tarvos: warning: no model of this run reads the component option POLYATT; they read CATA-ATT, "
-                "CATALYST, CHEMISTRY, POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP`"},
+                "CATALYST, CHEMISTRY, POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP; the nearest name is POLY-ATT`"},
        .lines = {"tarvos: warning: no model of this run reads the component option POLYATT; they read CATA-ATT, "
                  "CATALYST, CHEMISTRY, POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP",
                  "Counts: "}},
@@ -534,6 +534,21 @@ const std::vector<Row>& Rows() {
        .says = {"`tarvos list` for an unknown container"},
        .status = 2,
        .lines = {"tarvos: unknown container NOSUCH (tarvos list names them)"}},
+      {.command = "tarvos --json run PSV_SIMPLE",
+       .says = {"says `--json comes after the subcommand: tarvos run ... --json`"},
+       .status = 2,
+       .lines = {"tarvos: --json comes after the subcommand: tarvos run ... --json"}},
+      {.command = "tarvos run FRMECH --components A,B --component-option POLY_ATT=SFLOW,ZMOM",
+       .says = {"begins with `no model of this run reads the component option\nPOLY_ATT; they read POLY-ATT, POLYMER, "
+                "SEGMENTS; the nearest name is POLY-ATT`"},
+       .status = 3,
+       .lines = {"tarvos: no model of this run reads the component option POLY_ATT; they read POLY-ATT, POLYMER, SEGMENTS; "
+                 "the nearest name is POLY-ATT",
+                 "tarvos: FRMECH: the equations need"}},
+      {.command = "tarvos run ''",
+       .says = {"`unknown\ncontainer \"\" (tarvos list names them)`"},
+       .status = 2,
+       .lines = {"tarvos: unknown container \"\" (tarvos list names them)"}},
   };
   return rows;
 }

@@ -35,10 +35,17 @@ bool ParseLogical(const std::string& path, const std::string& v) {
   throw UsageError(path + " takes True, False, Yes, No, 1 or 0, not " + user_text::Quoted(v));
 }
 
-// The clause that offers the value nearest to a mistyped one, where one is near.
-std::string NearestValue(const std::string& value, const std::vector<std::string>& valid) {
-  const std::string near = user_text::Nearest(value, valid);
-  return near.empty() ? "" : "; the nearest valid value is " + user_text::Quoted(near);
+// The clause that offers the name nearest to a mistyped one, where one is near; searched for only
+// when a line asks for it.
+std::function<std::string()> NearestLater(std::string given, std::vector<std::string> names, const char* what = "name") {
+  return [given = std::move(given), names = std::move(names), what] { return user_text::NearestName(given, names, what); };
+}
+// The same for a value, which the line shows in double quotes.
+std::function<std::string()> NearestValueLater(std::string value, std::vector<std::string> valid) {
+  return [value = std::move(value), valid = std::move(valid)] {
+    const std::string near = user_text::Nearest(value, valid);
+    return near.empty() ? "" : "; the nearest valid value is " + user_text::Quoted(near);
+  };
 }
 
 VQ_SpecType ParseSpec(const std::string& member, const std::string& v) {
@@ -47,28 +54,28 @@ VQ_SpecType ParseSpec(const std::string& member, const std::string& v) {
     if (WVValue::CompareCI(v.c_str(), VQ_SpecName(s)) == 0 || v == std::to_string(static_cast<int>(s))) return s;
     names.emplace_back(VQ_SpecName(s));
   }
-  throw UsageError(member + ".SPEC takes Free, Initial, Fixed or RateInitial, not " + user_text::Quoted(v) +
-                   NearestValue(v, names));
+  throw NearMiss(NearLine(member + ".SPEC takes Free, Initial, Fixed or RateInitial, not " + user_text::Quoted(v),
+                          NearestValueLater(v, std::move(names))));
 }
 // A text option's refusal, with the values it would take.
-std::string NotValid(const std::string& value, const std::string& path, const WVValue* valid) {
+NearLine NotValid(const std::string& value, const std::string& path, const WVValue* valid) {
   std::string line = user_text::Quoted(value) + " is not a valid value of " + path;
   const std::size_t n = valid ? static_cast<std::size_t>(valid->SetSize()) : 0;
-  if (n == 0) return line;
+  if (n == 0) return NearLine(line);
   std::vector<std::string> shown, names;
   for (std::size_t i = 0; i < n; ++i) {
     names.emplace_back(valid->String(static_cast<int>(i)));
     if (i < kOffered) shown.push_back(user_text::Quoted(names.back()));
   }
-  return line + (n == 1 ? "; its valid value is " : "; its valid values are ") + Offered(shown, n) +
-         NearestValue(value, names);
+  return NearLine(line + (n == 1 ? "; its valid value is " : "; its valid values are ") + Offered(shown, n),
+                  NearestValueLater(value, std::move(names)));
 }
 
 
-// What a path may name beneath an object, for the line that refuses `name` there: a container's
-// members (a structure reference's are its structure's), a variable's or a parameter's attributes,
-// and the one of them nearest to the name.
-std::string Beneath(VQ_Type& holder, const std::string& shown, const std::string& name) {
+// The line that refuses `name` beneath an object, its beginning given: what a path may name there,
+// a container's members (a structure reference's are its structure's), a variable's or a
+// parameter's attributes, and the one of them nearest to the name.
+NearLine Beneath(const std::string& line, VQ_Type& holder, const std::string& shown, const std::string& name) {
   std::vector<std::string> names;
   const char* what = "attribute";
   VQ_Type* at = &holder;
@@ -83,9 +90,9 @@ std::string Beneath(VQ_Type& holder, const std::string& shown, const std::string
   } else if (dynamic_cast<VQ_VarParam*>(at)) {
     names = {"VALUE"};
   }
-  if (names.empty()) return "";
-  return "; " + shown + " has the " + what + (names.size() == 1 ? " " : "s ") + Offered(names) +
-         user_text::NearestName(name, names);
+  if (names.empty()) return NearLine(line);
+  std::string base = line + "; " + shown + " has the " + what + (names.size() == 1 ? " " : "s ") + Offered(names);
+  return NearLine(std::move(base), NearestLater(name, std::move(names)));
 }
 
 // An array's element path as a user writes it: Y(NAME) for a text index, Y(N) for an integer one.
@@ -205,6 +212,16 @@ void InputErrors::Add(const std::string& line) {
   if (m_seen.insert(line).second) m_lines.push_back(line);
 }
 
+void InputErrors::Add(const NearLine& line) {
+  const bool shown = m_lines.size() < kShown;
+  if (shown || m_shownBases.count(line.Base())) {
+    if (shown) m_shownBases.insert(line.Base());
+    Add(line.Whole());
+  } else if (m_hiddenBases.insert(line.Base()).second) {
+    m_lines.push_back(line.Base());
+  }
+}
+
 void InputErrors::ThrowAny() const {
   if (!m_lines.empty()) throw UsageErrors(m_lines);
 }
@@ -254,7 +271,8 @@ std::string ModelLibrary::ContainerName(const std::string& name) const {
   const std::vector<std::string> names = ContainerNames();
   for (const auto& known : names)
     if (WVValue::CompareCI(known.c_str(), name.c_str()) == 0) return known;
-  throw UsageError("unknown container " + name + " (tarvos list names them)" + user_text::NearestName(name, names));
+  throw NearMiss(NearLine("unknown container " + user_text::Named(name) + " (tarvos list names them)",
+                          NearestLater(name, names)));
 }
 
 std::string ModelLibrary::Identity() const {
@@ -448,10 +466,10 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
       if (auto* array = dynamic_cast<VQ_Matrix*>(cur)) {
         std::string rest;
         for (std::size_t k = i; k < parts.size(); ++k) rest += "." + parts[k];
-        throw UsageError("unknown member " + name + in + "; " + shown + " is an array: an element's path is " +
+        throw UsageError("unknown member " + user_text::Named(name) + in + "; " + shown + " is an array: an element's path is " +
                          ElementForm(shown, *array) + rest);
       }
-      throw UsageError("unknown member " + name + in + Beneath(*cur, shown, name));
+      throw NearMiss(Beneath("unknown member " + user_text::Named(name) + in, *cur, shown, name));
     }
     if (route) *route += (i ? "." : "") + std::string(next->Name().view());
     next = next->Resolved();  // a handle stands for its target
@@ -561,7 +579,7 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
     send(lp->VALUE(), ParseLogical(s.path, v));
   } else if (auto* sp = dynamic_cast<VQ_STRINGPARAMETER*>(&target)) {
     send(sp->VALUE(), v.c_str());
-    if (status == VQ_ASSIGN_BADVALUE) throw UsageError(NotValid(v, s.path, sp->ValidList()));
+    if (status == VQ_ASSIGN_BADVALUE) throw NearMiss(NotValid(v, s.path, sp->ValidList()));
   } else if (auto* list = dynamic_cast<VQ_COMPONENTLISTNAME*>(&target)) {
     // A component-list member names one of the simulation's lists: one the user never gave would
     // leave it without components.
@@ -654,7 +672,7 @@ void HostRun::VerifySettings() {
   for (const auto& c : m_connections) {
     if (c.refused) continue;
     if (!c.applied && c.dropped) m_input.Add("--connect " + c.text + ": the element was dropped after it was connected");
-    else if (!c.applied) m_input.Add("--connect " + c.text + ": no such element" + NoSuchElement(c.text));
+    else if (!c.applied) m_input.Add(NoSuchElement("--connect " + c.text + ": no such element", c.text));
   }
   std::set<const VQ_REALVARIABLE*> bounded;
   for (const auto& s : m_options.settings) {
@@ -664,7 +682,7 @@ void HostRun::VerifySettings() {
       continue;
     }
     if (!s.applied) {
-      m_input.Add("no such element: " + s.path + NoSuchElement(s.path));
+      m_input.Add(NoSuchElement("no such element: " + s.path, s.path));
       continue;
     }
     auto* set = dynamic_cast<VQ_Set*>(s.target.get());
@@ -691,36 +709,43 @@ void HostRun::VerifySettings() {
 
 // What there is where a path's element is not: the first element on the path that is missing, and
 // those its array has, as the user wrote the array's path.
-std::string HostRun::NoSuchElement(const std::string& path) const try {
+NearLine HostRun::NoSuchElement(const std::string& line, const std::string& path) const try {
   for (std::size_t open = path.find('('); open != std::string::npos; open = path.find('(', open + 1)) {
     const std::size_t close = path.find(')', open);
     if (close == std::string::npos) break;
     std::string attribute;
     bool missing = false;
     auto* array = dynamic_cast<VQ_Matrix*>(Resolve(path.substr(0, open), attribute, missing));
-    if (missing || !array) return "";
+    if (missing || !array) return NearLine(line);
     Resolve(path.substr(0, close + 1), attribute, missing);
     if (!missing) continue;
     const std::string shown = path.substr(0, open);
     const std::vector<VQ_Type*>& elements = array->Elements();
-    if (elements.empty()) return "; " + shown + " has no elements";
-    // Elements are told apart by their indices: the nearest is found among those, every one of
-    // them, so only for a line the run will show (thousands of settings may miss in one array).
-    const bool shownLine = m_input.Lines().size() < kMaxErrorLines;
-    std::vector<std::string> names, indices;
-    for (std::size_t k = 0; k < elements.size() && (shownLine || k < kOffered); ++k) {
+    if (elements.empty()) return NearLine(line + "; " + shown + " has no elements");
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < elements.size() && k < kOffered; ++k) {
       const std::string_view name = elements[k]->Name().view();
-      const std::string_view index = name.substr(std::min(name.find('('), name.size()));
-      if (k < kOffered) names.push_back(shown + std::string(index));
-      indices.emplace_back(index.substr(index.empty() ? 0 : 1, index.size() < 2 ? 0 : index.size() - 2));
+      names.push_back(shown + std::string(name.substr(std::min(name.find('('), name.size()))));
     }
-    const std::string near = shownLine ? user_text::Nearest(path.substr(open + 1, close - open - 1), indices) : "";
-    return "; " + shown + (elements.size() == 1 ? " has the element " : " has the elements ") +
-           Offered(names, elements.size()) + (near.empty() ? "" : "; the nearest name is " + shown + "(" + near + ")");
+    // Elements are told apart by their indices: the nearest is found among those, every one of
+    // them. The line is added as it is made, the array as it stands.
+    auto near = [array, shown, given = path.substr(open + 1, close - open - 1)] {
+      std::vector<std::string> indices;
+      for (const VQ_Type* element : array->Elements()) {
+        const std::string_view name = element->Name().view();
+        const std::string_view index = name.substr(std::min(name.find('('), name.size()));
+        indices.emplace_back(index.substr(index.empty() ? 0 : 1, index.size() < 2 ? 0 : index.size() - 2));
+      }
+      const std::string nearest = user_text::Nearest(given, indices);
+      return nearest.empty() ? std::string() : "; the nearest name is " + shown + "(" + nearest + ")";
+    };
+    return NearLine(line + "; " + shown + (elements.size() == 1 ? " has the element " : " has the elements ") +
+                        Offered(names, elements.size()),
+                    near);
   }
-  return "";
+  return NearLine(line);
 } catch (const UsageError&) {
-  return "";  // the path's own fault is said where it was met
+  return NearLine(line);  // the path's own fault is said where it was met
 }
 
 std::vector<std::string> HostRun::Warnings() const {
@@ -728,23 +753,29 @@ std::vector<std::string> HostRun::Warnings() const {
   // Components given that no model takes: a list no model of the run reads, not even a port's.
   if (!m_options.components.empty() && !vq_runtime::ComponentsRead())
     lines.push_back("no model of this run reads the components that " + m_componentsFrom + " gives");
-  auto read = [](const std::map<std::string, std::string>& names, const char* none, const char* left) {
-    std::vector<std::string> shown;
-    for (const auto& [key, name] : names)
-      if (!left || WVValue::CompareCI(name.c_str(), left) != 0) shown.push_back(name);
-    return shown.empty() ? std::string(none) : Offered(shown);
+  for (std::string& line : Unread()) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<std::string> HostRun::Unread() const {
+  std::vector<std::string> lines;
+  auto unread = [&](const char* what, const std::string& name, const std::map<std::string, std::string>& read,
+                    const char* none, const char* left) {
+    std::vector<std::string> names;
+    for (const auto& [key, known] : read)
+      if (!left || WVValue::CompareCI(known.c_str(), left) != 0) names.push_back(known);
+    lines.push_back("no model of this run reads the " + std::string(what) + " " + user_text::Named(name) +
+                    "; they read " + (names.empty() ? std::string(none) : Offered(names)) +
+                    user_text::NearestName(name, names));
   };
   const auto& options = vq_runtime::ComponentOptionsRead();
   for (const auto& [name, value] : m_options.componentOptions)
-    if (!options.count(Upper(name)))
-      lines.push_back("no model of this run reads the component option " + name + "; they read " +
-                      read(options, "no component option", nullptr));
+    if (!options.count(Upper(name))) unread("component option", name, options, "no component option", nullptr);
   // The default list is the one --components gives, which every run has: no name to offer.
   const auto& lists = vq_runtime::ComponentListsRead();
   for (const auto& [name, components] : m_options.componentLists)
     if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0 && !lists.count(vq_fold::Folded(name.c_str())))
-      lines.push_back("no model of this run reads the component list " + name + "; they read " +
-                      read(lists, "no named component list", kDefaultList));
+      unread("component list", name, lists, "no named component list", kDefaultList);
   return lines;
 }
 

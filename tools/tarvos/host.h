@@ -14,6 +14,8 @@
 // Collects the bad input of many arguments, so that one run names every one it can check.
 class InputErrors {
  public:
+  // The lines a run shows of its errors; one more says how many are not shown.
+  static constexpr std::size_t kShown = 10;
   explicit InputErrors(std::vector<std::string> lines = {});
   // Runs check; its UsageError (or all of its UsageErrors) joins the lines. Whether it passed.
   template <class F>
@@ -23,12 +25,18 @@ class InputErrors {
       return true;
     } catch (const UsageErrors& e) {
       for (const auto& line : e.lines) Add(line);
+    } catch (const NearMiss& e) {
+      Add(e.Line());
     } catch (const UsageError& e) {
       Add(e.what());
     }
     return false;
   }
   void Add(const std::string& line);
+  // A line with a near name: searched for where the line is shown, or where a line shown has its
+  // base (the two may be one line). Past those, a line is told from the others by its base alone,
+  // and the lines not shown hold it.
+  void Add(const NearLine& line);
   bool Empty() const { return m_lines.empty(); }
   const std::vector<std::string>& Lines() const { return m_lines; }
   void ThrowAny() const;  // UsageErrors with every line, when there is one
@@ -36,6 +44,7 @@ class InputErrors {
  private:
   std::vector<std::string> m_lines;
   std::set<std::string> m_seen;  // thousands of settings may be bad alike
+  std::set<std::string> m_shownBases, m_hiddenBases;  // of the lines with a near name
 };
 
 
@@ -174,14 +183,16 @@ class HostRun {
   bool MoreThanNamed() const;
   // The lines a run prints of its errors (or of its warnings, `what` "warning"): the first
   // kMaxErrorLines, then one line with how many more, a least number where there are more than the lines.
-  static constexpr std::size_t kMaxErrorLines = 10;
+  static constexpr std::size_t kMaxErrorLines = InputErrors::kShown;
   static std::vector<std::string> Reported(std::vector<std::string> lines, const std::string& what = "error",
                                            bool moreThanLines = false);
   const InputErrors& Input() const { return m_input; }  // the bad input met so far, before the run's too
   // What a run that was made says besides: components given where no model of the run reads a
-  // component list, and each component option and named list given that no model looked up, with
-  // the names they did look up.
+  // component list, and the Unread lines.
   std::vector<std::string> Warnings() const;
+  // Each component option and named list given that no model looked up, with the names they did
+  // look up and the nearest of those: a run that fails names them among its errors.
+  std::vector<std::string> Unread() const;
 
  private:
   void SetComponentLists();  // the top container's list and the simulation's named lists
@@ -213,7 +224,8 @@ class HostRun {
   // names, where the member's own path is another (through a structure reference, to a global).
   VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement,
                    std::string* route = nullptr) const;
-  std::string NoSuchElement(const std::string& path) const;  // the line for a path whose element is not there
+  // The line for a path whose element is not there, the line's beginning given.
+  NearLine NoSuchElement(const std::string& line, const std::string& path) const;
   void Apply(UserSetting& s, VQ_Type& target, const std::string& attribute);
   // Who set a member: a --set, or a --connect (which sets a port's flag or a multiport's names).
   struct Claimant {

@@ -190,8 +190,30 @@ std::string Tail(const std::string& message) {
   return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
+// The first option before the subcommand that is not the driver's, where there is one: one of run's
+// is said to come after the subcommand, as --library is said to come before it; any other is named
+// with the nearest of the driver's own.
+std::string BeforeSubcommand(const CLI::App& app, const CLI::App& run, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.empty() || a[0] != '-') return "";  // the subcommand, or the word that stands for it
+    const std::string name = a.substr(0, a.find('='));
+    if (const CLI::Option* own = app.get_option_no_throw(name)) {
+      if (own->get_expected_min() > 0 && name == a) ++i;  // its value
+      continue;
+    }
+    if (run.get_option_no_throw(name)) return name + " comes after the subcommand: tarvos run ... " + name;
+    std::vector<std::string> names;
+    for (const CLI::Option* o : app.get_options())
+      for (const std::string& n : o->get_lnames()) names.push_back("--" + n);
+    return "unknown option " + user_text::Named(a) + user_text::NearestName(name, names, "option");
+  }
+  return "";
+}
+
 // The command-line parser's own messages, in the driver's words and on one line.
-std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, char** argv) {
+std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, char** argv, const CLI::App& app,
+                     const CLI::App& run) {
   const std::string what = e.what();
   const std::string option = what.substr(0, what.find(':'));
   if (dynamic_cast<const CLI::ExtrasError*>(&e) && gotSubcommand) {
@@ -207,6 +229,8 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
       if (a == "--library") ++i;
     }
   }
+  if (dynamic_cast<const CLI::ExtrasError*>(&e) || (dynamic_cast<const CLI::RequiredError*>(&e) && !gotSubcommand))
+    if (std::string line = BeforeSubcommand(app, run, argc, argv); !line.empty()) return line;
   if (dynamic_cast<const CLI::RequiredError*>(&e) && !gotSubcommand) {
     // The first word that is no option (nor the value of --library) is the subcommand asked for.
     for (int i = 1; i < argc; ++i) {
@@ -216,7 +240,7 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
         continue;
       }
       if (!a.empty() && a[0] == '-') continue;
-      return "unknown subcommand " + a + " (list or run)" + user_text::NearestName(a, {"list", "run"});
+      return "unknown subcommand " + user_text::Named(a) + " (list or run)" + user_text::NearestName(a, {"list", "run"});
     }
     return "no subcommand given (list or run)";
   }
@@ -330,13 +354,13 @@ static int Main(int argc, char** argv) {
         return Failed(e, 3);
       }
     }
-    return Report(Reworded(e, gotSubcommand, argc, argv), 2);
+    return Report(Reworded(e, gotSubcommand, argc, argv, app, *run), 2);
   }
 
   const std::vector<std::string> extras = run->remaining();
   for (const auto& extra : extras)
     if (extra == "--library" || extra.starts_with("--library="))
-      return Report(Reworded(CLI::ExtrasError(run->get_name(), extras), true, argc, argv), 2);
+      return Report(Reworded(CLI::ExtrasError(run->get_name(), extras), true, argc, argv, app, *run), 2);
 
   try {
     InputErrors input;
@@ -387,7 +411,7 @@ static int Main(int argc, char** argv) {
       }
       const std::string name = o.substr(0, eq);
       if (FirstTime(optionNames, name)) options.componentOptions.push_back({name, o.substr(eq + 1)});
-      else input.Add("--component-option " + name + " is given twice");
+      else input.Add("--component-option " + user_text::Named(name) + " is given twice");
     }
     for (const auto& l : componentLists) {
       input.Try([&] {
@@ -415,14 +439,17 @@ static int Main(int argc, char** argv) {
       host.Input().ThrowAny();
       throw;
     }
-    // A failed run prints no document: a pipe would take a half-set-up container for a result.
-    const auto errors = host.Errors();
+    // A failed run prints no document: a pipe would take a half-set-up container for a result. What
+    // it was given and no model read is the likeliest cause: those lines come first.
+    auto errors = host.Errors();
     if (!errors.empty()) {
+      std::vector<std::string> unread = host.Unread();
+      errors.insert(errors.begin(), unread.begin(), unread.end());
       for (const auto& e : HostRun::Reported(errors, "error", host.MoreThanNamed())) Report(e, 3);
       return 3;
     }
     // A run that was made says what it took without a use, once its document is out whole (a run
-    // that fails gives no warning): ten lines at most, as errors.
+    // that fails names it among its errors): ten lines at most, as errors.
     std::vector<std::string> warnings = host.Warnings();
     for (auto& w : warnings) w = "warning: " + w;
     warnings = HostRun::Reported(std::move(warnings), "warning");

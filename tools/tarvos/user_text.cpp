@@ -59,6 +59,17 @@ std::size_t Utf8Length(const std::string& s, std::size_t i) {
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 }  // namespace
 
+const char* NearMiss::what() const noexcept {
+  if (m_whole.empty()) {
+    try {
+      m_whole = m_line.Whole();
+    } catch (const std::exception&) {
+      return UsageError::what();  // no memory for the search: the line without its near name
+    }
+  }
+  return m_whole.c_str();
+}
+
 namespace user_text {
 std::string Upper(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -128,6 +139,11 @@ std::string Quoted(const std::string& text) {
   return end == text.size() ? "\"" + text + "\"" : "\"" + text.substr(0, end) + "...\"" + Length(text);
 }
 
+std::string Named(const std::string& name) {
+  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  return name.empty() || space(name.front()) || space(name.back()) ? Quoted(name) : name;
+}
+
 std::string Escape(const std::string& text) {
   static const char kHex[] = "0123456789abcdef";
   std::string out;
@@ -192,32 +208,56 @@ std::vector<std::string> SplitList(const std::string& text) {
   return Split(text, ',');
 }
 
+namespace {
+// Rows of the edits table, three of them: a swap of neighbours reads the row two before.
+using Rows = std::vector<std::size_t>[3];
+
+// The edits that turn a into b when they are `most` at most, else most + 1. Only cells within
+// `most` of the diagonal can hold so few, and once two rows running (a swap spans two) hold none
+// that few, no later cell can: the cost is the band's, stopped there.
+std::size_t Edits(const std::string& a, const std::string& b, std::size_t most, Rows& rows) {
+  const std::size_t m = a.size(), n = b.size(), far = most + 1;
+  for (auto& r : rows) r.assign(n + 1, far);
+  for (std::size_t j = 0; j <= std::min(n, most); ++j) rows[0][j] = j;
+  std::size_t lowBefore = 0;
+  for (std::size_t i = 1; i <= m; ++i) {
+    std::vector<std::size_t>& row = rows[i % 3];
+    const std::vector<std::size_t>& before = rows[(i + 2) % 3];
+    const std::vector<std::size_t>& before2 = rows[(i + 1) % 3];
+    const std::size_t lo = i > most ? i - most : 1, hi = std::min(n, i + most);
+    row[lo - 1] = lo == 1 ? std::min(i, far) : far;  // the band's edge: what lies outside is far
+    std::size_t low = row[lo - 1];
+    for (std::size_t j = lo; j <= hi; ++j) {
+      std::size_t d = std::min({before[j] + 1, row[j - 1] + 1, before[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d = std::min(d, before2[j - 2] + 1);
+      row[j] = std::min(d, far);
+      low = std::min(low, row[j]);
+    }
+    if (low > most && lowBefore > most) return far;
+    lowBefore = low;
+  }
+  return rows[m % 3][n];
+}
+}  // namespace
+
 std::string Nearest(const std::string& given, const std::vector<std::string>& names) {
   const std::string a = Upper(given);
-  const std::size_t most = a.size() / 3;
-  std::size_t best = most + 1;
+  std::size_t best = a.size() / 3 + 1;
   const std::string* nearest = nullptr;
-  // Edits as rows of the table over the name's letters: the row before and the one before that
-  // (for a swap of two neighbours).
-  std::vector<std::size_t> before2, before, row;
+  Rows rows;
   for (const std::string& name : names) {
-    if (name == given || (name.size() > a.size() ? name.size() - a.size() : a.size() - name.size()) >= best) continue;
+    const std::size_t apart = name.size() > a.size() ? name.size() - a.size() : a.size() - name.size();
+    if (name == given || apart >= best) continue;
     const std::string b = Upper(name);
-    before2.assign(b.size() + 1, 0);
-    before.assign(b.size() + 1, 0);
-    row.resize(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-      before2.swap(before);
-      before.swap(row);
-      row[0] = i;
-      for (std::size_t j = 1; j <= b.size(); ++j) {
-        row[j] = std::min({before[j] + 1, row[j - 1] + 1, before[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-        if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) row[j] = std::min(row[j], before2[j - 2] + 1);
-      }
+    // A band as wide as the edits looked for, twice as wide each time there are more, up to those
+    // that would beat the best so far: the cost follows the edits there are.
+    std::size_t edits = 0;
+    for (std::size_t most = std::min(std::max<std::size_t>(apart, 1), best - 1);; most = std::min(2 * most, best - 1)) {
+      edits = Edits(a, b, most, rows);
+      if (edits <= most || most == best - 1) break;
     }
-    if (row[b.size()] < best) {
-      best = row[b.size()];
+    if (edits < best) {
+      best = edits;
       nearest = &name;
     }
   }

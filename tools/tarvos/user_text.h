@@ -2,6 +2,7 @@
 // numbers and text, the near name offered for a mistyped one, and bad input as an exception.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,6 +17,33 @@ struct UsageError : std::runtime_error {
 struct UsageErrors : UsageError {
   explicit UsageErrors(std::vector<std::string> all) : UsageError(all.front()), lines(std::move(all)) {}
   std::vector<std::string> lines;
+};
+
+// A line that may end with the nearest of some names to one mistyped: the base is the line without
+// it, and the search is made only when the whole line is asked for, so that of thousands of lines
+// only those a run shows pay for it. Lines of one base offer one name: the names searched are
+// those the base names the holder of.
+class NearLine {
+ public:
+  explicit NearLine(std::string base, std::function<std::string()> near = {})
+      : m_base(std::move(base)), m_near(std::move(near)) {}
+  const std::string& Base() const { return m_base; }
+  std::string Whole() const { return m_near ? m_base + m_near() : m_base; }
+
+ private:
+  std::string m_base;
+  std::function<std::string()> m_near;  // the clause that offers the nearest name, or ""
+};
+
+// Bad input whose line offers a near name: what() is the whole line, found when first asked for.
+struct NearMiss : UsageError {
+  explicit NearMiss(NearLine line) : UsageError(line.Base()), m_line(std::move(line)) {}
+  const NearLine& Line() const { return m_line; }
+  const char* what() const noexcept override;
+
+ private:
+  NearLine m_line;
+  mutable std::string m_whole;
 };
 
 // The rules for what the user writes on the command line, the same for every option.
@@ -35,6 +63,9 @@ std::string Escape(const std::string& text);
 // its length, as `ABC... (700000 bytes)`; Quoted puts the shown part in double quotes.
 std::string Shown(const std::string& text);
 std::string Quoted(const std::string& text);
+// A name of the user's as a line echoes it: in double quotes where it is empty or begins or ends
+// with white space (which would pass unseen), else as it is.
+std::string Named(const std::string& name);
 // Numbers: the whole text, nothing trimmed, decimal digits with an optional sign (a real also with
 // a fraction and an exponent). Hexadecimal, infinities and NaN are refused, and so is a number out
 // of range: an integer outside 32 bits, a real beyond the double range or so small that it would
@@ -48,7 +79,8 @@ void CheckNames(const std::string& where, const std::vector<std::string>& names)
 std::vector<std::string> SplitList(const std::string& text);  // at commas; "" is the empty list
 // The one of `names` nearest to a name the user mistyped, without regard to ASCII case, the first
 // of the nearest: at most one edit (a letter added, dropped or changed, two neighbours swapped) for
-// each three letters of the name; "" when none is so near.
+// each three letters of the name; "" when none is so near. Its cost is a name's length times the
+// edits found, not the square of the length.
 std::string Nearest(const std::string& given, const std::vector<std::string>& names);
 // The clause a line ends with to offer it, "; the nearest name is X", or "" when none is near.
 std::string NearestName(const std::string& given, const std::vector<std::string>& names, const char* what = "name");
