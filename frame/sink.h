@@ -168,13 +168,21 @@ class EquationSink {
     return e;
   }
   // As Element, for an element that the user's values make where the script knows which: the line
-  // that names it missing says what makes it (`made`), in place of a selection's hint.
-  template <class A, class... Ix>
-  auto* ElementMadeBy(const std::string& made, A& array, Ix... ix) {
+  // that names it missing says what makes it (made(), asked only then), in place of a selection's hint.
+  template <class Made, class A, class... Ix>
+  auto* ElementMadeBy(const Made& made, A& array, Ix... ix) {
     using E = std::remove_reference_t<decltype(array(ix...))>;
+    return static_cast<E*>(ElementAtMadeBy(made, array, ix...));
+  }
+  // The same through the array's index form, as ElementAt.
+  template <class Made, class... Ix>
+  VQ_Type* ElementAtMadeBy(const Made& made, const VQ_IndexedBase<Ix...>& array, Ix... ix) {
     VQ_Type* e = array.Find(ix...);
-    if (!e && Naming()) Absent(array, IndexText(ix...), &made);
-    return static_cast<E*>(e);
+    if (!e && Naming()) {
+      const std::string text = made();
+      Absent(array, IndexText(ix...), &text);
+    }
+    return e;
   }
   // A fault the script finds itself, such as a binding that names no member: the pass fails with it.
   // Only a pass's first fault is recorded, unless it and those before it are all missing elements.

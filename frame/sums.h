@@ -255,6 +255,13 @@ class Finder {
   VQ_VarParam* operator()(const VQ_IndexedBase<Ix...>& array, Ix... ix) {
     return static_cast<VQ_VarParam*>(Find(array, ix...));
   }
+  // The same for an element the user's values make where the item knows which: a missing one's
+  // line says what made() gives.
+  template <class Made, class... Ix>
+  VQ_VarParam* MadeBy(const Made& made, const VQ_IndexedBase<Ix...>& array, Ix... ix) {
+    if (m_sink) return static_cast<VQ_VarParam*>(m_sink->ElementAtMadeBy(made, array, ix...));
+    return (*this)(array, ix...);
+  }
   // The text of a text parameter's element, read as the pass reads values: an index an item takes
   // from the structure (a monomer's segment). Null when the pass has failed.
   template <class A, class... Ix>

@@ -437,8 +437,11 @@ TEST(DriverErrors, LinesNameWhatThereIs) {
   // PVC's elements, its own and its mechanisms', are said in one wording.
   const Result pvc = RunDriver({"--library", kLibrary, "run", "PVC", "--set", "NMON=-1"});
   EXPECT_EQ(pvc.status, 3);
-  EXPECT_NE(pvc.err.find("tarvos: PVC: the equations need POLSCALES(ZMOM), which does not exist\n"), std::string::npos) << pvc.err;
-  EXPECT_NE(pvc.err.find("tarvos: PVC: the equations need OUT_L.POLSCALAR(ZMOM), which does not exist\n"), std::string::npos);
+  for (const char* element : {"POLSCALES(ZMOM)", "OUT_L.POLSCALAR(ZMOM)"})
+    EXPECT_NE(pvc.err.find(std::string("tarvos: PVC: the equations need ") + element +
+                           ", which does not exist: \"POLY-ATT\" must select ZMOM\n"),
+              std::string::npos)
+        << pvc.err;
   EXPECT_EQ(pvc.err.find("an equation uses"), std::string::npos) << pvc.err;
   EXPECT_EQ(pvc.err.find("VQ_PVC"), std::string::npos) << pvc.err;
 }

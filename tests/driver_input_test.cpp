@@ -200,9 +200,11 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
   CheckMissing({
       {{"run", "FRMECH2", "--components", "M1", "--component-option", "POLY-ATT=SFLOW", "--set", "FR.NMON=1", "--set",
         "FR.MONOMER(1)=M1", "--set", "FR.REACTION(PROPAGATION)=Yes", "--set", "FR.NGEL=2", "--set", "FR.GEL_CP(CP,M1,M1)=5"},
-       {need + "GF(5), which does not exist", need + "RSEG(\"\",SFLOW), which does not exist",
+       {need + "GF(5), which does not exist",
+        need + "RSEG(\"\",SFLOW), which does not exist: no segment is named for M1: it needs a segment of the component "
+               "list's option SEGMENTS (--component-option SEGMENTS=SEG) named as M1's (FR.SEGMON(M1)=SEG)",
         need + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-        need + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM", need + "K_CI(CI,M1), which does not exist"}},
+        need + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM", need + "K_CI(CI,M1), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)"}},
   });
 }
 
@@ -245,6 +247,7 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
   const std::string pvc = "PVC_FRMECH: the equations need ", frmech = "FRMECH: the equations need ",
                     frm2 = "FRMECH2: the equations need ", absent = ", which does not exist";
   const std::string noZmom = absent + ": \"POLY-ATT\" must select ZMOM";
+  const std::string noCi = absent + ": it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)";
   CheckMissing({
       {{"run", "PVC_FRMECH", "--components", "A,B"},
        {pvc + "POLSCALES(SFLOW)" + absent + ": \"POLY-ATT\" must select SFLOW", pvc + "RSCALAR(ZMOM)" + noZmom,
@@ -255,7 +258,8 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
       {{"run", "PVC_FRMECH", "--components", "M1,M2", "--set", "POLYATTSEL=SFLOW,ZMOM", "--set", "ATTS=ZMOM", "--set",
         "MONSET=M1,M2", "--set", "CPSET=CP", "--set", "REACTION(PROPAGATION)=Yes", "--set", "SEGMENTS=S1", "--set",
         "SEGMON(M1)=S1", "--set", "SEGMON(M2)=S1", "--set", "SEGATTS=SFLOW"},
-       {pvc + "K_CI(CI,M1)" + absent, pvc + "K_CI(CI,M2)" + absent}},
+       {pvc + "K_CI(CI,M1)" + absent + ": it needs chain initiation (CISET=CI)",
+        pvc + "K_CI(CI,M2)" + absent + ": it needs chain initiation (CISET=CI)"}},
       // The zeroth moment's rate and scale are stated whatever the selection, and a mechanism's scales
       // follow its selection: an attribute it always addresses must be selected, alone or held, and a
       // default rate array that holds it only leaves the scale. A selection given the set by hand is
@@ -274,7 +278,7 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
       {{"run", "FRMECH", "--components", "A,B,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--component-option",
         "POLY-ATT=SFLOW,ZMOM", "--set", "FR.NMON=2", "--set", "FR.MONOMER(1)=A", "--set", "FR.MONOMER(2)=B", "--set",
         "FR.SEGMON(A)=SA", "--set", "FR.SEGMON(B)=SB"},
-       {frmech + "K_CI(CI,A)" + absent, frmech + "K_CI(CI,B)" + absent}},
+       {frmech + "K_CI(CI,A)" + noCi, frmech + "K_CI(CI,B)" + noCi}},
       // The second free-radical mechanism states the zeroth moment's rate whatever it selects,
       // and each monomer's segment rate reads chain initiation's constant at its fixed key.
       {{"run", "FRMECH2", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"},
@@ -282,7 +286,7 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
       {{"run", "FRMECH2", "--components", "M1,S1", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--component-option",
         "SEGMENTS=S1", "--set", "FR.NMON=1", "--set", "FR.MONOMER(1)=M1", "--set", "FR.SEGMON(M1)=S1", "--set",
         "FR.REACTION(PROPAGATION)=Yes"},
-       {frm2 + "K_CI(CI,M1)" + absent}},
+       {frm2 + "K_CI(CI,M1)" + noCi}},
   });
   Check({
       {kLibrary, {"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM", "--set", "ATTS=ZMOM"},

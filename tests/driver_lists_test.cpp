@@ -420,7 +420,8 @@ TEST(DriverLists, RefusedListsAndMissingElementsAreOneLine) {
            Refused{"FRMECH --components A,B,SA --component-option SEGMENTS=SA --component-option POLY-ATT=SFLOW,ZMOM "
                    "--set FR.NMON=2 --set 'FR.MONOMER(1)=A' --set 'FR.MONOMER(2)=B' --set 'FR.SEGMON(A)=SA' "
                    "--set 'FR.REACTION(CHAIN-INI)=Yes'",
-                   3, "tarvos: FRMECH: the equations need RSEG(\"\",SFLOW), which does not exist\n"},
+                   3, "tarvos: FRMECH: the equations need RSEG(\"\",SFLOW), which does not exist: no segment is named for B: it "
+                   "needs one of the segments named as B's (FR.SEGMON(B)=SA)\n"},
            // One structure a name: one member given by two paths, and a name held as two classes.
            Refused{"PSV_BASE --components A,B --component-option CHEMISTRY=C1 --component-option TRUE-COMP=Yes "
                    "--set VALIDPHASES=Vapor-Liquid --set CHEMISTRYNAME.CHEMSET=1 --set 'PEFLASH2(1).CHEMISTRYNAME.CHEMSET=1'",

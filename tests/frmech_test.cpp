@@ -705,8 +705,8 @@ TEST_F(LiveChains, FailsBothPassesNamingAnElementThatIsNotThere) {
   } cases[] = {
       {"SFLOW", {"CHAIN-INI"}, {"RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
                                 "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
-      {"SFLOW,ZMOM", {"PROPAGATION"}, {"K_CI(CI,M1), which does not exist", "K_CI(CI,M2), which does not exist"}},
-      {"SFLOW,ZMOM,LSFLOW", {"INIT-DEC"}, {"K_CI(CI,M1), which does not exist", "K_CI(CI,M2), which does not exist"}},
+      {"SFLOW,ZMOM", {"PROPAGATION"}, {"K_CI(CI,M1), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)", "K_CI(CI,M2), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)"}},
+      {"SFLOW,ZMOM,LSFLOW", {"INIT-DEC"}, {"K_CI(CI,M1), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)", "K_CI(CI,M2), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)"}},
   };
   for (const auto& k : cases) {
     Texts want;

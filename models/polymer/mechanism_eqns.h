@@ -4,6 +4,7 @@
 // each polymer's rate (group 20).
 #pragma once
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "kelbrin.h"
@@ -83,6 +84,35 @@ template <class M>
 const char* Segment(EquationSink& s, M& m, const char* monomer) {
   auto* segment = s.Element(Held(Roles(m).SEGMON), monomer);
   return segment ? s.Value(*segment) : nullptr;
+}
+
+// What names a monomer's segment, for the line of a segment array's element at none: one of the
+// array's segments, or with none a segment of the list's option SEGMENTS, named as the monomer's.
+// The name is set where the element is kept, the holder's member that a handle views.
+template <class M>
+std::string NoSegment(M& m, const VQ_Type& array, const char* monomer) {
+  const std::string x(monomer);
+  auto& names = Held(Roles(m).SEGMON);
+  const VQ_Type* named = names.Find(monomer);
+  const std::string at = (named ? named->Path() : names.Path() + "(" + x + ")") + "=";
+  const auto* matrix = dynamic_cast<const VQ_Matrix*>(&array);
+  const VQ_Set* segments = matrix ? matrix->IndexSet(0) : nullptr;
+  if (segments && !segments->v().Texts().empty())
+    return "no segment is named for " + x + ": it needs one of the segments named as " + x + "'s (" + at +
+           segments->v().Texts().front() + ")";
+  return "no segment is named for " + x + ": it needs a segment of the component list's option SEGMENTS "
+         "(--component-option SEGMENTS=SEG) named as " + x + "'s (" + at + "SEG)";
+}
+
+// The element of a segment array at the segment a monomer forms, as Segment read it, and an
+// attribute: null, the pass failed, where either is missing. At an empty segment its line says
+// what names one, in place of a selection's hint.
+template <class M, class A>
+VQ_VarParam* AtSegment(vq_frame::Finder& find, M& m, A& array, const char* monomer, const char* segment,
+                       const char* attribute) {
+  if (!segment) return nullptr;
+  if (*segment) return find(array, segment, attribute);
+  return find.MadeBy([&] { return NoSegment(m, array, monomer); }, array, segment, attribute);
 }
 
 // x / POLSCALES(attribute) = value * CONC(w) * MWS(w), for every polymer component w.

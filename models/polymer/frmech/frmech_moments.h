@@ -5,6 +5,7 @@
 // Each mechanism runs them over its own rows of the same lists, its statements numbered on from
 // its own first; one whose roles are its holder's reaches them through its vq_polymer::Roles.
 #pragma once
+#include <string>
 #include <utility>
 
 #include "frmech_rows.h"
@@ -73,11 +74,12 @@ auto& Monomers(M& m) {
   return Held(Roles(m).MONSET);
 }
 
-// The element of a segment array at a segment and an attribute; null, the pass failed, where
-// either is missing.
-template <class A>
-VQ_VarParam* AtSegment(EquationSink& s, A& array, const char* segment, const char* attribute) {
-  return segment ? s.Element(array, segment, attribute) : nullptr;
+// The element of a segment array at the segment of the monomer x and an attribute; null, the pass
+// failed, where either is missing.
+template <class M, class A>
+VQ_VarParam* AtSegment(EquationSink& s, M& m, A& array, const char* x, const char* segment, const char* attribute) {
+  vq_frame::Finder find(&s);
+  return vq_polymer::AtSegment(find, m, array, x, segment, attribute);
 }
 
 // A live moment's balance without its attribute: its loss through transfer and termination
@@ -103,8 +105,10 @@ void RadicalBalance(EquationSink& s, M& m, const Chains<M>& c) {
                              R(0.001) * ((mo(CTM_E, x) + mo(CTA_E, x)) + ((mo(CX_E, x) + mo(BS_E, x)) + (mo(CTS_E, x) + mo(CTP_E, x)))));
   }
   if (!s.Decide("transfer to polymer is in use", SizeOfSet(s.Value(Held(fr.CTPSET))) > 0)) return;
-  for (VQ_StringSetIter i(s.Value(Monomers(m))); i.Next();)
-    Bulk(s, m, 23, c.Name(51), 0.0, m.LAM1(s.Value(i)), "SFLOW", AtSegment(s, *m.POLSEG, Segment(s, m, s.Value(i)), "SFLOW"));
+  for (VQ_StringSetIter i(s.Value(Monomers(m))); i.Next();) {
+    const char* x = s.Value(i);
+    Bulk(s, m, 23, c.Name(51), 0.0, m.LAM1(x), "SFLOW", AtSegment(s, m, *m.POLSEG, x, Segment(s, m, x), "SFLOW"));
+  }
   if (Served(s, Held(m.ATTS), "SMOM")) Bulk(s, m, 23, c.Name(52), 0.001, m.LAM2, "SMOM", s.Element(*m.POLSCALAR, "SMOM"));
   if (Served(s, Held(m.ATTS), "TMOM")) Bulk(s, m, 23, c.Name(53), 1e-06, m.LAM3, "TMOM", s.Element(*m.POLSCALAR, "TMOM"));
   const bool several = s.Decide("more than one monomer", SizeOfSet(s.Value(Monomers(m))) > 1);
@@ -125,11 +129,11 @@ void ZerothMomentCarried(EquationSink& s, M& m, const Chains<M>& c) {
   for (VQ_StringSetIter i(s.Value(Monomers(m))); i.Next();) {
     const char* x = s.Value(i);
     const char* segment = Segment(s, m, x);
-    Tied(s, m, 24, c.Name(56), m.MU0(x), "LEFLOW", AtSegment(s, *m.POLSEG, segment, "LEFLOW"));
+    Tied(s, m, 24, c.Name(56), m.MU0(x), "LEFLOW", AtSegment(s, m, *m.POLSEG, x, segment, "LEFLOW"));
     Expr net = (((c.Formation(s, m, x) - mo(CP_E, x)) - Expr(m.ALPHA(x)) * Expr(m.MU0(x))) - mo(TC_E, x)) - mo(TD_E, x);
     if (c.losses) net = std::move(net) + mo(CTP_INTO, x);
     net = (std::move(net) + mo(SCB_INTO, x)) - mo(SCB_FROM, x);
-    Rate(s, m, 24, c.Name(57), AtSegment(s, *m.RSEG, segment, "LEFLOW"), "LEFLOW", std::move(net));
+    Rate(s, m, 24, c.Name(57), AtSegment(s, m, *m.RSEG, x, segment, "LEFLOW"), "LEFLOW", std::move(net));
   }
   for (VQ_StringSetIter i(s.Value(Monomers(m))); i.Next();)
     s.eq(24, c.Name(58), Expr(m.FEG(s.Value(i))) * mo(MU0_SUM) - Expr(m.MU0(s.Value(i))));
@@ -179,10 +183,10 @@ void FirstMoment(EquationSink& s, M& m, const Chains<M>& c) {
     for (VQ_StringSetIter i(s.Value(Monomers(m))); i.Next();) {
       const char* x = s.Value(i);
       const char* segment = Segment(s, m, x);
-      Tied(s, m, 25, c.Name(64), m.MU1(x), "LSFLOW", AtSegment(s, *m.POLSEG, segment, "LSFLOW"));
+      Tied(s, m, 25, c.Name(64), m.MU1(x), "LSFLOW", AtSegment(s, m, *m.POLSEG, x, segment, "LSFLOW"));
       Expr net = c.Formation(s, m, x);
       if (c.losses) net = (((std::move(net) - mo(ALPHA_E, x)) + mo(CTP_MU1, x)) - mo(TC_MU1, x)) - mo(TD_MU1, x);
-      Rate(s, m, 25, c.Name(65), AtSegment(s, *m.RSEG, segment, "LSFLOW"), "LSFLOW", std::move(net));
+      Rate(s, m, 25, c.Name(65), AtSegment(s, m, *m.RSEG, x, segment, "LSFLOW"), "LSFLOW", std::move(net));
     }
     s.eq(25, c.Name(66), Expr(m.SMU1) - mo(MU1_SUM));
     return;
@@ -213,9 +217,30 @@ void SecondMoment(EquationSink& s, M& m, const Chains<M>& c) {
   Rate(s, m, 26, c.Name(72), s.Element(*m.RSCALAR, "LSMOM"), "LSMOM", std::move(net));
 }
 
+// Whether the roles' reaction sets follow the reaction switches: a structure's do, and so do a
+// mechanism's own handles where they reach a holder's; a mechanism that nobody holds reads the
+// user's sets through them.
+template <class T>
+bool Switched(T&) {
+  return true;
+}
+template <class T>
+bool Switched(VQ_External<T>& handle) {
+  return handle.Owner() && handle.Owner()->Owner();
+}
+
+// What the user sets for chain initiation: its switch, or the set of its code where no switch
+// makes that set.
+template <class M>
+std::string ChainInitiation(M& m) {
+  auto& roles = Roles(m);
+  if (Switched(roles.CISET)) return Held(roles.REACTION).Path() + "(CHAIN-INI)=Yes";
+  return Held(roles.CISET).Path() + "=CI";
+}
+
 // Groups 27 to 32: the attribute rates. "ZMOM" and each monomer's "SFLOW" are always stated; the
 // latter reads chain initiation's constant of the monomer, which must be there wherever there
-// are monomers (a missing one fails the pass naming it).
+// are monomers (a missing one fails the pass naming it and the switch that makes it).
 template <class M>
 void AttributeRates(EquationSink& s, M& m, const Chains<M>& c) {
   auto mo = [&](Moments k) { return c.Mo(s, m, k); };
@@ -223,8 +248,9 @@ void AttributeRates(EquationSink& s, M& m, const Chains<M>& c) {
   Rate(s, m, 27, c.Name(74), scalar("ZMOM"), "ZMOM", ((mo(CI_CONR) + mo(SI_ALL)) + mo(CTM_ALL)) - mo(TC_HALF));
   for (VQ_StringSetIter i(s.Value(Monomers(m))); i.Next();) {
     const char* x = s.Value(i);
-    auto* rate = AtSegment(s, *m.RSEG, Segment(s, m, x), "SFLOW");
-    auto* k = s.Element(m.K_CI, "CI", x);
+    auto* rate = AtSegment(s, m, *m.RSEG, x, Segment(s, m, x), "SFLOW");
+    auto* k = s.ElementMadeBy(
+        [&] { return "it needs chain initiation (" + ChainInitiation(m) + ")"; }, m.K_CI, "CI", x);
     auto* conc = s.Element(m.CONC, x);
     if (!rate || !k || !conc) continue;
     auto li = [&](Lists list) { return c.Li(s, m, list, x); };

@@ -72,7 +72,7 @@ inline constexpr const char* kSpecial = "**a^+bcd*^+efg^+hij";
     List{{FRM_MON}, 1, "*ab", \
          {FRM_AT(*m.MWS, at[0].name), [](M& m, const Index*, const Index* at, Finder& f) -> VQ_VarParam* { \
             const char* segment = f.Text((*m.FR).SEGMON, at[0].name); \
-            return segment ? f(*m.RSEG, segment, "SFLOW") : nullptr; \
+            return vq_polymer::AtSegment(f, m, *m.RSEG, at[0].name, segment, "SFLOW"); \
           }}}, \
     FRM_MASS(INISET), \
     FRM_MASS(CINISET), \

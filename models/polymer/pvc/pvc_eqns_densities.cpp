@@ -90,10 +90,12 @@ void KineticsCoupling(Pvc& m, EquationSink& s) {
   // The monomer phase's termination coefficient exists with a monomer "VCM" and termination by
   // combination on; otherwise the pass fails naming the element and the two values that make it.
   if (own)
-    if (auto* ktc = s.ElementMadeBy("it needs the component VCM as a monomer (" + m.MONOMER.Path() +
-                                        "(1)=VCM) and termination by combination (" + own->Path() +
-                                        ".REACTION(TERM-COMB)=Yes)",
-                                    own->FRM.K_TC, "TC", "VCM", "VCM"))
+    if (auto* ktc = s.ElementMadeBy(
+            [&] {
+              return "it needs the component VCM as a monomer (" + m.MONOMER.Path() +
+                     "(1)=VCM) and termination by combination (" + own->Path() + ".REACTION(TERM-COMB)=Yes)";
+            },
+            own->FRM.K_TC, "TC", "VCM", "VCM"))
       Eq(s, 5, 11, R(1e-12) * m.KTC - R(1e-12) * *ktc);
   Fr* other = s.Element(m.FR_P, 1);
   if (own && other)

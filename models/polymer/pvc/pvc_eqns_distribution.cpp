@@ -57,11 +57,17 @@ void Averages(Pvc& m, EquationSink& s) {
     VQ_HOLDUP_MASS& charge = m.MMC(s.Value(p));
     Eq(s, kModeGroup, 279, Expr(m.CONVERSION) * (Expr(charge) + *monomer) - I(100) * charge);
   }
-  Eq(s, kModeGroup, 280, (R(0.001) * m.ZMOMC) / m.POLSCALES("ZMOM") - m.OUT_L.POLSCALAR("ZMOM"));
+  // The scales and the port's attributes are looked for by name, so that a missing one's line
+  // names the option that must select it.
+  auto* zmomScale = s.Element(m.POLSCALES, "ZMOM");
+  auto* zmom = s.Element(m.OUT_L.POLSCALAR, "ZMOM");
+  if (zmomScale && zmom) Eq(s, kModeGroup, 280, (R(0.001) * m.ZMOMC) / *zmomScale - *zmom);
   const WVValue& segments = s.Value(m.SEGMENTS);
-  for (VQ_StringSetIter g(segments); g.Next();)
-    Eq(s, kModeGroup, 281,
-       (R(0.001) * m.SFLOWC(s.Value(g))) / m.POLSCALES("SFLOW") - m.OUT_L.POLSEG(s.Value(g), "SFLOW"));
+  for (VQ_StringSetIter g(segments); g.Next();) {
+    auto* sflowScale = s.Element(m.POLSCALES, "SFLOW");
+    auto* sflow = s.Element(m.OUT_L.POLSEG, s.Value(g), "SFLOW");
+    if (sflowScale && sflow) Eq(s, kModeGroup, 281, (R(0.001) * m.SFLOWC(s.Value(g))) / *sflowScale - *sflow);
+  }
   for (VQ_StringSetIter g(segments); g.Next();)
     Eq(s, kModeGroup, 282,
          m.SFRAC(s.Value(g)) -

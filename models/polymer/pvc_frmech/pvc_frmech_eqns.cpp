@@ -28,7 +28,7 @@ const List kLists[] = {
     List{{PVC_MON}, 1, "*ab",
          {PVC_AT(*m.MWS, at[0].name), [](M& m, const Index*, const Index* at, Finder& f) -> VQ_VarParam* {
             const char* segment = f.Text(*m.SEGMON, at[0].name);
-            return segment ? f(*m.RSEG, segment, "SFLOW") : nullptr;
+            return vq_polymer::AtSegment(f, m, *m.RSEG, at[0].name, segment, "SFLOW");
           }}},
     PVC_MASS(INISET),
     PVC_MASS(CINISET),
