@@ -437,5 +437,47 @@ TEST(DriverOrder, EveryStructureReferencePathGivesOneRecordAtThePathGiven) {
   EXPECT_GT(elsewhere, 5u);
 }
 
+// Many short runs share the cores the test process may use: never more of them at once than
+// those, each result in the place of its run.
+TEST(DriverRuns, AreAtMostAsManyAtOnceAsTheProcessesCores) {
+  for (const std::size_t limit : {1u, 2u, 5u, 8u}) {
+    SCOPED_TRACE(limit);
+    std::size_t running = 0, most = 0;
+    const std::vector<std::size_t> out = driver_support::InWindow(
+        5, limit,
+        [&](std::size_t i) {
+          most = std::max(most, ++running);
+          return i;
+        },
+        [&](std::size_t i) {
+          --running;
+          return 10 * i;
+        });
+    EXPECT_EQ(most, std::min<std::size_t>(limit, 5));
+    EXPECT_EQ(running, 0u);
+    EXPECT_EQ(out, (std::vector<std::size_t>{0, 10, 20, 30, 40}));
+  }
+  // The cores are those of the process's affinity, not the machine's: one when it is given one.
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const std::size_t cores = driver_support::UsableCores();
+  const std::vector<Result> runs = RunAll({{"list"}, {"--version"}, {"run", "NOSUCH"}});
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(cores, 1u);
+  EXPECT_EQ(driver_support::UsableCores(), static_cast<std::size_t>(CPU_COUNT(&all)));
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].out, RunDriver({"list"}).out);
+  EXPECT_EQ(runs[1].out.rfind("tarvos, the driver", 0), 0u) << runs[1].out;
+  EXPECT_EQ(runs[2].status, 2) << runs[2].err;
+}
+
 }  // namespace driver_order_test
 }  // namespace

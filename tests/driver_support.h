@@ -1,14 +1,17 @@
 // Runs the driver as a user would, for the driver's tests: its exit status, stdout and stderr.
 #pragma once
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -108,14 +111,39 @@ inline Result RunDriver(const std::vector<std::string>& args, const std::string&
   return Finish(Start(args, stdoutTo, lot));
 }
 
-// Runs the driver once for each of these argument lists, all at once: many short runs, such as
-// the orders of one flag set. Each with its status, stdout and stderr, in the order given.
-inline std::vector<Result> RunAll(const std::vector<std::vector<std::string>>& runs) {
-  std::vector<Started> started;
-  for (const auto& run : runs) started.push_back(Start(run));
-  std::vector<Result> out;
-  for (const auto& s : started) out.push_back(Finish(s));
+// The cores this process may run on, as its affinity gives them (taskset), not the machine's.
+inline std::size_t UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  return static_cast<std::size_t>(std::max(1, CPU_COUNT(&set)));
+}
+
+// Starts a job for each index below count and finishes each, in order, with at most limit of them
+// started and not yet finished: what each finish gave, in the order of the indices.
+template <class StartJob, class FinishJob>
+auto InWindow(std::size_t count, std::size_t limit, StartJob start, FinishJob finish) {
+  std::deque<decltype(start(std::size_t{0}))> running;
+  std::vector<decltype(finish(running.front()))> out;
+  out.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (running.size() >= std::max<std::size_t>(limit, 1)) {
+      out.push_back(finish(running.front()));
+      running.pop_front();
+    }
+    running.push_back(start(i));
+  }
+  for (; !running.empty(); running.pop_front()) out.push_back(finish(running.front()));
   return out;
+}
+
+// Runs the driver once for each of these argument lists, many short runs such as the orders of one
+// flag set, as many at once as the process has cores: a list of 150 is no burst of 150 processes
+// on a small or shared machine. Each with its status, stdout and stderr, in the order given.
+inline std::vector<Result> RunAll(const std::vector<std::vector<std::string>>& runs) {
+  return InWindow(
+      runs.size(), UsableCores(), [&](std::size_t i) { return Start(runs[i]); },
+      [](const Started& s) { return Finish(s); });
 }
 
 }  // namespace driver_support

@@ -25,30 +25,44 @@ unset LD_LIBRARY_PATH
 runtime=$(ldd "$dir/$bindir/tarvos" | awk '$1 == "libzqlexp.so" { print $3 }')
 [ -n "$runtime" ] && [ "$(realpath "$runtime")" = "$(realpath "$dir/$libdir/libzqlexp.so")" ] ||
   fail "the installed driver does not find its runtime in $dir/$libdir: $(ldd "$dir/$bindir/tarvos")"
-# Each command from elsewhere than either tree, by the installed driver's path and by its bare
-# name on PATH, against the build tree's driver: the same status and the same bytes.
+# A symbolic link to the installed driver in a folder of its own, as a user puts one in ~/bin.
+mkdir "$tmp/links" && ln -s "$dir/$bindir/tarvos" "$tmp/links/tarvos" || fail "ln -s $dir/$bindir/tarvos $tmp/links/tarvos"
+# Each command from elsewhere than either tree, by the installed driver's path, by its bare name
+# on PATH, and by the link's path and bare name, against the build tree's driver: the same status
+# and the same bytes.
 cd "$tmp" || exit 1
 same() {
   local how=$1
   shift
   "$built" "$@" >"$tmp/want.out" 2>"$tmp/want.err"
   local want=$?
-  if [ "$how" = path ]; then
-    "$dir/$bindir/tarvos" "$@" >"$tmp/got.out" 2>"$tmp/got.err"
-  else
-    PATH="$dir/$bindir:$PATH" tarvos "$@" >"$tmp/got.out" 2>"$tmp/got.err"
-  fi
+  case $how in
+    path) "$dir/$bindir/tarvos" "$@" ;;
+    name) PATH="$dir/$bindir:$PATH" tarvos "$@" ;;
+    link) "$tmp/links/tarvos" "$@" ;;
+    linkname) PATH="$tmp/links:$PATH" tarvos "$@" ;;
+  esac >"$tmp/got.out" 2>"$tmp/got.err"
   local got=$?
   if [ "$got" != "$want" ] || ! cmp -s "$tmp/got.out" "$tmp/want.out" || ! cmp -s "$tmp/got.err" "$tmp/want.err"; then
     fail "tarvos $* ($how): status $got, $(wc -c <"$tmp/got.out") bytes, stderr \"$(head -c 300 "$tmp/got.err")\";" \
       "the build tree's: status $want, $(wc -c <"$tmp/want.out") bytes"
   fi
 }
-for how in path name; do
+for how in path name link linkname; do
   same "$how" run PSV_SIMPLE
   same "$how" list
 done
 same path run PSV_SIMPLE --json
-[ "$("$dir/$bindir/tarvos" --version | tail -1)" = "Tarvos340_1 34, 0, 0, 106 ($dir/$libdir/libTarvos340_1.so)" ] ||
-  fail "the installed driver loads another library: $("$dir/$bindir/tarvos" --version)"
+# The library the driver loads is the installed one, named by its real path, however started.
+for driver in "$dir/$bindir/tarvos" "$tmp/links/tarvos"; do
+  [ "$("$driver" --version | tail -1)" = "Tarvos340_1 34, 0, 0, 106 ($(realpath "$dir/$libdir/libTarvos340_1.so"))" ] ||
+    fail "$driver loads another library: $("$driver" --version)"
+done
+# Where the library cannot be loaded, the driver says where it looked and how to name another.
+mv "$dir/$libdir/libTarvos340_1.so" "$tmp/aside.so"
+"$tmp/links/tarvos" list >"$tmp/got.out" 2>"$tmp/got.err"
+status=$?
+looked=$(realpath "$dir/$bindir")/libTarvos340_1.so
+[ "$status" = 2 ] && [ ! -s "$tmp/got.out" ] && grep -q "^tarvos: cannot load $looked: .*--library PATH names the model library" "$tmp/got.err" ||
+  fail "without its library the linked driver exits $status: $(cat "$tmp/got.err")"
 exit "$failed"

@@ -101,6 +101,33 @@ std::string HandleArgument(const std::string& symbol, const std::string& handle)
   return arg;
 }
 
+// What makes the handle instances of a class that has none, the class as a member row writes it:
+// an array of a type no container held before needs its row in the library's list of arrays.
+std::string HandleInstancesFix(std::string type) {
+  // The arrays' last parameter, the handed type, defaults to the first: VQ_ARRAY_I<T, T> is VQ_ARRAY_I<T>.
+  const std::size_t open = type.find('<'), comma = type.rfind(", ");
+  if (type.rfind("VQ_ARRAY_", 0) == 0 && open != std::string::npos && comma != std::string::npos &&
+      type.compare(open + 1, comma - open - 1, type, comma + 2, type.size() - comma - 3) == 0)
+    type = type.substr(0, comma) + ">";
+  if (type.rfind("VQ_ARRAY_", 0) == 0)
+    return "the library has no handle instances over " + type + ": add the row X(" + type +
+           ") to VQ_LIBRARY_ARRAYS in arrays/array_instances.h";
+  return "the library has no handle instances over " + type + ": its header declares them with VQ_EXTERN_HANDLES(" +
+         type + ") and its source makes them with VQ_INSTANTIATE_HANDLES(" + type + ") (arrays/arrays.h)";
+}
+
+TEST(HandleInstancesFix, NamesTheRowAsAMemberRowWritesItsType) {
+  const struct {
+    const char* type;
+    const char* row;
+  } cases[] = {{"VQ_ARRAY_I<VQ_MASS, VQ_MASS>", "X(VQ_ARRAY_I<VQ_MASS>) to VQ_LIBRARY_ARRAYS in arrays/array_instances.h"},
+               {"VQ_ARRAY_SIS<VQ_REFTEMP, VQ_REFTEMP>", "X(VQ_ARRAY_SIS<VQ_REFTEMP>) to VQ_LIBRARY_ARRAYS"},
+               {"VQ_ARRAY_S<VQ_A, VQ_B>", "X(VQ_ARRAY_S<VQ_A, VQ_B>) to VQ_LIBRARY_ARRAYS"},
+               {"VQ_FIRESTANDARDTYPE_FIRECALCS", "VQ_EXTERN_HANDLES(VQ_FIRESTANDARDTYPE_FIRECALCS) and its source makes "
+                                                 "them with VQ_INSTANTIATE_HANDLES(VQ_FIRESTANDARDTYPE_FIRECALCS)"}};
+  for (const auto& c : cases) EXPECT_NE(HandleInstancesFix(c.type).find(c.row), std::string::npos) << HandleInstancesFix(c.type);
+}
+
 class LibrarySymbols : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -132,15 +159,18 @@ TEST_F(LibrarySymbols, EveryOwnClassHasBothHandleInstancesWithAllTheirMembers) {
   for (const auto& [type, c] : own) {
     SCOPED_TRACE(type);
     const std::string& e = c.external;
+    const std::string& v = c.virtual_;
+    std::vector<std::string> missing;
     for (const std::string& member : {e + "::VQ_External()", e + "::VQ_External(" + e + " const&)", e + "::~VQ_External()",
                                       e + "::operator=(" + e + " const&)", e + "::operator*()", e + "::ExternalTypeName()",
-                                      "vtable for " + e})
-      EXPECT_TRUE(Has(member)) << member;
-    const std::string& v = c.virtual_;
-    for (const std::string& member : {v + "::VQ_Virtual()", v + "::~VQ_Virtual()", v + "::operator=(" + v + " const&)",
-                                      v + "::operator*()", v + "::NewDefaultVirtual()", v + "::VirtualBaseType()",
-                                      "vtable for " + v})
-      EXPECT_TRUE(Has(member)) << member;
+                                      "vtable for " + e, v + "::VQ_Virtual()", v + "::~VQ_Virtual()",
+                                      v + "::operator=(" + v + " const&)", v + "::operator*()", v + "::NewDefaultVirtual()",
+                                      v + "::VirtualBaseType()", "vtable for " + v})
+      if (!Has(member)) missing.push_back(member);
+    if (!missing.empty()) {
+      ADD_FAILURE() << HandleInstancesFix(type) << "\nmissing: " << ::testing::PrintToString(missing);
+      continue;
+    }
     // The loader finds the instance in the library itself.
     Dl_info where{};
     void* table = dlsym(lib, c.externalVtable.c_str());

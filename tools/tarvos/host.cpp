@@ -246,7 +246,9 @@ bool SharedObjectFile(const std::string& path) {
 
 ModelLibrary::ModelLibrary(const std::string& path) : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
   if (m_handle) return;
-  const std::string why = std::string("cannot load ") + path + ": " + dlerror();
+  // The path is where the driver looked, beside itself unless the user named another.
+  const std::string why =
+      std::string("cannot load ") + path + ": " + dlerror() + " (--library PATH names the model library to load)";
   if (SharedObjectFile(path)) throw std::runtime_error(why);
   throw UsageError(why);
 }

@@ -35,26 +35,19 @@ bool FirstTime(std::unordered_set<std::string>& seen, const std::string& name) {
 
 std::string DefaultLibrary() {
   // The library sits beside the driver in the build tree, and in the library folder once
-  // installed.
+  // installed: beside the file the system ran, however it was started (by a bare name on PATH,
+  // or by a path that is a symbolic link to it). Without /proc, the path it was started by.
+  std::error_code error;
+  std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
   Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&DefaultLibrary), &info) && info.dli_fname) {
-    std::string self = info.dli_fname;
-    // Started by a bare name, found on PATH, the driver is the file the system ran.
-    if (self.find('/') == std::string::npos) {
-      std::error_code error;
-      self = std::filesystem::read_symlink("/proc/self/exe", error).string();
-    }
-    auto slash = self.rfind('/');
-    if (slash != std::string::npos) {
-      const std::string beside = self.substr(0, slash + 1) + "libTarvos340_1.so";
-      const std::filesystem::path installed =
-          std::filesystem::path(self.substr(0, slash + 1) + TARVOS_LIBRARIES_FROM_DRIVER) / "libTarvos340_1.so";
-      if (access(beside.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0)
-        return installed.lexically_normal().string();
-      return beside;
-    }
-  }
-  return "libTarvos340_1.so";
+  if (self.empty() && dladdr(reinterpret_cast<void*>(&DefaultLibrary), &info) && info.dli_fname) self = info.dli_fname;
+  const auto slash = self.rfind('/');
+  if (slash == std::string::npos) return "libTarvos340_1.so";
+  const std::string beside = self.substr(0, slash + 1) + "libTarvos340_1.so";
+  const std::filesystem::path installed =
+      std::filesystem::path(self.substr(0, slash + 1) + TARVOS_LIBRARIES_FROM_DRIVER) / "libTarvos340_1.so";
+  if (access(beside.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0) return installed.lexically_normal().string();
+  return beside;
 }
 
 // A line on stderr made of texts that are there already: what the driver says once the memory has
