@@ -1,6 +1,8 @@
 // The library's arrays and handles: the templates come with the host's headers; the library
 // compiles and exports its own instances, declared here so that each is compiled once.
 #pragma once
+#include <type_traits>
+
 #include "corvane.h"
 
 // For a class T of the library: its external and virtual handles.
@@ -14,3 +16,41 @@
 // For an array instance of the library.
 #define VQ_EXTERN_ARRAY(A) extern template class A;
 #define VQ_INSTANTIATE_ARRAY(A) template class A;
+
+namespace vq_frame {
+// The library's own classes, over which it exports the handles a host holds them through: its
+// arrays, and its containers and option types.
+template <class T>
+constexpr bool kLibraryClass = std::is_base_of_v<VQ_Matrix, T> || requires { T::kClassName; };
+
+// An address that goes to a volatile, so that the member is not kept only as a private clone.
+template <class F>
+[[gnu::always_inline]] inline void KeepMember(F member) {
+  volatile F kept = member;
+  (void)kept;
+}
+
+// Every member of both handles over an array type T, used out of line and never run, so that the
+// library exports them whichever containers hold a T: made from each container's own member rows where its registry
+// row is compiled, an array of a type no other container holds needs no row elsewhere. Where an
+// instance is declared extern (the host's, or one compiled once) nothing more is made here. One
+// copy a type in the library, kept to itself.
+template <class T>
+[[gnu::noinline, gnu::optimize("O0"), gnu::visibility("hidden")]] void UseHandles() {
+  VQ_External<T> external;
+  VQ_External<T> copy(external);
+  VQ_Virtual<T> bound;
+  KeepMember(&VQ_External<T>::operator=);
+  KeepMember(&VQ_External<T>::operator*);
+  KeepMember(&VQ_Virtual<T>::operator=);
+  KeepMember(&VQ_Virtual<T>::operator*);
+}
+
+template <class C>
+[[gnu::visibility("hidden")]] void UseMemberHandles() {
+  C::VQ_ForEachMemberType([]<class M>() {
+    // A container's or an option type's handles are made where the class is, once.
+    if constexpr (std::is_base_of_v<VQ_Matrix, M>) UseHandles<M>();
+  });
+}
+}  // namespace vq_frame

@@ -128,6 +128,21 @@ TEST(HandleInstancesFix, NamesTheRowAsAMemberRowWritesItsType) {
   for (const auto& c : cases) EXPECT_NE(HandleInstancesFix(c.type).find(c.row), std::string::npos) << HandleInstancesFix(c.type);
 }
 
+// The members of a class's two handle instances that a library's symbols, demangled, lack.
+std::vector<std::string> MissingHandleMembers(const std::map<std::string, std::uint64_t>& symbols,
+                                              const library_rows::OwnClass& c) {
+  const std::string& e = c.external;
+  const std::string& v = c.virtual_;
+  std::vector<std::string> missing;
+  for (const std::string& member : {e + "::VQ_External()", e + "::VQ_External(" + e + " const&)", e + "::~VQ_External()",
+                                    e + "::operator=(" + e + " const&)", e + "::operator*()", e + "::ExternalTypeName()",
+                                    "vtable for " + e, v + "::VQ_Virtual()", v + "::~VQ_Virtual()",
+                                    v + "::operator=(" + v + " const&)", v + "::operator*()", v + "::NewDefaultVirtual()",
+                                    v + "::VirtualBaseType()", "vtable for " + v})
+    if (!symbols.count(member)) missing.push_back(member);
+  return missing;
+}
+
 class LibrarySymbols : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -158,15 +173,7 @@ TEST_F(LibrarySymbols, EveryOwnClassHasBothHandleInstancesWithAllTheirMembers) {
   ASSERT_TRUE(dladdr(dlsym(lib, "PSV_SIMPLEFactory"), &self));
   for (const auto& [type, c] : own) {
     SCOPED_TRACE(type);
-    const std::string& e = c.external;
-    const std::string& v = c.virtual_;
-    std::vector<std::string> missing;
-    for (const std::string& member : {e + "::VQ_External()", e + "::VQ_External(" + e + " const&)", e + "::~VQ_External()",
-                                      e + "::operator=(" + e + " const&)", e + "::operator*()", e + "::ExternalTypeName()",
-                                      "vtable for " + e, v + "::VQ_Virtual()", v + "::~VQ_Virtual()",
-                                      v + "::operator=(" + v + " const&)", v + "::operator*()", v + "::NewDefaultVirtual()",
-                                      v + "::VirtualBaseType()", "vtable for " + v})
-      if (!Has(member)) missing.push_back(member);
+    const std::vector<std::string> missing = MissingHandleMembers(s_symbols, c);
     if (!missing.empty()) {
       ADD_FAILURE() << HandleInstancesFix(type) << "\nmissing: " << ::testing::PrintToString(missing);
       continue;
@@ -179,6 +186,22 @@ TEST_F(LibrarySymbols, EveryOwnClassHasBothHandleInstancesWithAllTheirMembers) {
     EXPECT_EQ(where.dli_fbase, self.dli_fbase);
   }
   dlclose(lib);
+}
+
+// A container whose array is of a type that no container of the model library holds (the tests'
+// FIXMASS, two arrays of it) brings the handles over that type in its own library, from its
+// member rows alone: nothing is listed anywhere else for it.
+TEST_F(LibrarySymbols, ANewArrayTypeBringsItsHandlesWithTheContainerThatHoldsIt) {
+  library_rows::OwnClasses own;
+  library_rows::AddOwn<VQ_ARRAY_I<VQ_MASS>>(own);
+  ASSERT_EQ(own.size(), 1u);
+  const library_rows::OwnClass& c = own.begin()->second;
+  // The model library has none: the fixture's container is the first to hold the type.
+  EXPECT_EQ(MissingHandleMembers(s_symbols, c).size(), 14u) << "a container of the library holds " << c.type;
+  std::map<std::string, std::uint64_t> fixture;
+  for (const auto& [name, size] : DynamicSymbols(TARVOS_FIXTURE_LIBRARY)) fixture[Demangle(name.c_str())] = size;
+  ASSERT_GT(fixture.size(), 100u) << "no dynamic symbols read from " << TARVOS_FIXTURE_LIBRARY;
+  EXPECT_EQ(MissingHandleMembers(fixture, c), std::vector<std::string>{});
 }
 
 TEST_F(LibrarySymbols, WhatTheLibraryKeepsToItselfIsNotExported) {
