@@ -219,13 +219,14 @@ void SecondMoment(EquationSink& s, M& m, const Chains<M>& c) {
 
 // Whether the roles' reaction sets follow the reaction switches: a structure's do, and so do a
 // mechanism's own handles where they reach a holder's; a mechanism that nobody holds reads the
-// user's sets through them.
+// user's sets through them. Kept to each unit: the library exports no function over a handle of
+// the runtime's classes.
 template <class T>
-bool Switched(T&) {
+static bool Switched(T&) {
   return true;
 }
 template <class T>
-bool Switched(VQ_External<T>& handle) {
+static bool Switched(VQ_External<T>& handle) {
   return handle.Owner() && handle.Owner()->Owner();
 }
 
