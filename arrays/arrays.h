@@ -5,10 +5,13 @@
 
 #include "corvane.h"
 
-// For a class T of the library: its external and virtual handles.
+// For a class T of the library: its external and virtual handles, and a mark that says they are
+// compiled elsewhere, once (the overload that takes a T* is the mark, declared as often as need be).
+char VQ_HandlesElsewhere(...);
 #define VQ_EXTERN_HANDLES(T)              \
   extern template class VQ_External<T>;   \
-  extern template class VQ_Virtual<T>;
+  extern template class VQ_Virtual<T>;    \
+  int VQ_HandlesElsewhere(T*);
 #define VQ_INSTANTIATE_HANDLES(T)  \
   template class VQ_External<T>;   \
   template class VQ_Virtual<T>;
@@ -49,8 +52,10 @@ template <class T>
 template <class C>
 [[gnu::visibility("hidden")]] void UseMemberHandles() {
   C::VQ_ForEachMemberType([]<class M>() {
-    // A container's or an option type's handles are made where the class is, once.
-    if constexpr (std::is_base_of_v<VQ_Matrix, M>) UseHandles<M>();
+    // Handles declared extern are made where they are declared to be: a use of them here would
+    // only cost the loader its relocations. A container's are made with its row.
+    if constexpr (std::is_base_of_v<VQ_Matrix, M> && sizeof(VQ_HandlesElsewhere(static_cast<M*>(nullptr))) == 1)
+      UseHandles<M>();
   });
 }
 }  // namespace vq_frame
