@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,17 @@ inline Result Finish(const Started& s) {
 // Runs the driver and waits for it: its status, stdout and stderr, and its own time and peak.
 inline Result RunDriver(const std::vector<std::string>& args, const std::string& stdoutTo = "", const Lot& lot = {}) {
   return Finish(Start(args, stdoutTo, lot));
+}
+
+// The cheapest of several runs of the driver with these arguments, by processor time: a loaded
+// machine may make a run dearer, never cheaper. A cost is weighed against another run's of the same test.
+inline Result Cheapest(const std::vector<std::string>& args, int runs, const std::string& stdoutTo = "") {
+  Result least = RunDriver(args, stdoutTo);
+  for (int k = 1; k < runs; ++k) {
+    Result r = RunDriver(args, stdoutTo);
+    if (r.cpuSeconds < least.cpuSeconds) least = std::move(r);
+  }
+  return least;
 }
 
 // Runs the driver once for each of these argument lists, all at once: many short runs, such as
