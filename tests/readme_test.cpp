@@ -50,9 +50,8 @@ struct Row {
   int stdoutLines = 0;                   // the document's lines, exactly
   double stdoutBytes = 0;                // the document's size, within kSizeTolerance
   double peakMegabytes = 0;              // within kPeakTolerance
-  double cpuSeconds = 0;                 // the figure of processor seconds, weighed against that of
-  const char* against = nullptr;         // this command's run, which the README times too,
-  double againstSeconds = 0;             // at these seconds
+  double cpuSeconds = 0;                 // the figure of processor seconds, weighed against
+  const struct Row* against = nullptr;   // another row's that the README times, run in the same test
   bool under = false;                    // the peak is a bound: "in under a second and 100 MB"
   const char* sameAs = nullptr;          // a command whose document this one's equals
 };
@@ -110,6 +109,27 @@ const std::string kPipe7000 = "tarvos run PIPE_INT --json --components " + Compo
 const std::string kPipe8000 = "tarvos run PIPE_INT --json --components " + Components(8000);
 const std::string kPipe12000 = "tarvos run PIPE_INT --json --components " + Components(12000);
 const std::string kUser15000 = "tarvos run USERREACTION --json --components " + Components(15000);
+
+// The largest runs accepted, and the refusals the README times against them.
+const Row kStripper17000Row{.command = nullptr,
+                            .run = kStripper17000.c_str(),
+                            .says = {"(17,000 are accepted: 4 s, 550 MB)"},
+                            .peakMegabytes = 550,
+                            .cpuSeconds = 4};
+const Row kPipe7000Row{.command = nullptr,
+                       .run = kPipe7000.c_str(),
+                       .says = {"(7,000 are accepted: 2.4 s, 340 MB)"},
+                       .peakMegabytes = 340,
+                       .cpuSeconds = 2.4};
+const Row kPipe8000Row{
+    .command = nullptr,
+    .run = kPipe8000.c_str(),
+    .says = {"`PIPE_INT` with 8,000 components by its loops as its equations are built, 0.8 s and 380 MB"},
+    .status = 3,
+    .lines = {"tarvos: PIPE_INT: building equations: its loops would run over more than"},
+    .peakMegabytes = 380,
+    .cpuSeconds = 0.8,
+    .against = &kPipe7000Row};
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
@@ -403,25 +423,8 @@ const std::vector<Row>& Rows() {
        .lines = {"tarvos: STAGE(3): statement 36 assigns"},
        .peakMegabytes = 380,
        .cpuSeconds = 0.8,
-       .against = kStripper17000.c_str(),
-       .againstSeconds = 4},
-      {.command = nullptr,
-       .run = kStripper17000.c_str(),
-       .says = {"(17,000 are accepted: 4 s, 550 MB)"},
-       .peakMegabytes = 550},
-      {.command = nullptr,
-       .run = kPipe8000.c_str(),
-       .says = {"`PIPE_INT` with 8,000 components by its loops as its equations are built, 0.8 s and 380 MB"},
-       .status = 3,
-       .lines = {"tarvos: PIPE_INT: building equations: its loops would run over more than"},
-       .peakMegabytes = 380,
-       .cpuSeconds = 0.8,
-       .against = kPipe7000.c_str(),
-       .againstSeconds = 2.4},
-      {.command = nullptr,
-       .run = kPipe7000.c_str(),
-       .says = {"(7,000 are accepted: 2.4 s, 340 MB)"},
-       .peakMegabytes = 340},
+       .against = &kStripper17000Row},
+      kPipe8000Row,
       {.command = nullptr,
        .run = kPipe12000.c_str(),
        .says = {"with 12,000 at statement 28, which makes its flash models, 0.7 s and 260 MB"},
@@ -429,8 +432,7 @@ const std::vector<Row>& Rows() {
        .lines = {"tarvos: PIPE_INT: statement 28 assigns"},
        .peakMegabytes = 260,
        .cpuSeconds = 0.7,
-       .against = kPipe7000.c_str(),
-       .againstSeconds = 2.4},
+       .against = &kPipe8000Row},
       {.command = "tarvos run STRIPPER --components A,B --set STAGES=1,2,...,5000",
        .run = kStripperStages5000.c_str(),
        .says = {"`tarvos: cannot set STAGES to \"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,...\" "
@@ -614,23 +616,15 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class Readme : public ::testing::TestWithParam<std::size_t> {};
-
-TEST_P(Readme, TheCommandGivesWhatTheReadmeSays) {
-  const Row& row = Rows()[GetParam()];
-  if (row.command) {
-    const std::string command = Fold(row.command);
-    EXPECT_TRUE(ReadmeCommands().count(command)) << "README.md gives no command " << command;
-  }
-  for (const char* text : row.says)
-    EXPECT_NE(FoldedReadme().find(Fold(text)), std::string::npos) << "README.md does not say " << text;
-  const bool figures = row.peakMegabytes || row.cpuSeconds;
-  if (figures && kSanitized)
-    GTEST_SKIP() << "its figures of time and memory are the Release build's, not the sanitizers'";
-
+std::string Label(const Row& row) {
   const std::string run = row.run ? row.run : row.command;
-  std::string label = run.size() > 160 ? run.substr(0, 160) + "..." : run;
-  const Ran r = RunCommand(run);
+  return run.size() > 160 ? run.substr(0, 160) + "..." : run;
+}
+
+// Runs a row's command and checks what it gives against what the README says of it, but for its time.
+Ran Checked(const Row& row) {
+  const std::string label = Label(row);
+  const Ran r = RunCommand(row.run ? row.run : row.command);
   const driver_support::Result& d = r.result;
   EXPECT_EQ(d.status, row.status) << label << "\n" << d.err.substr(0, 2000);
   std::vector<std::string> lines = Lines(d.out);
@@ -662,12 +656,33 @@ TEST_P(Readme, TheCommandGivesWhatTheReadmeSays) {
     else
       EXPECT_NEAR(peak, row.peakMegabytes, row.peakMegabytes * kPeakTolerance) << label;
   }
-  if (row.cpuSeconds) {
-    const Ran against = RunCommand(row.against);
-    EXPECT_EQ(against.result.status, 0) << row.against << "\n" << against.result.err.substr(0, 300);
-    const double ratio = d.cpuSeconds / against.result.cpuSeconds, figures = row.cpuSeconds / row.againstSeconds;
-    EXPECT_GT(ratio, figures / kRatioTolerance) << label << ": " << d.cpuSeconds << " s, against " << against.result.cpuSeconds;
-    EXPECT_LT(ratio, figures * kRatioTolerance) << label << ": " << d.cpuSeconds << " s, against " << against.result.cpuSeconds;
+  return r;
+}
+
+class Readme : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(Readme, TheCommandGivesWhatTheReadmeSays) {
+  const Row& row = Rows()[GetParam()];
+  if (row.command) {
+    const std::string command = Fold(row.command);
+    EXPECT_TRUE(ReadmeCommands().count(command)) << "README.md gives no command " << command;
+  }
+  for (const Row* r = &row; r; r = r->against)
+    for (const char* text : r->says)
+      EXPECT_NE(FoldedReadme().find(Fold(text)), std::string::npos) << "README.md does not say " << text;
+  const bool figures = row.peakMegabytes || row.cpuSeconds;
+  if (figures && kSanitized)
+    GTEST_SKIP() << "its figures of time and memory are the Release build's, not the sanitizers'";
+
+  const std::string label = Label(row);
+  const driver_support::Result d = Checked(row).result;
+  if (row.against) {
+    const driver_support::Result against = Checked(*row.against).result;
+    const double ratio = d.cpuSeconds / against.cpuSeconds, written = row.cpuSeconds / row.against->cpuSeconds;
+    const std::string times =
+        label + ": " + std::to_string(d.cpuSeconds) + " s against " + std::to_string(against.cpuSeconds) + " s";
+    EXPECT_GT(ratio, written / kRatioTolerance) << times;
+    EXPECT_LT(ratio, written * kRatioTolerance) << times;
   }
   if (row.sameAs) {
     const Ran same = RunCommand(row.sameAs);

@@ -547,7 +547,6 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
   struct Case {
     std::vector<std::string> args;
     const char* line;  // in the one line on stderr
-    double share = 1;  // of the accepted run's time
   };
   // A list that its holder's sub-models' arrays would hold too many times over.
   const std::string components = ComponentNames(15000);
@@ -588,13 +587,14 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
       // The curve tables' loops run over elements the first round has not made yet, a stand-in and
       // a record each, until the pass has run over as many members as it may: a million statements,
       // some 14 s under the sanitizers (33 s and 1.3 GB when each made a stand-in of its own).
-      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=2000", "--set", "NPOINT=2000"}, kCurveLoops, 2.0},
-      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1100", "--set", "NPOINT=1100"}, kCurveLoops, 2.0},
-      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1001", "--set", "NPOINT=1000", "--json"}, kCurveLoops, 2.0},
-      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=5000", "--set", "NPOINT=5000"}, kCurveLoops, 2.0},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=2000", "--set", "NPOINT=2000"}, kCurveLoops},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1100", "--set", "NPOINT=1100"}, kCurveLoops},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1001", "--set", "NPOINT=1000", "--json"}, kCurveLoops},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=5000", "--set", "NPOINT=5000"}, kCurveLoops},
   };
-  const double accepted = CheapestRun({"run", "PIPE_INT", "--json", "--components", ComponentNames(3000)}, 2, "/dev/null").cpuSeconds;
-  for (const Case& c : cases) ExpectSizeRefused(c.args, c.line, c.share * accepted, 200);
+  const double accepted =
+      CheapestRun({"run", "PIPE_INT", "--json", "--components", ComponentNames(3000)}, 2, "/dev/null").cpuSeconds;
+  for (const Case& c : cases) ExpectSizeRefused(c.args, c.line, accepted, 200);
 }
 
 // Sizes that fit every rule when weighed and pass one only later: a stage's own statement makes
@@ -616,7 +616,8 @@ TEST_F(Sizes, ASizeMetOnlyOnceItsContainerIsMadeIsRefusedThere) {
   for (const auto& c : cases) {
     const std::string key = c.container + std::to_string(c.accepted);
     if (!accepted.count(key)) {
-      const driver_support::Result made = CheapestRun({"run", c.container, "--components", ComponentNames(c.accepted), "--json"}, 1, "/dev/null");
+      const driver_support::Result made =
+          CheapestRun({"run", c.container, "--components", ComponentNames(c.accepted), "--json"}, 1, "/dev/null");
       ASSERT_EQ(made.status, 0) << key << ": " << made.err.substr(0, 300);
       accepted[key] = made.cpuSeconds;
     }
