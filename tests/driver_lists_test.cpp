@@ -472,14 +472,14 @@ TEST(DriverLists, ManyListsAndOptionsStayCheap) {
   // option given again.
   auto costs = [&](int lists) {
     const std::vector<std::string> args = flags(lists);
-    const driver_support::Result ran = driver_support::Cheapest(args, 3, "/dev/null");
+    const driver_support::Result ran = driver_support::Cheapest(args, 2, "/dev/null");
     EXPECT_EQ(ran.status, 0) << lists << ": " << ran.err;
     std::vector<double> out{ran.cpuSeconds};
     const std::string list = "l" + std::to_string(lists), option = "o" + std::to_string(lists / 8);
     for (const auto& [flag, name] : {std::pair{"--component-list", list}, std::pair{"--component-option", option}}) {
       std::vector<std::string> twice = args;
       twice.insert(twice.end(), {flag, name + "=B"});
-      const driver_support::Result refused = driver_support::Cheapest(twice, 3);
+      const driver_support::Result refused = driver_support::Cheapest(twice, 2);
       EXPECT_EQ(refused.status, 2) << flag;
       EXPECT_EQ(refused.err, "tarvos: " + std::string(flag) + " " + name + " is given twice\n");
       out.push_back(refused.cpuSeconds);
