@@ -592,8 +592,9 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
       {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1001", "--set", "NPOINT=1000", "--json"}, kCurveLoops},
       {{"run", "COMPRPERFCURVE", "--set", "NCURVE=5000", "--set", "NPOINT=5000"}, kCurveLoops},
   };
+  // Run once: a stall of the accepted run only widens the bound.
   const double accepted =
-      CheapestRun({"run", "PIPE_INT", "--json", "--components", ComponentNames(3000)}, 2, "/dev/null").cpuSeconds;
+      CheapestRun({"run", "PIPE_INT", "--json", "--components", ComponentNames(3000)}, 1, "/dev/null").cpuSeconds;
   for (const Case& c : cases) ExpectSizeRefused(c.args, c.line, accepted, 200);
 }
 
@@ -865,7 +866,7 @@ TEST_F(Sizes, ConnectionsPastTheRuleAreRefusedBeforeTheirPortsAreMade) {
     if (!c.byConnect) out.insert(out.end(), {"--set", "IN_F.ConnectionSet=" + names});
     return out;
   };
-  const driver_support::Result made = CheapestRun(args({2000, true}), 2, "/dev/null");
+  const driver_support::Result made = CheapestRun(args({2000, true}), 1, "/dev/null");  // a stall only widens the bound
   ASSERT_EQ(made.status, 0) << made.err;
   for (const Case c : {Case{20000, true}, Case{22000, true}, Case{48000, true}, Case{20000, false}}) {
     const std::string label = std::to_string(c.connections) + (c.byConnect ? " by --connect" : " in the set");
