@@ -8,7 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "driver_support.h"
@@ -457,32 +457,42 @@ TEST(DriverLists, TheListDefaultGivenByNameIsTheContainersList) {
   EXPECT_NE(vap.out.find("Y(C)"), std::string::npos) << vap.out;
 }
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr double kFlagsSeconds = 8.0;
-#else
-constexpr double kFlagsSeconds = 1.0;
-#endif
-
 // Tens of thousands of named lists and options cost a linear time, the one given twice among
-// them found all the same (each flag once scanned all before it: 50,000 lists took 4.8 s).
+// them found all the same (each flag once scanned all before it: 50,000 lists took 4.8 s). Four
+// times the flags cost some three to four times as much; a scan of all before each, sixteen.
 TEST(DriverLists, ManyListsAndOptionsStayCheap) {
-  // Each flag one argument, so that the list stays within what the system passes to a process.
-  std::vector<std::string> args{"--library", TARVOS_LIBRARY, "run", "PSV_VAP", "--components", "A"};
-  for (int k = 1; k <= 40000; ++k) args.push_back("--component-list=L" + std::to_string(k) + "=A");
-  for (int k = 1; k <= 5000; ++k) args.push_back("--component-option=O" + std::to_string(k) + "=A");
-  const driver_support::Result ran = driver_support::RunDriver(args, "/dev/null");
-  EXPECT_EQ(ran.status, 0) << ran.err;
-  EXPECT_LT(ran.cpuSeconds, kFlagsSeconds) << ran.seconds << " s wall";
-  for (const auto& [flag, again, line] :
-       {std::tuple{"--component-list", "l40000=B", "tarvos: --component-list l40000 is given twice\n"},
-        std::tuple{"--component-option", "o5000=B", "tarvos: --component-option o5000 is given twice\n"}}) {
-    std::vector<std::string> twice = args;
-    twice.insert(twice.end(), {flag, again});
-    const driver_support::Result refused = driver_support::RunDriver(twice);
-    EXPECT_EQ(refused.status, 2) << flag;
-    EXPECT_EQ(refused.err, line);
-    EXPECT_LT(refused.cpuSeconds, kFlagsSeconds) << flag << ": " << refused.seconds << " s wall";
-  }
+  // Each flag one argument, so that the list stays within what the system passes to a process;
+  // an option for each eight lists.
+  auto flags = [](int lists) {
+    std::vector<std::string> args{"--library", TARVOS_LIBRARY, "run", "PSV_VAP", "--components", "A"};
+    for (int k = 1; k <= lists; ++k) args.push_back("--component-list=L" + std::to_string(k) + "=A");
+    for (int k = 1; k <= lists / 8; ++k) args.push_back("--component-option=O" + std::to_string(k) + "=A");
+    return args;
+  };
+  // The processor time of the run that goes through, and of each refused for its last list or
+  // option given again.
+  auto costs = [&](int lists) {
+    const std::vector<std::string> args = flags(lists);
+    const driver_support::Result ran = driver_support::Cheapest(args, 2, "/dev/null");
+    EXPECT_EQ(ran.status, 0) << lists << ": " << ran.err;
+    std::vector<double> out{ran.cpuSeconds};
+    const std::string list = "l" + std::to_string(lists), option = "o" + std::to_string(lists / 8);
+    for (const auto& [flag, name] : {std::pair{"--component-list", list}, std::pair{"--component-option", option}}) {
+      std::vector<std::string> twice = args;
+      twice.insert(twice.end(), {flag, name + "=B"});
+      const driver_support::Result refused = driver_support::Cheapest(twice, 2);
+      EXPECT_EQ(refused.status, 2) << flag;
+      EXPECT_EQ(refused.err, "tarvos: " + std::string(flag) + " " + name + " is given twice\n");
+      out.push_back(refused.cpuSeconds);
+    }
+    return out;
+  };
+  const int small = 10000, large = 4 * small;
+  const std::vector<double> few = costs(small), many = costs(large);
+  const char* const runs[] = {"the run", "a list given twice", "an option given twice"};
+  for (std::size_t k = 0; k < few.size(); ++k)
+    EXPECT_LT(many[k] / few[k], 8.0) << runs[k] << ": " << few[k] << " s for " << small << " lists, " << many[k]
+                                     << " s for " << large;
 }
 
 }  // namespace driver_lists_test

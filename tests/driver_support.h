@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,17 @@ inline Result Finish(const Started& s) {
 // Runs the driver and waits for it: its status, stdout and stderr, and its own time and peak.
 inline Result RunDriver(const std::vector<std::string>& args, const std::string& stdoutTo = "", const Lot& lot = {}) {
   return Finish(Start(args, stdoutTo, lot));
+}
+
+// The cheapest of several runs of the driver with these arguments, by processor time: a loaded
+// machine may make a run dearer, never cheaper. A cost is weighed against another run's of the same test.
+inline Result Cheapest(const std::vector<std::string>& args, int runs, const std::string& stdoutTo = "") {
+  Result least = RunDriver(args, stdoutTo);
+  for (int k = 1; k < runs; ++k) {
+    Result r = RunDriver(args, stdoutTo);
+    if (r.cpuSeconds < least.cpuSeconds) least = std::move(r);
+  }
+  return least;
 }
 
 // The cores this process may run on, as its affinity gives them (taskset), not the machine's.

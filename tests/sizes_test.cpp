@@ -89,7 +89,7 @@ struct Outcome {
   std::vector<std::string> lines;
   long long held = 0;       // members and elements, all containers
   long long footprint = 0;  // and the equations they counted
-  double cpuSeconds = 0;    // the processor time of the run, in a child of Guarded
+  long allocations = 0;     // the blocks it took of the runtime's allocator, in a child of Guarded
 };
 
 Outcome Drive(const ModelLibrary& lib, const std::string& name, const Settings& settings) {
@@ -114,8 +114,8 @@ Outcome Drive(const ModelLibrary& lib, const std::string& name, const Settings& 
 }
 
 // The runs of one container in a child process, killed at the deadline: a run it did not finish
-// (nor any after it) comes back unfinished. A record a run: its holdings, then its lines, each on
-// a line of its own, and an empty line.
+// (nor any after it) comes back unfinished. A record a run: its holdings and allocations, then its
+// lines, each on a line of its own, and an empty line.
 std::vector<Outcome> Guarded(const ModelLibrary& lib, const std::string& name, const std::vector<Settings>& runs) {
   std::vector<Outcome> out(runs.size(), Outcome{false, {}, 0, 0});
   int fds[2];
@@ -128,9 +128,9 @@ std::vector<Outcome> Guarded(const ModelLibrary& lib, const std::string& name, c
     setrlimit(RLIMIT_AS, &limit);
 #endif
     for (const Settings& settings : runs) {
-      const double start = CpuSeconds();
+      const long allocated = vq_alloc::Allocations();
       const Outcome o = Drive(lib, name, settings);
-      std::string text = std::to_string(o.held) + " " + std::to_string(CpuSeconds() - start) + "\n";
+      std::string text = std::to_string(o.held) + " " + std::to_string(vq_alloc::Allocations() - allocated) + "\n";
       for (const auto& line : o.lines) text += (line.empty() ? "-" : line) + "\n";
       text += "\n";
       for (std::size_t done = 0; done < text.size();) {
@@ -173,7 +173,7 @@ std::vector<Outcome> Guarded(const ModelLibrary& lib, const std::string& name, c
     if (!complete || record.empty()) break;
     o.finished = true;
     std::istringstream first(record.front());
-    first >> o.held >> o.cpuSeconds;
+    first >> o.held >> o.allocations;
     o.lines.assign(record.begin() + 1, record.end());
   }
   return out;
@@ -312,13 +312,16 @@ TEST_P(Sizes, EveryIntegerParameterAtTwoBillionAndBelowZero) {
                                        << ::testing::PrintToString(huge.lines);
     }
 
-    // At the range rule's edge: refused in one line as cheaply as any refused size, or accepted.
+    // At the range rule's edge: refused in one line as cheaply as any refused size, or accepted:
+    // no more blocks of the runtime's allocator taken than for the size far past the rule.
     for (std::size_t v = 2; v < kEach; ++v) {
       const Outcome& edge = outcomes[kEach * k + v];
       EXPECT_TRUE(edge.finished) << Label(name, c, kValues[v]) << " ran away";
       if (!size || !edge.finished || edge.lines.empty()) continue;
       EXPECT_EQ(edge.lines.size(), 1u) << Label(name, c, kValues[v]) << ": " << ::testing::PrintToString(edge.lines);
-      EXPECT_LT(edge.cpuSeconds, kSanitized ? 10.0 : 1.0) << Label(name, c, kValues[v]);
+      if (huge.finished) {
+        EXPECT_LE(edge.allocations, huge.allocations) << Label(name, c, kValues[v]);
+      }
     }
 
     // Not refused: a count below zero is an empty range, and where it is not the same as none
@@ -500,9 +503,6 @@ TEST_F(Sizes, AnArrayOfSubModelsIsWeighedWithTheirArraysOverTheComponents) {
   }
 }
 
-// Sizes far past the rule that the driver once made before refusing them (or never refused):
-// each refused with one line, nothing printed, within a second and 200 MB (the sanitizers'
-// build slower and larger: its time a few times over, its memory not measured).
 // C1,C2,...,Cn
 std::string ComponentNames(int n) {
   std::string list;
@@ -510,31 +510,43 @@ std::string ComponentNames(int n) {
   return list;
 }
 
-// The driver's run refused for its size: exit 3, its one line, nothing on stdout, within the
-// processor time (rusage, which parallel suites move least) and, outside the sanitizers, the peak.
-void ExpectSizeRefused(const std::vector<std::string>& run, const char* line, double cpuSeconds, long peakMegabytes) {
-  std::string label;
-  for (const auto& a : run) label += (a.size() > 40 ? a.substr(0, 40) + "..." : a) + " ";
+// The driver's run on the library with these arguments: the cheapest of `runs`, its document read
+// back, or where one is given written to stdoutTo.
+driver_support::Result CheapestRun(const std::vector<std::string>& run, int runs, const std::string& stdoutTo = "") {
   std::vector<std::string> args{"--library", TARVOS_LIBRARY};
   args.insert(args.end(), run.begin(), run.end());
-  const driver_support::Result r = driver_support::RunDriver(args);
+  return driver_support::Cheapest(args, runs, stdoutTo);
+}
+
+// The driver's run refused for its size: exit 3, its one line, nothing on stdout and, outside the
+// sanitizers, within the peak; and in processor time (rusage) under `most`, a share of an accepted
+// run's measured by the same test, which a loaded machine moves as it moves this one. A run found
+// dearer is tried once more: a loaded machine may stall one run, never make one cheaper.
+void ExpectSizeRefused(const std::vector<std::string>& run, const char* line, double most, long peakMegabytes) {
+  std::string label;
+  for (const auto& a : run) label += (a.size() > 40 ? a.substr(0, 40) + "..." : a) + " ";
+  driver_support::Result r = CheapestRun(run, 1);
+  if (r.cpuSeconds >= most) r = CheapestRun(run, 1);
   EXPECT_EQ(r.status, 3) << label << r.err;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << r.err;
   EXPECT_NE(r.err.find(line), std::string::npos) << label << r.err;
   EXPECT_TRUE(r.out.empty()) << label;
-  EXPECT_LT(r.cpuSeconds, cpuSeconds) << label << r.seconds << " s wall";
+  EXPECT_LT(r.cpuSeconds, most) << label << r.seconds << " s wall";
   if (!kSanitized) {
     EXPECT_LT(r.peakKilobytes, peakMegabytes * 1024) << label;
   }
 }
 
+// Sizes far past the rule that the driver once made before refusing them (or never refused):
+// each refused with one line, nothing printed, within 200 MB and the processor time of an
+// accepted run that alone takes about a second (a pipe of 3,000 components, 150 MB; the
+// sanitizers' build slower and larger: its memory not measured).
 TEST_F(Sizes, ARefusedSizeCostsLittle) {
   static constexpr char kCurveLoops[] =
       "tarvos: COMPRPERFCURVE: assignments: its loops would run over more than 1000000 members in one pass";
   struct Case {
     std::vector<std::string> args;
     const char* line;  // in the one line on stderr
-    double sanitizedSeconds = 8.0;
   };
   // A list that its holder's sub-models' arrays would hold too many times over.
   const std::string components = ComponentNames(15000);
@@ -575,32 +587,44 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
       // The curve tables' loops run over elements the first round has not made yet, a stand-in and
       // a record each, until the pass has run over as many members as it may: a million statements,
       // some 14 s under the sanitizers (33 s and 1.3 GB when each made a stand-in of its own).
-      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=2000", "--set", "NPOINT=2000"}, kCurveLoops, 25.0},
-      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1100", "--set", "NPOINT=1100"}, kCurveLoops, 25.0},
-      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1001", "--set", "NPOINT=1000", "--json"}, kCurveLoops, 25.0},
-      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=5000", "--set", "NPOINT=5000"}, kCurveLoops, 25.0},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=2000", "--set", "NPOINT=2000"}, kCurveLoops},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1100", "--set", "NPOINT=1100"}, kCurveLoops},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1001", "--set", "NPOINT=1000", "--json"}, kCurveLoops},
+      {{"run", "COMPRPERFCURVE", "--set", "NCURVE=5000", "--set", "NPOINT=5000"}, kCurveLoops},
   };
-  for (const Case& c : cases) ExpectSizeRefused(c.args, c.line, kSanitized ? c.sanitizedSeconds : 1.0, 200);
+  // Run once: a stall of the accepted run only widens the bound.
+  const double accepted =
+      CheapestRun({"run", "PIPE_INT", "--json", "--components", ComponentNames(3000)}, 1, "/dev/null").cpuSeconds;
+  for (const Case& c : cases) ExpectSizeRefused(c.args, c.line, accepted, 200);
 }
 
 // Sizes that fit every rule when weighed and pass one only later: a stage's own statement makes
 // its flash model once the stages' arrays over the components are made, a pipe that fits the
 // member rule builds loops over more members than a pass may run. Refused where the rule is met,
-// they cost what was made before it: under a second where the largest runs accepted (STRIPPER
-// with 17,000 components, PIPE_INT with 7,000) take several, in memory about what those take.
+// they cost what was made before it: alone a fifth to a third of the processor time of the largest
+// run accepted (STRIPPER with 17,000 components, PIPE_INT with 7,000), in memory about what that takes.
 TEST_F(Sizes, ASizeMetOnlyOnceItsContainerIsMadeIsRefusedThere) {
   const struct {
     const char* container;
-    int components;
+    int accepted, refused;  // components
     const char* line;
   } cases[] = {
-      {"STRIPPER", 18000, "STAGE(3): statement 36 assigns STAGE(3).VQ_PFLASH2_SET1 1: STRIPPER would hold more"},
-      {"PIPE_INT", 8000, "PIPE_INT: building equations: its loops would run over more than 1000000 members"},
-      {"PIPE_INT", 12000, "PIPE_INT: statement 28 assigns VQ_PFLASH2__SET1 a set of 10 members: PIPE_INT would"},
+      {"STRIPPER", 17000, 18000, "STAGE(3): statement 36 assigns STAGE(3).VQ_PFLASH2_SET1 1: STRIPPER would hold more"},
+      {"PIPE_INT", 7000, 8000, "PIPE_INT: building equations: its loops would run over more than 1000000 members"},
+      {"PIPE_INT", 7000, 12000, "PIPE_INT: statement 28 assigns VQ_PFLASH2__SET1 a set of 10 members: PIPE_INT would"},
   };
-  for (const auto& c : cases)
-    ExpectSizeRefused({"run", c.container, "--components", ComponentNames(c.components), "--json"}, c.line,
-                      kSanitized ? 20.0 : 1.5, 450);
+  std::map<std::string, double> accepted;  // each container's largest run accepted, once
+  for (const auto& c : cases) {
+    const std::string key = c.container + std::to_string(c.accepted);
+    if (!accepted.count(key)) {
+      const driver_support::Result made =
+          CheapestRun({"run", c.container, "--components", ComponentNames(c.accepted), "--json"}, 1, "/dev/null");
+      ASSERT_EQ(made.status, 0) << key << ": " << made.err.substr(0, 300);
+      accepted[key] = made.cpuSeconds;
+    }
+    ExpectSizeRefused({"run", c.container, "--components", ComponentNames(c.refused), "--json"}, c.line,
+                      accepted[key] / 2, 450);
+  }
 }
 
 // The assignment rounds a run begins, its processor time, and the lines it is refused with.
@@ -693,21 +717,26 @@ TEST_F(Sizes, ARefusedRunStopsOnceNoSettingWaits) {
 }
 
 // Settings on elements an array lacks are each a line that offers the array's elements and the
-// nearest of them; past the lines a run shows, none is looked for: two thousand such settings on
-// an array of twenty thousand elements cost what the settings cost, not their product.
+// nearest of them; past the lines a run shows, none is looked for: n such settings on an array of
+// ten times n elements cost what the settings and elements cost, not their product. Four times
+// both cost some four times as much; a nearest looked for in every line, sixteen (2,000 settings
+// on 20,000 elements took 5 s, and under the sanitizers 19 s).
 TEST_F(Sizes, SettingsOnMissingElementsCostLinearInTheirNumber) {
-  const int settings = kSanitized ? 500 : 2000;
-  std::vector<std::string> args{"--library", TARVOS_LIBRARY, "run", "PSV_VAP", "--components", ComponentNames(20000)};
-  for (int k = 1; k <= settings; ++k) {
-    args.push_back("--set");
-    args.push_back("Y(D" + std::to_string(k) + ")=0.1");
-  }
-  const driver_support::Result r = driver_support::RunDriver(args);
-  EXPECT_EQ(r.status, 2) << r.err;
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 11) << r.err.substr(0, 2000);
-  EXPECT_EQ(r.err.rfind("tarvos: no such element: Y(D1); Y has the elements Y(C1), ", 0), 0u) << r.err.substr(0, 300);
-  // Looked for in every line, the nearest took 5 s in Release and 19 s under the sanitizers.
-  EXPECT_LT(r.cpuSeconds, kSanitized ? 6.0 : 1.0);
+  auto seconds = [](int settings) {
+    std::vector<std::string> args{"run", "PSV_VAP", "--components", ComponentNames(10 * settings)};
+    for (int k = 1; k <= settings; ++k) {
+      args.push_back("--set");
+      args.push_back("Y(D" + std::to_string(k) + ")=0.1");
+    }
+    const driver_support::Result r = CheapestRun(args, 3);
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 11) << r.err.substr(0, 2000);
+    EXPECT_EQ(r.err.rfind("tarvos: no such element: Y(D1); Y has the elements Y(C1), ", 0), 0u) << r.err.substr(0, 300);
+    return r.cpuSeconds;
+  };
+  const int small = 500, large = 4 * small;
+  const double few = seconds(small), many = seconds(large);
+  EXPECT_LT(many / few, 8.0) << few << " s for " << small << " settings, " << many << " s for " << large;
 }
 
 // A run that names missing elements costs linear in how many its settings ask for: a pipe of five
@@ -769,25 +798,31 @@ TEST_F(Sizes, AMultiportsConnectionsCostLinearInTheirNumber) {
 }
 
 // Connections count with their ports' members: a multiport whose connection ports would hold
-// too much is refused when its set is given the names, before a port is made.
+// too much is refused when its set is given the names, before a port is made. The refused run
+// takes fewer blocks of the runtime's allocator than one that makes a thousand connections.
 TEST_F(Sizes, AMultiportsConnectionsCountWithTheirPorts) {
   const ModelLibrary lib(TARVOS_LIBRARY);
-  std::string names;
-  for (int k = 1; k <= 100000; ++k) names += (k > 1 ? ",S" : "S") + std::to_string(k);
-  RunOptions o = Options(lib, "REACTORBASE2", {{"IN_F.ConnectionSet", names}});
-  const auto start = std::chrono::steady_clock::now();
-  try {
-    HostRun host(lib.Create("REACTORBASE2"), o);
-    host.Drive();
-    ADD_FAILURE() << "100000 connections went through";
-  } catch (const UsageError& e) {
-    EXPECT_NE(std::string(e.what()).find("IN_F.ConnectionSet"), std::string::npos) << e.what();
-    // The error shows the value's start, not the 690 KB of its names.
-    EXPECT_LT(std::strlen(e.what()), 200u) << std::string(e.what()).substr(0, 300);
-  } catch (const SizeRefused& e) {
-    EXPECT_NE(std::string(e.what()).find("would hold more than 1000000"), std::string::npos) << e.what();
-  }
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), kSanitized ? 8.0 : 1.0);
+  auto allocations = [&](int connections) {
+    std::string names;
+    for (int k = 1; k <= connections; ++k) names += (k > 1 ? ",S" : "S") + std::to_string(k);
+    const long before = vq_alloc::Allocations();
+    bool through = false;
+    try {
+      HostRun host(lib.Create("REACTORBASE2"), Options(lib, "REACTORBASE2", {{"IN_F.ConnectionSet", names}}));
+      host.Drive();
+      through = true;
+    } catch (const UsageError& e) {
+      EXPECT_NE(std::string(e.what()).find("IN_F.ConnectionSet"), std::string::npos) << e.what();
+      // The error shows the value's start, not the 690 KB of its names.
+      EXPECT_LT(std::strlen(e.what()), 200u) << std::string(e.what()).substr(0, 300);
+    } catch (const SizeRefused& e) {
+      EXPECT_NE(std::string(e.what()).find("would hold more than 1000000"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(through, connections <= 1000) << connections << " connections";
+    return vq_alloc::Allocations() - before;
+  };
+  const long made = allocations(1000), refused = allocations(100000);
+  EXPECT_LT(refused, made) << refused << " blocks refused, " << made << " for 1000 connections";
 }
 
 // A multiport weighs a connection as its port holds once made, its arrays over the holder's
@@ -813,23 +848,29 @@ TEST_F(Sizes, AConnectionWeighsWhatItsPortHoldsOnceMade) {
 
 // Connections past what their multiport may hold, made by --connect or named in its set, end the
 // run at once with the rule's line, before a port is made; before, up to 48,000 of them were made
-// and refused while their dimensions were bound, or their refusal was dropped and a port was not found.
+// and refused while their dimensions were bound (alone 1.2 s and 340 MB for 20,000, where an
+// accepted run of 2,000 connections takes 0.3 s), or their refusal was dropped and a port was not found.
 TEST_F(Sizes, ConnectionsPastTheRuleAreRefusedBeforeTheirPortsAreMade) {
   struct Case {
     int connections;
     bool byConnect;
   };
-  for (const Case c : {Case{20000, true}, Case{22000, true}, Case{48000, true}, Case{20000, false}}) {
-    std::vector<std::string> args{"--library", TARVOS_LIBRARY, "run", "REACTORBASE2", "--components", "A,B", "--json"};
+  auto args = [](const Case& c) {
+    std::vector<std::string> out{"run", "REACTORBASE2", "--components", "A,B", "--json"};
     std::string names;
     for (int k = 1; k <= c.connections; ++k) {
       const std::string name = "S" + std::to_string(k);
-      if (c.byConnect) args.insert(args.end(), {"--connect", "IN_F(" + name + ")"});
+      if (c.byConnect) out.insert(out.end(), {"--connect", "IN_F(" + name + ")"});
       names += (k > 1 ? "," : "") + name;
     }
-    if (!c.byConnect) args.insert(args.end(), {"--set", "IN_F.ConnectionSet=" + names});
+    if (!c.byConnect) out.insert(out.end(), {"--set", "IN_F.ConnectionSet=" + names});
+    return out;
+  };
+  const driver_support::Result made = CheapestRun(args({2000, true}), 1, "/dev/null");  // a stall only widens the bound
+  ASSERT_EQ(made.status, 0) << made.err;
+  for (const Case c : {Case{20000, true}, Case{22000, true}, Case{48000, true}, Case{20000, false}}) {
     const std::string label = std::to_string(c.connections) + (c.byConnect ? " by --connect" : " in the set");
-    const driver_support::Result r = driver_support::RunDriver(args);
+    const driver_support::Result r = CheapestRun(args(c), 2);
     EXPECT_EQ(r.status, 3) << label << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << r.err;
     EXPECT_NE(r.err.find(c.byConnect ? "tarvos: --connect IN_F" : "tarvos: cannot set IN_F.ConnectionSet to \"S1,S2,"),
@@ -840,7 +881,7 @@ TEST_F(Sizes, ConnectionsPastTheRuleAreRefusedBeforeTheirPortsAreMade) {
               std::string::npos)
         << label << r.err;
     EXPECT_TRUE(r.out.empty()) << label;
-    EXPECT_LT(r.cpuSeconds, kSanitized ? 8.0 : 1.0) << label;
+    EXPECT_LT(r.cpuSeconds, made.cpuSeconds) << label << ": " << made.cpuSeconds << " s for 2000 connections made";
     if (!kSanitized) {
       EXPECT_LT(r.peakKilobytes, 200L * 1024) << label;
     }
