@@ -21,11 +21,6 @@ char VQ_HandlesElsewhere(...);
 #define VQ_INSTANTIATE_ARRAY(A) template class A;
 
 namespace vq_frame {
-// The library's own classes, over which it exports the handles a host holds them through: its
-// arrays, and its containers and option types.
-template <class T>
-constexpr bool kLibraryClass = std::is_base_of_v<VQ_Matrix, T> || requires { T::kClassName; };
-
 // An address that goes to a volatile, so that the member is not kept only as a private clone.
 template <class F>
 [[gnu::always_inline]] inline void KeepMember(F member) {
@@ -34,10 +29,9 @@ template <class F>
 }
 
 // Every member of both handles over an array type T, used out of line and never run, so that the
-// library exports them whichever containers hold a T: made from each container's own member rows where its registry
-// row is compiled, an array of a type no other container holds needs no row elsewhere. Where an
-// instance is declared extern (the host's, or one compiled once) nothing more is made here. One
-// copy a type in the library, kept to itself.
+// library exports them whichever containers hold a T. Made from each container's own member rows
+// where its registry row is compiled, an array of a type no other container holds needs no row
+// elsewhere; one copy a type in the library, kept to itself.
 template <class T>
 [[gnu::noinline, gnu::optimize("O0"), gnu::visibility("hidden")]] void UseHandles() {
   VQ_External<T> external;

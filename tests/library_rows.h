@@ -30,8 +30,11 @@ struct OwnClass {
 using OwnClasses = std::map<std::string, OwnClass>;
 
 template <class T>
+constexpr bool kLibraryClass = std::is_base_of_v<VQ_Matrix, T> || requires { T::kClassName; };
+
+template <class T>
 void AddOwn(OwnClasses& own) {
-  if constexpr (vq_frame::kLibraryClass<T>) {
+  if constexpr (kLibraryClass<T>) {
     std::string type = Demangle(typeid(T).name());
     OwnClass& c = own[type];
     c.type = std::move(type);

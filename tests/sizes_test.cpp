@@ -970,18 +970,14 @@ TEST_F(Sizes, APeakIsTheDriversOwnHoweverLargeTheTestsProcess) {
 // line the run shows: four times as many unknown members cost about four times as much.
 TEST_F(Sizes, ANearNameCostsLinearInTheNamesLengthAndTheLinesShown) {
   auto least = [](const std::vector<std::string>& args, int status, const std::string& shows) {
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-      const driver_support::Result r = driver_support::RunDriver(args);
-      EXPECT_EQ(r.status, status) << r.err.substr(0, 300);
-      EXPECT_NE(r.err.find(shows), std::string::npos) << r.err.substr(0, 300);  // the search was made
-      best = std::min(best, r.cpuSeconds);
-    }
-    return best;
+    const driver_support::Result r = CheapestRun(args, 3);
+    EXPECT_EQ(r.status, status) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find(shows), std::string::npos) << r.err.substr(0, 300);  // the search was made
+    return r.cpuSeconds;
   };
   auto longName = [&](int n) {
     const std::string given = std::string(static_cast<std::size_t>(n - 1), 'B') + "C";
-    return least({"--library", TARVOS_LIBRARY, "run", "PSV_VAP", "--components", "A," + std::string(static_cast<std::size_t>(n), 'B'),
+    return least({"run", "PSV_VAP", "--components", "A," + std::string(static_cast<std::size_t>(n), 'B'),
                   "--set", "Y(" + given + ")=0.2", "--json"},
                  2, "; the nearest name is Y(BBBB");
   };
@@ -990,7 +986,7 @@ TEST_F(Sizes, ANearNameCostsLinearInTheNamesLengthAndTheLinesShown) {
   EXPECT_LT(longer / shorter, 6.0) << shorter << " s for " << length << " letters, " << longer << " s for four times";
 
   auto unknownMembers = [&](int n) {
-    std::vector<std::string> args{"--library", TARVOS_LIBRARY, "run", "STRIPPER", "--components", "A,B", "--set", "NSTAGE=5"};
+    std::vector<std::string> args{"run", "STRIPPER", "--components", "A,B", "--set", "NSTAGE=5"};
     for (int k = 1; k <= n; ++k) args.insert(args.end(), {"--set", "STAGE(5).NOSUCH" + std::to_string(k) + "=1"});
     return least(args, 2, " more errors not shown");
   };

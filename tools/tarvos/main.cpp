@@ -183,6 +183,14 @@ std::string Tail(const std::string& message) {
   return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
+// A parser's options as a user writes them, --name.
+std::vector<std::string> LongNames(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::Option* o : app.get_options())
+    for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
+  return names;
+}
+
 // The first option before the subcommand that is not the driver's, where there is one: one of run's
 // is said to come after the subcommand, as --library is said to come before it; any other is named
 // with the nearest of the driver's own.
@@ -196,10 +204,7 @@ std::string BeforeSubcommand(const CLI::App& app, const CLI::App& run, int argc,
       continue;
     }
     if (run.get_option_no_throw(name)) return name + " comes after the subcommand: tarvos run ... " + name;
-    std::vector<std::string> names;
-    for (const CLI::Option* o : app.get_options())
-      for (const std::string& n : o->get_lnames()) names.push_back("--" + n);
-    return "unknown option " + user_text::Named(a) + user_text::NearestName(name, names, "option");
+    return "unknown option " + user_text::Named(a) + user_text::NearestName(name, LongNames(app), "option");
   }
   return "";
 }
@@ -247,9 +252,7 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
 // The arguments run does not know, a line each: an option mistyped names the nearest of run's,
 // and the value after it, when that option takes one, is its value and no argument of its own.
 void Unexpected(const CLI::App& run, const std::vector<std::string>& extras, int argc, char** argv, InputErrors& input) {
-  std::vector<std::string> names;
-  for (const CLI::Option* o : run.get_options())
-    for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
+  const std::vector<std::string> names = LongNames(run);
   std::size_t at = 1;  // where in argv the extra looked at stands
   for (std::size_t k = 0; k < extras.size(); ++k) {
     const std::string& extra = extras[k];
