@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <pthread.h>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #endif
@@ -82,17 +83,27 @@ void FreeChunks(Chunk* c) {
   }
 }
 
-// Frees the thread's chunks when the thread ends.
-struct ArenaOwner {
-  ~ArenaOwner() {
-    FreeChunks(t_arena.chunk);
-    t_arena = {nullptr, nullptr, nullptr, 0};
+void FreeArena(void* arena) {
+  auto* a = static_cast<Arena*>(arena);
+  FreeChunks(a->chunk);
+  *a = {nullptr, nullptr, nullptr, 0};
+}
+
+// Frees a thread's chunks when the thread ends, and the closing thread's when the library is
+// closed. A key of the thread library's, not a thread_local object: the C library keeps a library
+// that holds such objects with destructors loaded to the end of the process.
+struct ArenaKey {
+  pthread_key_t key{};
+  bool made = pthread_key_create(&key, FreeArena) == 0;
+  ~ArenaKey() {
+    if (made) pthread_key_delete(key);
+    FreeArena(&t_arena);
   }
 };
 
 [[gnu::noinline]] void NewChunk(std::uint32_t n) {
-  static thread_local ArenaOwner owner;  // made with the first chunk of a thread
-  (void)owner;
+  static ArenaKey owner;
+  if (!t_arena.chunk && owner.made) pthread_setspecific(owner.key, &t_arena);  // a thread's first chunk
   constexpr std::size_t kFirst = 4096;
   const std::size_t capacity = std::max<std::size_t>({kFirst, std::size_t{n}, t_arena.chunk ? 2 * t_arena.chunk->capacity : 0});
   auto* c = static_cast<Chunk*>(::operator new(sizeof(Chunk) + capacity * sizeof(Tok)));

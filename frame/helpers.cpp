@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -85,8 +86,12 @@ const char* EquationName(int number, std::string& room) {
 const char* EquationName(int number) {
   // The made names need no room: reaching the thread's own string costs more than the lookup.
   if (number >= 0 && number < kMadeNames) return kNames.text[number];
-  thread_local std::string other;
-  return EquationName(number, other);
+  // Plain characters, not a string: a thread_local object with a destructor would keep the
+  // library loaded once a host closes it.
+  thread_local char other[24];
+  const std::string text = "VQ_Eqn" + std::to_string(number);
+  std::memcpy(other, text.c_str(), text.size() + 1);
+  return other;
 }
 
 // A set that the intersection already holds whole (the same value again) removes nothing.

@@ -37,8 +37,9 @@ namespace library_test {
 using library_rows::Demangle;
 using library_rows::OwnClasses;
 
-// The defined symbols of a shared library's dynamic table, as the loader sees them: name and size.
-std::map<std::string, std::uint64_t> DynamicSymbols(const char* path) {
+// The defined symbols of a shared library's dynamic table, as the loader sees them: name and size;
+// those bound as unique symbols, which the loader keeps loaded to the process's end, also apart.
+std::map<std::string, std::uint64_t> DynamicSymbols(const char* path, std::vector<std::string>* unique = nullptr) {
   // Read at once: the sanitizers' build of the library, with its debug sections, passes 500 MB, and
   // a character at a time took minutes there.
   std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -59,7 +60,9 @@ std::map<std::string, std::uint64_t> DynamicSymbols(const char* path) {
     for (std::uint64_t off = s.sh_offset; off + sizeof(Elf64_Sym) <= s.sh_offset + s.sh_size; off += sizeof(Elf64_Sym)) {
       Elf64_Sym sym;
       std::memcpy(&sym, file.data() + off, sizeof sym);
-      if (sym.st_shndx != SHN_UNDEF && sym.st_name) out[names + sym.st_name] = sym.st_size;
+      if (sym.st_shndx == SHN_UNDEF || !sym.st_name) continue;
+      out[names + sym.st_name] = sym.st_size;
+      if (unique && ELF64_ST_BIND(sym.st_info) == STB_GNU_UNIQUE) unique->push_back(names + sym.st_name);
     }
   }
   return out;
@@ -221,6 +224,21 @@ TEST_F(LibrarySymbols, WhatTheLibraryKeepsToItselfIsNotExported) {
     }
   }
   EXPECT_GT(handles, 0);
+}
+
+// What would keep the library loaded once a host closes it: a unique symbol, or the standard
+// library's code, to which the process's own standard library would bind its calls.
+TEST_F(LibrarySymbols, HoldNothingThatKeepsTheLibraryLoaded) {
+  std::vector<std::string> unique;
+  const auto mangled = DynamicSymbols(TARVOS_LIBRARY, &unique);
+  ASSERT_GT(mangled.size(), 100u);
+  EXPECT_EQ(unique, std::vector<std::string>{});
+  std::vector<std::string> standard;
+  for (const auto& [name, size] : mangled)
+    for (const char* prefix : {"_ZNSt", "_ZNKSt", "_ZSt", "_ZN9__gnu_cxx", "_ZNK9__gnu_cxx", "_ZZNSt", "_ZZNKSt",
+                               "_ZGVZNSt", "_ZTVSt", "_ZTISt", "_ZTSSt", "_ZTVNSt", "_ZTINSt", "_ZTSNSt"})
+      if (name.rfind(prefix, 0) == 0) standard.push_back(Demangle(name.c_str()));
+  EXPECT_EQ(standard, std::vector<std::string>{});
 }
 
 TEST_F(LibrarySymbols, PerContainerExportsAndTheirLayout) {

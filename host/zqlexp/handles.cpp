@@ -139,6 +139,7 @@ void ResetSimulation() {
   structures.swap(g_structures);
   g_structureAt.clear();
   for (auto& s : structures) s.second->Release();
+  VQ_ModelType::m_stLastGroup = 0;  // a new simulation numbers its groups from the first
   ++g_generation;
 }
 

@@ -86,6 +86,7 @@ void CountLoop(std::size_t members) {
 }
 
 VQ_ReadCounts* g_readCounts = nullptr;
+long g_liveValues = 0;
 
 namespace {
 void ClearPacked() {

@@ -31,6 +31,17 @@ inline void NoteRead(bool built) {
 void BeginPass();
 // A loop over this many members starts; std::length_error past kVQ_MaxPassLoopMembers in the pass.
 void CountLoop(std::size_t members);
+
+// The values and sets alive in the process, those a model library keeps (its valid lists) among
+// them: a host that closes the library sees them go.
+extern long g_liveValues;
+inline long LiveValues() { return g_liveValues; }
+struct LiveValue {
+  LiveValue() noexcept { ++g_liveValues; }
+  LiveValue(const LiveValue&) noexcept : LiveValue() {}
+  LiveValue& operator=(const LiveValue&) noexcept { return *this; }
+  ~LiveValue() { --g_liveValues; }
+};
 }  // namespace vq_runtime
 
 // Largest number of members a set may get from a range or a set text: a larger one is refused.
@@ -264,6 +275,7 @@ class WVValue {
   void IndexLater();
 
   unsigned short m_type;
+  [[no_unique_address]] vq_runtime::LiveValue m_live;
   mutable bool m_indexPending = false;
   std::vector<std::string> m_texts;
   std::vector<int> m_ints;
