@@ -1,5 +1,4 @@
-// Arrays of the containers: the instances the library compiles, and the host's ready-made ones it
-// takes as they are. Over every one of them the library compiles its external and virtual handles.
+// Arrays that many containers hold: the instances the library compiles, each once.
 #pragma once
 #include "arrays.h"
 #include "kelbrin_models.h"
@@ -47,16 +46,4 @@
   X(VQ_ARRAY_I<VQ_DENS_MOL_LIQ>)       \
   X(VQ_ARRAY_I<VQ_DENS_MOL_VAP>)
 
-#define VQ_HOST_ARRAYS(X)              \
-  X(VQ_ARRAY_S<VQ_MOLEFRACTION>)       \
-  X(VQ_ARRAY_S<VQ_NOTYPE>)             \
-  X(VQ_ARRAY_S<VQ_SEG_MASS>)           \
-  X(VQ_ARRAY_S<VQ_POLATTRIBUTES>)      \
-  X(VQ_ARRAY_SS<VQ_POLATTRIBUTES>)     \
-  X(VQ_ARRAY_IS<VQ_POLATTRIBUTES>)     \
-  X(VQ_ARRAY_SIS<VQ_POLATTRIBUTES>)    \
-  X(VQ_ARRAY_I<VQ_POS_LARGE>)
-
 VQ_LIBRARY_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_LIBRARY_ARRAYS(VQ_EXTERN_HANDLES)
-VQ_HOST_ARRAYS(VQ_EXTERN_HANDLES)

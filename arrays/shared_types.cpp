@@ -1,5 +1,5 @@
 #include "shared_types.h"
 
-VQ_SHARED_TYPES(VQ_INSTANTIATE_HANDLES)
 VQ_SHARED_ARRAYS(VQ_INSTANTIATE_ARRAY)
-VQ_SHARED_ARRAYS(VQ_INSTANTIATE_HANDLES)
+// The handles over those of the types above that no container holds.
+#include "extras_handles.inc"

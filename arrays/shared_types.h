@@ -13,8 +13,8 @@ VQ_TEXT_LIST_TYPE(VQ_VALIDSTRING);
 VQ_TEXT_OPTION_TYPE(VQ_GELCORRELATION, "Correlation 2", "Correlation 1\"Correlation 2\"User Correlation\"");
 VQ_TEXT_OPTION_TYPE(VQ_CORRTYPES, "Correlation 2", "Correlation 1\"Correlation 2\"User Correlation\"");
 
-// The library's instances over these types: the handles over each type and over each array of
-// them, and the arrays themselves.
+// The arrays the library compiles over these types; the build writes the handles over each type
+// and each array that no container holds with those of the containers' (VQ_HANDLE_EXTRAS).
 #define VQ_SHARED_TYPES(X) \
   X(VQ_ACT_PARAM)          \
   X(VQ_LENGTH_PARAM)       \
@@ -35,6 +35,5 @@ VQ_TEXT_OPTION_TYPE(VQ_CORRTYPES, "Correlation 2", "Correlation 1\"Correlation 2
   X(VQ_ARRAY_S<VQ_VALIDSTRING>)           \
   X(VQ_ARRAY_S<VQ_VOLUME_PARAM>)
 
-VQ_SHARED_TYPES(VQ_EXTERN_HANDLES)
 VQ_SHARED_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_SHARED_ARRAYS(VQ_EXTERN_HANDLES)
+#define VQ_HANDLE_EXTRAS(X) VQ_SHARED_TYPES(X) VQ_SHARED_ARRAYS(X)

@@ -53,3 +53,55 @@ function(tarvos_batches target size generated)
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
+
+# The external and virtual handle instances over a registry's classes, written by the build once a
+# type (cmake/handle_rows.cpp): a tool compiled from the rows' headers gives each row's unit its
+# class's and those of the types its members first hold, which the unit includes as
+# NAME_handles.inc; extras_handles.inc makes those of a header's VQ_HANDLE_EXTRAS list. SKIP is the
+# list of types that a library the target links to makes; the list of this target's is
+# handles.txt in the folder the function returns in OUT_DIR. DEPENDS names targets the tool's
+# headers come from.
+function(tarvos_handle_rows target registry)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "OUT_DIR;SKIP;EXTRAS" "DEPENDS")
+  file(STRINGS ${registry} rows REGEX "^X\\(")
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_handles)
+  set(includes "")
+  set(table "#define VQ_HANDLE_ROWS")
+  set(incs ${dir}/extras_handles.inc)
+  foreach(row IN LISTS rows)
+    if(NOT row MATCHES "^X\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+), *\"([^\"]+)\"\\)$")
+      message(FATAL_ERROR "${registry}: a row is X(NAME, CLASS, \"HEADER\"): ${row}")
+    endif()
+    string(APPEND includes "#include \"${CMAKE_MATCH_3}\"\n")
+    string(APPEND table " \\\n  VQ_HANDLE_ROW(${CMAKE_MATCH_1}, ${CMAKE_MATCH_2})")
+    list(APPEND incs ${dir}/${CMAKE_MATCH_1}_handles.inc)
+  endforeach()
+  if(arg_EXTRAS)
+    string(APPEND includes "#include \"${arg_EXTRAS}\"\n")
+  endif()
+  file(CONFIGURE OUTPUT ${dir}/handle_rows_includes.h CONTENT "#pragma once\n${includes}${table}\n" @ONLY)
+  set(tool ${target}_handle_rows)
+  add_executable(${tool} ${PROJECT_SOURCE_DIR}/cmake/handle_rows.cpp)
+  target_include_directories(${tool} PRIVATE ${dir} $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+  target_link_libraries(${tool} PRIVATE Kelbrin340_1 Corvane340_1 zqlexp)
+  tarvos_warnings(${tool})
+  if(arg_DEPENDS)
+    add_dependencies(${tool} ${arg_DEPENDS})
+  endif()
+  set(skip_file "")
+  if(arg_SKIP)
+    set(skip_file ${arg_SKIP})
+  endif()
+  add_custom_command(OUTPUT ${dir}/handles.stamp
+    BYPRODUCTS ${incs} ${dir}/handles.txt
+    COMMAND ${tool} ${dir} ${skip_file}
+    COMMAND ${CMAKE_COMMAND} -E touch ${dir}/handles.stamp
+    DEPENDS ${tool} ${skip_file}
+    COMMENT "Writing the handle instances of ${target}'s rows"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${dir}/handles.stamp ${incs})
+  target_include_directories(${target} PRIVATE ${dir})
+  if(arg_OUT_DIR)
+    set(${arg_OUT_DIR} ${dir} PARENT_SCOPE)
+  endif()
+endfunction()

@@ -45,9 +45,7 @@ inline const char* const* CountedNames(const char* const* names, int* count) {
       ".type _JacData" #NAME ", @object\n"                                               \
       ".size _JacData" #NAME ", 220\n"                                                   \
       "_JacData" #NAME ": .zero 220\n"                                                   \
-      ".popsection\n");                                                                  \
-  VQ_INSTANTIATE_HANDLES(CLASS)                                                          \
-  [[gnu::used]] static void (*const NAME##MemberHandles)() = &vq_frame::UseMemberHandles<CLASS>;
+      ".popsection\n");
 
 // What the driver reads to know the containers and the library's texts.
 VQ_EXPORT const char* const* TarvosContainerNames(int* count);

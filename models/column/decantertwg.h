@@ -10,9 +10,7 @@
 
 // The library's first arrays over these types; it compiles their instances here.
 VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_FLOW_MOL_LIQ>)
-VQ_EXTERN_HANDLES(VQ_ARRAY_I<VQ_FLOW_MOL_LIQ>)
 VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_MATERIALPORT>)
-VQ_EXTERN_HANDLES(VQ_ARRAY_I<VQ_MATERIALPORT>)
 
 VQ_TEXT_OPTION_TYPE(VQ_VALIDDECPHASETYPE_DECANTERTWG, "Liquid-Liquid", "Liquid-FreeWater\"Liquid-Liquid\"");
 

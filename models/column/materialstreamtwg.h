@@ -10,7 +10,6 @@
 
 // The library's first array over this type; it compiles its instance here.
 VQ_EXTERN_ARRAY(VQ_ARRAY_S<VQ_MASSFRACTION>)
-VQ_EXTERN_HANDLES(VQ_ARRAY_S<VQ_MASSFRACTION>)
 
 #define VQ_MATERIALSTREAMTWG_MEMBERS(X)                                                    \
   X(GLOBAL, VQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")                        \

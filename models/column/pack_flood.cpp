@@ -3,7 +3,6 @@
 #include "flood_shared.h"
 #include "kelbrin_procedures.h"
 
-VQ_INSTANTIATE_HANDLES(VQ_PRESSFLOWPARAM_PACK_FLOOD)
 
 namespace {
 constexpr int kWaterDensity = 137818872;  // the call site of the water density

@@ -6,7 +6,6 @@
 #include "registry.h"
 
 VQ_TEXT_OPTION_TYPE(VQ_PRESSFLOWPARAM_PACK_FLOOD, "AD", "AD\"Leva\"");
-VQ_EXTERN_HANDLES(VQ_PRESSFLOWPARAM_PACK_FLOOD)
 
 #define VQ_PACK_FLOOD_MEMBERS(ROW)                                                                        \
   ROW(GLOBAL, VQ_REALPARAMETER, EPS, nullptr)                                                             \

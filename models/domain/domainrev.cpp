@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-VQ_DOMAINREV_CLASSES(VQ_INSTANTIATE_HANDLES)
 
 int RoundToInt(double x) {
   const double r = std::trunc(x >= 0.0 ? x + 0.5 : x - 0.5);

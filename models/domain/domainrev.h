@@ -60,13 +60,3 @@ class VQ_LENGTHDOMAINREV : public VQ_Frame<VQ_LENGTHDOMAINREV, VQ_DOMAINREV> {
   void Eqns(EquationSink&) {}
 };
 
-// The classes these two bring, each with both handle instances in the library (the section
-// array's too, though the host makes its own).
-#define VQ_DOMAINREV_CLASSES(X)                 \
-  X(VQ_DISCRETIZATIONMETHODPARAM_DOMAINREV)     \
-  X(VQ_NUMSECTIONSPARAM_DOMAINREV)              \
-  X(VQ_POLYPOINTSPARAM_DOMAINREV)               \
-  X(VQ_DOMAINREV)                               \
-  X(VQ_LENGTHDOMAINREV)                         \
-  X(VQ_ARRAY_I<VQ_SECTIONDATAMODEL>)
-VQ_DOMAINREV_CLASSES(VQ_EXTERN_HANDLES)

@@ -44,7 +44,6 @@
   X(VQ_ARRAY_III<VQ_NOTYPE>)            \
   X(VQ_ARRAY_SII<VQ_NOTYPE>)
 VQ_KINETICS_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_KINETICS_ARRAYS(VQ_EXTERN_HANDLES)
 
 // The simulation-wide constants that the two rate-law models hold first, sorted by name.
 #define VQ_KINETICS_GLOBALS(X)                                                                      \

@@ -6,7 +6,6 @@
 #include "kelbrin_procedures.h"
 
 VQ_PIPEPRESCALC_ARRAYS(VQ_INSTANTIATE_ARRAY)
-VQ_PIPEPRESCALC_ARRAYS(VQ_INSTANTIATE_HANDLES)
 
 void VQ_PIPEPRESCALC::AssignValues(Assigner& A) {
   A.val(1, *DPMAX, 5000.0);

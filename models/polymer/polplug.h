@@ -6,7 +6,6 @@
 
 // The free-radical sub-model's array, which only this adaptor holds, with its handles.
 VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_FREERADICAL>)
-VQ_EXTERN_HANDLES(VQ_ARRAY_I<VQ_FREERADICAL>)
 
 #define VQ_POLPLUG_MEMBERS(ROW) VQ_PLUG_KINETICS_MEMBERS(ROW, VQ_PLUG_LUMPED, VQ_FREERADICAL, VQ_FRGLOBAL)
 

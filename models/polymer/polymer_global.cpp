@@ -3,7 +3,6 @@
 #include <string>
 
 VQ_POLYMER_ARRAYS(VQ_INSTANTIATE_ARRAY)
-VQ_POLYMER_ARRAYS(VQ_INSTANTIATE_HANDLES)
 
 namespace vq_polymer {
 

@@ -7,7 +7,6 @@
 #include "kelbrin_procedures.h"
 
 VQ_PERFORMANCE_CURVE_ARRAYS(VQ_INSTANTIATE_ARRAY)
-VQ_PERFORMANCE_CURVE_ARRAYS(VQ_INSTANTIATE_HANDLES)
 
 namespace vq_curves {
 namespace {

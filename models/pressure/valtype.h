@@ -10,10 +10,8 @@
 
 VQ_TEXT_OPTION_TYPE(VQ_VALVECHAR_VALTYPE, "LINEAR",
                     "EQUAL-PERCENTAGE\"HYPERBOLIC\"LINEAR\"NONE\"PARABOLIC\"QUICK-OPENING\"SQUARE-ROOT\"USRTAB\"");
-VQ_EXTERN_HANDLES(VQ_VALVECHAR_VALTYPE)
 // The openings of the table points: an array no other container holds.
 VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_PERCENT>)
-VQ_EXTERN_HANDLES(VQ_ARRAY_I<VQ_PERCENT>)
 
 #define VQ_VALTYPE_MEMBERS(ROW)                                                                        \
   ROW(EXTERNAL, VQ_CONSTANT, FL)                                                                       \

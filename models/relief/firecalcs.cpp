@@ -3,8 +3,6 @@
 #include "catalogue.h"
 #include "relief_shared.h"
 
-VQ_INSTANTIATE_HANDLES(VQ_FIRESTANDARDTYPE_FIRECALCS)
-VQ_INSTANTIATE_HANDLES(VQ_DISCHARGEAREACALCTYPE_FIRECALCS)
 
 void VQ_FIRECALCS::AssignValues(Assigner& A) {
   A.val(1, *BARM3_TO_GJ, 1.0e-4);

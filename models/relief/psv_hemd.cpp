@@ -2,7 +2,6 @@
 
 using relief::Flash;
 
-VQ_INSTANTIATE_HANDLES(VQ_INITMETHODS_PSV_HEMD)
 
 void VQ_PSV_HEMD::AssignValues(Assigner& A) {
   A.val(1, *EPS, 1.0e-5);

@@ -2,7 +2,6 @@
 
 using relief::Flash;
 
-VQ_INSTANTIATE_HANDLES(VQ_INITMETHODS_PSV_HFF)
 
 namespace {
 // The first initialisation stage, as a set of one member: the fluxes are held, not computed.

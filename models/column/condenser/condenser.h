@@ -16,7 +16,6 @@
 #define VQ_CONDENSER_ARRAYS(X)       \
   X(VQ_ARRAY_I<VQ_PROPS_FLASH2W>)
 VQ_CONDENSER_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_CONDENSER_ARRAYS(VQ_EXTERN_HANDLES)
 
 // The heat-transfer coefficients both condensers register, in this order.
 #define VQ_HEAT_COEFFICIENT_MEMBERS(ROW)                                                        \

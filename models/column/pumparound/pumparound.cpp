@@ -4,7 +4,6 @@
 #include "electrolyte.h"
 #include "helpers.h"
 
-VQ_INSTANTIATE_HANDLES(VQ_DESTPARAMETER_PUMPAROUND)
 
 using Pump = VQ_PUMPAROUND;
 

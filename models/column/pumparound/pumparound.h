@@ -15,11 +15,9 @@
 // among the library's arrays.
 #define VQ_PUMPAROUND_ARRAYS(X) X(VQ_ARRAY_I<VQ_PROPS_FLASH2W>)
 VQ_PUMPAROUND_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_PUMPAROUND_ARRAYS(VQ_EXTERN_HANDLES)
 
 // The kind of stage a return goes to.
 VQ_TEXT_OPTION_TYPE(VQ_DESTPARAMETER_PUMPAROUND, "STAGE", "CONDENSER\"DECANTER\"STAGE\"");
-VQ_EXTERN_HANDLES(VQ_DESTPARAMETER_PUMPAROUND)
 
 // The phase texts that select a property model, and the true-component answers.
 namespace vq_pumparound {

@@ -14,7 +14,6 @@
 
 VQ_TEXT_OPTION_TYPE(VQ_HEATOPTTYPE2_REBOILERKRD, "Constant duty",
                     "Condensing\"Constant duty\"Constant temperature\"Dynamic\"LMTD\"");
-VQ_EXTERN_HANDLES(VQ_HEATOPTTYPE2_REBOILERKRD)
 
 #define VQ_REBOILERKRD_MEMBERS(ROW) \
   VQ_KRD_GLOBAL_MEMBERS(ROW)                                                                             \

@@ -21,7 +21,6 @@
   X(VQ_ARRAY_I<VQ_CONNECTION>)    \
   X(VQ_ARRAY_S<VQ_CONNECTION>)
 VQ_STRIPPER_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_STRIPPER_ARRAYS(VQ_EXTERN_HANDLES)
 
 #define VQ_STRIPPER_MEMBERS(ROW)                                                                                    \
   ROW(GLOBAL, VQ_REALPARAMETER, EPS, nullptr)                                                                       \

@@ -6,7 +6,6 @@
 #include "models/column/condenser/condenser.h"
 
 VQ_COEFFICIENT_OPTION_TYPES(VQ_CONDENSER_OPTION_TYPE, THERMOSYPHON)
-VQ_COEFFICIENT_OPTION_TYPES(VQ_CONDENSER_OPTION_HANDLES, THERMOSYPHON)
 
 #define VQ_THERMOSYPHON_MEMBERS(ROW)                                                                               \
   ROW(GLOBAL, VQ_REALPARAMETER, DEL_VL, nullptr)                                                                  \

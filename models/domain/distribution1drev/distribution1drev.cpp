@@ -6,7 +6,6 @@
 
 #include "distribution1drev_eqns.h"
 
-VQ_INSTANTIATE_HANDLES(VQ_ARRAY_I<VQ_PARTIALDERIVATIVE>)
 
 namespace {
 using M = VQ_DISTRIBUTION1DREV;

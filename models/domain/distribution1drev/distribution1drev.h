@@ -24,7 +24,5 @@ class VQ_DISTRIBUTION1DREV : public VQ_Frame<VQ_DISTRIBUTION1DREV, VQ_GENERICMOD
   void AssignValues(Assigner& A);
   void Eqns(EquationSink& s);
 };
-VQ_EXTERN_HANDLES(VQ_DISTRIBUTION1DREV)
 // The host's array of partial derivatives, which this container is the first to hold: both
 // handle instances over it come from the library.
-VQ_EXTERN_HANDLES(VQ_ARRAY_I<VQ_PARTIALDERIVATIVE>)

@@ -10,9 +10,7 @@
 
 // Compiled with the column stage, which holds the same flash arrays.
 VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH2_EXT>)
-VQ_EXTERN_HANDLES(VQ_ARRAY_I<VQ_PROPS_FLASH2_EXT>)
 VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_PROPS_FLASH2W_EXT>)
-VQ_EXTERN_HANDLES(VQ_ARRAY_I<VQ_PROPS_FLASH2W_EXT>)
 
 #define VQ_FURNACE_MEMBERS(ROW)                                                              \
   ROW(GLOBAL, VQ_REALPARAMETER, DELTA_T, nullptr)                                            \

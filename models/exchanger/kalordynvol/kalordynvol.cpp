@@ -2,8 +2,6 @@
 #include "kalordynvol_assign.h"
 
 VQ_KALORDYNVOL_ARRAYS(VQ_INSTANTIATE_ARRAY)
-VQ_KALORDYNVOL_ARRAYS(VQ_INSTANTIATE_HANDLES)
-VQ_INSTANTIATE_HANDLES(VQ_VOLUME_HX_KALORDYNVOL)
 
 void VQ_KALORDYNVOL::AssignValues(Assigner& A) {
   namespace kd = kalordynvol;

@@ -14,7 +14,6 @@
 
 // The holdup's total volume: a volume that starts at 1 and never reaches zero.
 VQ_REAL_VARIABLE_TYPE(VQ_VOLUME_HX_KALORDYNVOL, VQ_VOLUME, 1.0, 1e-6);
-VQ_EXTERN_HANDLES(VQ_VOLUME_HX_KALORDYNVOL)
 
 // The array instances the holdup is the first to hold; the others are compiled with the containers
 // that held them first.
@@ -25,7 +24,6 @@ VQ_EXTERN_HANDLES(VQ_VOLUME_HX_KALORDYNVOL)
   X(VQ_ARRAY_SS<VQ_FLOW_MOL>)             \
   X(VQ_ARRAY_SS<VQ_HOLDUP_MOL>)
 VQ_KALORDYNVOL_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_KALORDYNVOL_ARRAYS(VQ_EXTERN_HANDLES)
 
 // An array over its own index set (a property sub-model's element or none, a particle-size
 // array's intervals), declared before the set and registered after it.

@@ -15,7 +15,6 @@
 // The kind of top-level model that holds the side: an exchanger of its own or a zone of the
 // multi-stream one.
 VQ_TEXT_OPTION_TYPE(VQ_MAINMODELTYPE_KALORSIDE, "Kalor", "Kalor\"MKalor\"");
-VQ_EXTERN_HANDLES(VQ_MAINMODELTYPE_KALORSIDE)
 
 // The array instance the side is the first to hold; those compiled with the containers that held
 // them first (the solid model and the solids' flows with the reactor vessel, the free-water flash
@@ -24,16 +23,8 @@ VQ_EXTERN_HANDLES(VQ_MAINMODELTYPE_KALORSIDE)
 #define VQ_KALORSIDE_SHARED_ARRAYS(X) \
   X(VQ_ARRAY_I<VQ_PROPS_SOLID>)       \
   X(VQ_ARRAY_I<VQ_PROPS_FLASH2W>)
-#define VQ_KALORSIDE_HOST_ARRAYS(X) \
-  X(VQ_ARRAY_I<VQ_FLOW_MASS>)       \
-  X(VQ_ARRAY_I<VQ_ENTH_MASS>)       \
-  X(VQ_ARRAY_I<VQ_FLOW_MOL>)        \
-  X(VQ_ARRAY_I<VQ_ENTH_MOL>)
 VQ_KALORSIDE_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_KALORSIDE_ARRAYS(VQ_EXTERN_HANDLES)
 VQ_KALORSIDE_SHARED_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_KALORSIDE_SHARED_ARRAYS(VQ_EXTERN_HANDLES)
-VQ_KALORSIDE_HOST_ARRAYS(VQ_EXTERN_HANDLES)
 
 // A property sub-model array over its own index set, declared before the set and registered after it.
 #define VQ_KALORSIDE_PROPS(ROW, TYPE, NAME) \

@@ -10,7 +10,6 @@
 // the shares compiled with the column stage.
 #define VQ_MKALORSTREAM_ARRAYS(X) X(VQ_ARRAY_I<VQ_KALORSIDE>)
 VQ_MKALORSTREAM_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_MKALORSTREAM_ARRAYS(VQ_EXTERN_HANDLES)
 VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_FRACTION>)
 
 #define VQ_MKALORSTREAM_MEMBERS(ROW)                                                                       \

@@ -11,7 +11,6 @@
 #include "models/relief/relief_shared.h"
 
 VQ_PIPE_INT_ARRAYS(VQ_INSTANTIATE_ARRAY)
-VQ_PIPE_INT_ARRAYS(VQ_INSTANTIATE_HANDLES)
 
 using PipeInt = VQ_PIPE_INT;
 

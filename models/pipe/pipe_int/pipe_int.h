@@ -19,7 +19,6 @@
   X(VQ_ARRAY_I<VQ_VISC_LIQ>) X(VQ_ARRAY_I<VQ_VISC_VAP>) X(VQ_ARRAY_I<VQ_VELOCITY>)                       \
   X(VQ_ARRAY_I<VQ_HOLDUP_HEAT>) X(VQ_ARRAY_IS<VQ_HOLDUP_MOL>)
 VQ_PIPE_INT_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_PIPE_INT_ARRAYS(VQ_EXTERN_HANDLES)
 
 // Each property-model index set VQ_<array>_SET1 is declared after its array and registered before it.
 #define VQ_PIPE_INT_MEMBERS(ROW) \

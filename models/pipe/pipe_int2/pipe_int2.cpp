@@ -13,7 +13,6 @@
 #include "models/relief/relief_shared.h"
 
 VQ_PIPE_INT2_ARRAYS(VQ_INSTANTIATE_ARRAY)
-VQ_PIPE_INT2_ARRAYS(VQ_INSTANTIATE_HANDLES)
 
 using PipeInt2 = VQ_PIPE_INT2;
 

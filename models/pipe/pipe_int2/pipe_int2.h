@@ -17,7 +17,6 @@
   X(VQ_ARRAY_I<VQ_MOMENTUM>) X(VQ_ARRAY_I<VQ_POLATTRIBUTES>) X(VQ_ARRAY_I<VQ_SMOM_MASS>)               \
   X(VQ_ARRAY_I<VQ_VELOCITY_REV>) X(VQ_ARRAY_I<VQ_ZMOM_MASS>) X(VQ_ARRAY_IS<VQ_SEG_MASS>)
 VQ_PIPE_INT2_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_PIPE_INT2_ARRAYS(VQ_EXTERN_HANDLES)
 
 // Each property-model index set VQ_<array>_SET1 is declared after its array and registered before it.
 #define VQ_PIPE_INT2_MEMBERS(ROW) \

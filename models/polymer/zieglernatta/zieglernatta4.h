@@ -110,7 +110,6 @@
   X(VQ_ARRAY_SIS<VQ_POLATTRATES>)       \
   X(VQ_ARRAY_SI<VQ_FRACTION>)
 VQ_ZN4_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_ZN4_ARRAYS(VQ_EXTERN_HANDLES)
 
 // The sets that loops and dimensions read, reached anew at each use: sites are the model's own,
 // the roles and segments the structure's.

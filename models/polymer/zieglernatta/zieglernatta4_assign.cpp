@@ -3,7 +3,6 @@
 #include "zieglernatta4.h"
 
 VQ_ZN4_ARRAYS(VQ_INSTANTIATE_ARRAY)
-VQ_ZN4_ARRAYS(VQ_INSTANTIATE_HANDLES)
 
 void VQ_ZIEGLERNATTA4::SetDims() {
   VQ_Frame::SetDims();

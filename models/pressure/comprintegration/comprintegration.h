@@ -13,8 +13,6 @@
 
 VQ_TEXT_OPTION_TYPE(VQ_COMPRINTEGRATIONSTEP_COMPRINTEGRATION, "Equal DelP", "Equal DelP\"Equal PRatio\"");
 VQ_TEXT_OPTION_TYPE(VQ_COMPRINTEGRATIONMETHOD_COMPRINTEGRATION, "Direct Method", "Direct Method\"N Method\"");
-VQ_EXTERN_HANDLES(VQ_COMPRINTEGRATIONSTEP_COMPRINTEGRATION)
-VQ_EXTERN_HANDLES(VQ_COMPRINTEGRATIONMETHOD_COMPRINTEGRATION)
 
 // The array types this model is the first of the library to hold; the others come with their
 // first holders.
@@ -24,11 +22,7 @@ VQ_EXTERN_HANDLES(VQ_COMPRINTEGRATIONMETHOD_COMPRINTEGRATION)
   X(VQ_ARRAY_II<VQ_PROPS_FLASH2>)     \
   X(VQ_ARRAY_II<VQ_PROPS_FLASH2W>)    \
   X(VQ_ARRAY_II<VQ_PROPS_FLASH3>)
-// The host's array of point compositions, over which the library compiles the handles.
-#define VQ_COMPRINTEGRATION_HOST_ARRAYS(X) X(VQ_ARRAY_IS<VQ_MOLEFRACTION>)
 VQ_COMPRINTEGRATION_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_COMPRINTEGRATION_ARRAYS(VQ_EXTERN_HANDLES)
-VQ_COMPRINTEGRATION_HOST_ARRAYS(VQ_EXTERN_HANDLES)
 
 // The phase texts of the compressor, and the option texts the equations compare with.
 namespace vq_comprintegration {

@@ -37,7 +37,6 @@ VQ_TEXT_OPTION_TYPE(VQ_TINUNITS_COMPRPERFCURVE, "C", "C\"F\"K\"R\"");
   X(VQ_PERFVARTYPE_COMPRPERFCURVE)            \
   X(VQ_PINUNITS_COMPRPERFCURVE)               \
   X(VQ_TINUNITS_COMPRPERFCURVE)
-VQ_COMPRPERFCURVE_OPTION_TYPES(VQ_EXTERN_HANDLES)
 
 // Each table's index sets follow it, the first index's set first; Construct registers them
 // ahead of the table.

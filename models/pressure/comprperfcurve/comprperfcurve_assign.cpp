@@ -7,7 +7,6 @@
 #include "helpers.h"
 #include "models/pressure/curve_assign.h"
 
-VQ_COMPRPERFCURVE_OPTION_TYPES(VQ_INSTANTIATE_HANDLES)
 
 using Cpc = VQ_COMPRPERFCURVE;
 

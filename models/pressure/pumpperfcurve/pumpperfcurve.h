@@ -15,13 +15,6 @@ VQ_TEXT_OPTION_TYPE(VQ_EFFVARTYPE_PUMPPERFCURVE, "Calculated", "Calculated\"None
 VQ_TEXT_OPTION_TYPE(VQ_FLOWVARTYPE_PUMPPERFCURVE, "Vol-Flow", "Flow-Coef\"Mass-Flow\"Vol-Flow\"Vol-Flow/N\"");
 VQ_TEXT_OPTION_TYPE(VQ_INTERPOLATIONTYPE_PUMPPERFCURVE, "Hermite", "Harwell\"Hermite\"Linear\"");
 
-#define VQ_PUMPPERFCURVE_OPTION_TYPES(X) \
-  X(VQ_CURVEFORMATTYPE_PUMPPERFCURVE)    \
-  X(VQ_PERFVARTYPE_PUMPPERFCURVE)        \
-  X(VQ_EFFVARTYPE_PUMPPERFCURVE)         \
-  X(VQ_FLOWVARTYPE_PUMPPERFCURVE)        \
-  X(VQ_INTERPOLATIONTYPE_PUMPPERFCURVE)
-VQ_PUMPPERFCURVE_OPTION_TYPES(VQ_EXTERN_HANDLES)
 
 // A two-index curve table and its two index sets, which Construct registers ahead of it.
 #define VQ_PUMP_TABLE(ROW, TYPE, NAME, DESC)                                   \

@@ -8,7 +8,6 @@
 #include "models/pressure/curve_assign.h"
 #include "pumpperfcurve.h"
 
-VQ_PUMPPERFCURVE_OPTION_TYPES(VQ_INSTANTIATE_HANDLES)
 
 using Ppc = VQ_PUMPPERFCURVE;
 

@@ -12,7 +12,6 @@
 #include "types.h"
 
 VQ_TEXT_OPTION_TYPE(VQ_VALIDPHASETYPE_QUADELCOOLER, "Vapor-Liquid", "Vapor-Liquid\"Vapor-Liquid-Liquid\"Vapor-Only\"");
-VQ_EXTERN_HANDLES(VQ_VALIDPHASETYPE_QUADELCOOLER)
 
 // The phase texts and answers the options are compared with.
 namespace vq_quadelcooler {

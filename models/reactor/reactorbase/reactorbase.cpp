@@ -4,7 +4,6 @@
 #include "models/reactor/reactor_vessel_assign.h"
 #include "models/reactor/reactor_vessel_sums.h"
 
-VQ_INSTANTIATE_HANDLES(VQ_REACTORTYPE_REACTORBASE)
 
 namespace reactorbase_assign {
 namespace {

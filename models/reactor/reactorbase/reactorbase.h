@@ -13,10 +13,8 @@
 #include "types.h"
 
 VQ_TEXT_OPTION_TYPE(VQ_REACTORTYPE_REACTORBASE, "Instantaneous", "CSTR\"Instantaneous\"PFR\"");
-VQ_EXTERN_HANDLES(VQ_REACTORTYPE_REACTORBASE)
 // The availabilities, compiled with the container that held them first.
 VQ_EXTERN_ARRAY(VQ_ARRAY_S<VQ_FRACTION>)
-VQ_EXTERN_HANDLES(VQ_ARRAY_S<VQ_FRACTION>)
 
 // The mixer's nine members come first.
 #define VQ_REACTORBASE_MEMBERS(ROW)                                                                           \

@@ -14,7 +14,6 @@
 #include "types.h"
 
 VQ_TEXT_OPTION_TYPE(VQ_REACTORTYPE_REACTORBASE2, "Instantaneous", "CSTR\"Instantaneous\"PFR\"");
-VQ_EXTERN_HANDLES(VQ_REACTORTYPE_REACTORBASE2)
 
 // The array instances the vessel is the first to hold; the host's that it is the first to hold,
 // over which it compiles the handles; and those compiled with the containers that held them first
@@ -28,21 +27,13 @@ VQ_EXTERN_HANDLES(VQ_REACTORTYPE_REACTORBASE2)
   X(VQ_ARRAY_S<VQ_HOLDUP_MASS>)             \
   X(VQ_ARRAY_SS<VQ_COMPONENTATTRIBUTE>)     \
   X(VQ_ARRAY_SS<VQ_HOLDUP_MASS>)
-#define VQ_REACTORBASE2_HOST_ARRAYS(X)      \
-  X(VQ_ARRAY_S<VQ_STRINGPARAMETER>)         \
-  X(VQ_ARRAY_I<VQ_FLOW_MASS>)               \
-  X(VQ_ARRAY_I<VQ_ENTH_MASS>)               \
-  X(VQ_ARRAY_I<VQ_FLOW_MOL>)
 #define VQ_REACTORBASE2_SHARED_ARRAYS(X)    \
   X(VQ_ARRAY_S<VQ_FRACTION>)                \
   X(VQ_ARRAY_S<VQ_MASSFRACTION>)            \
   X(VQ_ARRAY_I<VQ_PROPS_FLASH2W>)           \
   X(VQ_ARRAY_I<VQ_MOLWEIGHT>)
 VQ_REACTORBASE2_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_REACTORBASE2_ARRAYS(VQ_EXTERN_HANDLES)
-VQ_REACTORBASE2_HOST_ARRAYS(VQ_EXTERN_HANDLES)
 VQ_REACTORBASE2_SHARED_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_REACTORBASE2_SHARED_ARRAYS(VQ_EXTERN_HANDLES)
 
 // The mixer's nine members come first; each index set VQ_<array>_SET1 is declared after its
 // array and registered before it.

@@ -19,7 +19,6 @@
   X(VQ_ARRAY_I<VQ_HEAT_FLUX>)       \
   X(VQ_ARRAY_SI<VQ_REACTION>)
 VQ_TUBRX_COOLANT1_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_TUBRX_COOLANT1_ARRAYS(VQ_EXTERN_HANDLES)
 
 // Each index set VQ_<array>_SETn is declared after its array and registered before it.
 #define VQ_TUBRX_COOLANT1_MEMBERS(ROW)                                                                             \

@@ -9,7 +9,6 @@
 
 // Instantiated with the coolant that holds the same array.
 VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_HEAT_FLUX>)
-VQ_EXTERN_HANDLES(VQ_ARRAY_I<VQ_HEAT_FLUX>)
 
 #define VQ_TUBRX_TCOOL1_MEMBERS(ROW)                                                              \
   ROW(GLOBAL, VQ_REALPARAMETER, T_MAX, "Temperature upper limit (C)")                             \

@@ -12,7 +12,6 @@
 VQ_INTEGER_VALID_TYPE(VQ_RPHASETYP_TUBRX_USERREACTION, "1\":3\"");
 // The per-volume rates: an array no other container holds.
 VQ_EXTERN_ARRAY(VQ_ARRAY_S<VQ_REACTION>)
-VQ_EXTERN_HANDLES(VQ_ARRAY_S<VQ_REACTION>)
 
 #define VQ_TUBRX_USERREACTION_MEMBERS(ROW)                                                                         \
   ROW(GLOBAL, VQ_REALPARAMETER, PI, nullptr)                                                                       \
