@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture.h"
 #include "host.h"
 #include "library_rows.h"
 #include "relief_support.h"
@@ -104,31 +105,12 @@ std::string HandleArgument(const std::string& symbol, const std::string& handle)
   return arg;
 }
 
-// What makes the handle instances of a class that has none, the class as a member row writes it:
-// an array of a type no container held before needs its row in the library's list of arrays.
-std::string HandleInstancesFix(std::string type) {
-  // The arrays' last parameter, the handed type, defaults to the first: VQ_ARRAY_I<T, T> is VQ_ARRAY_I<T>.
-  const std::size_t open = type.find('<'), comma = type.rfind(", ");
-  if (type.rfind("VQ_ARRAY_", 0) == 0 && open != std::string::npos && comma != std::string::npos &&
-      type.compare(open + 1, comma - open - 1, type, comma + 2, type.size() - comma - 3) == 0)
-    type = type.substr(0, comma) + ">";
-  if (type.rfind("VQ_ARRAY_", 0) == 0)
-    return "the library has no handle instances over " + type + ": add the row X(" + type +
-           ") to VQ_LIBRARY_ARRAYS in arrays/array_instances.h";
-  return "the library has no handle instances over " + type + ": its header declares them with VQ_EXTERN_HANDLES(" +
-         type + ") and its source makes them with VQ_INSTANTIATE_HANDLES(" + type + ") (arrays/arrays.h)";
-}
-
-TEST(HandleInstancesFix, NamesTheRowAsAMemberRowWritesItsType) {
-  const struct {
-    const char* type;
-    const char* row;
-  } cases[] = {{"VQ_ARRAY_I<VQ_MASS, VQ_MASS>", "X(VQ_ARRAY_I<VQ_MASS>) to VQ_LIBRARY_ARRAYS in arrays/array_instances.h"},
-               {"VQ_ARRAY_SIS<VQ_REFTEMP, VQ_REFTEMP>", "X(VQ_ARRAY_SIS<VQ_REFTEMP>) to VQ_LIBRARY_ARRAYS"},
-               {"VQ_ARRAY_S<VQ_A, VQ_B>", "X(VQ_ARRAY_S<VQ_A, VQ_B>) to VQ_LIBRARY_ARRAYS"},
-               {"VQ_FIRESTANDARDTYPE_FIRECALCS", "VQ_EXTERN_HANDLES(VQ_FIRESTANDARDTYPE_FIRECALCS) and its source makes "
-                                                 "them with VQ_INSTANTIATE_HANDLES(VQ_FIRESTANDARDTYPE_FIRECALCS)"}};
-  for (const auto& c : cases) EXPECT_NE(HandleInstancesFix(c.type).find(c.row), std::string::npos) << HandleInstancesFix(c.type);
+// What makes the handle instances of a class that has none: the build writes them for the types
+// that the member rows of a registry's container hold, and for a header's VQ_HANDLE_EXTRAS.
+std::string HandleInstancesFix(const std::string& type) {
+  return "the library has no handle instances over " + type +
+         ": the build writes them (cmake/handle_rows.cpp) for each type a member row of a container of "
+         "models/registry.def holds; a type none holds goes to VQ_HANDLE_EXTRAS in arrays/shared_types.h";
 }
 
 // The members of a class's two handle instances that a library's symbols, demangled, lack.
@@ -191,16 +173,15 @@ TEST_F(LibrarySymbols, EveryOwnClassHasBothHandleInstancesWithAllTheirMembers) {
   dlclose(lib);
 }
 
-// A container whose array is of a type that no container of the model library holds (the tests'
-// FIXMASS, two arrays of it) brings the handles over that type in its own library, from its
-// member rows alone: nothing is listed anywhere else for it.
+// A container whose array is of a type of the tests' own (the fixture's FIXMASS, two arrays of it)
+// brings the handles over that type in its own library, from its member rows alone: nothing is
+// listed anywhere else for it.
 TEST_F(LibrarySymbols, ANewArrayTypeBringsItsHandlesWithTheContainerThatHoldsIt) {
   library_rows::OwnClasses own;
-  library_rows::AddOwn<VQ_ARRAY_I<VQ_MASS>>(own);
+  library_rows::AddOwn<VQ_ARRAY_I<VQ_FIXWEIGHT>>(own);
   ASSERT_EQ(own.size(), 1u);
   const library_rows::OwnClass& c = own.begin()->second;
-  // The model library has none: the fixture's container is the first to hold the type.
-  EXPECT_EQ(MissingHandleMembers(s_symbols, c).size(), 14u) << "a container of the library holds " << c.type;
+  EXPECT_EQ(MissingHandleMembers(s_symbols, c).size(), 14u);
   std::map<std::string, std::uint64_t> fixture;
   for (const auto& [name, size] : DynamicSymbols(TARVOS_FIXTURE_LIBRARY)) fixture[Demangle(name.c_str())] = size;
   ASSERT_GT(fixture.size(), 100u) << "no dynamic symbols read from " << TARVOS_FIXTURE_LIBRARY;
