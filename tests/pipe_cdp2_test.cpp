@@ -57,7 +57,7 @@ TEST_F(PipeCdp2, RegistersItsMembersWithIndexSetsBeforeTheirArrays) {
                  {218, "OUT_P_SFLOWC", nullptr}});
   EXPECT_EQ(IndexSetsBeforeTheirArrays(m), 13);
   EXPECT_STREQ(Pipe2::VQ_ContainerId(), "Model PIPE_CDP2\tV8.8");
-  EXPECT_EQ(Pipe2::VQ_ContainerId(), m.VQ_DefaultDESCRIPTION());
+  EXPECT_STREQ(m.VQ_DefaultDESCRIPTION(), Pipe2::VQ_ContainerId());
   EXPECT_EQ(m.PCALC.Size(), 0);
   // Built without its flag the pipe holds every member and has registered none.
   Pipe2 bare(false);

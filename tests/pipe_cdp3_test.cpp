@@ -61,7 +61,7 @@ TEST_F(PipeCdp3, RegistersItsMembersWithIndexSetsBeforeTheirArrays) {
                  {215, "OUT_P_SFLOWC", nullptr}});
   EXPECT_EQ(IndexSetsBeforeTheirArrays(m), 17);
   EXPECT_STREQ(Pipe3::VQ_ContainerId(), "Model PIPE_CDP3\tV8.8");
-  EXPECT_EQ(Pipe3::VQ_ContainerId(), m.VQ_DefaultDESCRIPTION());
+  EXPECT_STREQ(m.VQ_DefaultDESCRIPTION(), Pipe3::VQ_ContainerId());
   EXPECT_TRUE(m.ContainerDerivesFrom("model pipe_cdp3\tv8.8"));
   Pipe3 bare(false);
   EXPECT_TRUE(bare.Properties().empty());

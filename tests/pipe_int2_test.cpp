@@ -167,7 +167,7 @@ TEST_F(PipeInt2, RegistersItsMembersInOrderWithTheirDescriptions) {
   EXPECT_EQ(std::count_if(p.begin(), p.end(), [](const auto* q) { return q->Description() == nullptr; }), 117);
   EXPECT_EQ(IndexSetsBeforeTheirArrays(m), 6);
   EXPECT_STREQ(Pipe::VQ_ContainerId(), "Model PIPE_INT2\tV8.8");
-  EXPECT_EQ(Pipe::VQ_ContainerId(), m.VQ_DefaultDESCRIPTION());
+  EXPECT_STREQ(m.VQ_DefaultDESCRIPTION(), Pipe::VQ_ContainerId());
   EXPECT_TRUE(m.ContainerDerivesFrom("model pipe_int2\tv8.8"));
   EXPECT_FALSE(m.ContainerDerivesFrom("Model PIPE_INT\tV8.8"));
   Pipe bare(false);

@@ -133,7 +133,7 @@ TEST_F(PipeInt, RegistersItsMembersInOrderWithTheirDescriptions) {
   }
   EXPECT_EQ(IndexSetsBeforeTheirArrays(m), 8);
   EXPECT_STREQ(Pipe::VQ_ContainerId(), "Model PIPE_INT\tV8.8");
-  EXPECT_EQ(Pipe::VQ_ContainerId(), m.VQ_DefaultDESCRIPTION());
+  EXPECT_STREQ(m.VQ_DefaultDESCRIPTION(), Pipe::VQ_ContainerId());
   EXPECT_TRUE(m.ContainerDerivesFrom("model pipe_int\tv8.8"));
   EXPECT_FALSE(m.ContainerDerivesFrom("Model PIPE_INT"));
   Pipe bare(false);

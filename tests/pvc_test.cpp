@@ -155,8 +155,7 @@ TEST_F(Pvc, RegistersTheDescriptionsAsWrittenAndNullWhereThereIsNone) {
     }
   EXPECT_EQ(described, 231);
   EXPECT_STREQ(VQ_PVC::VQ_ContainerId(), "Model PVC\tV8.8");
-  EXPECT_EQ(VQ_PVC::VQ_ContainerId(), VQ_PVC::VQ_ContainerId());
-  EXPECT_EQ(m.VQ_DefaultDESCRIPTION(), VQ_PVC::VQ_ContainerId());
+  EXPECT_STREQ(m.VQ_DefaultDESCRIPTION(), VQ_PVC::VQ_ContainerId());
   EXPECT_TRUE(m.ContainerDerivesFrom("MODEL pvc\tv8.8"));
   EXPECT_FALSE(m.ContainerDerivesFrom("Model PVC"));
 }

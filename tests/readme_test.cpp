@@ -25,6 +25,13 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
+// The README's figures of time and memory are a Release build's: a build without the optimiser
+// (Debug) or under the sanitizers spends its time elsewhere.
+#ifdef __OPTIMIZE__
+constexpr bool kFiguresHold = !kSanitized;
+#else
+constexpr bool kFiguresHold = false;
+#endif
 
 // The README's figures of time and memory were taken on an idle machine. A peak is the allocator's
 // and moves little with the load; processor time moves with it (a shared core, a cold cache), and
@@ -741,8 +748,8 @@ TEST_P(Readme, TheCommandGivesWhatTheReadmeSays) {
     for (const char* text : r->says)
       EXPECT_NE(FoldedReadme().find(Fold(text)), std::string::npos) << "README.md does not say " << text;
   const bool figures = row.peakMegabytes || row.cpuSeconds;
-  if (figures && kSanitized)
-    GTEST_SKIP() << "its figures of time and memory are the Release build's, not the sanitizers'";
+  if (figures && !kFiguresHold)
+    GTEST_SKIP() << "its figures of time and memory are the Release build's, not this build's";
 
   const std::string label = Label(row);
   const driver_support::Result d = Checked(row).result;

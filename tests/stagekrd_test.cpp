@@ -141,7 +141,7 @@ TEST_F(StageKrd, DescriptionsAreRegisteredAsWritten) {
 TEST_F(StageKrd, IdentityAndDerivation) {
   Krd c;
   EXPECT_STREQ(Krd::VQ_ContainerId(), "Model STAGEKRD\tV8.8");
-  EXPECT_EQ(c.VQ_DefaultDESCRIPTION(), Krd::VQ_ContainerId());
+  EXPECT_STREQ(c.VQ_DefaultDESCRIPTION(), Krd::VQ_ContainerId());
   EXPECT_TRUE(c.ContainerDerivesFrom("model stagekrd\tv8.8"));
   EXPECT_FALSE(c.ContainerDerivesFrom("Model STAGEKRD"));
   EXPECT_FALSE(c.ContainerDerivesFrom("Model STAGE\tV8.8"));
