@@ -172,6 +172,11 @@ TEST_P(MemoryLadder, EveryCapEndsTheRunWithAStatusNeverASignal) {
     }
     return above;
   };
+  // The loader's band: caps under which the dynamic loader cannot map the driver and its libraries
+  // and exits 127 before main. Above it the loader works for the driver's dlopen, whose failures the
+  // driver says; it ends the process there only for want of memory for its table of unique symbols
+  // (a library that had them ended a Debug build's runs so at caps three times the band's top), and
+  // the library has none.
   const rlim_t loads = least(rlim_t{1} << 20, [](const Result& r) { return r.status != 127; });
   const rlim_t runs = least(loads, [](const Result& r) { return r.status == 0; });
   ASSERT_LT(loads, runs);

@@ -185,6 +185,10 @@ template class VQ_AttrProp<bool>;
 template class VQ_AttrProp<std::string>;
 template class VQ_AttrProp<VQ_SpecType>;
 template class VQ_AttrProp<VQ_SetValue>;
+template class VQ_ParameterOf<double>;
+template class VQ_ParameterOf<int>;
+template class VQ_ParameterOf<bool>;
+template class VQ_ParameterOf<std::string>;
 
 // Attributes ------------------------------------------------------------------------------------
 

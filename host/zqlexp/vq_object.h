@@ -421,6 +421,13 @@ class VQ_ParameterOf : public VQ_VarParam {
   VQ_Stamp m_stamp;
 };
 
+// Instantiated once, in the runtime, as VQ_AttrProp is: a unit that makes a parameter would
+// otherwise emit the vtable again, copies that gcc's link-time check of one definition flags.
+extern template class VQ_ParameterOf<double>;
+extern template class VQ_ParameterOf<int>;
+extern template class VQ_ParameterOf<bool>;
+extern template class VQ_ParameterOf<std::string>;
+
 class VQ_REALPARAMETER : public VQ_ParameterOf<double> {
  public:
   explicit VQ_REALPARAMETER(bool flag = true, double initial = 0.0);
