@@ -24,8 +24,8 @@ class Assigner {
   void val(int n, Target t, const VQ_SetValue& s);
   void val(int n, Target t, const WVValue& s);
   void spec(int n, VQ_Variable& v, VQ_SpecType s) { val(n, v.SPEC(), s); }
-  // A selection statement: a set takes the list's option NAME ("POLY-ATT"), and an element the
-  // equations need outside it is then named as one that option must select.
+  // A selection statement: a set takes the list's option NAME ("POLY-ATT", "SEGMENTS"), and an
+  // element the equations need outside it is then named as one that option must select or hold.
   void option(int n, Target t, const VQ_COMPONENTLISTNAME& list, const char* name);
 
   // A structure-name statement: names the structure that a reference reaches, as a holder hands

@@ -42,7 +42,7 @@ void AssignPolymerSets(Assigner& A, int n, VQ_GENERICMODEL& model, const Members
   VQ_COMPONENTLISTNAME& list = model.ComponentList();
   A.val(n, p.POLYMER, list.Option("POLYMER").v());
   A.val(n + 1, p.CATALYST, list.Option("CATALYST").v());
-  A.val(n + 2, p.SEGMENTS, list.Option("SEGMENTS").v());
+  A.option(n + 2, p.SEGMENTS, list, "SEGMENTS");
   A.val(n + 3, p.NSITES, ValueToInt(list.Option("SITES").v()));
   // An absurd number of sites makes a range the host refuses, saying why.
   A.val(n + 4, p.SITES, VQ_IntSetValue(1, p.NSITES.v()));

@@ -137,11 +137,25 @@ bool AllSelected(const WVValue& set, const VQ_COMPONENTLISTNAME& list, const std
   }
   return true;
 }
+
+// The clause that says an option must take a member, with the flag that gives it: a selection
+// ("POLY-ATT") selects an attribute, any other option (a list's "SEGMENTS") holds a name. What the
+// option holds already stays, shown as "...", so the line keeps its length whatever the user gave.
+std::string MustTake(const VQ_COMPONENTLISTNAME& list, const char* option, const std::string& member) {
+  const std::vector<const char*>& selections = SelectionOptions();
+  const bool selects = std::find_if(selections.begin(), selections.end(),
+                                    [&](const char* o) { return std::string(o) == option; }) != selections.end();
+  const WVValue* held = OptionValue(list, option);
+  const bool more = held && !held->Texts().empty();
+  return ": \"" + std::string(option) + "\" must " + (selects ? "select " : "hold ") + member + " (--component-option " +
+         option + "=" + (more ? "...," : "") + member + ")";
+}
 }  // namespace
 
-// Where an index the array lacks is one its set takes from an option, the option must select it:
-// a set that is the option's value, or one kept from it (the site attributes of "POLY-ATT") where
-// the index is a member that option names and does not select.
+// Where an index the array lacks is one its set takes from an option, the option must take it:
+// a set that is the option's value ("POLY-ATT"'s attributes, "SEGMENTS"' segments), or one kept
+// from a selection (the site attributes of "POLY-ATT") where the index is a member that option
+// names and does not select.
 std::string EquationSink::Selection(const VQ_Type& array, const std::string& index) {
   const auto* matrix = dynamic_cast<const VQ_Matrix*>(&array);
   VQ_COMPONENTLISTNAME* list = m_model.ComponentListOf();
@@ -152,9 +166,10 @@ std::string EquationSink::Selection(const VQ_Type& array, const std::string& ind
     const std::string part = index.substr(from, comma - from);
     from = comma + 1;
     const VQ_Set* set = matrix->IndexSet(k);
-    if (!set || !set->IsTextSet() || (set->v() >= part.c_str())) continue;
+    // The empty name is no member an option could take.
+    if (!set || !set->IsTextSet() || part == IndexText("") || (set->v() >= part.c_str())) continue;
     const char* option = SelectingOption(*set);
-    if (option && list->Option(option).v() == set->v()) return ": \"" + std::string(option) + "\" must select " + part;
+    if (option && list->Option(option).v() == set->v()) return MustTake(*list, option, part);
     option = OptionNaming(part.c_str());
     if (!option) continue;
     const std::vector<const char*>& standing = Standing(*list);
@@ -163,7 +178,7 @@ std::string EquationSink::Selection(const VQ_Type& array, const std::string& ind
       continue;
     const WVValue* selected = OptionValue(*list, option);
     if (!(selected && (*selected >= part.c_str())) && AllSelected(set->v(), *list, standing))
-      return ": \"" + std::string(option) + "\" must select " + part;
+      return MustTake(*list, option, part);
   }
   return "";
 }

@@ -113,9 +113,12 @@ TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
        3,
        {"no model of this run reads the component option POLYATT; they read POLY-ATT, POLYMER, SEGMENTS; the nearest "
         "name is POLY-ATT",
-        "FRM: the equations need FRM.POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
-        "FRM: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-        "FRM: the equations need FRM.POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+        "FRM: the equations need FRM.POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
+        "(--component-option POLY-ATT=SFLOW)",
+        "FRM: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+        "(--component-option POLY-ATT=ZMOM)",
+        "FRM: the equations need FRM.POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+        "(--component-option POLY-ATT=ZMOM)"}},
       {{"PSV_SIMPLE", "--component-option", "X=1", "--set", "MW=x"}, 2, {"MW takes a real number, not \"x\""}},
   });
   const Result named = RunDriver({"--library", kLibrary, "run", "REACTORBASE2", "--component-list", "NC1=COAL", "--set",
@@ -350,13 +353,18 @@ TEST(DriverErrors, EveryMistakeOfAFirstRunInOneTry) {
        {fixcall + "LIMIT(0), which does not exist", fixcall + "T(3), which does not exist"}, kFixture},
       {{"ZIEGLERNATTA4", "--components", "M1,POL,SEG1", "--component-option", "POLYMER=POL", "--component-option", "SITES=1"},
        3,
-       {zn + "RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM",
-        zn + "POLSCALES(SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM",
-        zn + "POLSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM",
-        zn + "RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM",
-        zn + "POLSCALES(SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM",
-        zn + "POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select SSFLOW",
-        zn + "POLSCALES(LSSFLOW), which does not exist: \"POLY-ATT\" must select LSSFLOW"}},
+       {zn + "RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM (--component-option POLY-ATT=SZMOM)",
+        zn + "POLSCALES(SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM "
+             "(--component-option POLY-ATT=SZMOM)",
+        zn + "POLSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM "
+             "(--component-option POLY-ATT=SZMOM)",
+        zn + "RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM (--component-option POLY-ATT=SSMOM)",
+        zn + "POLSCALES(SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM "
+             "(--component-option POLY-ATT=SSMOM)",
+        zn + "POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select SSFLOW "
+             "(--component-option POLY-ATT=SSFLOW)",
+        zn + "POLSCALES(LSSFLOW), which does not exist: \"POLY-ATT\" must select LSSFLOW "
+             "(--component-option POLY-ATT=LSSFLOW)"}},
       {{"ZIEGLERNATTA4", "--components", "M1,POL,SEG1", "--component-option", "POLYMER=POL", "--component-option", "SITES=1",
         "--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"},
        0,
@@ -427,9 +435,12 @@ TEST(DriverErrors, LinesNameWhatThereIs) {
       // The top container by the name it is run by, in every line that names it; one wording for
       // an element the equations need.
       {{"frmech", "--components", "A,B"}, 3,
-       {"FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
-        "FRMECH: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-        "FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+       {"FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
+        "(--component-option POLY-ATT=SFLOW)",
+        "FRMECH: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+        "(--component-option POLY-ATT=ZMOM)",
+        "FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+        "(--component-option POLY-ATT=ZMOM)"}},
       {{"BBH", "--set", "THETA=1e308"}, 3, {"BBH: statement 47 assigns SINPHI -nan: not a finite number"}},
       {{"DOMAINREV", "--set", "LENGTH=1e200", "--set", "SPACINGPREFERENCE=1e-200"}, 3,
        {"DOMAINREV: assignments: NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give more than 1000000 nodes"}},
@@ -439,7 +450,8 @@ TEST(DriverErrors, LinesNameWhatThereIs) {
   EXPECT_EQ(pvc.status, 3);
   for (const char* element : {"POLSCALES(ZMOM)", "OUT_L.POLSCALAR(ZMOM)"})
     EXPECT_NE(pvc.err.find(std::string("tarvos: PVC: the equations need ") + element +
-                           ", which does not exist: \"POLY-ATT\" must select ZMOM\n"),
+                           ", which does not exist: \"POLY-ATT\" must select ZMOM "
+                           "(--component-option POLY-ATT=ZMOM)\n"),
               std::string::npos)
         << pvc.err;
   EXPECT_EQ(pvc.err.find("an equation uses"), std::string::npos) << pvc.err;
@@ -455,23 +467,31 @@ TEST(DriverErrors, AFailedRunNamesWhatItWasGivenAndDidNotRead) {
        3,
        {"no model of this run reads the component option POLY_ATT; they read POLY-ATT, POLYMER, SEGMENTS; the nearest "
         "name is POLY-ATT",
-        frmech + "POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
-        frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+        frmech + "POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
+                 "(--component-option POLY-ATT=SFLOW)",
+        frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+                 "(--component-option POLY-ATT=ZMOM)",
+        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+                 "(--component-option POLY-ATT=ZMOM)"}},
       // A named list as an option, after the options.
       {{"FRMECH", "--components", "A,B", "--component-list", "NC1=A", "--component-option", "POLY_ATT=SFLOW,ZMOM"},
        3,
        {"no model of this run reads the component option POLY_ATT; they read POLY-ATT, POLYMER, SEGMENTS; the nearest "
         "name is POLY-ATT",
         "no model of this run reads the component list NC1; they read no named component list",
-        frmech + "POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
-        frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+        frmech + "POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
+                 "(--component-option POLY-ATT=SFLOW)",
+        frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+                 "(--component-option POLY-ATT=ZMOM)",
+        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+                 "(--component-option POLY-ATT=ZMOM)"}},
       // The options a model reads, in any letter case, are no cause: the run's lines are as they were.
       {{"FRMECH", "--components", "A,B", "--component-option", "poly-att=SFLOW"},
        3,
-       {frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+       {frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+                 "(--component-option POLY-ATT=...,ZMOM)",
+        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+                 "(--component-option POLY-ATT=...,ZMOM)"}},
   });
 }
 

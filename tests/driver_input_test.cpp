@@ -203,8 +203,11 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
        {need + "GF(5), which does not exist",
         need + "RSEG(\"\",SFLOW), which does not exist: no segment is named for M1: it needs a segment of the component "
                "list's option SEGMENTS (--component-option SEGMENTS=SEG) named as M1's (FR.SEGMON(M1)=SEG)",
-        need + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-        need + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM", need + "K_CI(CI,M1), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)"}},
+        need + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+               "(--component-option POLY-ATT=...,ZMOM)",
+        need + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+               "(--component-option POLY-ATT=...,ZMOM)",
+        need + "K_CI(CI,M1), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)"}},
   });
 }
 
@@ -246,12 +249,14 @@ TEST(DriverInput, ACallThatNamesAMissingElementIsRefused) {
 TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
   const std::string pvc = "PVC_FRMECH: the equations need ", frmech = "FRMECH: the equations need ",
                     frm2 = "FRMECH2: the equations need ", absent = ", which does not exist";
-  const std::string noZmom = absent + ": \"POLY-ATT\" must select ZMOM";
+  // The flag's value keeps what the option selects already as "...".
+  const std::string noZmom = absent + ": \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=...,ZMOM)";
   const std::string noCi = absent + ": it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)";
   CheckMissing({
       {{"run", "PVC_FRMECH", "--components", "A,B"},
-       {pvc + "POLSCALES(SFLOW)" + absent + ": \"POLY-ATT\" must select SFLOW", pvc + "RSCALAR(ZMOM)" + noZmom,
-        pvc + "POLSCALES(ZMOM)" + noZmom}},
+       {pvc + "POLSCALES(SFLOW)" + absent + ": \"POLY-ATT\" must select SFLOW (--component-option POLY-ATT=SFLOW)",
+        pvc + "RSCALAR(ZMOM)" + absent + ": \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=ZMOM)",
+        pvc + "POLSCALES(ZMOM)" + absent + ": \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=ZMOM)"}},
       {{"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"},
        {pvc + "RSCALAR(ZMOM)" + noZmom, pvc + "POLSCALES(ZMOM)" + noZmom}},
       // The segments' "SFLOW" rate names chain initiation's constant at each monomer.
@@ -329,12 +334,14 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
     args.insert(args.end(), more);
     return args;
   };
-  // Each line: the array and index, and the attribute the option must select, if it names one.
+  // Each line: the array and index, and the attribute the option must select, if it names one; the
+  // flag's value keeps what each run here selects already as "...".
   auto lines = [](const std::string& where, std::initializer_list<std::pair<std::string, std::string>> missing) {
     std::vector<std::string> out;
     for (const auto& [element, attribute] : missing)
       out.push_back(where + ": the equations need " + element + ", which does not exist" +
-                    (attribute.empty() ? "" : ": \"POLY-ATT\" must select " + attribute));
+                    (attribute.empty() ? "" : ": \"POLY-ATT\" must select " + attribute +
+                                                   " (--component-option POLY-ATT=...," + attribute + ")"));
     return out;
   };
   // Past ten lines, the count of those not shown.
@@ -523,7 +530,8 @@ TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
     std::string line;
   } missing[] = {
       {{"--component-option", "POLY-ATT=ZMOM"},
-       "FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW"},
+       "FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
+       "(--component-option POLY-ATT=...,SFLOW)"},
       {{"--set", "POLYATTSEL=ZMOM"}, "FRMECH: the equations need POLSCALES(SFLOW), which does not exist"},
   };
   for (const Missing& m : missing) {

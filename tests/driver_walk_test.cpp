@@ -595,11 +595,20 @@ TEST(DriverWalkErrors, EveryMissingElementOfTheEquationsInOneRun) {
         {z, "ZN(1).RCATSITE(C1,1,CVSFLOW)", cata, "CVSFLOW"}},
        0},
   };
+  // Whether the run gives the option members already: the hint's flag keeps them as "...".
+  const auto holds = [](const std::vector<std::string>& args, const std::string& option) {
+    for (std::size_t k = 0; k + 1 < args.size(); ++k)
+      if (args[k] == "--component-option" && args[k + 1].starts_with(option + "=") && args[k + 1] != option + "=")
+        return true;
+    return false;
+  };
   for (const Case& c : cases) {
     std::vector<std::string> expected;
     for (const Line& l : c.lines)
       expected.push_back("tarvos: " + l.where + ": the equations need " + l.element + ", which does not exist" +
-                         (l.option.empty() ? "" : ": \"" + l.option + "\" must select " + l.attribute));
+                         (l.option.empty() ? ""
+                                           : ": \"" + l.option + "\" must select " + l.attribute + " (--component-option " +
+                                                 l.option + "=" + (holds(c.args, l.option) ? "...," : "") + l.attribute + ")"));
     if (c.more) expected.push_back("tarvos: " + std::to_string(c.more) + (c.more == 1 ? " more error" : " more errors") + " not shown");
     for (bool json : {false, true}) {
       std::vector<std::string> args{"--library", kLibrary, "run"};

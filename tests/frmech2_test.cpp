@@ -678,14 +678,16 @@ TEST_F(Chains2, FailsBothPassesNamingAnElementThatIsNotThere) {
     const char* segments;  // the polymer's segments, if not those of both monomers
     Texts missing;
   } cases[] = {
-      {"SFLOW", {"CHAIN-INI"}, {}, nullptr, {"RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-                                             "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+      {"SFLOW", {"CHAIN-INI"}, {}, nullptr,
+       {"RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=...,ZMOM)",
+        "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=...,ZMOM)"}},
       {"SFLOW,ZMOM", {"PROPAGATION"}, {}, nullptr, {"K_CI(CI,M1), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)", "K_CI(CI,M2), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)"}},
       {"SFLOW,ZMOM,LSFLOW,LEFLOW", {"INIT-DEC"}, {}, nullptr,
        {"K_CI(CI,M1), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)", "K_CI(CI,M2), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)"}},
       {"SFLOW,ZMOM", {"CHAIN-INI", "INIT-DEC"}, {{"FR.NGEL", "2"}, {"FR.GEL_EFF(ID,I)", "5"}}, nullptr, {"GF(5), which does not exist"}},
       // The structure takes the list's segments: one it is given beyond them is none of the polymer's.
-      {"SFLOW,ZMOM", {"CHAIN-INI"}, {{"FR.SEGMENTS", "S1,S2"}}, "S1", {"RSEG(S2,SFLOW), which does not exist"}},
+      {"SFLOW,ZMOM", {"CHAIN-INI"}, {{"FR.SEGMENTS", "S1,S2"}}, "S1",
+       {"RSEG(S2,SFLOW), which does not exist: \"SEGMENTS\" must hold S2 (--component-option SEGMENTS=...,S2)"}},
   };
   for (const auto& k : cases) {
     Texts want;

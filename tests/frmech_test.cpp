@@ -703,8 +703,9 @@ TEST_F(LiveChains, FailsBothPassesNamingAnElementThatIsNotThere) {
     Texts reactions;
     Texts missing;
   } cases[] = {
-      {"SFLOW", {"CHAIN-INI"}, {"RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-                                "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+      {"SFLOW", {"CHAIN-INI"},
+       {"RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=...,ZMOM)",
+        "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=...,ZMOM)"}},
       {"SFLOW,ZMOM", {"PROPAGATION"}, {"K_CI(CI,M1), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)", "K_CI(CI,M2), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)"}},
       {"SFLOW,ZMOM,LSFLOW", {"INIT-DEC"}, {"K_CI(CI,M1), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)", "K_CI(CI,M2), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)"}},
   };

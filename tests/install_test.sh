@@ -58,11 +58,18 @@ for driver in "$dir/$bindir/tarvos" "$tmp/links/tarvos"; do
   [ "$("$driver" --version | tail -1)" = "Tarvos340_1 34, 0, 0, 106 ($(realpath "$dir/$libdir/libTarvos340_1.so"))" ] ||
     fail "$driver loads another library: $("$driver" --version)"
 done
-# Where the library cannot be loaded, the driver says where it looked and how to name another.
+# Where the library cannot be loaded, the driver says each place it looked and how to name another;
+# a library the user names is the one place, and the line says no more than why.
 mv "$dir/$libdir/libTarvos340_1.so" "$tmp/aside.so"
 "$tmp/links/tarvos" list >"$tmp/got.out" 2>"$tmp/got.err"
 status=$?
-looked=$(realpath "$dir/$bindir")/libTarvos340_1.so
-[ "$status" = 2 ] && [ ! -s "$tmp/got.out" ] && grep -q "^tarvos: cannot load $looked: .*--library PATH names the model library" "$tmp/got.err" ||
+beside=$(realpath "$dir/$bindir")/libTarvos340_1.so installed=$(realpath "$dir/$libdir")/libTarvos340_1.so
+want="tarvos: cannot load libTarvos340_1.so: it is at neither $beside nor $installed (--library PATH names the model library to load)"
+[ "$status" = 2 ] && [ ! -s "$tmp/got.out" ] && [ "$(cat "$tmp/got.err")" = "$want" ] ||
   fail "without its library the linked driver exits $status: $(cat "$tmp/got.err")"
+"$tmp/links/tarvos" --library "$dir/$libdir/libTarvos340_1.so" list >"$tmp/got.out" 2>"$tmp/got.err"
+status=$?
+[ "$status" = 2 ] && [ ! -s "$tmp/got.out" ] && grep -q "^tarvos: cannot load $dir/$libdir/libTarvos340_1.so: " "$tmp/got.err" &&
+  ! grep -q -- "--library PATH" "$tmp/got.err" ||
+  fail "without the library --library names the linked driver exits $status: $(cat "$tmp/got.err")"
 exit "$failed"

@@ -22,7 +22,7 @@ struct Piece {
     kComponent,  // a component of the list, said as "the component X"
     kSet,        // a --set PATH=VALUE, said as "(PATH=VALUE)"
     kOption,     // a --component-option NAME=VALUE, said as "(--component-option NAME=VALUE)"
-    kSelect,     // a member of a selection option, said as "\"OPTION\" must select X"
+    kSelect,     // a member of a selection option, said as "\"OPTION\" must select X (--component-option OPTION=X)"
   } kind;
   std::string text;  // X, PATH=VALUE or NAME=VALUE; OPTION=X for a selection
 };
@@ -45,15 +45,18 @@ std::string Joined(const std::vector<std::string>& names) {
   return all;
 }
 
-// Where the previous run's stderr says the piece, as the user would read it there.
-std::string SaidAs(const Piece& p) {
+// Where the previous run's stderr says the piece, as the user would read it there: a selection's
+// flag keeps what the option `held` before as "...".
+std::string SaidAs(const Piece& p, bool held) {
   switch (p.kind) {
     case Piece::kComponent: return "the component " + p.text;
     case Piece::kSet: return "(" + p.text + ")";
     case Piece::kOption: return "(--component-option " + p.text + ")";
     case Piece::kSelect: {
       const auto eq = p.text.find('=');
-      return "\"" + p.text.substr(0, eq) + "\" must select " + p.text.substr(eq + 1);
+      const std::string option = p.text.substr(0, eq), member = p.text.substr(eq + 1);
+      return "\"" + option + "\" must select " + member + " (--component-option " + option + "=" + (held ? "...," : "") +
+             member + ")";
     }
   }
   return "";
@@ -81,9 +84,12 @@ void WalkTries(const Walk& w) {
   std::string before;  // the last try's stderr
   for (std::size_t k = 0; k < w.tries.size(); ++k) {
     const Try& t = w.tries[k];
+    const auto held = selections;  // the selections the last try gave
     for (const Piece& p : t.adds) {
-      EXPECT_NE(before.find(SaidAs(p)), std::string::npos)
-          << w.container << " try " << k + 1 << " adds what the last one's lines do not say: " << SaidAs(p) << "\n"
+      const bool selected = std::any_of(held.begin(), held.end(), [&](const auto& s) { return p.text.starts_with(s.first + "="); });
+      const std::string said = SaidAs(p, p.kind == Piece::kSelect && selected);
+      EXPECT_NE(before.find(said), std::string::npos)
+          << w.container << " try " << k + 1 << " adds what the last one's lines do not say: " << said << "\n"
           << before;
       if (p.kind == Piece::kComponent) components.push_back(p.text);
       if (p.kind == Piece::kSet) args.insert(args.end(), {"--set", p.text});
@@ -121,6 +127,8 @@ using enum Piece::Kind;
 const std::string kNoSegment =
     "which does not exist: no segment is named for VCM: it needs a segment of the component list's option SEGMENTS "
     "(--component-option SEGMENTS=SEG) named as VCM's ";
+const std::string kNotHeld =
+    "which does not exist: \"SEGMENTS\" must hold SEG (--component-option SEGMENTS=SEG)";
 
 // From two components to the reactor that is made: a monomer VCM with termination by combination,
 // the attributes, its segment, and chain initiation in each phase's kinetics, each as a line says.
@@ -132,11 +140,13 @@ TEST(PvcFirstTries, EachLinesHintLeadsToARunThatIsMade) {
                {"PVC: the equations need FR_M(1).FRM.K_TC(TC,VCM,VCM), which does not exist: it needs the component "
                 "VCM as a monomer (MONOMER(1)=VCM) and termination by combination (FR_M(1).REACTION(TERM-COMB)=Yes)"}},
               {{{kComponent, "VCM"}, {kSet, "MONOMER(1)=VCM"}, {kSet, "FR_M(1).REACTION(TERM-COMB)=Yes"}},
-               {"PVC: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-                "PVC: the equations need OUT_L.POLSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
+               {"PVC: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+                "(--component-option POLY-ATT=ZMOM)",
+                "PVC: the equations need OUT_L.POLSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+                "(--component-option POLY-ATT=ZMOM)",
                 "FR_M(1).FRM: the equations need FR_M(1).RSEG(\"\",SFLOW), " + kNoSegment + "(SEGMON(VCM)=SEG)",
                 "FR_M(1).FRM: the equations need FR_M(1).FRM.POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" "
-                "must select SFLOW",
+                "must select SFLOW (--component-option POLY-ATT=SFLOW)",
                 "FR_M(1).FRM: the equations need FR_M(1).FRM.K_CI(CI,VCM), which does not exist: it needs chain "
                 "initiation (FR_M(1).REACTION(CHAIN-INI)=Yes)"}},
               // With the attributes selected, the segment is what the segment's rate lacks.
@@ -145,7 +155,13 @@ TEST(PvcFirstTries, EachLinesHintLeadsToARunThatIsMade) {
                 "FR_P(1).FRM: the equations need FR_P(1).RSEG(\"\",SFLOW), " + kNoSegment + "(SEGMON(VCM)=SEG)",
                 "FR_P(1).FRM: the equations need FR_P(1).FRM.K_CI(CI,VCM), which does not exist: it needs chain "
                 "initiation (FR_P(1).REACTION(CHAIN-INI)=Yes)"}},
-              {{{kOption, "SEGMENTS=SEG"}, {kSet, "SEGMON(VCM)=SEG"}, {kSet, "FR_M(1).REACTION(CHAIN-INI)=Yes"}},
+              // Half of the segment's hint: the segment named, the option that holds it next.
+              {{{kSet, "SEGMON(VCM)=SEG"}, {kSet, "FR_M(1).REACTION(CHAIN-INI)=Yes"}},
+               {"FR_M(1).FRM: the equations need FR_M(1).RSEG(SEG,SFLOW), " + kNotHeld,
+                "FR_P(1).FRM: the equations need FR_P(1).RSEG(SEG,SFLOW), " + kNotHeld,
+                "FR_P(1).FRM: the equations need FR_P(1).FRM.K_CI(CI,VCM), which does not exist: it needs chain "
+                "initiation (FR_P(1).REACTION(CHAIN-INI)=Yes)"}},
+              {{{kOption, "SEGMENTS=SEG"}},
                {"FR_P(1).FRM: the equations need FR_P(1).FRM.K_CI(CI,VCM), which does not exist: it needs chain "
                 "initiation (FR_P(1).REACTION(CHAIN-INI)=Yes)"}},
               {{{kSet, "FR_P(1).REACTION(CHAIN-INI)=Yes"}}, {}}}});
@@ -162,14 +178,17 @@ TEST(PvcFirstTries, TheMechanismsAloneSayWhatMakesTheirElements) {
          {"FRMECH: the equations need RSEG(\"\",SFLOW), " + kNoSegment + "(FR.SEGMON(VCM)=SEG)",
           "FRMECH: the equations need K_CI(CI,VCM), which does not exist: it needs chain initiation "
           "(FR.REACTION(CHAIN-INI)=Yes)"}},
-        {{{kOption, "SEGMENTS=SEG"}, {kSet, "FR.SEGMON(VCM)=SEG"}, {kSet, "FR.REACTION(CHAIN-INI)=Yes"}}, {}}}},
+        {{{kSet, "FR.SEGMON(VCM)=SEG"}, {kSet, "FR.REACTION(CHAIN-INI)=Yes"}},
+         {"FRMECH: the equations need RSEG(SEG,SFLOW), " + kNotHeld}},
+        {{{kOption, "SEGMENTS=SEG"}}, {}}}},
       {"PVC_FRMECH",
        {"VCM", "PVC"},
        {"--component-option", "POLYMER=PVC", "--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "MONSET=VCM"},
        {{{},
          {"PVC_FRMECH: the equations need RSEG(\"\",SFLOW), " + kNoSegment + "(SEGMON(VCM)=SEG)",
           "PVC_FRMECH: the equations need K_CI(CI,VCM), which does not exist: it needs chain initiation (CISET=CI)"}},
-        {{{kOption, "SEGMENTS=SEG"}, {kSet, "SEGMON(VCM)=SEG"}, {kSet, "CISET=CI"}}, {}}}},
+        {{{kSet, "SEGMON(VCM)=SEG"}, {kSet, "CISET=CI"}}, {"PVC_FRMECH: the equations need RSEG(SEG,SFLOW), " + kNotHeld}},
+        {{{kOption, "SEGMENTS=SEG"}}, {}}}},
   };
   for (const Walk& w : walks) WalkTries(w);
 }

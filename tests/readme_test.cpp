@@ -75,6 +75,16 @@ const char kPvcJson[] =
     "--component-option SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM --set 'MONOMER(1)=VCM' --set "
     "'INITIATOR(1)=INI' --set 'SEGMON(VCM)=SEG' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set "
     "'FR_M(1).REACTION(CHAIN-INI)=Yes' --set 'FR_P(1).REACTION(CHAIN-INI)=Yes' --json";
+const char kPvcNoSegments[] =
+    "tarvos run PVC --components VCM,H2O,PVC,SEG,INI --component-list Water=H2O --component-option POLYMER=PVC "
+    "--component-option POLY-ATT=ZMOM,SFLOW,SMOM --set 'MONOMER(1)=VCM' --set 'INITIATOR(1)=INI' --set "
+    "'SEGMON(VCM)=SEG' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_M(1).REACTION(CHAIN-INI)=Yes' --set "
+    "'FR_P(1).REACTION(CHAIN-INI)=Yes'";
+const char kPvcSegx[] =
+    "tarvos run PVC --components VCM,H2O,PVC,SEG,INI --component-list Water=H2O --component-option POLYMER=PVC "
+    "--component-option SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM --set 'MONOMER(1)=VCM' --set "
+    "'INITIATOR(1)=INI' --set 'SEGMON(VCM)=SEGX' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set "
+    "'FR_M(1).REACTION(CHAIN-INI)=Yes' --set 'FR_P(1).REACTION(CHAIN-INI)=Yes'";
 const char kPolplugZn[] =
     "tarvos run POLPLUG --components M1,POL,SEG1,C1 --set 'POLKINETICS=Zeigler Natta' --set POLMETHOD=Equation "
     "--set OPENZN.NCAT=1 --set 'OPENZN.CATALYST(1)=C1' --set OPENZN.NMON=1 --set 'OPENZN.MONOMER(1)=M1' "
@@ -83,7 +93,7 @@ const char kPolplugZn[] =
     "--component-option POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM --component-option "
     "CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW";
 // The plug-flow adaptor's command with a part of it changed: its monomer and segment without the
-// polymer, and its catalyst without a site or without the site attribute.
+// polymer, with a site or without, and its catalyst without a site or without the site attribute.
 const std::string kPolplugZnMonomer =
     "tarvos run POLPLUG --components M1,POL,SEG1,C1 --set 'POLKINETICS=Zeigler Natta' --set POLMETHOD=Equation "
     "--set OPENZN.NCAT=1 --set 'OPENZN.CATALYST(1)=C1' --set OPENZN.NMON=1 --set 'OPENZN.MONOMER(1)=M1' "
@@ -94,6 +104,8 @@ const std::string kPolplugZnNoPolymerLseflow =
 const std::string kPolplugZnNoPolymerBoth =
     kPolplugZnMonomer + "--component-option SITES=1 --component-option POLY-ATT=LSEFLOW,SSFLOW --component-option "
                         "CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW";
+const std::string kPolplugZnNoPolymerNoSites =
+    kPolplugZnMonomer + "--component-option SITES=0 --component-option CATA-ATT=CPSFLOW,CDSFLOW";
 const std::string kPolplugZnNoSites = kPolplugZnMonomer +
                                       "--component-option POLYMER=POL --component-option SITES=0 --component-option "
                                       "POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM --component-option "
@@ -214,22 +226,30 @@ const std::vector<Row>& Rows() {
        .says = {"builds \"VQ_Eqn48\" on PVC's rate"},
        .lines = {"VQ_Eqn48  [group 20]  ((RATES(PVC)"}},
       {.command = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW",
-       .says = {"exits 3 naming `RSCALAR(ZMOM)` and `POLSCALES(ZMOM)`, each with `\"POLY-ATT\" must select ZMOM`"},
+       .says = {"exits 3 naming `RSCALAR(ZMOM)` and `POLSCALES(ZMOM)`, each with `\"POLY-ATT\" must select ZMOM "
+                "(--component-option POLY-ATT=...,ZMOM)`, the flag that gives it with `...` for what the option "
+                "selects already"},
        .status = 3,
-       .lines = {"the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-                 "the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+       .lines = {"the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+                 "(--component-option POLY-ATT=...,ZMOM)",
+                 "the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+                 "(--component-option POLY-ATT=...,ZMOM)"}},
       {.command = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW",
        .run = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW,ZMOM",
        .says = {"with `POLY-ATT=SFLOW,ZMOM` it builds"}},
       {.command = kZn,
        .says = {"exits 3 naming `RSITE(1,SZMOM)`", "`RSITE` is over the site attributes, and the line says "
-                                                   "`\"POLY-ATT\" must select SZMOM`",
+                                                   "`\"POLY-ATT\" must select SZMOM (--component-option POLY-ATT=SZMOM)`",
                 "down to `POLSCALES(SSFLOW)` and `POLSCALES(LSSFLOW)` that the \"SSMOM\" rate needs"},
        .status = 3,
-       .lines = {"the equations need RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM",
-                 "the equations need RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM",
-                 "the equations need POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select SSFLOW",
-                 "the equations need POLSCALES(LSSFLOW), which does not exist: \"POLY-ATT\" must select LSSFLOW"}},
+       .lines = {"the equations need RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM "
+                 "(--component-option POLY-ATT=SZMOM)",
+                 "the equations need RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM "
+                 "(--component-option POLY-ATT=SSMOM)",
+                 "the equations need POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select SSFLOW "
+                 "(--component-option POLY-ATT=SSFLOW)",
+                 "the equations need POLSCALES(LSSFLOW), which does not exist: \"POLY-ATT\" must select LSSFLOW "
+                 "(--component-option POLY-ATT=LSSFLOW)"}},
       {.command = kZn,
        .run = "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option SITES=1",
        .says = {"without `POLYMER`, or with `SITES=0`, it builds"}},
@@ -243,25 +263,33 @@ const std::vector<Row>& Rows() {
        .says = {"and \"LSSMOM\" too where \"STMOM\" is selected",
                 "with `POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW,STMOM` it names `POLSITE(1,LSSMOM)`"},
        .status = 3,
-       .lines = {"the equations need POLSITE(1,LSSMOM), which does not exist: \"POLY-ATT\" must select LSSMOM"}},
+       .lines = {"the equations need POLSITE(1,LSSMOM), which does not exist: \"POLY-ATT\" must select LSSMOM "
+                 "(--component-option POLY-ATT=...,LSSMOM)"}},
       {.command = kZn,
        .run = "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option POLYMER=POL "
               "--component-option SITES=1 --component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW,STMOM,LSSMOM",
        .says = {"and \"LSSMOM\" too where \"STMOM\" is selected"}},
       {.command = kPolplugZn,
        .run = kPolplugZnNoPolymerLseflow.c_str(),
-       .says = {"Once a monomer and its segment are named, with a polymer or without, it needs \"LSEFLOW\" and "
-                "\"SSFLOW\"",
+       .says = {"Once a monomer and its segment are named, with a polymer or without, it needs, where \"SITES\" gives "
+                "a site, \"LSEFLOW\" and \"SSFLOW\"",
                 "without `POLYMER=POL` and with `POLY-ATT=LSEFLOW` exits 3 naming `RSITESEG(SEG1,1,SSFLOW)` and "
                 "`ZN(1).POLSCALES(SSFLOW)`"},
        .status = 3,
        .lines = {"ZN(1): the equations need RSITESEG(SEG1,1,SSFLOW), which does not exist: \"POLY-ATT\" must select "
-                 "SSFLOW",
+                 "SSFLOW (--component-option POLY-ATT=...,SSFLOW)",
                  "ZN(1): the equations need ZN(1).POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select "
-                 "SSFLOW"}},
+                 "SSFLOW (--component-option POLY-ATT=...,SSFLOW)"}},
       {.command = kPolplugZn,
        .run = kPolplugZnNoPolymerBoth.c_str(),
        .says = {"with `POLY-ATT=LSEFLOW,SSFLOW` it builds"}},
+      // Without a site there is no site-segment element to need either attribute.
+      {.command = kPolplugZn,
+       .run = kPolplugZnNoPolymerNoSites.c_str(),
+       .says = {"it needs, where \"SITES\" gives a site, \"LSEFLOW\" and \"SSFLOW\"",
+                "and with `SITES=0`, no \"POLY-ATT\" and `CATA-ATT=CPSFLOW,CDSFLOW` it builds with neither"},
+       .lines = {"ZN(1): 65  ZN(1).POLSCALES(SSFLOW) := 0.001  (not taken: no such element)"},
+       .absent = {"RSITESEG(SEG1"}},
       {.command = kPolplugZn,
        .run = kPolplugZnNoSites.c_str(),
        .says = {"and \"CVSFLOW\" too where \"SITES\" gives a site (the command below with `SITES=0` and "
@@ -367,13 +395,28 @@ const std::vector<Row>& Rows() {
                  "component VCM as a monomer (MONOMER(1)=VCM) and termination by combination "
                  "(FR_M(1).REACTION(TERM-COMB)=Yes)"}},
       {.command = "tarvos run FRMECH --components A,B",
-       .says = {"`the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW`, then "
-                "`RSCALAR(ZMOM)` and `POLSCALES(ZMOM)` with `\"POLY-ATT\" must select ZMOM`",
+       .says = {"`the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
+                "(--component-option POLY-ATT=SFLOW)`, then `RSCALAR(ZMOM)` and `POLSCALES(ZMOM)` with `\"POLY-ATT\" "
+                "must select ZMOM (--component-option POLY-ATT=ZMOM)`",
                 "naming every missing element in one run"},
        .status = 3,
-       .lines = {"the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW",
-                 "the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM",
-                 "the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM"}},
+       .lines = {"tarvos: FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select "
+                 "SFLOW (--component-option POLY-ATT=SFLOW)",
+                 "tarvos: FRMECH: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select "
+                 "ZMOM (--component-option POLY-ATT=ZMOM)",
+                 "tarvos: FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select "
+                 "ZMOM (--component-option POLY-ATT=ZMOM)"}},
+      // The fixture without the option that holds its segment.
+      {.command = kPvc,
+       .run = kPvcNoSegments,
+       .says = {"the fixture without `--component-option SEGMENTS=SEG` exits 3 with `FR_M(1).FRM: the equations need "
+                "FR_M(1).RSEG(SEG,SFLOW), which does not exist: \"SEGMENTS\" must hold SEG (--component-option "
+                "SEGMENTS=SEG)`"},
+       .status = 3,
+       .lines = {"tarvos: FR_M(1).FRM: the equations need FR_M(1).RSEG(SEG,SFLOW), which does not exist: \"SEGMENTS\" "
+                 "must hold SEG (--component-option SEGMENTS=SEG)",
+                 "tarvos: FR_P(1).FRM: the equations need FR_P(1).RSEG(SEG,SFLOW), which does not exist: \"SEGMENTS\" "
+                 "must hold SEG (--component-option SEGMENTS=SEG)"}},
       // What no model reads is said, and the run goes on.
       {.command = "tarvos run PSV_BASE --component-option POLYATT=ZMOM",
        .says = {"gives `tarvos: warning: no model of this run reads the component option POLYATT; they read CATA-ATT, "
@@ -545,6 +588,43 @@ const std::vector<Row>& Rows() {
        .lines = {"tarvos: no model of this run reads the component option POLY_ATT; they read POLY-ATT, POLYMER, SEGMENTS; "
                  "the nearest name is POLY-ATT",
                  "tarvos: FRMECH: the equations need"}},
+      {.command = "tarvos run STRIPPER --components A,B --set NSTAGE=1 --component-option X=1",
+       .says = {"with `no model of this run reads the component option X; they read no component option`, then "
+                "`STRIPPER: NSTAGE 1 is below the 2 stages a stripper needs`"},
+       .status = 3,
+       .lines = {"tarvos: no model of this run reads the component option X; they read no component option",
+                 "tarvos: STRIPPER: NSTAGE 1 is below the 2 stages a stripper needs"}},
+      {.command = "tarvos run PIPE_INT2 --components A,B --component-option X=1",
+       .says = {"begins with `no model of this run read the component option X before the run was refused; they read "
+                "no component option`, then `PIPE_INT2: NPTS 0: the pipe needs at least 1 element; set NPTS to its "
+                "number of elements`"},
+       .status = 3,
+       .lines = {"tarvos: no model of this run read the component option X before the run was refused; they read no "
+                 "component option",
+                 "tarvos: PIPE_INT2: NPTS 0: the pipe needs at least 1 element; set NPTS to its number of elements"}},
+      {.command = "tarvos --jsn run PSV_SIMPLE",
+       .says = {"`tarvos --jsn run PSV_SIMPLE` says `unknown option --jsn; the nearest option is --json, which comes "
+                "after the subcommand: tarvos run ... --json`"},
+       .status = 2,
+       .lines = {"tarvos: unknown option --jsn; the nearest option is --json, which comes after the subcommand: tarvos "
+                 "run ... --json"}},
+      {.command = "tarvos version",
+       .says = {"`tarvos version` says `unknown subcommand version (list or run); the nearest option is --version`"},
+       .status = 2,
+       .lines = {"tarvos: unknown subcommand version (list or run); the nearest option is --version"}},
+      {.command = nullptr,
+       .run = "tarvos run STRIPPER --components A,B --set 'STAGES(1).T=1'",
+       .says = {"(`--set 'STAGES(1).T=1'` on STRIPPER: `STAGES in STAGES(1).T is no array; the nearest array is "
+                "STAGE`)"},
+       .status = 2,
+       .lines = {"tarvos: STAGES in STAGES(1).T is no array; the nearest array is STAGE"}},
+      {.command = nullptr,
+       .run = kPvcSegx,
+       .says = {"the VCM fixture with `--set 'SEGMON(VCM)=SEGX'` for its segment: `\"SEGX\" is not a valid value of "
+                "SEGMON(VCM); its valid value is \"SEG\"`"},
+       .status = 2,
+       .lines = {"tarvos: \"SEGX\" is not a valid value of SEGMON(VCM); its valid value is \"SEG\""},
+       .absent = {"nearest"}},
       {.command = "tarvos run ''",
        .says = {"`unknown\ncontainer \"\" (tarvos list names them)`"},
        .status = 2,

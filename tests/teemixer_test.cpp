@@ -847,7 +847,8 @@ TEST_F(TeeMixer, Driver) {
   const DriverRun unselected = Driver("TEEMIXER --components A,B --set POLYMER_IN_FEED=Yes");
   EXPECT_EQ(unselected.status, 3);
   EXPECT_EQ(unselected.err,
-            "tarvos: TEEMIXER: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM\n");
+            "tarvos: TEEMIXER: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+            "(--component-option POLY-ATT=ZMOM)\n");
 
   const DriverRun listed = Driver(
       "TEEMIXER --components A,B --set POLYMER_IN_FEED=Yes --component-option POLY-ATT=ZMOM,SFLOW,SMOM "

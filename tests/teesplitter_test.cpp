@@ -601,7 +601,8 @@ TEST_F(TeeSplitter, Driver) {
   const DriverRun unselected = Driver("TEESPLITTER --components A,B --set POLYMER_IN_FEED=Yes");
   EXPECT_EQ(unselected.status, 3);
   EXPECT_EQ(unselected.err,
-            "tarvos: TEESPLITTER: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM\n");
+            "tarvos: TEESPLITTER: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+            "(--component-option POLY-ATT=ZMOM)\n");
 }
 
 }  // namespace teesplitter_test

@@ -66,7 +66,7 @@ void FlowSignsAndPolymer(Assigner& A, Pipe& m, int first, VQ_REALVARIABLE& outle
       A.val(n++, v->LOWER(), 0.0);
   }
   A.val(first + 7, m.POLYMER, m.ComponentList().Option("POLYMER").v());
-  A.val(first + 8, m.SEGMENTS, m.ComponentList().Option("SEGMENTS").v());
+  A.option(first + 8, m.SEGMENTS, m.ComponentList(), "SEGMENTS");
   m.PS.ForEachOver(m.SEGMENTS.v(), [&](VQ_REALPARAMETER& e) { A.val(first + 9, e, 181.8); });
 }
 

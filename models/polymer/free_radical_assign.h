@@ -36,7 +36,7 @@ template <class M>
 void ReactorSelection(Assigner& A, M& m) {
   VQ_COMPONENTLISTNAME& list = m.ComponentList();
   A.val(0, *m.POLYMER, list.Option("POLYMER").v());
-  A.val(0, *m.SEGMENTS, list.Option("SEGMENTS").v());
+  A.option(0, *m.SEGMENTS, list, "SEGMENTS");
   A.option(0, *m.POLYATTSEL, list, "POLY-ATT");
   A.val(0, *m.ATTS, Kept((*m.POLYATTSEL).v(), VQ_StrSetValue(kScalarAttributes)));
   A.val(0, *m.SEGATTS, Kept((*m.POLYATTSEL).v(), VQ_StrSetValue(kSegmentAttributes)));
@@ -89,7 +89,7 @@ void FreeRadicalRolesAndReactions(Assigner& A, S& m, const FreeRadicalUnions<S>&
   for (std::size_t k = 0; k < std::size(roles); ++k)
     RoleStatements(A, 9 + 3 * static_cast<int>(k), roles[k], m.ComponentList().Components().v(),
                    [&]() -> VQ_SetValue& { return (m.*u.roles[k])(); });
-  A.val(30, m.SEGMENTS, m.ComponentList().Option("SEGMENTS").v());
+  A.option(30, m.SEGMENTS, m.ComponentList(), "SEGMENTS");
   for (VQ_StringSetIter s(m.MONSET.v()); s.Next();) A.val(31, m.SEGMON(s.v()).VALID(), m.SEGMENTS.v());
   // One record a monomer: the last one stays.
   for (VQ_StringSetIter s(m.MONSET.v()); s.Next();) A.val(32, m.AMON, s.v());

@@ -67,7 +67,7 @@ void KineticsAloneSets(Assigner& A, M& m) {
   const WVValue& selected = list.Option("POLY-ATT").v();
   A.val(0, *m.ATTS, Kept(selected, VQ_StrSetValue(kScalarAttributes)));
   A.val(0, *m.SEGATTS, Kept(selected, VQ_StrSetValue(kSegmentAttributes)));
-  A.val(0, *m.SEGMENTS, list.Option("SEGMENTS").v());
+  A.option(0, *m.SEGMENTS, list, "SEGMENTS");
 }
 
 // Statement 1: TK = T + 273.15.

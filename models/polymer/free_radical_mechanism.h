@@ -124,7 +124,7 @@ void MechanismDefaults(Assigner& A, M& m) {
   A.val(12, *m.ZMOM_SCALE, 0.001);
   VQ_COMPONENTLISTNAME& list = m.ComponentList();
   A.val(13, m.POLYMER, list.Option("POLYMER").v());
-  A.val(14, m.SEGMENTS, list.Option("SEGMENTS").v());
+  A.option(14, m.SEGMENTS, list, "SEGMENTS");
   A.option(15, m.POLYATTSEL, list, "POLY-ATT");
   A.val(16, m.ATTS, Kept(m.POLYATTSEL.v(), (*m.ATTSET).v()));
   A.val(17, m.SEGATTS, Kept(m.POLYATTSEL.v(), (*m.SEGATTSET).v()));

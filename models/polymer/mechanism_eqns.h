@@ -87,12 +87,11 @@ const char* Segment(EquationSink& s, M& m, const char* monomer) {
 }
 
 // What names a monomer's segment, for the line of a segment array's element at none: one of the
-// array's segments, or with none a segment of the list's option SEGMENTS, named as the monomer's.
-// The name is set where the element is kept, the holder's member that a handle views.
-template <class M>
-std::string NoSegment(M& m, const VQ_Type& array, const char* monomer) {
+// array's segments, or with none a segment of the list's option SEGMENTS, named as the monomer's
+// in `names`, the monomers' segments (a structure's SEGMON).
+template <class Names>
+std::string NoSegmentIn(Names& names, const VQ_Type& array, const char* monomer) {
   const std::string x(monomer);
-  auto& names = Held(Roles(m).SEGMON);
   const VQ_Type* named = names.Find(monomer);
   const std::string at = (named ? named->Path() : names.Path() + "(" + x + ")") + "=";
   const auto* matrix = dynamic_cast<const VQ_Matrix*>(&array);
@@ -103,16 +102,28 @@ std::string NoSegment(M& m, const VQ_Type& array, const char* monomer) {
   return "no segment is named for " + x + ": it needs a segment of the component list's option SEGMENTS "
          "(--component-option SEGMENTS=SEG) named as " + x + "'s (" + at + "SEG)";
 }
+// The same for a mechanism, whose names are set where the element is kept, the holder's member
+// that a handle views.
+template <class M>
+std::string NoSegment(M& m, const VQ_Type& array, const char* monomer) {
+  return NoSegmentIn(Held(Roles(m).SEGMON), array, monomer);
+}
 
-// The element of a segment array at the segment a monomer forms, as Segment read it, and an
-// attribute: null, the pass failed, where either is missing. At an empty segment its line says
-// what names one, in place of a selection's hint.
+// The element of a segment array at the segment a monomer forms, as read from `names`, and the
+// indices after it (an attribute; a site and an attribute): null, the pass failed, where either is
+// missing. At an empty segment its line says what names one, in place of a selection's hint.
+template <class Names, class A, class... Rest>
+VQ_VarParam* AtSegmentIn(vq_frame::Finder& find, Names& names, A& array, const char* monomer, const char* segment,
+                         Rest... rest) {
+  if (!segment) return nullptr;
+  if (*segment) return find(array, segment, rest...);
+  return find.MadeBy([&] { return NoSegmentIn(names, array, monomer); }, array, segment, rest...);
+}
+// The same for a mechanism, as Segment read the segment.
 template <class M, class A>
 VQ_VarParam* AtSegment(vq_frame::Finder& find, M& m, A& array, const char* monomer, const char* segment,
                        const char* attribute) {
-  if (!segment) return nullptr;
-  if (*segment) return find(array, segment, attribute);
-  return find.MadeBy([&] { return NoSegment(m, array, monomer); }, array, segment, attribute);
+  return AtSegmentIn(find, Held(Roles(m).SEGMON), array, monomer, segment, attribute);
 }
 
 // x / POLSCALES(attribute) = value * CONC(w) * MWS(w), for every polymer component w.

@@ -108,7 +108,7 @@ void Assignments(Assigner& A, M& m) {
                  {*m.SITEATTS, polymer, kSiteAttributes},       {*m.SITESEGATTS, polymer, kSiteSegmentAttributes},
                  {*m.CATATTS, catalyst, kCatalystAttributes},   {*m.CATSITEATTS, catalyst, kCatalystSiteAttributes}};
     for (const auto& s : split) A.val(0, s.atts, Kept(s.selected, VQ_StrSetValue(s.all)));
-    A.val(0, *m.SEGMENTS, list.Option("SEGMENTS").v());
+    A.option(0, *m.SEGMENTS, list, "SEGMENTS");
     A.val(0, *m.POLYMER, list.Option("POLYMER").v());
     A.val(0, *m.CATALYST, list.Option("CATALYST").v());
     A.val(0, *m.SITES, VQ_IntSetValue(1, ValueToInt(list.Option("SITES").v())));

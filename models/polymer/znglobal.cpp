@@ -54,7 +54,7 @@ void VQ_ZNGLOBAL::Roles(Assigner& A) {
 
 void VQ_ZNGLOBAL::SegmentsAndSites(Assigner& A) {
   VQ_COMPONENTLISTNAME& list = ComponentList();
-  A.val(41, SEGMENTS, list.Option("SEGMENTS").v());
+  A.option(41, SEGMENTS, list, "SEGMENTS");
   for (VQ_StringSetIter m(MONSET.v()); m.Next();) A.val(42, SEGMON(m.v()).VALID(), SEGMENTS.v());
   A.val(43, TDB.VALID(), SEGMENTS.v());
   // A set takes a name as the set of that one name; no name gives the empty set, not a member

@@ -67,8 +67,9 @@ NearLine NotValid(const std::string& value, const std::string& path, const WVVal
     names.emplace_back(valid->String(static_cast<int>(i)));
     if (i < kOffered) shown.push_back(user_text::Quoted(names.back()));
   }
-  return NearLine(line + (n == 1 ? "; its valid value is " : "; its valid values are ") + Offered(shown, n),
-                  NearestValueLater(value, std::move(names)));
+  // The one valid value is named already: it is no nearer for being named again.
+  if (n == 1) return NearLine(line + "; its valid value is " + shown.front());
+  return NearLine(line + "; its valid values are " + Offered(shown, n), NearestValueLater(value, std::move(names)));
 }
 
 
@@ -93,6 +94,21 @@ NearLine Beneath(const std::string& line, VQ_Type& holder, const std::string& sh
   if (names.empty()) return NearLine(line);
   std::string base = line + "; " + shown + " has the " + what + (names.size() == 1 ? " " : "s ") + Offered(names);
   return NearLine(std::move(base), NearestLater(name, std::move(names)));
+}
+
+// The line for a name indexed as an array that is none: the holder's array nearest to the name,
+// its own or one a bound handle views (an unbound one is not bound for a line).
+NearLine NotAnArray(const std::string& line, VQ_Type& holder, const std::string& name) {
+  std::vector<std::string> arrays;
+  VQ_Type* at = &holder;
+  if (auto* reference = dynamic_cast<VQ_GlobalStructureRefBase*>(at)) at = reference->Dereference();
+  if (auto* container = dynamic_cast<VQ_Container*>(at))
+    for (VQ_Type* p : container->Properties()) {
+      VQ_Type* member = p;
+      if (auto* external = dynamic_cast<VQ_ExternalBase*>(p)) member = external->IsBound() ? external->Resolved() : nullptr;
+      if (dynamic_cast<VQ_Matrix*>(member)) arrays.emplace_back(p->Name().view());
+    }
+  return NearLine(line, NearestLater(name, std::move(arrays), "array"));
 }
 
 // An array's element path as a user writes it: Y(NAME) for a text index, Y(N) for an integer one.
@@ -244,12 +260,30 @@ bool SharedObjectFile(const std::string& path) {
 }
 }  // namespace
 
-ModelLibrary::ModelLibrary(const std::string& path) : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+ModelLibrary::ModelLibrary(const std::string& path) : m_path(path) { Load(""); }
+
+ModelLibrary::ModelLibrary(const std::vector<std::string>& places) {
+  const std::string another = " (--library PATH names the model library to load)";
+  // The first place that has the file (a bare name is the loader's to look for), else the first.
+  const auto at = std::find_if(places.begin(), places.end(), [](const std::string& place) {
+    return place.find('/') == std::string::npos || access(place.c_str(), F_OK) == 0;
+  });
+  if (at == places.end() && places.size() > 1) {
+    // The loader would say so of the first place alone: the line names each.
+    const std::string& first = places.front();
+    std::string why = "cannot load " + first.substr(first.rfind('/') + 1) + ": it is at neither " + first;
+    for (std::size_t k = 1; k < places.size(); ++k) why += " nor " + places[k];
+    throw UsageError(why + another);
+  }
+  m_path = at == places.end() ? places.front() : *at;
+  Load(another);
+}
+
+void ModelLibrary::Load(const std::string& unlike) {
+  m_handle = dlopen(m_path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (m_handle) return;
-  // The path is where the driver looked, beside itself unless the user named another.
-  const std::string why =
-      std::string("cannot load ") + path + ": " + dlerror() + " (--library PATH names the model library to load)";
-  if (SharedObjectFile(path)) throw std::runtime_error(why);
+  const std::string why = "cannot load " + m_path + ": " + dlerror() + unlike;
+  if (SharedObjectFile(m_path)) throw std::runtime_error(why);
   throw UsageError(why);
 }
 
@@ -485,7 +519,7 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
         fixed.replace(start, part.size(), name + ".CONNECTION" + part.substr(open));
         throw UsageError(name + in + " is a multiport: a connection's path is " + fixed);
       }
-      throw UsageError(name + in + " is no array");
+      throw NearMiss(NotAnArray(name + in + " is no array", *cur, name));
     }
     if (!indices.empty()) {
       VQ_Type* element = next->FindElement(indices);
@@ -766,9 +800,10 @@ std::vector<std::string> HostRun::Unread() const {
     std::vector<std::string> names;
     for (const auto& [key, known] : read)
       if (!left || WVValue::CompareCI(known.c_str(), left) != 0) names.push_back(known);
-    lines.push_back("no model of this run reads the " + std::string(what) + " " + user_text::Named(name) +
-                    "; they read " + (names.empty() ? std::string(none) : Offered(names)) +
-                    user_text::NearestName(name, names));
+    // A run refused before its models were all made knows only what they had read by then.
+    lines.push_back("no model of this run " + std::string(m_made ? "reads" : "read") + " the " + what + " " +
+                    user_text::Named(name) + (m_made ? "" : " before the run was refused") + "; they read " +
+                    (names.empty() ? std::string(none) : Offered(names)) + user_text::NearestName(name, names));
   };
   const auto& options = vq_runtime::ComponentOptionsRead();
   for (const auto& [name, value] : m_options.componentOptions)
@@ -1134,6 +1169,7 @@ void HostRun::Assign() {
   m_assignErrors.clear();
   for (const auto& d : m_driven)
     for (const auto& e : d.model->Errors()) m_assignErrors.push_back(Where(*d.model) + ": " + e);
+  m_made = true;
 }
 
 void HostRun::Count() {

@@ -50,7 +50,12 @@ class InputErrors {
 
 class ModelLibrary {
  public:
+  // The library at a path the user named.
   explicit ModelLibrary(const std::string& path);
+  // The library where the driver looks for it, the first of the places (one at least) that has the
+  // file: a line that says it cannot be loaded names each place where there is none, and that
+  // --library names another.
+  explicit ModelLibrary(const std::vector<std::string>& places);
   ~ModelLibrary();
   ModelLibrary(const ModelLibrary&) = delete;
   ModelLibrary& operator=(const ModelLibrary&) = delete;
@@ -61,9 +66,13 @@ class ModelLibrary {
   std::string Identity() const;  // the library's name and file version, as it exports them
   VQ_Container* Create(const std::string& name) const;
   void* Symbol(const std::string& name) const;
+  const std::string& Path() const { return m_path; }  // the file loaded
 
  private:
-  void* m_handle;
+  // Loads the library at m_path; `unlike` is what the line of one that cannot be loaded adds.
+  void Load(const std::string& unlike);
+  std::string m_path;
+  void* m_handle = nullptr;
 };
 
 // A size the runtime would not make (a set, an array, what a container holds or what a pass loops
@@ -191,8 +200,12 @@ class HostRun {
   // component list, and the Unread lines.
   std::vector<std::string> Warnings() const;
   // Each component option and named list given that no model looked up, with the names they did
-  // look up and the nearest of those: a run that fails names them among its errors.
+  // look up and the nearest of those: a run that fails names them among its errors. Before the
+  // models are made, what they looked up so far.
   std::vector<std::string> Unread() const;
+  // Whether the assignment rounds are through, every model of the run made: what no model reads
+  // is then known.
+  bool Made() const { return m_made; }
 
  private:
   void SetComponentLists();  // the top container's list and the simulation's named lists
@@ -253,4 +266,5 @@ class HostRun {
   InputErrors m_input;  // the bad input met so far; a pass of the settings that met one ends the run
   std::string m_componentsFrom;  // the flag that gave the top container's components, as the user gave it
   bool m_waitForNames = true;  // a member beneath an unnamed reference waits for its name: in the rounds
+  bool m_made = false;
 };

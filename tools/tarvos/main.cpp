@@ -12,6 +12,7 @@
 #include <cxxabi.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -33,21 +34,24 @@ bool FirstTime(std::unordered_set<std::string>& seen, const std::string& name) {
   return seen.insert(vq_fold::Folded(name.c_str())).second;
 }
 
-std::string DefaultLibrary() {
+// Where the driver looks for the library, in order.
+std::vector<std::string> DefaultPlaces() {
   // The library sits beside the driver in the build tree, and in the library folder once
   // installed: beside the file the system ran, however it was started (by a bare name on PATH,
   // or by a path that is a symbolic link to it). Without /proc, the path it was started by.
   std::error_code error;
   std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
   Dl_info info{};
-  if (self.empty() && dladdr(reinterpret_cast<void*>(&DefaultLibrary), &info) && info.dli_fname) self = info.dli_fname;
+  if (self.empty() && dladdr(reinterpret_cast<void*>(&DefaultPlaces), &info) && info.dli_fname) self = info.dli_fname;
   const auto slash = self.rfind('/');
-  if (slash == std::string::npos) return "libTarvos340_1.so";
+  if (slash == std::string::npos) return {"libTarvos340_1.so"};
   const std::string beside = self.substr(0, slash + 1) + "libTarvos340_1.so";
-  const std::filesystem::path installed =
-      std::filesystem::path(self.substr(0, slash + 1) + TARVOS_LIBRARIES_FROM_DRIVER) / "libTarvos340_1.so";
-  if (access(beside.c_str(), F_OK) != 0 && access(installed.c_str(), F_OK) == 0) return installed.lexically_normal().string();
-  return beside;
+  const std::string installed =
+      (std::filesystem::path(self.substr(0, slash + 1) + TARVOS_LIBRARIES_FROM_DRIVER) / "libTarvos340_1.so")
+          .lexically_normal()
+          .string();
+  if (installed == beside) return {beside};
+  return {beside, installed};
 }
 
 // A line on stderr made of texts that are there already: what the driver says once the memory has
@@ -177,6 +181,15 @@ int Printed(Print print) {
   return Finish(0);
 }
 
+// The lines of a run that failed once its models were made, status 3: what it was given and no
+// model read is the likeliest cause, and comes first.
+int RunFailed(const HostRun& host, std::vector<std::string> errors) {
+  std::vector<std::string> unread = host.Unread();
+  errors.insert(errors.begin(), unread.begin(), unread.end());
+  for (const auto& e : HostRun::Reported(errors, "error", host.MoreThanNamed())) Report(e, 3);
+  return 3;
+}
+
 // The text after "...: " in a parser message, or the whole of it.
 std::string Tail(const std::string& message) {
   auto colon = message.find(": ");
@@ -191,9 +204,12 @@ std::vector<std::string> LongNames(const CLI::App& app) {
   return names;
 }
 
+// Where an option of run's goes, as a line about one given before the subcommand says it.
+std::string ComesAfter(const std::string& option) { return "comes after the subcommand: tarvos run ... " + option; }
+
 // The first option before the subcommand that is not the driver's, where there is one: one of run's
 // is said to come after the subcommand, as --library is said to come before it; any other is named
-// with the nearest of the driver's own.
+// with the nearest of the driver's own and run's, and where that one is run's, where it goes.
 std::string BeforeSubcommand(const CLI::App& app, const CLI::App& run, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -203,10 +219,30 @@ std::string BeforeSubcommand(const CLI::App& app, const CLI::App& run, int argc,
       if (own->get_expected_min() > 0 && name == a) ++i;  // its value
       continue;
     }
-    if (run.get_option_no_throw(name)) return name + " comes after the subcommand: tarvos run ... " + name;
-    return "unknown option " + user_text::Named(a) + user_text::NearestName(name, LongNames(app), "option");
+    if (run.get_option_no_throw(name)) return name + " " + ComesAfter(name);
+    std::vector<std::string> names = LongNames(app);
+    const auto own = static_cast<std::ptrdiff_t>(names.size());
+    for (std::string& other : LongNames(run)) names.push_back(std::move(other));
+    const std::string near = user_text::Nearest(name, names);
+    const std::string line = "unknown option " + user_text::Named(a);
+    if (near.empty()) return line;
+    const bool driver = std::find(names.begin(), names.begin() + own, near) != names.begin() + own;
+    return line + "; the nearest option is " + near + (driver ? "" : ", which " + ComesAfter(near));
   }
   return "";
+}
+
+// The clause that offers the subcommand nearest to a word, or with none near the driver's option
+// the word would be with its dashes (`tarvos version` for `tarvos --version`).
+std::string NearestSubcommand(const std::string& word, const CLI::App& app) {
+  if (std::string near = user_text::NearestName(word, {"list", "run"}); !near.empty()) return near;
+  std::vector<std::string> bare = LongNames(app);
+  for (std::string& name : bare) name.erase(0, 2);
+  // The nearest name is never the word itself: an option's own name is looked for first.
+  const std::string folded = user_text::Upper(word);
+  const auto same = std::find_if(bare.begin(), bare.end(), [&](const std::string& n) { return user_text::Upper(n) == folded; });
+  const std::string near = same != bare.end() ? *same : user_text::Nearest(word, bare);
+  return near.empty() ? "" : "; the nearest option is --" + near;
 }
 
 // The command-line parser's own messages, in the driver's words and on one line.
@@ -238,7 +274,7 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
         continue;
       }
       if (!a.empty() && a[0] == '-') continue;
-      return "unknown subcommand " + user_text::Named(a) + " (list or run)" + user_text::NearestName(a, {"list", "run"});
+      return "unknown subcommand " + user_text::Named(a) + " (list or run)" + NearestSubcommand(a, app);
     }
     return "no subcommand given (list or run)";
   }
@@ -272,6 +308,12 @@ void Unexpected(const CLI::App& run, const std::vector<std::string>& extras, int
   }
 }
 
+// The library --library names, or the one where the driver looks for it.
+ModelLibrary OpenLibrary(const CLI::App& app, const std::string& library) {
+  if (app.count("--library") > 0) return ModelLibrary(library);
+  return ModelLibrary(DefaultPlaces());
+}
+
 // The driver's exit statuses, which --help gives, and where the driver is described.
 const char kHelpFooter[] =
     "Exit status: 0 done; 1 the output could not be written or is incomplete; 2 bad input; 3 the container could\n"
@@ -291,7 +333,7 @@ static int Main(int argc, char** argv) {
   CLI::App app{"tarvos: drive the containers of the model library as a simulator would"};
   app.require_subcommand(1);
   app.footer(kHelpFooter);
-  std::string library = DefaultLibrary();
+  std::string library;
   app.add_option("--library", library,
                  "model library to load (default: libTarvos340_1.so beside tarvos, or in its library folder once "
                  "installed)");
@@ -341,8 +383,8 @@ static int Main(int argc, char** argv) {
     // --version stands alone: the parser, wanting a subcommand, has read the flags by now.
     if (showVersion && !gotSubcommand && dynamic_cast<const CLI::RequiredError*>(&e)) {
       try {
-        ModelLibrary lib(library);
-        std::cout << "tarvos, the driver of the model library\n" << lib.Identity() << " (" << library << ")\n";
+        const ModelLibrary lib = OpenLibrary(app, library);
+        std::cout << "tarvos, the driver of the model library\n" << lib.Identity() << " (" << lib.Path() << ")\n";
         return Finish(0);
       } catch (const UsageError& bad) {
         return Report(bad.what(), 2);
@@ -375,7 +417,7 @@ static int Main(int argc, char** argv) {
     utf8("--component-list", componentLists);
     if (!containerUtf8) input.ThrowAny();
 
-    ModelLibrary lib(library);
+    const ModelLibrary lib = OpenLibrary(app, library);
     if (*list) {
       const std::vector<std::string> names = lib.ContainerNames();
       return Printed([&] {
@@ -430,20 +472,17 @@ static int Main(int argc, char** argv) {
       host.Drive();
     } catch (const UsageError&) {
       throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // Input left out can change the run: what went wrong without it is no news to the user.
       host.Input().ThrowAny();
-      throw;
+      // A size refused in the rounds is said alone, as memory that ran out is: the models it kept
+      // from being made might have read an option. A model's own check of its values is no such
+      // limit: what no model read is named first, as far as the run got.
+      if (dynamic_cast<const std::bad_alloc*>(&e) || (dynamic_cast<const SizeRefused*>(&e) && !host.Made())) throw;
+      return RunFailed(host, {e.what()});
     }
-    // A failed run prints no document: a pipe would take a half-set-up container for a result. What
-    // it was given and no model read is the likeliest cause: those lines come first.
-    auto errors = host.Errors();
-    if (!errors.empty()) {
-      std::vector<std::string> unread = host.Unread();
-      errors.insert(errors.begin(), unread.begin(), unread.end());
-      for (const auto& e : HostRun::Reported(errors, "error", host.MoreThanNamed())) Report(e, 3);
-      return 3;
-    }
+    // A failed run prints no document: a pipe would take a half-set-up container for a result.
+    if (auto errors = host.Errors(); !errors.empty()) return RunFailed(host, std::move(errors));
     // A run that was made says what it took without a use, once its document is out whole (a run
     // that fails names it among its errors): ten lines at most, as errors.
     std::vector<std::string> warnings = host.Warnings();

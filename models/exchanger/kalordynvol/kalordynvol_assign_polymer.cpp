@@ -48,7 +48,7 @@ void Specifications(Assigner& A, K& m) {
   VQ_COMPONENTLISTNAME& list = m.ComponentList();
   A.val(201, m.POLYMER, list.Option("POLYMER").v());
   A.val(202, m.CATALYST, list.Option("CATALYST").v());
-  A.val(203, m.SEGMENTS, list.Option("SEGMENTS").v());
+  A.option(203, m.SEGMENTS, list, "SEGMENTS");
   A.val(204, m.POLYMERPROP, false);
   A.val(205, m.CATALYSTPROP, false);
   A.val(206, m.ITAU, 2e-4);

@@ -76,7 +76,7 @@ void Electrolyte(Assigner& A, K& m) {
 void Flow(Assigner& A, K& m) {
   if (Not((*m.GLOBALRFLOW).v() && m.PDRIVEN.v())) A.val(95, m.F.LOWER(), 0.0);
   A.val(96, m.POLYMERPROP, false);
-  A.val(97, m.SEGMENTS, m.ComponentList().Option("SEGMENTS").v());
+  A.option(97, m.SEGMENTS, m.ComponentList(), "SEGMENTS");
   if (m.POLYMERPROP.v()) Polymer(A, m);
 }
 

@@ -162,7 +162,7 @@ void Zones(Assigner& A, M& m) {
     A.val(80, m.INDEX, index);
   }
   A.val(81, m.POLYMERPROP, false);
-  A.val(82, m.SEGMENTS, m.ComponentList().Option("SEGMENTS").v());
+  A.option(82, m.SEGMENTS, m.ComponentList(), "SEGMENTS");
   if (m.POLYMERPROP.v()) Polymer(A, m);
 }
 

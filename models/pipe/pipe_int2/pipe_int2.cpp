@@ -217,7 +217,7 @@ void PipeInt2::Specifications(Assigner& A) {
 // models only with polymer properties.
 void PipeInt2::Polymer(Assigner& A) {
   A.val(100, POLYMER, ComponentList().Option("POLYMER").v());
-  A.val(101, SEGMENTS, ComponentList().Option("SEGMENTS").v());
+  A.option(101, SEGMENTS, ComponentList(), "SEGMENTS");
   PS.ForEachOver(SEGMENTS.v(), [&](VQ_REALPARAMETER& e) { A.val(102, e, 181.8); });
   if (!SameText(POLYMERPROP.v(), "Yes")) return;
   const bool steady = vq_pipe_int2::Steady((*INITIALIZE).v());

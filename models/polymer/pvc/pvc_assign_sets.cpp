@@ -77,7 +77,7 @@ void Species(Assigner& A, P& m) {
   A.val(35, m.PI, 3.14159265359);
   VQ_COMPONENTLISTNAME& list = m.ComponentList();
   A.val(36, m.POLYMER, list.Option("POLYMER").v());
-  A.val(37, m.SEGMENTS, list.Option("SEGMENTS").v());
+  A.option(37, m.SEGMENTS, list, "SEGMENTS");
   A.val(38, m.NSEGS, SizeOfSet(m.SEGMENTS.v()));
   A.option(39, m.POLYATTSEL, list, "POLY-ATT");
   A.val(40, m.ATTS, vq_polymer::Kept(m.POLYATTSEL.v(), (*m.ATTSET).v()));

@@ -58,7 +58,7 @@ void VQ_ZIEGLERNATTA4::AssignValues(Assigner& A) {
         A.val(53, NSITES, ValueToInt(list.Option("SITES").v()));
         A.val(54, SITES, VQ_IntSetValue(1, NSITES.v()));
         A.val(55, POLYMER, list.Option("POLYMER").v());
-        A.val(56, SEGMENTS, list.Option("SEGMENTS").v());
+        A.option(56, SEGMENTS, list, "SEGMENTS");
         A.option(57, POLYATTSEL, list, "POLY-ATT");
         A.option(58, CATATTSEL, list, "CATA-ATT");
         VQ_StrSetValue segments(SEGMENTS.v());

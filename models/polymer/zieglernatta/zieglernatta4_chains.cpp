@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "models/polymer/mechanism_eqns.h"
 #include "zieglernatta4_lists.h"
 
 namespace {
@@ -26,7 +27,7 @@ using List = vq_frame::ListRow<M>;
   [](M& m, const Index* around, const Index* at, Finder& f) -> VQ_VarParam* {                    \
     [[maybe_unused]] const Index x = zieglernatta4::Own(around);                                  \
     const char* segment = f.Text((*m.ZN).SEGMON, MONOMER);                                        \
-    return segment ? f(*m.POLSITESEG, segment, SITE, NAME) : nullptr;                             \
+    return vq_polymer::AtSegmentIn(f, (*m.ZN).SEGMON, *m.POLSITESEG, MONOMER, segment, SITE, NAME); \
   }
 #define ZC_POLYMER Loop<M>{[](M& m) -> VQ_Set& { return m.POLYMER; }}
 #define ZC_SEGMENTS Loop<M>{[](M& m) -> VQ_Set& { return m.SEGMENTS; }}
@@ -225,22 +226,27 @@ void VQ_ZIEGLERNATTA4::LiveChains(EquationSink& s, int i) {
                                                l(F_CTC), l(F_CTS), l(F_CTA), l(F_CTE), l(F_CTM), l(F_SCT)));
     VQ_COMPONENTS* mapping = s.Element(zn.SEGMON, j);
     const char* seg = mapping ? s.Value(*mapping) : "";
+    // An element at the segment j forms: at none, its line says what names one.
+    vq_frame::Finder find(&s);
+    auto atSegment = [&](auto& array, const char* attribute) {
+      return vq_polymer::AtSegmentIn(find, zn.SEGMON, array, j, seg, i, attribute);
+    };
     for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();)
-      Value(s, m, 51, "VQ_Eqn87", MU0(j, i), s.Element(*POLSITESEG, seg, i, "LSEFLOW"), "LSEFLOW", s.Value(p));
-    Rate(s, m, 51, "VQ_Eqn88", s.Element(*RSITESEG, seg, i, "LSEFLOW"), "LSEFLOW", [&] {
+      Value(s, m, 51, "VQ_Eqn87", MU0(j, i), atSegment(*POLSITESEG, "LSEFLOW"), "LSEFLOW", s.Value(p));
+    Rate(s, m, 51, "VQ_Eqn88", atSegment(*RSITESEG, "LSEFLOW"), "LSEFLOW", [&] {
       return (((l(CI_M) + l(CTM_M)) + l(CPIN_M)) - l(CPOUT_M)) - Expr(ALPHA(j, i)) * Expr(MU0(j, i));
     });
     for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();)
-      Value(s, m, 51, "VQ_Eqn89", MU1(j, i), s.Element(*POLSITESEG, seg, i, "LSSFLOW"), "LSSFLOW", s.Value(p));
+      Value(s, m, 51, "VQ_Eqn89", MU1(j, i), atSegment(*POLSITESEG, "LSSFLOW"), "LSSFLOW", s.Value(p));
     for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();) {
       auto* scale = s.Element(POLSCALES, "SSFLOW");
       if (!scale) continue;
-      Rate(s, m, 51, "VQ_Eqn90", s.Element(*RSITESEG, seg, i, "LSSFLOW"), "LSSFLOW", [&] {
+      Rate(s, m, 51, "VQ_Eqn90", atSegment(*RSITESEG, "LSSFLOW"), "LSSFLOW", [&] {
         const Expr bonded = (l(TDBMU0) * Expr(FTDBS)) * ((l(SEGSSFLOW_M) * Expr(*scale)) * Mass(m, s.Value(p)));
         return (((l(CI_M) + l(CTM_M)) + l(CPIN_M)) - l(STOP_M)) + bonded;
       });
     }
-    Rate(s, m, 51, "VQ_Eqn91", s.Element(*RSITESEG, seg, i, "SSFLOW"), "SSFLOW",
+    Rate(s, m, 51, "VQ_Eqn91", atSegment(*RSITESEG, "SSFLOW"), "SSFLOW",
          [&] { return (l(CI_M) + l(CTM_M)) + l(CPIN_M); });
   }
   for (VQ_StringSetIter it(s.Value(Z().MONSET)); it.Next();) {
