@@ -147,8 +147,8 @@ std::string MustTake(const VQ_COMPONENTLISTNAME& list, const char* option, const
                                     [&](const char* o) { return std::string(o) == option; }) != selections.end();
   const WVValue* held = OptionValue(list, option);
   const bool more = held && !held->Texts().empty();
-  return ": \"" + std::string(option) + "\" must " + (selects ? "select " : "hold ") + member + " (--component-option " +
-         option + "=" + (more ? "...," : "") + member + ")";
+  return ": \"" + std::string(option) + "\" must " + (selects ? "select " : "hold ") + member +
+         " (--component-option " + option + "=" + (more ? "...," : "") + member + ")";
 }
 }  // namespace
 

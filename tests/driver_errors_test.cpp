@@ -107,7 +107,7 @@ TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
       {{"REACTORBASE2", "--component-list", "nc1=COAL", "--set", "SOLIDSPRESENT=Yes", "--set", "GLOBALSTREAMCLASS=MIXNC"}, 0, {}},
       {{"PSV_VAP", "--component-list", "Default=A,B"}, 0, {}},
       // A run that fails at its equations names first what it was given and no model read, the
-      // likeliest cause; one refused before them says only why.
+      // likeliest cause; one whose input is refused says only why.
       {{"FREERADICAL", "--components", "M,P,SEG,INI", "--component-option", "POLYMER=P", "--component-option",
         "SEGMENTS=SEG", "--component-option", "POLYATT=SFLOW,ZMOM"},
        3,
@@ -305,6 +305,22 @@ TEST(DriverErrors, AMistypedNameGetsTheNearest) {
        {"\"yess\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\"; the nearest valid value is \"Yes\""}},
       {{"REACTORBASE2", "--set", "SOLIDSPRESENT=maybe"}, 2,
        {"\"maybe\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\""}},
+      // The one valid value is named once, however near; of two, the nearer is offered.
+      {{"FRMECH", "--components", "A,SA", "--component-option", "SEGMENTS=SA", "--set", "FR.NMON=1", "--set",
+        "FR.MONOMER(1)=A", "--set", "FR.SEGMON(A)=SAX"},
+       2,
+       {"\"SAX\" is not a valid value of FR.SEGMON(A); its valid value is \"SA\""}},
+      {{"FRMECH", "--components", "A,SA,SB", "--component-option", "SEGMENTS=SA,SB", "--set", "FR.NMON=1", "--set",
+        "FR.MONOMER(1)=A", "--set", "FR.SEGMON(A)=SAX"},
+       2,
+       {"\"SAX\" is not a valid value of FR.SEGMON(A); its valid values are \"SA\", \"SB\"; the nearest valid value is "
+        "\"SA\""}},
+      // A name indexed that is no array: the holder's array nearest to it, where one is near.
+      {{"STRIPPER", "--components", "A,B", "--set", "STAGES(1).T=1"}, 2,
+       {"STAGES in STAGES(1).T is no array; the nearest array is STAGE"}},
+      {{"TEEMIXER", "--components", "A,B", "--set", "F_IN(A)=1"}, 2,
+       {"F_IN in F_IN(A) is no array; the nearest array is Z_IN"}},
+      {{"FREERADICAL", "--components", "A,B", "--set", "FR.NMON(1)=1"}, 2, {"NMON in FR.NMON(1) is no array"}},
       {{"PSV_VAP", "--components", "WATER,N2", "--set", "Y(WATR)=1"}, 2,
        {"no such element: Y(WATR); Y has the elements Y(WATER), Y(N2); the nearest name is Y(WATER)"}},
       // One line for an option mistyped, its value with it, whatever follows.
@@ -462,42 +478,83 @@ TEST(DriverErrors, LinesNameWhatThereIs) {
 // nearest name a model does read: the typo that caused the missing elements after it.
 TEST(DriverErrors, AFailedRunNamesWhatItWasGivenAndDidNotRead) {
   const std::string frmech = "FRMECH: the equations need ";
+  const std::string poly = "no model of this run reads the component option POLY_ATT; they read POLY-ATT, POLYMER, "
+                           "SEGMENTS; the nearest name is POLY-ATT";
+  // FRMECH's missing elements while "POLY-ATT" selects nothing.
+  const std::vector<std::string> none{
+      frmech + "POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW (--component-option "
+               "POLY-ATT=SFLOW)",
+      frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=ZMOM)",
+      frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option "
+               "POLY-ATT=ZMOM)"};
+  const auto after = [&](std::vector<std::string> first) {
+    first.insert(first.end(), none.begin(), none.end());
+    return first;
+  };
   Check({
-      {{"FRMECH", "--components", "A,B", "--component-option", "POLY_ATT=SFLOW,ZMOM"},
-       3,
-       {"no model of this run reads the component option POLY_ATT; they read POLY-ATT, POLYMER, SEGMENTS; the nearest "
-        "name is POLY-ATT",
-        frmech + "POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
-                 "(--component-option POLY-ATT=SFLOW)",
-        frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-                 "(--component-option POLY-ATT=ZMOM)",
-        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-                 "(--component-option POLY-ATT=ZMOM)"}},
+      {{"FRMECH", "--components", "A,B", "--component-option", "POLY_ATT=SFLOW,ZMOM"}, 3, after({poly})},
       // A named list as an option, after the options.
       {{"FRMECH", "--components", "A,B", "--component-list", "NC1=A", "--component-option", "POLY_ATT=SFLOW,ZMOM"},
        3,
-       {"no model of this run reads the component option POLY_ATT; they read POLY-ATT, POLYMER, SEGMENTS; the nearest "
-        "name is POLY-ATT",
-        "no model of this run reads the component list NC1; they read no named component list",
-        frmech + "POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
-                 "(--component-option POLY-ATT=SFLOW)",
-        frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-                 "(--component-option POLY-ATT=ZMOM)",
-        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-                 "(--component-option POLY-ATT=ZMOM)"}},
+       after({poly, "no model of this run reads the component list NC1; they read no named component list"})},
       // The options a model reads, in any letter case, are no cause: the run's lines are as they were.
       {{"FRMECH", "--components", "A,B", "--component-option", "poly-att=SFLOW"},
        3,
-       {frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-                 "(--component-option POLY-ATT=...,ZMOM)",
-        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-                 "(--component-option POLY-ATT=...,ZMOM)"}},
+       {frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option "
+                 "POLY-ATT=...,ZMOM)",
+        frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option "
+                 "POLY-ATT=...,ZMOM)"}},
+  });
+}
+
+// A run that a model's own check refuses names first what it was given and no model read, as one
+// that fails at its equations does; refused before the assignment rounds are through, it names
+// what the models read so far, and says so (the pipe reads its options after its check). A size
+// refused in the rounds, which keeps models from being made, is said alone.
+TEST(DriverErrors, ARunAModelRefusesNamesWhatNoModelReadFirst) {
+  const std::string x = "no model of this run reads the component option X; they read ";
+  const std::string early = " before the run was refused; they read ";
+  const std::string npts = "PIPE_INT2: NPTS 0: the pipe needs at least 1 element; set NPTS to its number of elements";
+  Check({
+      {{"PIPE_INT2", "--components", "A,B", "--component-option", "X=1"},
+       3,
+       {"no model of this run read the component option X" + early + "no component option", npts}},
+      {{"PIPE_INT2", "--components", "A,B", "--component-option", "POLYMER=A", "--component-list", "NC1=A"},
+       3,
+       {"no model of this run read the component option POLYMER" + early + "no component option",
+        "no model of this run read the component list NC1" + early + "no named component list", npts}},
+      {{"PIPE_INT2", "--components", "A,B", "--component-option", "X=1", "--set", "NPTS=5", "--json"},
+       0,
+       {"warning: " + x + "POLYMER, SEGMENTS"}},
+      // Refused once the rounds are through: in counting, or for a value a container could not take.
+      {{"STRIPPER", "--components", "A,B", "--set", "NSTAGE=1", "--component-option", "X=1"},
+       3,
+       {x + "no component option", "STRIPPER: NSTAGE 1 is below the 2 stages a stripper needs"}},
+      {{"LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERMS(1)=2000000000", "--component-option", "X=1"},
+       3,
+       {x + "KBASE", "LHHW: NTERMS(1) 2000000000 is above the 0 terms of NOTERMS"}},
+      {{"PSV_BASE", "--set", "DISTRIBUTION=On", "--set", "POLYMER_IN_FEED=Yes", "--set", "UPPER=0",
+        "--component-option", "X=1"},
+       3,
+       {x + "CATA-ATT, CATALYST, CHEMISTRY, POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP",
+        "PSV_BASE: UPPER 0 is below 1: it has no logarithm, so RARRAY and RSET are left unfilled"}},
+      {{"BBH", "--set", "THETA=1e308", "--component-option", "X=1"},
+       3,
+       {x + "no component option", "BBH: statement 47 assigns SINPHI -nan: not a finite number"}},
+      {{"LHHW", "--components", "A,B", "--set", "NR=1", "--set", "NTERM=2000000000", "--component-option", "X=1"},
+       3,
+       {"LHHW: statement 16 assigns NOTERMS the range 1 to 2000000000: more than 10000000 members"}},
+      {{"DOMAINREV", "--set", "LENGTH=1e200", "--set", "SPACINGPREFERENCE=1e-200", "--component-option", "X=1"},
+       3,
+       {"DOMAINREV: assignments: NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give more than 1000000 nodes"}},
   });
 }
 
 // Options before the subcommand: the driver's own are read, one of run's is said to come after it
 // (as --library after it is said to come before), any other is named with the nearest of the
-// driver's options.
+// driver's options and run's, the driver's first, and one of run's with where it goes. A word that
+// is no subcommand is named with the nearest subcommand, or the driver's option it would be with
+// its dashes.
 TEST(DriverErrors, AnOptionBeforeTheSubcommandIsNamed) {
   const struct {
     std::vector<std::string> args;  // after --library
@@ -513,6 +570,17 @@ TEST(DriverErrors, AnOptionBeforeTheSubcommandIsNamed) {
        "--components comes after the subcommand: tarvos run ... --components"},
       {{"--json"}, "--json comes after the subcommand: tarvos run ... --json"},
       {{""}, "unknown subcommand \"\" (list or run)"},
+      {{"--jsn", "run", "PSV_SIMPLE"},
+       "unknown option --jsn; the nearest option is --json, which comes after the subcommand: tarvos run ... --json"},
+      {{"--component-optoin=X=1", "run", "PSV_SIMPLE"},
+       "unknown option --component-optoin=X=1; the nearest option is --component-option, which comes after the "
+       "subcommand: tarvos run ... --component-option"},
+      {{"--hlep"}, "unknown option --hlep; the nearest option is --help"},  // run has its --help too
+      {{"version"}, "unknown subcommand version (list or run); the nearest option is --version"},
+      {{"Version"}, "unknown subcommand Version (list or run); the nearest option is --version"},
+      {{"verison"}, "unknown subcommand verison (list or run); the nearest option is --version"},
+      {{"rnu", "PSV_SIMPLE"}, "unknown subcommand rnu (list or run); the nearest name is run"},
+      {{"json"}, "unknown subcommand json (list or run)"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args{"--library", kLibrary};

@@ -314,6 +314,60 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
   });
 }
 
+// An element at a monomer's segment says what makes it: where no segment is named, the option and
+// the setting that name one; where one is named that the list's "SEGMENTS" does not hold, the flag
+// that gives it. Each line leads to a run that builds.
+TEST(DriverInput, AnElementAtASegmentSaysWhatNamesAndHoldsIt) {
+  const std::string holdSeg = ", which does not exist: \"SEGMENTS\" must hold SEG (--component-option SEGMENTS=SEG)";
+  // The VCM fixture without its option SEGMENTS.
+  const std::vector<std::string> pvc{
+      "run", "PVC", "--components", "VCM,H2O,PVC,SEG,INI", "--component-list", "Water=H2O", "--component-option",
+      "POLYMER=PVC", "--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "MONOMER(1)=VCM", "--set",
+      "INITIATOR(1)=INI", "--set", "SEGMON(VCM)=SEG", "--set", "FR_M(1).REACTION(TERM-COMB)=Yes", "--set",
+      "FR_M(1).REACTION(CHAIN-INI)=Yes", "--set", "FR_P(1).REACTION(CHAIN-INI)=Yes"};
+  const auto mechanism = [](const char* name) {
+    return std::vector<std::string>{"run", name, "--components", "A,SEG", "--component-option", "POLY-ATT=SFLOW,ZMOM",
+                                    "--set", "FR.NMON=1", "--set", "FR.MONOMER(1)=A", "--set", "FR.SEGMON(A)=SEG",
+                                    "--set", "FR.REACTION(CHAIN-INI)=Yes"};
+  };
+  const std::vector<std::string> zn{"run", "ZIEGLERNATTA4", "--components", "M1,POL,SEG1", "--component-option",
+                                    "POLYMER=POL", "--component-option", "SITES=1", "--component-option",
+                                    "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW,LSEFLOW", "--set", "ZN.NMON=1", "--set",
+                                    "ZN.MONOMER(1)=M1"};
+  const auto with = [](std::vector<std::string> args, std::initializer_list<std::string> more) {
+    args.insert(args.end(), more);
+    return args;
+  };
+  // The site-segment elements the kinetics needs at its one site, each with the end of its line.
+  const auto siteSegments = [](const std::string& segment, const std::string& end) {
+    std::vector<std::string> lines;
+    for (const char* attribute : {"LSEFLOW", "LSSFLOW", "SSFLOW"})
+      for (const char* array : {"POLSITESEG", "RSITESEG"})
+        lines.push_back("ZIEGLERNATTA4: the equations need " + std::string(array) + "(" + segment + ",1," + attribute +
+                        ")" + end);
+    return lines;
+  };
+  CheckMissing({
+      {pvc, {"FR_M(1).FRM: the equations need FR_M(1).RSEG(SEG,SFLOW)" + holdSeg,
+             "FR_P(1).FRM: the equations need FR_P(1).RSEG(SEG,SFLOW)" + holdSeg}},
+      {mechanism("FRMECH"), {"FRMECH: the equations need RSEG(SEG,SFLOW)" + holdSeg}},
+      {mechanism("FRMECH2"), {"FRMECH2: the equations need RSEG(SEG,SFLOW)" + holdSeg}},
+      {mechanism("FREERADICAL"), {"FRM: the equations need RSEG(SEG,SFLOW)" + holdSeg}},
+      {zn, siteSegments("\"\"", ", which does not exist: no segment is named for M1: it needs a segment of the "
+                                 "component list's option SEGMENTS (--component-option SEGMENTS=SEG) named as M1's "
+                                 "(ZN.SEGMON(M1)=SEG)")},
+      {with(zn, {"--set", "ZN.SEGMON(M1)=SEG1"}),
+       siteSegments("SEG1", ", which does not exist: \"SEGMENTS\" must hold SEG1 (--component-option SEGMENTS=SEG1)")},
+  });
+  Check({
+      {kLibrary, with(pvc, {"--component-option", "SEGMENTS=SEG"}), 0, ""},
+      {kLibrary, with(mechanism("FRMECH"), {"--component-option", "SEGMENTS=SEG"}), 0, ""},
+      {kLibrary, with(mechanism("FRMECH2"), {"--component-option", "SEGMENTS=SEG"}), 0, ""},
+      {kLibrary, with(mechanism("FREERADICAL"), {"--component-option", "SEGMENTS=SEG"}), 0, ""},
+      {kLibrary, with(zn, {"--set", "ZN.SEGMON(M1)=SEG1", "--component-option", "SEGMENTS=SEG1"}), 0, ""},
+  });
+}
+
 // The Ziegler-Natta kinetics states each site's zeroth-moment, second-moment and segment-flow rates
 // whatever it selects, and its site attributes and scales are the selected ones, alone or held: the
 // number of sites adds none, a site attribute set by hand has no scale, and the four named build.
@@ -577,7 +631,9 @@ TEST(DriverInput, NamesFoldAndTheDriverSaysWhatItIs) {
   EXPECT_EQ(version.out, "tarvos, the driver of the model library\nTarvos340_1 34, 0, 0, 106 (" + kLibrary + ")\n");
   const Result lost = RunDriver({"--library", "/nonexistent/lib.so", "--version"});
   EXPECT_EQ(lost.status, 2);
-  EXPECT_EQ(lost.err.rfind("tarvos: cannot load /nonexistent/lib.so", 0), 0u) << lost.err;
+  EXPECT_EQ(lost.err,
+            "tarvos: cannot load /nonexistent/lib.so: /nonexistent/lib.so: cannot open shared object file: No such "
+            "file or directory\n");
 }
 
 TEST(DriverInput, OutputThatCannotBeWrittenIsAnError) {

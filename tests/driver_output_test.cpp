@@ -233,6 +233,8 @@ TEST(DriverOutput, ALibraryThatCannotBeMappedCouldNotBeSetUp) {
     const Result r = RunDriver({"--library", path, "run", "PSV_SIMPLE"});
     EXPECT_EQ(r.status, 2) << path << "\n" << r.err;
     EXPECT_EQ(r.err.rfind("tarvos: cannot load " + path + ": ", 0), 0u) << r.err;
+    // The user named the library: the line need not say how to name one.
+    EXPECT_EQ(r.err.find("--library"), std::string::npos) << r.err;
   }
   std::remove(text.c_str());
 }

@@ -606,9 +606,10 @@ TEST(DriverWalkErrors, EveryMissingElementOfTheEquationsInOneRun) {
     std::vector<std::string> expected;
     for (const Line& l : c.lines)
       expected.push_back("tarvos: " + l.where + ": the equations need " + l.element + ", which does not exist" +
-                         (l.option.empty() ? ""
-                                           : ": \"" + l.option + "\" must select " + l.attribute + " (--component-option " +
-                                                 l.option + "=" + (holds(c.args, l.option) ? "...," : "") + l.attribute + ")"));
+                         (l.option.empty()
+                              ? ""
+                              : ": \"" + l.option + "\" must select " + l.attribute + " (--component-option " +
+                                    l.option + "=" + (holds(c.args, l.option) ? "...," : "") + l.attribute + ")"));
     if (c.more) expected.push_back("tarvos: " + std::to_string(c.more) + (c.more == 1 ? " more error" : " more errors") + " not shown");
     for (bool json : {false, true}) {
       std::vector<std::string> args{"--library", kLibrary, "run"};

@@ -55,8 +55,8 @@ std::string SaidAs(const Piece& p, bool held) {
     case Piece::kSelect: {
       const auto eq = p.text.find('=');
       const std::string option = p.text.substr(0, eq), member = p.text.substr(eq + 1);
-      return "\"" + option + "\" must select " + member + " (--component-option " + option + "=" + (held ? "...," : "") +
-             member + ")";
+      return "\"" + option + "\" must select " + member + " (--component-option " + option + "=" +
+             (held ? "...," : "") + member + ")";
     }
   }
   return "";
@@ -86,7 +86,8 @@ void WalkTries(const Walk& w) {
     const Try& t = w.tries[k];
     const auto held = selections;  // the selections the last try gave
     for (const Piece& p : t.adds) {
-      const bool selected = std::any_of(held.begin(), held.end(), [&](const auto& s) { return p.text.starts_with(s.first + "="); });
+      const bool selected =
+          std::any_of(held.begin(), held.end(), [&](const auto& s) { return p.text.starts_with(s.first + "="); });
       const std::string said = SaidAs(p, p.kind == Piece::kSelect && selected);
       EXPECT_NE(before.find(said), std::string::npos)
           << w.container << " try " << k + 1 << " adds what the last one's lines do not say: " << said << "\n"
@@ -127,8 +128,7 @@ using enum Piece::Kind;
 const std::string kNoSegment =
     "which does not exist: no segment is named for VCM: it needs a segment of the component list's option SEGMENTS "
     "(--component-option SEGMENTS=SEG) named as VCM's ";
-const std::string kNotHeld =
-    "which does not exist: \"SEGMENTS\" must hold SEG (--component-option SEGMENTS=SEG)";
+const std::string kNotHeld = "which does not exist: \"SEGMENTS\" must hold SEG (--component-option SEGMENTS=SEG)";
 
 // From two components to the reactor that is made: a monomer VCM with termination by combination,
 // the attributes, its segment, and chain initiation in each phase's kinetics, each as a line says.
@@ -187,7 +187,8 @@ TEST(PvcFirstTries, TheMechanismsAloneSayWhatMakesTheirElements) {
        {{{},
          {"PVC_FRMECH: the equations need RSEG(\"\",SFLOW), " + kNoSegment + "(SEGMON(VCM)=SEG)",
           "PVC_FRMECH: the equations need K_CI(CI,VCM), which does not exist: it needs chain initiation (CISET=CI)"}},
-        {{{kSet, "SEGMON(VCM)=SEG"}, {kSet, "CISET=CI"}}, {"PVC_FRMECH: the equations need RSEG(SEG,SFLOW), " + kNotHeld}},
+        {{{kSet, "SEGMON(VCM)=SEG"}, {kSet, "CISET=CI"}},
+         {"PVC_FRMECH: the equations need RSEG(SEG,SFLOW), " + kNotHeld}},
         {{{kOption, "SEGMENTS=SEG"}}, {}}}},
   };
   for (const Walk& w : walks) WalkTries(w);

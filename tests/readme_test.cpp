@@ -238,8 +238,9 @@ const std::vector<Row>& Rows() {
        .run = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW,ZMOM",
        .says = {"with `POLY-ATT=SFLOW,ZMOM` it builds"}},
       {.command = kZn,
-       .says = {"exits 3 naming `RSITE(1,SZMOM)`", "`RSITE` is over the site attributes, and the line says "
-                                                   "`\"POLY-ATT\" must select SZMOM (--component-option POLY-ATT=SZMOM)`",
+       .says = {"exits 3 naming `RSITE(1,SZMOM)`",
+                "`RSITE` is over the site attributes, and the line says `\"POLY-ATT\" must select SZMOM "
+                "(--component-option POLY-ATT=SZMOM)`",
                 "down to `POLSCALES(SSFLOW)` and `POLSCALES(LSSFLOW)` that the \"SSMOM\" rate needs"},
        .status = 3,
        .lines = {"the equations need RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM "

@@ -105,7 +105,8 @@ NearLine NotAnArray(const std::string& line, VQ_Type& holder, const std::string&
   if (auto* container = dynamic_cast<VQ_Container*>(at))
     for (VQ_Type* p : container->Properties()) {
       VQ_Type* member = p;
-      if (auto* external = dynamic_cast<VQ_ExternalBase*>(p)) member = external->IsBound() ? external->Resolved() : nullptr;
+      if (auto* external = dynamic_cast<VQ_ExternalBase*>(p))
+        member = external->IsBound() ? external->Resolved() : nullptr;
       if (dynamic_cast<VQ_Matrix*>(member)) arrays.emplace_back(p->Name().view());
     }
   return NearLine(line, NearestLater(name, std::move(arrays), "array"));

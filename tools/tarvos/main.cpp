@@ -240,7 +240,8 @@ std::string NearestSubcommand(const std::string& word, const CLI::App& app) {
   for (std::string& name : bare) name.erase(0, 2);
   // The nearest name is never the word itself: an option's own name is looked for first.
   const std::string folded = user_text::Upper(word);
-  const auto same = std::find_if(bare.begin(), bare.end(), [&](const std::string& n) { return user_text::Upper(n) == folded; });
+  const auto same =
+      std::find_if(bare.begin(), bare.end(), [&](const std::string& n) { return user_text::Upper(n) == folded; });
   const std::string near = same != bare.end() ? *same : user_text::Nearest(word, bare);
   return near.empty() ? "" : "; the nearest option is --" + near;
 }
