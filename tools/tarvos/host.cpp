@@ -280,10 +280,10 @@ ModelLibrary::ModelLibrary(const std::vector<std::string>& places) {
   Load(another);
 }
 
-void ModelLibrary::Load(const std::string& unlike) {
+void ModelLibrary::Load(const std::string& hint) {
   m_handle = dlopen(m_path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (m_handle) return;
-  const std::string why = "cannot load " + m_path + ": " + dlerror() + unlike;
+  const std::string why = "cannot load " + m_path + ": " + dlerror() + hint;
   if (SharedObjectFile(m_path)) throw std::runtime_error(why);
   throw UsageError(why);
 }

@@ -69,8 +69,8 @@ class ModelLibrary {
   const std::string& Path() const { return m_path; }  // the file loaded
 
  private:
-  // Loads the library at m_path; `unlike` is what the line of one that cannot be loaded adds.
-  void Load(const std::string& unlike);
+  // Loads the library at m_path; `hint` ends the line of one that cannot be loaded.
+  void Load(const std::string& hint);
   std::string m_path;
   void* m_handle = nullptr;
 };
@@ -266,5 +266,5 @@ class HostRun {
   InputErrors m_input;  // the bad input met so far; a pass of the settings that met one ends the run
   std::string m_componentsFrom;  // the flag that gave the top container's components, as the user gave it
   bool m_waitForNames = true;  // a member beneath an unnamed reference waits for its name: in the rounds
-  bool m_made = false;
+  bool m_made = false;  // the assignment rounds are through: Made()
 };
