@@ -125,6 +125,7 @@ void NameTop(const VQ_Type& top, std::string name) {
 }
 
 void ResetSimulation() {
+  VQ_Matrix::ForgetDerivations();
   g_componentLists.clear();
   g_optionsRead.clear();
   g_listsRead.clear();

@@ -409,18 +409,34 @@ void VQ_Matrix::KeepMembers(Members& members) {
   return m_textIndex[d] ? x.members->FindText(key.s, x.guess) : x.members->FindInt(key.i, x.guess);
 }
 
+namespace {
+struct Derivations {
+  std::mutex guard;
+  std::map<std::pair<std::type_index, std::type_index>, bool> known;
+};
+Derivations& KnownDerivations() {
+  static Derivations d;
+  return d;
+}
+}  // namespace
+
 bool VQ_Matrix::Derives(const std::type_info& base, bool (*test)(const VQ_Matrix&)) const {
-  static std::mutex guard;
-  static std::map<std::pair<std::type_index, std::type_index>, bool> known;
+  Derivations& d = KnownDerivations();
   const std::pair<std::type_index, std::type_index> key{typeid(*this), base};
   {
-    std::lock_guard<std::mutex> lock(guard);
-    if (auto it = known.find(key); it != known.end()) return it->second;
+    std::lock_guard<std::mutex> lock(d.guard);
+    if (auto it = d.known.find(key); it != d.known.end()) return it->second;
   }
   const bool derives = test(*this);
-  std::lock_guard<std::mutex> lock(guard);
-  known.emplace(key, derives);
+  std::lock_guard<std::mutex> lock(d.guard);
+  d.known.emplace(key, derives);
   return derives;
+}
+
+void VQ_Matrix::ForgetDerivations() {
+  Derivations& d = KnownDerivations();
+  std::lock_guard<std::mutex> lock(d.guard);
+  d.known.clear();
 }
 
 VQ_Type* VQ_Matrix::Lookup(const VQ_IndexRef* keys) const {

@@ -94,6 +94,9 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   // binds so to such an array of its holder.
   void ViewElementsOf(VQ_Matrix& source) { m_viewOf = &source; }
   bool IsView() const { return m_viewOf != nullptr; }
+  // Forgets the answers Derives keeps: they name types of the libraries loaded, and a library closed
+  // after its simulation takes its types with it (a type opened later may stand where one stood).
+  static void ForgetDerivations();
   // Whether every element this array makes is a B: the form throws a pointer to its element
   // type, which a handler for a pointer to B catches only when the element type derives from B.
   template <class B>
