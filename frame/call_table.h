@@ -72,7 +72,9 @@ struct CallTable {
     }
     return true;
   }
-  static consteval const CallSite<M>& SiteOf(int statement) {
+  // Every use initialises a constexpr value, so a statement that is not a call fails to compile.
+  // Not consteval: clang 14 does not take a consteval call on a template's parameter.
+  static constexpr const CallSite<M>& SiteOf(int statement) {
     for (const CallSite<M>& c : Sites)
       if (c.statement == statement) return c;
     throw "not a call statement of the container";

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -27,10 +28,12 @@ struct Tok {
   // Writes a token whole, with one 16-byte store. Tokens are copied 16 bytes at a time, and a
   // load wider than the stores that wrote its bytes waits for them to reach the cache: a token
   // written field by field and copied at once stalled every operator for a dozen cycles or more.
+  // Copied as bytes: a token is aligned to 8 only, and the copy is one unaligned store.
   static void Put(Tok* at, Kind kind, int i, std::uint64_t payload) noexcept {
-    using Words = long long __attribute__((vector_size(16), aligned(8), may_alias));
+    using Words = long long __attribute__((vector_size(16)));
     const std::uint64_t head = kind | std::uint64_t{static_cast<std::uint32_t>(i)} << 32;
-    *reinterpret_cast<Words*>(at) = Words{static_cast<long long>(head), static_cast<long long>(payload)};
+    const Words words{static_cast<long long>(head), static_cast<long long>(payload)};
+    std::memcpy(at, &words, sizeof words);
   }
 };
 static_assert(std::endian::native == std::endian::little && sizeof(Tok) == 16 && offsetof(Tok, i) == 4 &&

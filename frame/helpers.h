@@ -25,6 +25,7 @@ double square(double x);
 // loop needs no set value or iterator, only the member, and makes none.
 //   for (int i : OneTo(holds ? 1 : 0)) Ties(s, *this, PLLE(i), 1);
 struct OneTo {
+  explicit OneTo(int count) : n(count) {}
   int n;
   // Counted in 64 bits, so that a loop up to a user's count at the 32-bit end ends.
   struct Member {

@@ -265,7 +265,7 @@ TEST_F(DriverWalk, OneNameIsOneStructureWalkedOnce) {
       naming.insert(name);
       EXPECT_EQ(structures.size(), 1u) << structureName;
       const auto walked = std::count_if(host.Containers().begin(), host.Containers().end(),
-                                        [&](const Driven& d) { return structures.count(d.model) > 0; });
+                                        [&structures = structures](const Driven& d) { return structures.count(d.model) > 0; });
       EXPECT_EQ(walked, 1) << structureName;
     }
   }

@@ -37,7 +37,7 @@ Texts Expand(const std::string& text) {
 // The settings of a, each that b gives again taking b's value, then the rest of b.
 Pairs Join(Pairs a, const Pairs& b) {
   for (const auto& [path, value] : b) {
-    const auto given = std::find_if(a.begin(), a.end(), [&](const auto& x) { return x.first == path; });
+    const auto given = std::find_if(a.begin(), a.end(), [&path = path](const auto& x) { return x.first == path; });
     if (given != a.end()) given->second = value;
     else a.push_back({path, value});
   }

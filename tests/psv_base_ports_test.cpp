@@ -285,7 +285,7 @@ TEST_F(PsvBasePorts, ProcedureCallSites) {
       SCOPED_TRACE(name);
       auto site = std::find_if(std::begin(sites), std::end(sites), [&](const auto& r) { return name == r.name; });
       ASSERT_NE(site, std::end(sites));
-      EXPECT_EQ(VQ_Demangle(typeid(*call->Procedure())), site->procedure);
+      EXPECT_EQ(ProcedureClass(*call), site->procedure);
       EXPECT_EQ(group, site->group);
       EXPECT_EQ(call->Flag(), site->flag);
       ids[name].insert(call->Id());

@@ -122,7 +122,7 @@ TEST_F(PsvBaseVariants, AMethodOfNoBranchBuildsNoTie) {
 Sets Polymer(const Sets& more) {
   Sets s = {{"POLYMER_IN_FEED", "Yes"}, {"SEGMENTS", "STY"}, {"POLYATTSEL", "ZMOM,SFLOW,SMOM,SZMOM,SSFLOW,SSMOM"}};
   for (const auto& [path, value] : more) {
-    auto given = std::find_if(s.begin(), s.end(), [&](const auto& p) { return p.first == path; });
+    auto given = std::find_if(s.begin(), s.end(), [&path = path](const auto& p) { return p.first == path; });
     if (given != s.end()) given->second = value;
     else s.push_back({path, value});
   }

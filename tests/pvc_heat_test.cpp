@@ -268,7 +268,7 @@ TEST_F(PvcHeat, ProcedureCallSites) {
           std::find_if(std::begin(sites), std::end(sites), [&](const auto& r) { return call->Name() == r.name; });
       ASSERT_NE(site, std::end(sites));
       EXPECT_STREQ(site->mode, mode);
-      EXPECT_EQ(VQ_Demangle(typeid(*call->Procedure())), site->procedure);
+      EXPECT_EQ(ProcedureClass(*call), site->procedure);
       EXPECT_EQ(call->Procedure()->ComponentListName(), listOf(call->Name()));
       EXPECT_EQ(call->Group() - m.GroupBase(), 84);
       EXPECT_EQ(call->Id(), site->id);

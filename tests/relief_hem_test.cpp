@@ -184,7 +184,7 @@ TEST_F(ReliefHem, ProcedureCallsAndTheirSites) {
     auto* call = dynamic_cast<const VQ_ProcedureEquationType*>(e->equation);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->Suffix(), "[1]");
-    EXPECT_EQ(VQ_Demangle(typeid(*call->Procedure())), c.procedure);
+    EXPECT_EQ(ProcedureClass(*call), c.procedure);
     EXPECT_EQ(call->Id(), c.id);
     EXPECT_EQ(call->Flag(), c.flag);
     EXPECT_EQ(call->Group(), base + c.group);

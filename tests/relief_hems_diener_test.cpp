@@ -207,7 +207,7 @@ void ExpectCall(const VQ_ModelType& m, int groupBase, const Call& c) {
     auto* call = dynamic_cast<const VQ_ProcedureEquationType*>(e->equation);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->Suffix(), suffixes[k]);
-    EXPECT_EQ(VQ_Demangle(typeid(*call->Procedure())), c.procedure);
+    EXPECT_EQ(ProcedureClass(*call), c.procedure);
     EXPECT_EQ(call->Id(), c.id);
     EXPECT_EQ(call->Flag(), 0);
     EXPECT_EQ(call->Group(), groupBase + c.group);

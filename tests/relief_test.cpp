@@ -263,7 +263,7 @@ void ExpectStatements(const VQ_ModelType& m, int groupBase, const Model& model, 
     auto* call = dynamic_cast<const VQ_ProcedureEquationType*>(e.equation);
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->Suffix(), "[1]");
-    EXPECT_EQ(VQ_Demangle(typeid(*call->Procedure())), s.procedure);
+    EXPECT_EQ(ProcedureClass(*call), s.procedure);
     EXPECT_EQ(call->Id(), s.id);
     EXPECT_EQ(call->Flag(), s.flag);
     ASSERT_FALSE(tokens.empty());

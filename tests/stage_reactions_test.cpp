@@ -252,7 +252,7 @@ TEST_F(StageUserRoutines, TwoPhaseRoutineArgumentOrder) {
   ASSERT_NE(call, nullptr);
   EXPECT_EQ(call->Id(), 138780416);
   EXPECT_EQ(call->Group(), 117);
-  EXPECT_EQ(VQ_Demangle(typeid(*call->Procedure())), "VQProc_PTGXKUSR");
+  EXPECT_EQ(ProcedureClass(*call), "VQProc_PTGXKUSR");
   const RecordedCall& seen = Evaluate(m, "VQ_Eqn317");
   EXPECT_EQ(seen.entry, "WV55IF_sptgxkusr");
   // Dimension sizes: X, Y, COEF (components, reactions), the four work vectors, the rates.
@@ -365,7 +365,7 @@ TEST_F(StageReactions, HeatTransferResiduals) {
       ASSERT_NE(e, nullptr);
       auto* call = dynamic_cast<const VQ_ProcedureEquationType*>(e->equation);
       EXPECT_EQ(call->Id(), 138781248);
-      EXPECT_EQ(VQ_Demangle(typeid(*call->Procedure())), "VQProc_PLMTD");
+      EXPECT_EQ(ProcedureClass(*call), "VQProc_PLMTD");
     } else if (std::strcmp(option, "Condensing") == 0) {
       EXPECT_EQ(TokensOf(m, "VQ_Eqn355"), Notation(m, "QL = FL_MED * LAMBDA_HEAT * MJ_TO_GJ"));
       EXPECT_EQ(TokensOf(m, "VQ_Eqn356"), Notation(m, "Q = min(QHT, QL)"));

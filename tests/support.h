@@ -5,12 +5,20 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "zqlexp.h"
+
+// The class of the procedure that a call's equation holds: "VQProc_PLMTD".
+inline std::string ProcedureClass(const VQ_ProcedureEquationType& call) {
+  // Named first: a call in the operand of typeid reads as unevaluated, and it is evaluated.
+  const VQ_ProcedureType& procedure = *call.Procedure();
+  return VQ_Demangle(typeid(procedure));
+}
 
 // A test that must give back every block it takes from the runtime's allocator, the globals and
 // structures of its simulation included.

@@ -309,11 +309,13 @@ TEST(SetValues, NamesMeetOnlyTheirAsciiCaseVariants) {
 TEST(SetValues, ASetWithItselfIsUnchangedByIntersectionAndEmptiedBySubtraction) {
   VQ_StrSetValue s(nullptr);
   for (const auto& name : CompNames(20)) s += name.c_str();
-  s *= s;
+  // Given through a reference, which a compiler does not take for a mistyped self-assignment.
+  const VQ_StrSetValue& itself = s;
+  s *= itself;
   EXPECT_EQ(s.Texts(), CompNames(20));
-  s += s;
+  s += itself;
   EXPECT_EQ(s.SetSize(), 20);
-  s -= s;
+  s -= itself;
   EXPECT_EQ(s.SetSize(), 0);
   EXPECT_FALSE(s >= "Comp0");
 }
@@ -351,7 +353,8 @@ TEST(Names, KeepTheirTextAtEveryLengthThroughCopiesMovesAndReassignment) {
     EXPECT_STREQ(copy.c_str(), "");
     moved = moved.view().substr(n / 2);  // from the name's own text
     EXPECT_EQ(moved, text.substr(n / 2));
-    name = name;
+    const VQ_Name& itself = name;  // through a reference, not taken for a mistyped self-assignment
+    name = itself;
     EXPECT_EQ(name, text);
     EXPECT_EQ("X(" + name + ")", "X(" + text + ")");
     EXPECT_EQ(std::string(name) + "." + name, text + "." + text);

@@ -97,7 +97,7 @@ void VQ_TEESPLITTER::FlowsAndSplits(Assigner& A) {
     fix(78, IN_F.HREV);
     fix(79, IN_F.AVREV);
     IN_F.ZREV.ForEachOver(components, [&](VQ_MOLEFRACTION& z) { fix(80, z); });
-    for (VQ_StringSetIter s(VQ_StrSetValue(vq_teesplitter::kOutlets)); s.Next();) {
+    for (VQ_StringSetIter s{VQ_StrSetValue(vq_teesplitter::kOutlets)}; s.Next();) {
       A.val(81, FMASS(s.v()).LOWER(), 0.0);
       A.val(82, FOUT(s.v()).LOWER(), 0.0);
       A.val(83, FVLSTD(s.v()).LOWER(), 0.0);
@@ -112,7 +112,7 @@ void VQ_TEESPLITTER::FlowsAndSplits(Assigner& A) {
     A.spec(88, SF("PRODUCT"), VQ_SPEC_FREE);
     return;
   }
-  for (VQ_StringSetIter s(VQ_StrSetValue(vq_teesplitter::kOutlets)); s.Next();) A.spec(89, SF(s.v()), VQ_SPEC_FREE);
+  for (VQ_StringSetIter s{VQ_StrSetValue(vq_teesplitter::kOutlets)}; s.Next();) A.spec(89, SF(s.v()), VQ_SPEC_FREE);
 }
 
 void VQ_TEESPLITTER::PolymerSets(Assigner& A) {

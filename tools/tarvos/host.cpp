@@ -375,7 +375,7 @@ void HostRun::SetComponentLists() {
   list->SetComponents(m_options.components);
   // A value is a comma list of names, as the component list's own: each name one member.
   for (const auto& [name, value] : m_options.componentOptions) {
-    m_input.Try([&] {
+    m_input.Try([&, &name = name, &value = value] {
       const std::vector<std::string> names = user_text::SplitList(value);
       user_text::CheckNames("--component-option " + name, names);
       std::string text;
@@ -913,7 +913,7 @@ void HostRun::ReachNamed(const std::vector<Named>& named) {
       order.emplace_back(reference, &n);
   for (auto& [reference, n] : order) {
     UserSetting& s = *n->setting;
-    if (m_input.Try([&] {
+    if (m_input.Try([&, reference = reference] {
           try {
             reference->Dereference();
           } catch (const std::logic_error& e) {

@@ -103,7 +103,7 @@ inline constexpr CallSite kCallSites[] = {
 };
 using Calls = vq_frame::CallTable<Stage, kCallSites>;
 static_assert(Calls::Holds(), "call statements in order, each identifier once");
-consteval const CallSite& SiteOf(int statement) { return Calls::SiteOf(statement); }
+constexpr const CallSite& SiteOf(int statement) { return Calls::SiteOf(statement); }
 // The call "VQ_Eqn<N>" with its arguments, as its row makes it.
 template <int N>
 void Call(EquationSink& s, Stage& m, ArgList args) {
