@@ -37,12 +37,13 @@ void Assigner::val(int n, Target t, VQ_SpecType s) { Send(t.p, s, m_a, m_b, n); 
 void Assigner::val(int n, Target t, const VQ_SetValue& s) { Send<const VQ_SetValue&>(t.p, s, m_a, m_b, n); }
 void Assigner::val(int n, Target t, const WVValue& s) { Send<const WVValue&>(t.p, s, m_a, m_b, n); }
 
-void Assigner::name(int n, VQ_StructureType& target, const char* text) { Send(&target, text, m_a, m_b, n); }
+void Assigner::name(int n, VQ_GlobalStructureRefBase& target, const char* text) {
+  Send(static_cast<VQ_StructureType*>(target.Dereference()), text, m_a, m_b, n);
+}
 
 void Assigner::name(int n, VQ_GlobalStructureRefBase& target, VQ_GlobalStructureRefBase& source) {
   target.ShareDummyOf(source);
-  const char* text = static_cast<VQ_StructureType*>(source.Dereference())->v().v();
-  name(n, *static_cast<VQ_StructureType*>(target.Dereference()), text);
+  name(n, target, static_cast<VQ_StructureType*>(source.Dereference())->v().v());
 }
 
 void Assigner::list(int n, VQ_COMPONENTLISTNAME& target, VQ_COMPONENTLISTNAME& holder) {

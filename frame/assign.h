@@ -29,8 +29,10 @@ class Assigner {
   void option(int n, Target t, const VQ_COMPONENTLISTNAME& list, const char* name);
 
   // A structure-name statement: names the structure that a reference reaches, as a holder hands
-  // its own structure on to a sub-model: A.name(n, *SUB.ZN, (*ZN).v().v()).
-  void name(int n, VQ_StructureType& target, const char* text);
+  // its own structure on to a sub-model: A.name(n, SUB.ZN, (*ZN).v().v()). The reference is
+  // reached after the text is read, whatever the compiler's order of arguments: reaching a
+  // reference may make its stand-in, and the order they are made in shows in the records.
+  void name(int n, VQ_GlobalStructureRefBase& target, const char* text);
   // The same from a holder's reference to a sub-model's, A.name(n, SUB.FR, FR): where the
   // holder's names no instance, the sub-model's reads the holder's dummy, not one of its own.
   void name(int n, VQ_GlobalStructureRefBase& target, VQ_GlobalStructureRefBase& source);

@@ -11,7 +11,7 @@ bool AssignElectrolyte(Assigner& A, VQ_COMPONENTLISTNAME& list, const Electrolyt
   if (afterTrueComp) afterTrueComp();
   // Several members leave the last one's value: the list names one chemistry in practice.
   for (VQ_StringSetIter g(m.GLOBALCHEM.v()); g.Next();) A.val(n.chemId, m.CHEMID, VQ_Concat("Chemistry.", g.v()));
-  A.name(n.name, *m.CHEMISTRYNAME, m.CHEMID.v());
+  A.name(n.name, m.CHEMISTRYNAME, m.CHEMID.v());
   for (VQ_StringSetIter s(m.SIMAPP.v()); s.Next();) A.val(n.simApp, m.SSIMAPP, s.v());
   const bool chemistry = WVValue::CompareCI(m.SSIMAPP.v(), "Yes") == 0 &&
                          m.GLOBALCHEM.v() != VQ_StrSetValue("<none>\"") && m.GLOBALCHEM.v() != WVValue(8);

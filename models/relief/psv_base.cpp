@@ -216,7 +216,7 @@ void PSV::ElectrolyteSwitch(Assigner& A) {
   A.val(118, SIMAPP, list.Option("TRUE-COMP").v());
   A.val(119, TRUECOMPS, "No");
   for (VQ_StringSetIter g(GLOBALCHEM.v()); g.Next();) A.val(120, CHEMID, (std::string("Chemistry.") + g.v()).c_str());
-  A.name(121, *CHEMISTRYNAME, CHEMID.v());
+  A.name(121, CHEMISTRYNAME, CHEMID.v());
   for (VQ_StringSetIter s(SIMAPP.v()); s.Next();) A.val(122, SSIMAPP, s.v());
   const bool chemistry = Is(SSIMAPP, "Yes") && !(GLOBALCHEM.v() == VQ_StrSetValue("<none>\"")) &&
                          SizeOfSet(GLOBALCHEM.v()) > 0 &&
@@ -277,7 +277,7 @@ void PSV::HandOptions(Assigner& A, int n, VQ_ARRAY_I<V>& variant, int rule) {
     if constexpr (TrueComponents) {
       if (Is(TRUECOMPS, "Yes")) {
         A.val(n, v.TRUECOMPS, TRUECOMPS.v());
-        A.name(n + 1, *v.CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
+        A.name(n + 1, v.CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
       }
     }
     A.val(n + 2, v.VALIDPHASES, VALIDPHASES.v());

@@ -405,7 +405,7 @@ template <class M>
 void FitOptions(Assigner& A, int n, M& m) {
   if (Is(m.TRUECOMPS, "Yes")) {
     A.val(n, m.FIT_SPECVOL.TRUECOMPS, m.TRUECOMPS.v());
-    A.name(n + 1, *m.FIT_SPECVOL.CHEMISTRYNAME, (*m.CHEMISTRYNAME).v().v());
+    A.name(n + 1, m.FIT_SPECVOL.CHEMISTRYNAME, (*m.CHEMISTRYNAME).v().v());
   }
   A.val(n + 2, m.FIT_SPECVOL.VALIDPHASES, m.VALIDPHASES.v());
 }

@@ -80,7 +80,7 @@ void Cond::Electrolyte(Assigner& A) {
   for (int i : OneTo(TwoPhase(*this, "Yes") ? 1 : 0))
     A.val(72, PEFLASH2(i).VALIDPHASES, VALIDPHASES.v());
   for (int i : OneTo(TwoPhase(*this, "Yes") ? 1 : 0))
-    A.name(73, *PEFLASH2(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
+    A.name(73, PEFLASH2(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
 }
 
 // Statements 76 to 93: QR free where the equations give it, UA free where a

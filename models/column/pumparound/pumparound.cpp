@@ -94,10 +94,10 @@ void Pump::Handed(Assigner& A) {
   using namespace vq_pumparound;
   for (int i : OneTo(Size(Holds(*this, kLiquidOnly, kYes)))) A.val(42, PELIQ(i).VALIDPHASES, VALIDPHASES.v());
   for (int i : OneTo(Size(Holds(*this, kLiquidOnly, kYes))))
-    A.name(43, *PELIQ(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
+    A.name(43, PELIQ(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
   for (int i : OneTo(Size(Holds(*this, kVapourLiquid, kYes)))) A.val(44, PEFLASH2(i).VALIDPHASES, VALIDPHASES.v());
   for (int i : OneTo(Size(Holds(*this, kVapourLiquid, kYes))))
-    A.name(45, *PEFLASH2(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
+    A.name(45, PEFLASH2(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
   for (int i : OneTo(Size(Holds(*this, kThreePhase, nullptr)))) A.val(46, PFLASH3(i).LIQIDMETHOD, LIQIDMETHOD.v());
   for (int i : OneTo(Size(Holds(*this, kThreePhase, nullptr)))) A.val(47, PFLASH3(i).KEYCOMPS, KEYCOMPS.v());
   // QR is the incoming heat stream's when one comes in and none goes out.

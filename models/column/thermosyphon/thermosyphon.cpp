@@ -88,7 +88,7 @@ void TS::Electrolyte(Assigner& A) {
   for (int i : OneTo(TwoPhase(*this, "Yes") ? 1 : 0))
     A.val(77, PEFLASH2(i).VALIDPHASES, VALIDPHASES.v());
   for (int i : OneTo(TwoPhase(*this, "Yes") ? 1 : 0))
-    A.name(78, *PEFLASH2(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
+    A.name(78, PEFLASH2(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
 }
 
 // Statements 79 to 98: QR fixed for a constant duty and free where the equations give it, the

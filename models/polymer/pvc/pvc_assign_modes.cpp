@@ -75,8 +75,8 @@ void Custom(Assigner& A, P& m) {
   if (Is(m.PHICRIT, "Fixed")) A.spec(435, m.PHIPC, VQ_SPEC_FIXED);
   A.val(436, m.NSIDERXNS, 0);
   for (VQ_IntegerSetIter i(VQ_IntSetValue(1, m.NSIDERXNS.v())); i.Next();) {
-    A.name(437, *m.IRXNCFGMODEL(i.v()).RXNCFG, m.SIDERXN(i.v()).v().v());
-    A.name(438, *m.IRXNMODEL(i.v()).RXNCFG, m.SIDERXN(i.v()).v().v());
+    A.name(437, m.IRXNCFGMODEL(i.v()).RXNCFG, m.SIDERXN(i.v()).v().v());
+    A.name(438, m.IRXNMODEL(i.v()).RXNCFG, m.SIDERXN(i.v()).v().v());
     A.val(439, m.IRXNMODEL(i.v()).RXNINDEX, i.v());
   }
 }

@@ -114,9 +114,9 @@ void Cooler::Handed(Assigner& A) {
   const Selection& vapour = kSelections[1];
   const Selection& twoPhase = kSelections[3];
   for (int i : OneTo(Size(Holds(*this, vapour)))) A.val(40, PEVAP(i).VALIDPHASES, VALIDPHASES.v());
-  for (int i : OneTo(Size(Holds(*this, vapour)))) A.name(41, *PEVAP(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
+  for (int i : OneTo(Size(Holds(*this, vapour)))) A.name(41, PEVAP(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
   for (int i : OneTo(Size(Holds(*this, twoPhase)))) A.val(42, PEFLASH2(i).VALIDPHASES, VALIDPHASES.v());
   for (int i : OneTo(Size(Holds(*this, twoPhase))))
-    A.name(43, *PEFLASH2(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
+    A.name(43, PEFLASH2(i).CHEMISTRYNAME, (*CHEMISTRYNAME).v().v());
   if (OUT_LK.CONNECTED.v() && static_cast<bool>(PDRIVEN.v())) A.spec(44, LK_PDROP, VQ_SPEC_FREE);
 }
