@@ -573,7 +573,7 @@ TEST_F(Arrays, ValuesNoMemberCanHoldAreRefusedWithTheirStatement) {
     const char* reason;
   } cases[] = {
       {"NaN to a variable", [&] { VQ_Value v(std::nan(""), 0u, 1u, 13); return (*h.T)(1).Assign(&v); },
-       VQ_ASSIGN_NOTFINITE, "VQ_FIXHOLDER", "T(1)", "nan", "not a finite number"},
+       VQ_ASSIGN_NOTFINITE, "VQ_FIXHOLDER", "T(1)", "-nan", "not a finite number"},
       {"infinity to an integer parameter", [&] { VQ_Value v(HUGE_VAL, 0u, 1u, 8); return h.N.Assign(&v); },
        VQ_ASSIGN_NOTFINITE, "VQ_FIXHOLDER", "N", "inf", "not a finite number"},
       {"minus infinity to a bound", [&] { VQ_Value v(-HUGE_VAL, 0u, 1u, 2); return (*h.T)(2).LOWER().Assign(&v); },

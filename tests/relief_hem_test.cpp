@@ -313,13 +313,10 @@ TEST_F(ReliefHem, StartValuesFromTheInletStateAndAZeroDivisor) {
   vq_runtime::Log().clear();
   Hosted<VQ_PSV_HFF> h(Options({{"RHOL", "0"}, {"MW", "0"}, {"VF", "0"}}));
   // The host refuses the two values a zero divisor makes and reports each with its statement.
-  // (The sign a NaN prints with is the machine's.)
   const std::vector<std::string> problems = h.Problems();
   ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
   EXPECT_EQ(problems[0], "VQ_PSV_HFF: statement 34 assigns V_L0 inf: not a finite number");
-  EXPECT_TRUE(problems[1] == "VQ_PSV_HFF: statement 36 assigns X0 -nan: not a finite number" ||
-              problems[1] == "VQ_PSV_HFF: statement 36 assigns X0 nan: not a finite number")
-      << problems[1];
+  EXPECT_EQ(problems[1], "VQ_PSV_HFF: statement 36 assigns X0 -nan: not a finite number");
   EXPECT_EQ(h->V_L0.v(), 1.0);
   EXPECT_EQ(h->X0.v(), 0.5);
   EXPECT_EQ(h->V_V0.v(), 1.0);

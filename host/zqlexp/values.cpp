@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <type_traits>
@@ -22,6 +23,9 @@ const char* VQ_SpecName(VQ_SpecType s) {
 // The text printf's %.15g gives, or %.16g or %.17g where fewer digits would not read back as x;
 // through to_chars and from_chars, which give the same text at a fifth of the cost.
 std::string VQ_RealText(double x) {
+  // Which NaN a sum of NaNs gives depends on the order of its operands, which compilers choose:
+  // every NaN reads as the one the processor's own arithmetic makes (0/0), whatever its sign.
+  if (std::isnan(x)) return "-nan";
   char buf[40];
   std::to_chars_result r{};
   for (int precision = 15; precision <= 17; ++precision) {
