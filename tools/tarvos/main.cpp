@@ -80,7 +80,8 @@ int Report(const std::string& message, int status) {
   const std::type_info* type = abi::__cxa_current_exception_type();
   bool memory = type && (*type == typeid(std::bad_alloc) || *type == typeid(std::bad_array_new_length));
   if (!type) {  // no exception: the one being thrown had no memory to be made in
-    void* room = std::malloc(1 << 16);
+    // Held in a volatile: a compiler may drop an allocation that is only freed and take it as made.
+    void* volatile room = std::malloc(1 << 16);
     memory = !room;
     std::free(room);
   }
