@@ -281,8 +281,11 @@ void VQ_ZIEGLERNATTA4::SiteMoments(EquationSink& s, int i) {
     });
   for (VQ_StringSetIter p(s.Value(POLYMER)); p.Next();)
     Rate(s, m, 51, "VQ_Eqn95", site("SSMOM"), "SSMOM", [&] {
-      const Expr flows = (l(LSSFLOW) * l(SSFLOW)) *
-                         ((scale("LSSFLOW") * scale("SSFLOW")) * (Mass(m, s.Value(p)) * Mass(m, s.Value(p))));
+      // Each part made on its own line, so that what is missing is named in one order whatever
+      // order a compiler evaluates operands in: the scales, then the lists.
+      const Expr flowScale = scale("SSFLOW"), liveScale = scale("LSSFLOW");
+      const Expr flow = l(SSFLOW), live = l(LSSFLOW);
+      const Expr flows = (live * flow) * ((liveScale * flowScale) * (Mass(m, s.Value(p)) * Mass(m, s.Value(p))));
       return (l(CI) + l(CTM)) + ((l(CP) + l(CP1_2)) + I(2) * ((l(TDBFEG) * Expr(FTDBS)) * flows));
     });
   if (Selected(s, m, "STMOM"))
