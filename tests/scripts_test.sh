@@ -17,6 +17,8 @@ check() {
 check 'unknown argument "--sanitise"' "$root/tools/test.sh" --sanitise
 check 'unknown argument "Sizes"' "$root/tools/test.sh" Sizes
 check '-R takes the suites to run' "$root/tools/test.sh" --sanitize -R
+check 'unknown argument "--clan"' "$root/tools/test.sh" --clan
+check '--lto after --clang: one build a run' "$root/tools/test.sh" --clang --lto
 check 'unknown argument "--shrt"' "$root/tools/bench.sh" --benchmark_filter=X --shrt
 check 'unknown argument "-j4"' "$root/tools/bench.sh" -j4
 rm -f /tmp/scripts_test.$$

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs on a fresh Debian machine (as root, or through sudo).
 set -euo pipefail
-packages=(cmake make g++ libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev)
+# clang: the second compiler the build is checked with (tools/test.sh --clang).
+packages=(cmake make g++ clang libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

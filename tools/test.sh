@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Builds everything and runs the tests. With --sanitize: a Debug build under the address and
-# undefined-behaviour sanitizers, in its own folder; with -R SUITE only the suites that match. The exit status is the tests'; the benchmarks
-# have a command of their own, tools/bench.sh.
+# Builds everything and runs the tests: a Release build in build/, or one other build, each in its
+# own folder (the table below); with -R SUITE only the suites that match. The exit status is the
+# tests'; the benchmarks have a command of their own, tools/bench.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=build type=Release sanitize=OFF filter=()
-usage="tools/test.sh [--sanitize] [-R SUITE]"
+build="" filter=()
+usage="tools/test.sh [--sanitize | --clang | --debug | --lto] [-R SUITE]"
 while [ $# -gt 0 ]; do
   case $1 in
-    --sanitize) dir=build-asan type=Debug sanitize=ON ;;
+    --sanitize | --clang | --debug | --lto)
+      if [ -n "$build" ]; then
+        echo "test.sh: $1 after $build: one build a run (usage: $usage)" >&2
+        exit 2
+      fi
+      build=$1 ;;
     -R)
       if [ $# -lt 2 ]; then
         echo "test.sh: -R takes the suites to run, a ctest pattern such as Sizes (usage: $usage)" >&2
@@ -22,17 +27,25 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+# The builds: folder, name, CMake arguments.
+case $build in
+  "")         dir=build       name="Release"           args=(-DCMAKE_BUILD_TYPE=Release -DTARVOS_SANITIZE=OFF) ;;
+  --sanitize) dir=build-asan  name="Debug, sanitizers" args=(-DCMAKE_BUILD_TYPE=Debug -DTARVOS_SANITIZE=ON) ;;
+  --clang)    dir=build-clang name="Release, clang"    args=(-DCMAKE_BUILD_TYPE=Release -DTARVOS_SANITIZE=OFF -DCMAKE_CXX_COMPILER=clang++) ;;
+  --debug)    dir=build-debug name="Debug"             args=(-DCMAKE_BUILD_TYPE=Debug -DTARVOS_SANITIZE=OFF) ;;
+  --lto)      dir=build-lto   name="Release, LTO"      args=(-DCMAKE_BUILD_TYPE=Release -DTARVOS_SANITIZE=OFF -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON) ;;
+esac
 jobs=$(nproc)
 start=$(date +%s)
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" -DTARVOS_SANITIZE="$sanitize" >/dev/null
+cmake -S . -B "$dir" "${args[@]}" >/dev/null
 configured=$(date +%s)
-echo "configure ($type): $((configured - start)) s"
+echo "configure ($name): $((configured - start)) s"
 cmake --build "$dir" -j "$jobs"
 built=$(date +%s)
-echo "build ($type, sanitizers $sanitize): $((built - configured)) s"
+echo "build ($name): $((built - configured)) s"
 # One test a suite (ctest lists them from the test binary), the longest suites in slices of their
 # cases; gtest names each case in the output.
 status=0
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${filter[@]}" || status=$?
-echo "tests ($type): $(( $(date +%s) - built )) s"
+echo "tests ($name): $(( $(date +%s) - built )) s"
 exit "$status"
