@@ -72,7 +72,8 @@ struct CallTable {
     }
     return true;
   }
-  // Every use initialises a constexpr value, so a statement that is not a call fails to compile.
+  // Every use in the library initialises a constexpr value, so a statement that is not a call
+  // fails to compile.
   // Not consteval: clang 14 does not take a consteval call on a template's parameter.
   static constexpr const CallSite<M>& SiteOf(int statement) {
     for (const CallSite<M>& c : Sites)
