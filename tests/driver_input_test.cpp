@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -743,21 +744,57 @@ TEST(UserText, TheNearestName) {
 }
 
 // The edits between two names by the whole table, every cell of it: what the search, which reads
-// only a band of the table and stops early, must find the same.
+// only a band of the table a machine word at a time and stops early, must find the same.
 std::size_t WholeTableEdits(const std::string& given, const std::string& name) {
   const std::string a = user_text::Upper(given), b = user_text::Upper(name);
-  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  const std::size_t width = b.size() + 1;
+  std::vector<std::size_t> d((a.size() + 1) * width);
   for (std::size_t i = 0; i <= a.size(); ++i)
     for (std::size_t j = 0; j <= b.size(); ++j) {
+      std::size_t& cell = d[i * width + j];
       if (i == 0 || j == 0) {
-        d[i][j] = i + j;
+        cell = i + j;
         continue;
       }
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      cell = std::min({d[(i - 1) * width + j] + 1, d[i * width + j - 1] + 1,
+                       d[(i - 1) * width + j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        cell = std::min(cell, d[(i - 2) * width + j - 2] + 1);
     }
-  return d[a.size()][b.size()];
+  return d.back();
 }
+
+// Names the tests draw: a seeded sequence, and names of its letters (the first `letters` capitals,
+// a third of them in small letters), as given or made from another by a few edits of each kind.
+class Draw {
+ public:
+  unsigned Next(unsigned n) {
+    m_seed = m_seed * 1103515245u + 12345u;
+    return (m_seed >> 16) % n;
+  }
+  char Letter(unsigned letters) { return static_cast<char>((Next(3) == 0 ? 'a' : 'A') + Next(letters)); }
+  std::string Name(std::size_t length, unsigned letters) {
+    std::string name;
+    while (name.size() < length) name += Letter(letters);
+    return name;
+  }
+  std::string Edited(std::string name, unsigned edits, unsigned letters) {
+    for (; edits > 0; --edits) {
+      const unsigned kind = Next(4);
+      if (kind == 0 && !name.empty()) name.erase(Next(static_cast<unsigned>(name.size())), 1);
+      else if (kind == 1) name.insert(Next(static_cast<unsigned>(name.size()) + 1), 1, Letter(letters));
+      else if (kind == 2 && !name.empty()) name[Next(static_cast<unsigned>(name.size()))] = Letter(letters);
+      else if (name.size() > 1) {
+        const unsigned at = Next(static_cast<unsigned>(name.size()) - 1);
+        std::swap(name[at], name[at + 1]);
+      }
+    }
+    return name;
+  }
+
+ private:
+  unsigned m_seed = 12345;
+};
 
 std::string WholeTableNearest(const std::string& given, const std::vector<std::string>& names) {
   std::size_t best = given.size() / 3 + 1;
@@ -772,8 +809,8 @@ std::string WholeTableNearest(const std::string& given, const std::vector<std::s
   return nearest;
 }
 
-// The search reads a band of the table as wide as the edits it looks for and stops once no cell
-// can beat the best: it chooses as the whole table does, ties and limits alike.
+// The search settles a pair by bounds on its edits, else by bands of the table as wide as the edits
+// it looks for: where its bands fit, it chooses as the whole table does, ties and limits alike.
 TEST(UserText, TheNearestIsTheWholeTablesChoice) {
   const std::string b3000(3000, 'B');
   std::string swapped = b3000;
@@ -802,7 +839,7 @@ TEST(UserText, TheNearestIsTheWholeTablesChoice) {
       {"ABCDEFGHI", {"ABCDEFGHX", "XBCDEFGHI"}, "ABCDEFGHX"},  // of two as near, the first
       {"", {"", "A", "AB"}, ""},                            // nothing given: nothing near
       {"ABC", {"", "AB"}, "AB"},                            // an empty name is three edits away
-      {"ABCDEFGHI", {"IHGFEDCBA"}, ""},                     // far all along: the search stops early
+      {"ABCDEFGHI", {"IHGFEDCBA"}, ""},                     // far all along
       {b3000.substr(0, 2999) + "C", {"A", b3000}, b3000},   // one edit in a long name
       {swapped, {b3000, swappedBack}, b3000},                // one edit to the first, a swap to the second
       {swappedBack, {swapped, b3000}, swapped},
@@ -817,33 +854,80 @@ TEST(UserText, TheNearestIsTheWholeTablesChoice) {
       EXPECT_EQ(WholeTableNearest(c.given, c.names), c.nearest) << label;
     }
   }
-  // Names made from the one given by a few edits of each kind, over few letters so that many tie.
-  unsigned seed = 12345;
-  auto next = [&seed](unsigned n) {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % n;
-  };
-  for (int round = 0; round < 20000; ++round) {
-    const unsigned letters = 1 + next(4);
-    auto letter = [&] { return static_cast<char>((next(3) == 0 ? 'a' : 'A') + next(letters)); };
-    std::string given;
-    for (unsigned k = next(13); k > 0; --k) given += letter();
+  // Names made from the one given by a few edits of each kind, over few letters so that many tie;
+  // then names past one machine word and past a few, edited more, so that the search meets every
+  // way a pair is settled: the letters alike at the ends, the bounds, and bands of every width.
+  Draw draw;
+  auto round = [&](unsigned shortest, unsigned lengths, unsigned edits) {
+    const unsigned letters = 1 + draw.Next(4);
+    const std::string given = draw.Name(shortest + draw.Next(lengths), letters);
     std::vector<std::string> names;
-    for (unsigned n = 1 + next(5); n > 0; --n) {
-      std::string name = given;
-      for (unsigned e = next(5); e > 0; --e) {
-        const unsigned kind = next(4);
-        if (kind == 0 && !name.empty()) name.erase(next(static_cast<unsigned>(name.size())), 1);
-        else if (kind == 1) name.insert(next(static_cast<unsigned>(name.size()) + 1), 1, letter());
-        else if (kind == 2 && !name.empty()) name[next(static_cast<unsigned>(name.size()))] = letter();
-        else if (name.size() > 1) {
-          const unsigned at = next(static_cast<unsigned>(name.size()) - 1);
-          std::swap(name[at], name[at + 1]);
+    for (unsigned n = 1 + draw.Next(5); n > 0; --n) names.push_back(draw.Edited(given, draw.Next(edits), letters));
+    ASSERT_EQ(user_text::Nearest(given, names), WholeTableNearest(given, names))
+        << given << " " << ::testing::PrintToString(names);
+  };
+  for (int k = 0; k < 20000; ++k) round(0, 13, 5);
+  for (int k = 0; k < 300; ++k) round(65, 200, 1 + draw.Next(120));
+  for (int k = 0; k < 40; ++k) round(300, 500, 1 + draw.Next(400));
+}
+
+// The edits a word at a time over a band are the whole table's, up to the band: names of one and
+// of many words, near and far, with a band from none to wider than the names.
+TEST(UserText, TheEditsByWordsAreTheWholeTables) {
+  Draw draw;
+  for (int k = 0; k < 400; ++k) {
+    const unsigned letters = 1 + draw.Next(4);
+    const std::string a = draw.Name(draw.Next(k < 200 ? 140 : 700), letters);
+    const std::string b = draw.Next(4) == 0 ? draw.Name(draw.Next(700), letters)
+                                            : draw.Edited(a, draw.Next(static_cast<unsigned>(a.size()) + 1), letters);
+    const std::size_t whole = WholeTableEdits(a, b);
+    for (std::size_t most : {whole, whole - (whole > 0), whole + 1, std::size_t{draw.Next(200)}, std::size_t{700}}) {
+      ASSERT_EQ(user_text::Edits(a, b, most), std::min(whole, most + 1)) << a << " " << b << " within " << most;
+      ASSERT_EQ(user_text::Edits(b, a, most), std::min(whole, most + 1)) << b << " " << a << " within " << most;
+    }
+  }
+  // A swap whose two letters stand in two words of a column, at each place about a word's end, the
+  // names unlike at both ends so that no trimming takes it away; alike in length, or one letter
+  // short before the swap; with a band as narrow as the edits (the band's first word then past
+  // the name's first) and wider.
+  for (std::size_t at : {62, 63, 64, 65, 126, 127, 128, 191})
+    for (std::size_t tail : {0, 1, 70})
+      for (std::size_t shorter : {0, 1}) {
+        const std::string a = "C" + std::string(at - 1, 'E') + "AB" + std::string(tail, 'E') + "F";
+        const std::string b = "D" + std::string(at - 1 - shorter, 'E') + "BA" + std::string(tail, 'E') + "G";
+        const std::size_t whole = WholeTableEdits(a, b);
+        ASSERT_EQ(whole, 3 + shorter) << at << " " << tail;  // two letters changed, a swap, one dropped
+        for (std::size_t most : {whole - 1, whole, std::size_t{64}, std::size_t{400}}) {
+          EXPECT_EQ(user_text::Edits(a, b, most), std::min(whole, most + 1)) << a << " " << b << " within " << most;
+          EXPECT_EQ(user_text::Edits(b, a, most), std::min(whole, most + 1)) << b << " " << a << " within " << most;
         }
       }
-      names.push_back(name);
+}
+
+// Past the bands a search may work out, a pair is taken at the fewest edits found to do: a name
+// offered is still within the rule, and where one is within it a name is offered. Long names drawn
+// over two letters lie some 0.28 edits a letter apart, over four some 0.5, and a name edited at a
+// quarter of its letters at most 0.25: no bound settles them.
+TEST(UserText, PastItsBandsTheSearchOffersOnlyANameWithinTheRule) {
+  Draw draw;
+  const std::size_t length = 20000, rule = length / 3;
+  const std::string given = draw.Name(length, 2);
+  const std::string two = draw.Name(length, 2), four = draw.Name(length, 4),
+                    edited = draw.Edited(given, static_cast<unsigned>(length / 4), 2);
+  std::map<std::string, bool> within;  // by the band of the rule's width, which the search cannot afford
+  for (const std::string& name : {two, four, edited, four + "B"}) within[name] = user_text::Edits(given, name, rule) <= rule;
+  ASSERT_TRUE(within[two]);
+  ASSERT_FALSE(within[four]);
+  ASSERT_TRUE(within[edited]);
+  using Names = std::vector<std::string>;
+  for (const Names& names : {Names{two}, Names{four}, Names{edited}, Names{four, two}, Names{two, edited},
+                             Names{edited, four, two}, Names{four, four + "B"}}) {
+    const std::string nearest = user_text::Nearest(given, names);
+    const bool any = std::any_of(names.begin(), names.end(), [&](const std::string& name) { return within[name]; });
+    EXPECT_EQ(nearest.empty(), !any) << names.size() << " names";
+    if (!nearest.empty()) {
+      EXPECT_TRUE(within[nearest]);
     }
-    ASSERT_EQ(user_text::Nearest(given, names), WholeTableNearest(given, names)) << given << " " << ::testing::PrintToString(names);
   }
 }
 

@@ -995,5 +995,28 @@ TEST_F(Sizes, ANearNameCostsLinearInTheNamesLengthAndTheLinesShown) {
   EXPECT_LT(more / fewer, 6.0) << fewer << " s for " << members << " unknown members, " << more << " s for four times";
 }
 
+// A name many edits from every other, which no bound on a pair's edits settles, costs what a line
+// costs however long it is: a search works out a bounded share of the edits table, and past it takes
+// a pair at the fewest edits found to do. Names drawn over two letters lie some 0.28 edits a letter
+// apart, within the rule's third, and are offered; four times as long costs about as much, where a
+// band as wide as the rule allows cost sixteen times (1 s at 20,000 letters, 27 s at 100,000).
+TEST_F(Sizes, ANameManyEditsFromEveryOtherCostsWhatALineCosts) {
+  auto drawn = [](std::size_t n, unsigned seed) {
+    std::string name;
+    for (; name.size() < n; seed = seed * 1103515245u + 12345u) name += (seed >> 16) % 2 ? 'B' : 'C';
+    return name;
+  };
+  auto seconds = [&](std::size_t n) {
+    const driver_support::Result r = CheapestRun(
+        {"run", "PSV_VAP", "--components", "A," + drawn(n, 1), "--set", "Y(" + drawn(n, 2) + ")=0.2", "--json"}, 3);
+    EXPECT_EQ(r.status, 2) << r.err.substr(0, 300);
+    EXPECT_NE(r.err.find("; the nearest name is Y(" + drawn(n, 1).substr(0, 40)), std::string::npos) << n;
+    return r.cpuSeconds;
+  };
+  const std::size_t length = 20000;
+  const double shorter = seconds(length), longer = seconds(4 * length);
+  EXPECT_LT(longer / shorter, 6.0) << shorter << " s for " << length << " letters, " << longer << " s for four times";
+}
+
 }  // namespace sizes_test
 }  // namespace

@@ -1,6 +1,7 @@
 #include "user_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -57,6 +58,10 @@ std::size_t Utf8Length(const std::string& s, std::size_t i) {
 }
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+void Fold(std::string& s) {  // ASCII letters in capitals, in place
+  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 }  // namespace
 
 const char* NearMiss::what() const noexcept {
@@ -72,7 +77,7 @@ const char* NearMiss::what() const noexcept {
 
 namespace user_text {
 std::string Upper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  Fold(s);
   return s;
 }
 
@@ -209,54 +214,204 @@ std::vector<std::string> SplitList(const std::string& text) {
 }
 
 namespace {
-// Rows of the edits table, three of them: a swap of neighbours reads the row two before.
-using Rows = std::vector<std::size_t>[3];
+// The edits between two names are found by their table a column at a time, each column a vector
+// of bits over the letters of the longer name, a machine word at a time (Hyyrö's bit-vector form
+// of the table, swaps included).
+constexpr std::size_t kBits = 64;
+using Bits = std::uint64_t;
 
-// The edits that turn a into b when they are `most` at most, else most + 1. Only cells within
-// `most` of the diagonal can hold so few, and once two rows running (a swap spans two) hold none
-// that few, no later cell can: the cost is the band's, stopped there.
-std::size_t Edits(const std::string& a, const std::string& b, std::size_t most, Rows& rows) {
-  const std::size_t m = a.size(), n = b.size(), far = most + 1;
-  for (auto& r : rows) r.assign(n + 1, far);
-  for (std::size_t j = 0; j <= std::min(n, most); ++j) rows[0][j] = j;
-  std::size_t lowBefore = 0;
-  for (std::size_t i = 1; i <= m; ++i) {
-    std::vector<std::size_t>& row = rows[i % 3];
-    const std::vector<std::size_t>& before = rows[(i + 2) % 3];
-    const std::vector<std::size_t>& before2 = rows[(i + 1) % 3];
-    const std::size_t lo = i > most ? i - most : 1, hi = std::min(n, i + most);
-    row[lo - 1] = lo == 1 ? std::min(i, far) : far;  // the band's edge: what lies outside is far
-    std::size_t low = row[lo - 1];
-    for (std::size_t j = lo; j <= hi; ++j) {
-      std::size_t d = std::min({before[j] + 1, row[j - 1] + 1, before[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d = std::min(d, before2[j - 2] + 1);
-      row[j] = std::min(d, far);
-      low = std::min(low, row[j]);
-    }
-    if (low > most && lowBefore > most) return far;
-    lowBefore = low;
+// What one word of a column holds: where the table goes up and down from one row to the next, where a
+// cell is its diagonal neighbour (a match, or a swap), and which of its letters matched the column's.
+struct Word {
+  Bits up = ~Bits{0}, down = 0, same = 0, match = 0;
+};
+
+// Words of table one search may work out (a name's length times the words of a band, for each
+// band tried), some ten milliseconds: past them a pair is taken at the fewest edits found to do,
+// so that any name an argument can hold, near or far from every other, costs a line's time.
+constexpr std::size_t kWordsPerSearch = std::size_t{1} << 22;
+
+// The room a search reuses from one pair of names to the next, and the words it has left.
+struct Scratch {
+  std::size_t words = kWordsPerSearch;
+  std::string folded;
+  std::vector<Bits> matches;  // by letter and word of the rows' name: where the letter stands
+  std::vector<Word> was, now;
+  std::vector<long> counts;   // by byte: how many more the first name holds than the second
+};
+
+// The words a column of the band of `most` edits spans: rows from a cell before the band's top
+// (whose swap a cell of the band may read) to the band's bottom.
+std::size_t BandWords(std::size_t most) { return (2 * most + 2) / kBits + 2; }
+
+// The edits of a pair of names by bands of their table: the rows are the longer name's, whose
+// letters' places are set out once for the bands tried.
+class Bands {
+ public:
+  Bands(std::string_view a, std::string_view b, Scratch& s) : m_a(a), m_b(b), m_s(s) {
+    if (m_b.size() > m_a.size()) std::swap(m_a, m_b);  // the edits are the same either way
+    m_words = (m_a.size() + kBits - 1) / kBits;
+    // A letter the columns' name lacks matches no column: it keeps the row of none, 0.
+    for (char c : m_b) m_letter[static_cast<unsigned char>(c)] = 1;
+    std::size_t letters = 0;
+    for (auto& l : m_letter)
+      if (l) l = static_cast<std::uint16_t>(++letters);
+    s.matches.assign((letters + 1) * m_words, 0);
+    for (std::size_t i = 0; i < m_a.size(); ++i)
+      if (const std::size_t l = m_letter[static_cast<unsigned char>(m_a[i])])
+        s.matches[l * m_words + i / kBits] |= Bits{1} << (i % kBits);
   }
-  return rows[m % 3][n];
+  std::size_t Columns() const { return m_b.size(); }
+
+  // The edits that one path through the band of `most` edits makes, for names at most `most`
+  // apart in length: the fewest there are where they are `most` at most. A cell more than `most`
+  // off the diagonal holds more than `most`, so only the words that hold the band are worked out:
+  // a word below it joins as the table's first column would (a row one more than the one above), a
+  // word above it leaves, and the first word then reads the row above as one that grows by one a
+  // column. Either only makes cells beyond the band larger, each still what some path costs.
+  std::size_t Edits(std::size_t most);
+
+ private:
+  std::string_view m_a, m_b;
+  Scratch& m_s;
+  std::size_t m_words = 0;
+  std::array<std::uint16_t, 256> m_letter{};  // by byte: its row of places, 0 for one b lacks
+};
+
+std::size_t Bands::Edits(std::size_t most) {
+  const std::size_t m = m_a.size(), n = m_b.size(), words = m_words;
+  if (m == 0 || n == 0) return m + n;
+  m_s.was.assign(words, Word{});
+  m_s.now.assign(words, Word{});
+  Word* was = m_s.was.data();
+  Word* now = m_s.now.data();
+  const std::size_t lastBit = (m - 1) % kBits;
+  auto bottom = [&](std::size_t j) { return (std::min(m, j + most) - 1) / kBits; };
+  std::size_t hi = bottom(1);
+  std::size_t edits = std::min(m, (hi + 1) * kBits);  // the cell at the band's last word's end
+  for (std::size_t j = 1; j <= n; ++j) {
+    if (const std::size_t next = bottom(j); next > hi) {
+      hi = next;
+      edits += std::min(m, (hi + 1) * kBits) - hi * kBits;
+    }
+    const std::size_t lo = j > most + 2 ? (j - most - 2) / kBits : 0;
+    const Bits* column = &m_s.matches[m_letter[static_cast<unsigned char>(m_b[j - 1])] * words];
+    // What crosses from one word to the next: the row's rise or fall, and what a swap reads.
+    Bits upCarry = 1, downCarry = 0, swapCarry = 0, up = 0, down = 0;
+    for (std::size_t w = lo; w <= hi; ++w) {
+      const Word o = was[w];
+      const Bits match = column[w];
+      const Bits swap = (((~o.same & match) << 1) | swapCarry) & o.match;
+      swapCarry = (~o.same & match) >> (kBits - 1);
+      const Bits x = match | downCarry;
+      const Bits same = (((x & o.up) + o.up) ^ o.up) | x | o.down | swap;
+      up = o.down | ~(same | o.up);
+      down = same & o.up;
+      const Bits upRow = (up << 1) | upCarry, downRow = (down << 1) | downCarry;
+      upCarry = up >> (kBits - 1);
+      downCarry = down >> (kBits - 1);
+      now[w] = {downRow | ~(same | upRow), upRow & same, same, match};
+    }
+    const std::size_t bit = hi + 1 == words ? lastBit : kBits - 1;  // the band's last row
+    edits = edits + ((up >> bit) & 1) - ((down >> bit) & 1);
+    std::swap(was, now);
+  }
+  return edits;
+}
+
+// A and b without the letters they begin and end with alike, which no fewest edits touch.
+void Trim(std::string_view& a, std::string_view& b) {
+  std::size_t k = 0;
+  while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+  a.remove_prefix(k);
+  b.remove_prefix(k);
+  k = 0;
+  while (k < a.size() && k < b.size() && a[a.size() - 1 - k] == b[b.size() - 1 - k]) ++k;
+  a.remove_suffix(k);
+  b.remove_suffix(k);
+}
+
+std::size_t Apart(std::size_t x, std::size_t y) { return x > y ? x - y : y - x; }
+
+// Fewer edits cannot do: each letter added or dropped changes the count of a byte by one, a letter
+// changed two counts by one, a swap none; and the lengths differ by the letters added or dropped.
+std::size_t LeastEdits(std::string_view a, std::string_view b, Scratch& s) {
+  s.counts.resize(256);
+  for (char c : a) ++s.counts[static_cast<unsigned char>(c)];
+  for (char c : b) --s.counts[static_cast<unsigned char>(c)];
+  std::size_t counts = 0;
+  for (std::string_view t : {a, b})
+    for (char c : t) {
+      long& k = s.counts[static_cast<unsigned char>(c)];
+      counts += static_cast<std::size_t>(std::abs(k));
+      k = 0;
+    }
+  return (counts + Apart(a.size(), b.size())) / 2;
+}
+
+// Edits that will do: the letters that differ, the names set side by side from their starts or
+// from their ends, and the letters one has beyond the other.
+std::size_t EnoughEdits(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  std::size_t fromStart = 0, fromEnd = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    fromStart += a[i] != b[i];
+    fromEnd += a[a.size() - n + i] != b[b.size() - n + i];
+  }
+  return std::min(fromStart, fromEnd) + Apart(a.size(), b.size());
+}
+
+// The edits between two names of folded letters where they are fewer than `best`, else `best` or
+// more. They lie between the least that could do and the fewest found to do, and a band that
+// finds none within its width raises the least past it: exact where the two meet, or where a band
+// that holds them fits in the words the search has left; past those, the fewest found to do,
+// which a name offered for them is truly within.
+std::size_t PairEdits(std::string_view a, std::string_view b, std::size_t best, Scratch& s) {
+  Trim(a, b);
+  std::size_t least = LeastEdits(a, b, s);
+  std::size_t enough = EnoughEdits(a, b);
+  if (least >= best || least == enough) return enough;
+  Bands bands(a, b, s);
+  const std::size_t columns = bands.Columns();
+  // A band as wide as the least, or as one word's (a narrower one costs the same), twice as wide
+  // each time it holds too few, up to what would beat the best so far and the fewest found.
+  for (std::size_t k = std::max(least, kBits / 2 - 1); least < enough && least < best; k *= 2) {
+    k = std::min(k, std::min(best, enough) - 1);
+    if (columns * BandWords(k) > s.words) {
+      const std::size_t words = s.words / columns;  // the widest band the words left allow
+      if (words < BandWords(0)) break;
+      k = std::min(k, (words - 1) * (kBits / 2) - 2);
+      if (k < least) break;
+    }
+    s.words -= columns * BandWords(k);
+    const std::size_t edits = bands.Edits(k);
+    if (edits <= k) return edits;
+    least = k + 1;
+    enough = std::min(enough, edits);
+  }
+  return enough;
 }
 }  // namespace
+
+std::size_t Edits(const std::string& a, const std::string& b, std::size_t most) {
+  std::string x = Upper(a), y = Upper(b);
+  std::string_view p = x, q = y;
+  Trim(p, q);
+  if (Apart(p.size(), q.size()) > most) return most + 1;
+  Scratch s;
+  return std::min(Bands(p, q, s).Edits(most), most + 1);
+}
 
 std::string Nearest(const std::string& given, const std::vector<std::string>& names) {
   const std::string a = Upper(given);
   std::size_t best = a.size() / 3 + 1;
   const std::string* nearest = nullptr;
-  Rows rows;
+  Scratch s;
   for (const std::string& name : names) {
-    const std::size_t apart = name.size() > a.size() ? name.size() - a.size() : a.size() - name.size();
-    if (name == given || apart >= best) continue;
-    const std::string b = Upper(name);
-    // A band as wide as the edits looked for, twice as wide each time there are more, up to those
-    // that would beat the best so far: the cost follows the edits there are.
-    std::size_t edits = 0;
-    for (std::size_t most = std::min(std::max<std::size_t>(apart, 1), best - 1);; most = std::min(2 * most, best - 1)) {
-      edits = Edits(a, b, most, rows);
-      if (edits <= most || most == best - 1) break;
-    }
-    if (edits < best) {
+    if (name == given || Apart(name.size(), a.size()) >= best) continue;
+    s.folded = name;
+    Fold(s.folded);
+    if (const std::size_t edits = PairEdits(a, s.folded, best, s); edits < best) {
       best = edits;
       nearest = &name;
     }

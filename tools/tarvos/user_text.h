@@ -79,9 +79,16 @@ void CheckNames(const std::string& where, const std::vector<std::string>& names)
 std::vector<std::string> SplitList(const std::string& text);  // at commas; "" is the empty list
 // The one of `names` nearest to a name the user mistyped, without regard to ASCII case, the first
 // of the nearest: at most one edit (a letter added, dropped or changed, two neighbours swapped) for
-// each three letters of the name; "" when none is so near. Its cost is a name's length times the
-// edits found, not the square of the length.
+// each three letters of the name; "" when none is so near. A pair of names costs their lengths
+// where bounds on its edits settle it, else a band of the edits table a machine word at a time, as
+// wide as the edits found; a search works out some ten milliseconds of such bands at most, past
+// which a pair is taken at the fewest edits found to do. So any name costs milliseconds, a name
+// offered is always within the rule, and the choice is the rule's wherever the bands fit, for names
+// of some ten thousand letters and for far longer ones whose edits the bounds settle.
 std::string Nearest(const std::string& given, const std::vector<std::string>& names);
+// The edits between two names, without regard to ASCII case, when they are `most` at most, else
+// most + 1; its cost is the shorter name's length times `most` / 32 words.
+std::size_t Edits(const std::string& a, const std::string& b, std::size_t most);
 // The clause a line ends with to offer it, "; the nearest name is X", or "" when none is near.
 std::string NearestName(const std::string& given, const std::vector<std::string>& names, const char* what = "name");
 }  // namespace user_text
