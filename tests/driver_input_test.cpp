@@ -1,6 +1,7 @@
 // The driver under bad input: what it refuses, the one line it says, the number and name rules,
 // and the blocks it gives back on every way out of a run.
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -975,6 +976,31 @@ TEST(InputErrorsTest, ANearNameIsSoughtOnlyForALineThatMayBeShown) {
   // Read whole, as any other error, it says its near name.
   const NearMiss miss(line("alone", "; near it"));
   EXPECT_STREQ(miss.what(), "alone; near it");
+}
+
+// Each line is held once, the sets that tell lines apart by their text holding their places: a
+// thousand lines of 10 KB, each added twice, whole or as a near name's line, hold some 10 MB, where
+// sets of their own copies of the texts held twice as much.
+TEST(InputErrorsTest, EachLineIsHeldOnce) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' allocator keeps its own count";
+#endif
+  constexpr std::size_t kLines = 1000, kBytes = 10000;
+  const std::size_t before = mallinfo2().uordblks;
+  InputErrors input;
+  for (std::size_t k = 0; k < kLines; ++k) {
+    const std::string text = std::to_string(k) + std::string(kBytes, 'x');
+    for (int twice = 0; twice < 2; ++twice) {
+      if (k % 2) input.Add(text);
+      else input.Add(NearLine(text, [] { return std::string("; near"); }));
+    }
+  }
+  const std::size_t held = mallinfo2().uordblks - before;
+  ASSERT_EQ(input.Lines().size(), kLines);
+  EXPECT_EQ(input.Lines()[0], "0" + std::string(kBytes, 'x') + "; near");
+  EXPECT_EQ(input.Lines()[kLines - 2], std::to_string(kLines - 2) + std::string(kBytes, 'x'));  // past those shown
+  EXPECT_GT(held, kLines * kBytes);
+  EXPECT_LT(held, kLines * kBytes * 3 / 2);
 }
 
 // In process, the runtime's block count shows what a run leaves behind.

@@ -1018,5 +1018,32 @@ TEST_F(Sizes, ANameManyEditsFromEveryOtherCostsWhatALineCosts) {
   EXPECT_LT(longer / shorter, 6.0) << shorter << " s for " << length << " letters, " << longer << " s for four times";
 }
 
+// What a failed run was given and no model read costs what it was given: past the lines a run
+// shows, such names are counted, not made into lines. Given options or named lists of long names
+// no model reads, it peaks about where it does given as many of long values, the names held once
+// more than values are; each line made, three times over, took some four times the names' bytes
+// (234 MB for 150,000 options, where the run without those lines took 170).
+TEST_F(Sizes, NamesNoModelReadsCostWhatTheyAre) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizers' memory is not measured";
+  constexpr int kNames = 1500;
+  const std::string long1000(1000, 'X');
+  for (const char* flag : {"--component-option=", "--component-list="}) {
+    auto peak = [&](bool longNames) {
+      std::vector<std::string> args{"run", "FRMECH", "--components", "A,B", "--component-option", "POLY_ATT=SFLOW,ZMOM"};
+      for (int k = 0; k < kNames; ++k) {
+        const std::string name = "N" + std::to_string(k);
+        args.push_back(flag + (longNames ? name + long1000 + "=A" : name + "=A" + long1000));
+      }
+      const driver_support::Result r = CheapestRun(args, 1);
+      EXPECT_EQ(r.status, 3) << flag << r.err.substr(0, 300);
+      EXPECT_NE(r.err.find("no model of this run reads the component "), std::string::npos) << flag << r.err.substr(0, 300);
+      return r.peakKilobytes;
+    };
+    const long names = peak(true), values = peak(false);
+    const long bytes = kNames * static_cast<long>(long1000.size()) / 1024;
+    EXPECT_LT(names - values, 2 * bytes) << flag << ": " << names << " KB of long names, " << values << " KB of long values";
+  }
+}
+
 }  // namespace sizes_test
 }  // namespace

@@ -226,7 +226,9 @@ InputErrors::InputErrors(std::vector<std::string> lines) {
 }
 
 void InputErrors::Add(const std::string& line) {
-  if (m_seen.insert(line).second) m_lines.push_back(line);
+  if (m_seen.count(std::string_view(line))) return;
+  m_lines.push_back(line);
+  m_seen.insert(m_lines.size() - 1);
 }
 
 void InputErrors::Add(const NearLine& line) {
@@ -234,8 +236,9 @@ void InputErrors::Add(const NearLine& line) {
   if (shown || m_shownBases.count(line.Base())) {
     if (shown) m_shownBases.insert(line.Base());
     Add(line.Whole());
-  } else if (m_hiddenBases.insert(line.Base()).second) {
+  } else if (!m_hiddenBases.count(std::string_view(line.Base()))) {
     m_lines.push_back(line.Base());
+    m_hiddenBases.insert(m_lines.size() - 1);
   }
 }
 
@@ -785,19 +788,33 @@ NearLine HostRun::NoSuchElement(const std::string& line, const std::string& path
   return NearLine(line);  // the path's own fault is said where it was met
 }
 
-std::vector<std::string> HostRun::Warnings() const {
+std::vector<std::string> HostRun::ReportedWarnings() const {
   std::vector<std::string> lines;
+  std::size_t total = 0;
   // Components given that no model takes: a list no model of the run reads, not even a port's.
-  if (!m_options.components.empty() && !vq_runtime::ComponentsRead())
+  if (!m_options.components.empty() && !vq_runtime::ComponentsRead()) {
     lines.push_back("no model of this run reads the components that " + m_componentsFrom + " gives");
-  for (std::string& line : Unread()) lines.push_back(std::move(line));
-  return lines;
+    ++total;
+  }
+  total += Unread(lines);
+  for (std::string& line : lines) line = "warning: " + line;
+  return Counted(std::move(lines), total, "warning", false);
 }
 
-std::vector<std::string> HostRun::Unread() const {
+std::vector<std::string> HostRun::ReportedErrors(const std::vector<std::string>& errors) const {
   std::vector<std::string> lines;
+  const std::size_t total = Unread(lines) + errors.size();
+  for (std::size_t k = 0; k < errors.size() && lines.size() < kMaxErrorLines; ++k) lines.push_back(errors[k]);
+  return Counted(std::move(lines), total, "error", MoreThanNamed());
+}
+
+// Lines past those a run shows are counted, not made: 150,000 options no model reads are a count.
+std::size_t HostRun::Unread(std::vector<std::string>& lines) const {
+  std::size_t count = 0;
   auto unread = [&](const char* what, const std::string& name, const std::map<std::string, std::string>& read,
                     const char* none, const char* left) {
+    ++count;
+    if (lines.size() >= kMaxErrorLines) return;
     std::vector<std::string> names;
     for (const auto& [key, known] : read)
       if (!left || WVValue::CompareCI(known.c_str(), left) != 0) names.push_back(known);
@@ -814,7 +831,7 @@ std::vector<std::string> HostRun::Unread() const {
   for (const auto& [name, components] : m_options.componentLists)
     if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0 && !lists.count(vq_fold::Folded(name.c_str())))
       unread("component list", name, lists, "no named component list", kDefaultList);
-  return lines;
+  return count;
 }
 
 // A bad setting is left out and the rounds go on, so that those on elements made later are checked
@@ -1228,13 +1245,19 @@ bool HostRun::MoreThanNamed() const {
   return std::any_of(m_driven.begin(), m_driven.end(), [](const Driven& d) { return d.model->MoreMissing(); });
 }
 
-std::vector<std::string> HostRun::Reported(std::vector<std::string> lines, const std::string& what, bool moreThanLines) {
-  if (lines.size() <= kMaxErrorLines) return lines;
-  const std::size_t more = lines.size() - kMaxErrorLines;
-  lines.resize(kMaxErrorLines);
+std::vector<std::string> HostRun::Reported(const std::vector<std::string>& lines, const std::string& what,
+                                           bool moreThanLines) {
+  std::vector<std::string> shown(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), kMaxErrorLines)));
+  return Counted(std::move(shown), lines.size(), what, moreThanLines);
+}
+
+std::vector<std::string> HostRun::Counted(std::vector<std::string> shown, std::size_t total, const std::string& what,
+                                          bool moreThanLines) {
+  if (total <= shown.size()) return shown;
+  const std::size_t more = total - shown.size();
   // A container's line that says it named no more stands for one error at least: the count is then
   // the least there are.
-  lines.push_back((moreThanLines ? "at least " : "") + std::to_string(more) + " more " + what + (more == 1 ? "" : "s") +
+  shown.push_back((moreThanLines ? "at least " : "") + std::to_string(more) + " more " + what + (more == 1 ? "" : "s") +
                   " not shown");
-  return lines;
+  return shown;
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,8 @@ class InputErrors {
   // The lines a run shows of its errors; one more says how many are not shown.
   static constexpr std::size_t kShown = 10;
   explicit InputErrors(std::vector<std::string> lines = {});
+  InputErrors(const InputErrors&) = delete;  // its sets read its own lines
+  InputErrors& operator=(const InputErrors&) = delete;
   // Runs check; its UsageError (or all of its UsageErrors) joins the lines. Whether it passed.
   template <class F>
   bool Try(F&& check) {
@@ -42,9 +45,23 @@ class InputErrors {
   void ThrowAny() const;  // UsageErrors with every line, when there is one
 
  private:
+  // Lines told apart by their text, each held once, in m_lines: the sets hold their places in it.
+  struct ByText {
+    using is_transparent = void;
+    const std::vector<std::string>* lines;
+    std::string_view Text(std::size_t k) const { return (*lines)[k]; }
+    static std::string_view Text(std::string_view text) { return text; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return Text(a) < Text(b);
+    }
+  };
+  using Places = std::set<std::size_t, ByText>;
+
   std::vector<std::string> m_lines;
-  std::set<std::string> m_seen;  // thousands of settings may be bad alike
-  std::set<std::string> m_shownBases, m_hiddenBases;  // of the lines with a near name
+  Places m_seen{ByText{&m_lines}};  // thousands of settings may be bad alike
+  Places m_hiddenBases{ByText{&m_lines}};  // of the lines with a near name, past those shown
+  std::set<std::string> m_shownBases;  // of the lines with a near name shown, ten at most
 };
 
 
@@ -193,21 +210,27 @@ class HostRun {
   // The lines a run prints of its errors (or of its warnings, `what` "warning"): the first
   // kMaxErrorLines, then one line with how many more, a least number where there are more than the lines.
   static constexpr std::size_t kMaxErrorLines = InputErrors::kShown;
-  static std::vector<std::string> Reported(std::vector<std::string> lines, const std::string& what = "error",
+  static std::vector<std::string> Reported(const std::vector<std::string>& lines, const std::string& what = "error",
                                            bool moreThanLines = false);
   const InputErrors& Input() const { return m_input; }  // the bad input met so far, before the run's too
-  // What a run that was made says besides: components given where no model of the run reads a
-  // component list, and the Unread lines.
-  std::vector<std::string> Warnings() const;
-  // Each component option and named list given that no model looked up, with the names they did
-  // look up and the nearest of those: a run that fails names them among its errors. Before the
-  // models are made, what they looked up so far.
-  std::vector<std::string> Unread() const;
+  // The lines a failed run prints, as Reported gives them: the Unread ones first, the likeliest
+  // cause, then its errors.
+  std::vector<std::string> ReportedErrors(const std::vector<std::string>& errors) const;
+  // The lines a run that was made prints besides, each a warning, as Reported gives them:
+  // components given where no model of the run reads a component list, and the Unread lines.
+  std::vector<std::string> ReportedWarnings() const;
   // Whether the assignment rounds are through, every model of the run made: what no model reads
   // is then known.
   bool Made() const { return m_made; }
 
  private:
+  // Each component option and named list given that no model looked up, with the names they did
+  // look up and the nearest of those: made into lines while `lines` holds fewer than a run shows,
+  // and counted, all of them.
+  std::size_t Unread(std::vector<std::string>& lines) const;
+  // The lines shown of `total` and, where there are more, the line that says how many.
+  static std::vector<std::string> Counted(std::vector<std::string> shown, std::size_t total, const std::string& what,
+                                          bool moreThanLines);
   void SetComponentLists();  // the top container's list and the simulation's named lists
   void Collect();
   void Redimension();

@@ -184,10 +184,8 @@ int Printed(Print print) {
 
 // The lines of a run that failed once its models were made, status 3: what it was given and no
 // model read is the likeliest cause, and comes first.
-int RunFailed(const HostRun& host, std::vector<std::string> errors) {
-  std::vector<std::string> unread = host.Unread();
-  errors.insert(errors.begin(), unread.begin(), unread.end());
-  for (const auto& e : HostRun::Reported(errors, "error", host.MoreThanNamed())) Report(e, 3);
+int RunFailed(const HostRun& host, const std::vector<std::string>& errors) {
+  for (const auto& e : host.ReportedErrors(errors)) Report(e, 3);
   return 3;
 }
 
@@ -289,6 +287,7 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
 
 // The arguments run does not know, a line each: an option mistyped names the nearest of run's,
 // and the value after it, when that option takes one, is its value and no argument of its own.
+// The nearest is sought only where a line shows it or the next argument may be such a value.
 void Unexpected(const CLI::App& run, const std::vector<std::string>& extras, int argc, char** argv, InputErrors& input) {
   const std::vector<std::string> names = LongNames(run);
   std::size_t at = 1;  // where in argv the extra looked at stands
@@ -296,16 +295,19 @@ void Unexpected(const CLI::App& run, const std::vector<std::string>& extras, int
     const std::string& extra = extras[k];
     while (at < static_cast<std::size_t>(argc) && argv[at] != extra) ++at;
     std::string line = "unexpected argument " + extra;
-    if (extra.starts_with("--")) {
-      const std::string near = user_text::Nearest(extra.substr(0, extra.find('=')), names);
-      if (!near.empty()) {
-        line += "; the nearest option is " + near;
-        const CLI::Option* option = run.get_option_no_throw(near);
-        const bool next = at + 1 < static_cast<std::size_t>(argc) && k + 1 < extras.size() && argv[at + 1] == extras[k + 1];
-        if (option && option->get_expected_min() > 0 && extra.find('=') == std::string::npos && next) ++k;
-      }
+    const std::string name = extra.substr(0, extra.find('='));
+    const bool valueNext = name == extra && at + 1 < static_cast<std::size_t>(argc) && k + 1 < extras.size() &&
+                           argv[at + 1] == extras[k + 1];
+    if (!extra.starts_with("--")) {
+      input.Add(line);
+    } else if (!valueNext) {
+      input.Add(NearLine(std::move(line), [&name, &names] { return user_text::NearestName(name, names, "option"); }));
+    } else {
+      const std::string near = user_text::Nearest(name, names);
+      const CLI::Option* option = near.empty() ? nullptr : run.get_option_no_throw(near);
+      if (option && option->get_expected_min() > 0) ++k;
+      input.Add(NearLine(std::move(line), [&near] { return near.empty() ? near : "; the nearest option is " + near; }));
     }
-    input.Add(line);
     ++at;
   }
 }
@@ -484,12 +486,10 @@ static int Main(int argc, char** argv) {
       return RunFailed(host, {e.what()});
     }
     // A failed run prints no document: a pipe would take a half-set-up container for a result.
-    if (auto errors = host.Errors(); !errors.empty()) return RunFailed(host, std::move(errors));
+    if (const auto errors = host.Errors(); !errors.empty()) return RunFailed(host, errors);
     // A run that was made says what it took without a use, once its document is out whole (a run
     // that fails names it among its errors): ten lines at most, as errors.
-    std::vector<std::string> warnings = host.Warnings();
-    for (auto& w : warnings) w = "warning: " + w;
-    warnings = HostRun::Reported(std::move(warnings), "warning");
+    const std::vector<std::string> warnings = host.ReportedWarnings();
     // Every error of the run is known now, and the printers meet theirs before their first byte:
     // the document goes straight out, never held whole.
     const int status = Printed([&] {

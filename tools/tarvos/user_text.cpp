@@ -59,8 +59,9 @@ std::size_t Utf8Length(const std::string& s, std::size_t i) {
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-void Fold(std::string& s) {  // ASCII letters in capitals, in place
-  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+void Fold(std::string& s) {  // ASCII letters in capitals, in place, whatever the locale
+  for (auto& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 }  // namespace
 
@@ -237,7 +238,7 @@ struct Scratch {
   std::string folded;
   std::vector<Bits> matches;  // by letter and word of the rows' name: where the letter stands
   std::vector<Word> was, now;
-  std::vector<long> counts;   // by byte: how many more the first name holds than the second
+  std::array<std::int32_t, 256> counts{};  // by byte: how many more the first name holds than the second
 };
 
 // The words a column of the band of `most` edits spans: rows from a cell before the band's top
@@ -336,13 +337,12 @@ std::size_t Apart(std::size_t x, std::size_t y) { return x > y ? x - y : y - x; 
 // Fewer edits cannot do: each letter added or dropped changes the count of a byte by one, a letter
 // changed two counts by one, a swap none; and the lengths differ by the letters added or dropped.
 std::size_t LeastEdits(std::string_view a, std::string_view b, Scratch& s) {
-  s.counts.resize(256);
   for (char c : a) ++s.counts[static_cast<unsigned char>(c)];
   for (char c : b) --s.counts[static_cast<unsigned char>(c)];
   std::size_t counts = 0;
   for (std::string_view t : {a, b})
     for (char c : t) {
-      long& k = s.counts[static_cast<unsigned char>(c)];
+      std::int32_t& k = s.counts[static_cast<unsigned char>(c)];
       counts += static_cast<std::size_t>(std::abs(k));
       k = 0;
     }
