@@ -592,8 +592,51 @@ TEST(DriverErrors, AnOptionBeforeTheSubcommandIsNamed) {
   }
 }
 
+// "--" ends the driver's options: the word after it is the subcommand, as it is without the "--",
+// and the run's arguments after it are the run's; a word there that reads as an option is no
+// subcommand.
+TEST(DriverErrors, TheWordAfterTheOptionsEndIsTheSubcommand) {
+  const struct {
+    std::vector<std::string> args;  // after --library
+    std::vector<std::string> plain;  // what gives the same, where it is a command that works
+    std::string line;                // else the one line on stderr
+  } cases[] = {
+      {{"--", "list"}, {"list"}, ""},
+      {{"--", "run", "PSV_SIMPLE", "--json"}, {"run", "PSV_SIMPLE", "--json"}, ""},
+      {{"--", "run", "PSV_VAP", "--components", "A,B", "--set", "Y(A)=0.5"},
+       {"run", "PSV_VAP", "--components", "A,B", "--set", "Y(A)=0.5"}, ""},
+      {{"--", "help"}, {"--help"}, ""},
+      {{"--", "help", "run"}, {"run", "--help"}, ""},
+      {{"--"}, {}, "no subcommand given (list or run)"},
+      {{"--", "lsit"}, {}, "unknown subcommand lsit (list or run); the nearest name is list"},
+      {{"--", "--version"}, {}, "unknown subcommand --version (list or run)"},
+      {{"--", "--", "list"}, {}, "unknown subcommand -- (list or run)"},
+  };
+  for (const auto& c : cases) {
+    auto driven = [](const std::vector<std::string>& args) {
+      std::vector<std::string> all{"--library", kLibrary};
+      all.insert(all.end(), args.begin(), args.end());
+      return RunDriver(all);
+    };
+    const Result r = driven(c.args);
+    if (c.plain.empty()) {
+      EXPECT_EQ(r.status, 2) << ::testing::PrintToString(c.args);
+      EXPECT_EQ(r.err, "tarvos: " + c.line + "\n") << ::testing::PrintToString(c.args);
+      EXPECT_EQ(r.out, "") << ::testing::PrintToString(c.args);
+      continue;
+    }
+    const Result plain = driven(c.plain);
+    ASSERT_EQ(plain.status, 0) << ::testing::PrintToString(c.plain) << plain.err;
+    EXPECT_FALSE(plain.out.empty()) << ::testing::PrintToString(c.plain);
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(c.args) << r.err;
+    EXPECT_EQ(r.out, plain.out) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(r.err, plain.err) << ::testing::PrintToString(c.args);
+  }
+}
+
 // A name the user gave that is empty or begins or ends with white space shows in double quotes
-// where a line echoes it, so that it does not pass unseen.
+// where a line echoes it, so that it does not pass unseen: white space beyond ASCII too, and the
+// characters that show as nothing. One that breaks a line is never printed as it is.
 TEST(DriverErrors, ANameThatWouldPassUnseenShowsQuoted) {
   const std::string psvSimple = "; PSV_SIMPLE has the members DPMAX, DPMIN, EPS, UCF8, P_DROP, PDROPC, FLUX, MW, RHO, AREA_RATIO";
   const std::string read = "; they read CATA-ATT, CATALYST, CHEMISTRY, POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP";
@@ -608,6 +651,18 @@ TEST(DriverErrors, ANameThatWouldPassUnseenShowsQuoted) {
        {"--component-option \" x\" is given twice"}},
       {{"PSV_BASE", "--component-option", "POLYATT =ZMOM"}, 0,
        {"warning: no model of this run reads the component option \"POLYATT \"" + read + "; the nearest name is POLY-ATT"}},
+      {{"PSV_SIMPLE\u00a0"}, 2, {"unknown container \"PSV_SIMPLE\u00a0\" (tarvos list names them); the nearest name is PSV_SIMPLE"}},
+      {{"\u3000PSV_SIMPLE"}, 2, {"unknown container \"\u3000PSV_SIMPLE\" (tarvos list names them); the nearest name is PSV_SIMPLE"}},
+      {{"PSV_SIMPLE\u200b"}, 2, {"unknown container \"PSV_SIMPLE\u200b\" (tarvos list names them); the nearest name is PSV_SIMPLE"}},
+      {{"PSV_SIMPLE\u2028"}, 2,
+       {"unknown container \"PSV_SIMPLE\\xe2\\x80\\xa8\" (tarvos list names them); the nearest name is PSV_SIMPLE"}},
+      {{"PSV\u2029SIMPLE"}, 2, {"unknown container PSV\\xe2\\x80\\xa9SIMPLE (tarvos list names them); the nearest name is PSV_SIMPLE"}},
+      {{"PSV_SIMPLE", "--set", "PDROPC\u00ad=1"}, 2, {"unknown member \"PDROPC\u00ad\"" + psvSimple + "; the nearest name is PDROPC"}},
+      {{"PSV_SIMPLE", "--set", "FLUX.\ufeffVALUE=1"}, 2,
+       {"unknown member \"\ufeffVALUE\" in FLUX.\ufeffVALUE; FLUX has the attributes VALUE, SPEC, LOWER, UPPER"}},
+      {{"PSV_BASE", "--component-option", "POLYATT\u0085=ZMOM"}, 0,
+       {"warning: no model of this run reads the component option \"POLYATT\\xc2\\x85\"" + read + "; the nearest name is POLY-ATT"}},
+      {{"PSV_SIMPLE", "--set", "\u00e9MW=1"}, 2, {"unknown member \u00e9MW" + psvSimple}},  // a letter shows
   });
 }
 

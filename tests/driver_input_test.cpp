@@ -713,7 +713,15 @@ TEST(UserText, NameRuleAndEscapes) {
                  {"\xc3", "\\xc3", false},                         // cut short
                  {"\xc0\x80", "\\xc0\\x80", false},                // overlong
                  {"\xed\xa0\x80", "\\xed\\xa0\\x80", false},       // a surrogate
-                 {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80", false}};  // past U+10FFFF
+                 {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80", false},  // past U+10FFFF
+                 // What ends a line, or is a control, beyond ASCII: each of its bytes.
+                 {"A\u2028B", "A\\xe2\\x80\\xa8B", true},
+                 {"\u2029", "\\xe2\\x80\\xa9", true},
+                 {"\u0085", "\\xc2\\x85", true},
+                 {"\u0080\u009f", "\\xc2\\x80\\xc2\\x9f", true},
+                 {"\u009b[2J", "\\xc2\\x9b[2J", true},
+                 // What is printed as it is, however it shows.
+                 {"\u00a0\u00a1\u200b\u2027\u202a\U0001F600", "\u00a0\u00a1\u200b\u2027\u202a\U0001F600", true}};
   for (const Escape& e : escapes) {
     EXPECT_EQ(user_text::Escape(e.in), e.out) << ::testing::PrintToString(e.in);
     EXPECT_EQ(user_text::IsUtf8(e.in), e.utf8) << ::testing::PrintToString(e.in);
@@ -941,6 +949,24 @@ TEST(UserText, ANameThatWouldPassUnseenIsQuoted) {
   } cases[] = {{"", "\"\""},           {" X", "\" X\""},   {"X ", "\"X \""}, {"\tX", "\"\tX\""},
                {"X\n", "\"X\n\""},    {"A B", "A B"},     {"X", "X"},       {"\"X", "\"X"}};
   for (const auto& c : cases) EXPECT_EQ(user_text::Named(c.name), c.shown) << ::testing::PrintToString(c.name);
+  // Beyond ASCII: each of these at either end, one of each kind of range at its edges; in the middle
+  // of a name none is quoted.
+  const char* const unseen[] = {
+      "\u0085", "\u00a0", "\u00ad", "\u034f", "\u061c", "\u115f", "\u1680", "\u17b5", "\u180e", "\u2000",
+      "\u200a", "\u200b", "\u200f", "\u2028", "\u2029", "\u202e", "\u202f", "\u205f", "\u2060", "\u2064",
+      "\u206f", "\u2800", "\u3000", "\u3164", "\ufe0f", "\ufeff", "\uffa0", "\ufffb", "\U00013430", "\U0001BCA3",
+      "\U0001D173", "\U000E0001", "\U000E0FFF"};
+  for (const std::string u : unseen) {
+    for (const std::string& name : {u + "X", "X" + u, u, u + u})
+      EXPECT_EQ(user_text::Named(name), "\"" + name + "\"") << ::testing::PrintToString(name);
+    EXPECT_EQ(user_text::Named("A" + u + "B"), "A" + u + "B") << ::testing::PrintToString(u);
+  }
+  // Next to those ranges, what shows: letters, marks and signs, and a byte that is not UTF-8 (it
+  // shows escaped).
+  const char* const seen[] = {"\u00a1", "\u00e9", "\u034e", "\u1681", "\u2027", "\u2030", "\u205e", "\u2801",
+                              "\u3001", "\ufe10", "\ufffc", "\U0001D17B", "\U000E1000", "\xff", "\xc3"};
+  for (const std::string v : seen)
+    for (const std::string& name : {v + "X", "X" + v, v}) EXPECT_EQ(user_text::Named(name), name) << ::testing::PrintToString(name);
 }
 
 // A line with a near name is searched for where it is shown, or where it may be one shown; past the

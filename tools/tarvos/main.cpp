@@ -232,9 +232,11 @@ std::string BeforeSubcommand(const CLI::App& app, const CLI::App& run, int argc,
 }
 
 // The clause that offers the subcommand nearest to a word, or with none near the driver's option
-// the word would be with its dashes (`tarvos version` for `tarvos --version`).
+// the word would be with its dashes (`tarvos version` for `tarvos --version`); a word with its
+// dashes, after "--", was given as no option.
 std::string NearestSubcommand(const std::string& word, const CLI::App& app) {
   if (std::string near = user_text::NearestName(word, {"list", "run"}); !near.empty()) return near;
+  if (!word.empty() && word[0] == '-') return "";
   std::vector<std::string> bare = LongNames(app);
   for (std::string& name : bare) name.erase(0, 2);
   // The nearest name is never the word itself: an option's own name is looked for first.
@@ -243,6 +245,10 @@ std::string NearestSubcommand(const std::string& word, const CLI::App& app) {
       std::find_if(bare.begin(), bare.end(), [&](const std::string& n) { return user_text::Upper(n) == folded; });
   const std::string near = same != bare.end() ? *same : user_text::Nearest(word, bare);
   return near.empty() ? "" : "; the nearest option is --" + near;
+}
+
+std::string UnknownSubcommand(const std::string& word, const CLI::App& app) {
+  return "unknown subcommand " + user_text::Named(word) + " (list or run)" + NearestSubcommand(word, app);
 }
 
 // The command-line parser's own messages, in the driver's words and on one line.
@@ -274,7 +280,7 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
         continue;
       }
       if (!a.empty() && a[0] == '-') continue;
-      return "unknown subcommand " + user_text::Named(a) + " (list or run)" + NearestSubcommand(a, app);
+      return UnknownSubcommand(a, app);
     }
     return "no subcommand given (list or run)";
   }
@@ -364,6 +370,20 @@ static int Main(int argc, char** argv) {
   // An argument run does not know is one line among the others, not the end of the checks.
   run->allow_extras();
 
+  // "--" ends the driver's options: the word after it is the subcommand, as it is without the "--",
+  // and one that reads as an option is none. (The parser would take every word after it as one of
+  // no subcommand.)
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--") {
+      if (i + 1 < argc && argv[i + 1][0] == '-') return Report(UnknownSubcommand(argv[i + 1], app), 2);
+      std::copy(argv + i + 1, argv + argc + 1, argv + i);  // and the null after the last
+      --argc;
+      break;
+    }
+    if (a == "--library") ++i;  // its value
+    else if (a.empty() || a[0] != '-') break;  // the subcommand
+  }
   // "tarvos help" is "tarvos --help", and "tarvos help run" "tarvos run --help", the library given
   // or not.
   std::string helpFlag = "--help";

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string_view>
 
@@ -58,6 +59,56 @@ std::size_t Utf8Length(const std::string& s, std::size_t i) {
 }
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// The code point of the UTF-8 sequence of n bytes at s[i].
+char32_t CodePoint(const std::string& s, std::size_t i, std::size_t n) {
+  static constexpr unsigned char kLead[] = {0, 0x7F, 0x1F, 0x0F, 0x07};  // a first byte's bits, by length
+  char32_t c = static_cast<unsigned char>(s[i]) & kLead[n];
+  for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+  return c;
+}
+
+// Code points that show as nothing or as blank space: Unicode's white space, the format characters
+// and those a reader is to ignore (joiners, marks of direction, variation selectors, tags), and the
+// fillers that stand blank for a letter.
+struct Range {
+  char32_t first, last;
+};
+constexpr Range kUnseen[] = {
+    {0x0009, 0x000D}, {0x0020, 0x0020}, {0x0085, 0x0085},   {0x00A0, 0x00A0},   {0x00AD, 0x00AD},
+    {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5},
+    {0x180B, 0x180F}, {0x2000, 0x200F}, {0x2028, 0x202F},   {0x205F, 0x206F},   {0x2800, 0x2800},
+    {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFFB}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+constexpr bool Ascending(const Range* r, std::size_t n) {
+  for (std::size_t k = 0; k < n; ++k)
+    if (r[k].first > r[k].last || (k > 0 && r[k - 1].last + 1 >= r[k].first)) return false;
+  return true;
+}
+static_assert(Ascending(kUnseen, std::size(kUnseen)), "the ranges ascend, apart, each first to last");
+
+bool Unseen(char32_t c) {
+  const Range* after = std::upper_bound(std::begin(kUnseen), std::end(kUnseen), c,
+                                        [](char32_t code, const Range& r) { return code < r.first; });
+  return after != std::begin(kUnseen) && c <= (after - 1)->last;
+}
+
+// Code points that a line would not survive printed as they are: the C1 controls (U+0085 among
+// them, a line's end) and the line and paragraph separators.
+bool BreaksLine(char32_t c) { return (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
+// Whether the character a text begins with (`last` false) or ends with is one that shows as
+// nothing; a byte that is not UTF-8 shows, as \xNN.
+bool UnseenAtEnd(const std::string& text, bool last) {
+  std::size_t at = 0;
+  if (last) {
+    at = text.size() - 1;
+    while (at > 0 && text.size() - at < 4 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  }
+  const std::size_t n = Utf8Length(text, at);
+  return n > 0 && (!last || at + n == text.size()) && Unseen(CodePoint(text, at, n));
+}
 
 void Fold(std::string& s) {  // ASCII letters in capitals, in place, whatever the locale
   for (auto& c : s)
@@ -146,21 +197,22 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string Named(const std::string& name) {
-  const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  return name.empty() || space(name.front()) || space(name.back()) ? Quoted(name) : name;
+  return name.empty() || UnseenAtEnd(name, false) || UnseenAtEnd(name, true) ? Quoted(name) : name;
 }
 
 std::string Escape(const std::string& text) {
   static const char kHex[] = "0123456789abcdef";
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    std::size_t n = Utf8Length(text, i);
-    auto c = static_cast<unsigned char>(text[i]);
-    if (n == 0 || (n == 1 && IsControl(c))) {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-      ++i;
+    const std::size_t n = Utf8Length(text, i);
+    const bool raw = n == 1 ? !IsControl(static_cast<unsigned char>(text[i])) : n > 1 && !BreaksLine(CodePoint(text, i, n));
+    if (!raw) {
+      for (const std::size_t end = i + std::max<std::size_t>(n, 1); i < end; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        out += "\\x";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+      }
     } else {
       out.append(text, i, n);
       i += n;
