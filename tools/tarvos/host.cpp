@@ -1247,7 +1247,8 @@ bool HostRun::MoreThanNamed() const {
 
 std::vector<std::string> HostRun::Reported(const std::vector<std::string>& lines, const std::string& what,
                                            bool moreThanLines) {
-  std::vector<std::string> shown(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), kMaxErrorLines)));
+  const auto end = lines.begin() + static_cast<std::ptrdiff_t>(std::min(lines.size(), kMaxErrorLines));
+  std::vector<std::string> shown(lines.begin(), end);
   return Counted(std::move(shown), lines.size(), what, moreThanLines);
 }
 
