@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <charconv>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -88,9 +88,8 @@ const char* EquationName(int number) {
   if (number >= 0 && number < kMadeNames) return kNames.text[number];
   // Plain characters, not a string: a thread_local object with a destructor would keep the
   // library loaded once a host closes it.
-  thread_local char other[24];
-  const std::string text = "VQ_Eqn" + std::to_string(number);
-  std::memcpy(other, text.c_str(), text.size() + 1);
+  thread_local char other[24] = "VQ_Eqn";
+  *std::to_chars(other + 6, other + sizeof other - 1, number).ptr = '\0';
   return other;
 }
 
