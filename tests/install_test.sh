@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# `cmake --install` puts the driver and the libraries it loads, and nothing of the tests, under a
-# prefix, and the driver runs from there as it runs in the build tree, with no library path set:
+# `cmake --install` puts the driver, the libraries it loads and the README, and nothing of the tests,
+# under a prefix, and the driver runs from there as it runs in the build tree, with no library path set:
 # the installed tree finds its own libraries wherever it is moved.
 set -uo pipefail
-build=$1 cmake=$2 bindir=$3 libdir=$4 built=$(realpath "$5")
+build=$1 cmake=$2 bindir=$3 libdir=$4 built=$(realpath "$5") docdir=$6 readme=$7
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
@@ -18,7 +18,7 @@ fail() {
 mv "$tmp/installed" "$tmp/moved"
 dir=$tmp/moved
 expected=$(printf '%s\n' "$bindir/tarvos" "$libdir/libCorvane340_1.so" "$libdir/libKelbrin340_1.so" \
-  "$libdir/libKelbrinProcs.so" "$libdir/libTarvos340_1.so" "$libdir/libzqlexp.so" | sort)
+  "$libdir/libKelbrinProcs.so" "$libdir/libTarvos340_1.so" "$libdir/libzqlexp.so" "$docdir/README.md" | sort)
 installed=$(cd "$dir" 2>/dev/null && find . -type f -printf '%P\n' | sort)
 [ "$installed" = "$expected" ] || fail "installed files:"$'\n'"$installed"$'\n'"expected:"$'\n'"$expected"
 unset LD_LIBRARY_PATH
@@ -53,6 +53,16 @@ for how in path name link linkname; do
   same "$how" list
 done
 same path run PSV_SIMPLE --json
+cmp -s "$dir/$docdir/README.md" "$readme" || fail "the installed $docdir/README.md is not the sources' README.md"
+# Both helps point to the README, and the installed driver's say where it was installed; the build
+# tree's driver has none beside it.
+for help in --help "run --help"; do
+  # shellcheck disable=SC2086 # the words of each help
+  "$tmp/links/tarvos" $help | grep -qxF "It is installed as $(realpath "$dir/$docdir")/README.md." ||
+    fail "the installed driver's tarvos $help does not name $dir/$docdir/README.md: $("$tmp/links/tarvos" $help | tail -3)"
+  # shellcheck disable=SC2086
+  ! "$built" $help | grep -q "It is installed as" || fail "the build tree's tarvos $help names an installed README"
+done
 # The library the driver loads is the installed one, named by its real path, however started.
 for driver in "$dir/$bindir/tarvos" "$tmp/links/tarvos"; do
   [ "$("$driver" --version | tail -1)" = "Tarvos340_1 34, 0, 0, 106 ($(realpath "$dir/$libdir/libTarvos340_1.so"))" ] ||

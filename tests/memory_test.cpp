@@ -2,12 +2,15 @@
 // runtime's allocator that gives null is met as memory run out, and what was made goes back whole;
 // under every address-space cap the driver exits 0 with the whole document, 1 with part of one, or
 // 3 with none, and never dies by a signal.
+#include <elf.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
-
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -187,16 +190,57 @@ TEST_P(MemoryLadder, EveryCapEndsTheRunWithAStatusNeverASignal) {
   std::filesystem::remove(out);
 }
 
+// The address space an ELF file's loadable segments take once mapped, page by page, and the
+// program interpreter it names; 0 where the file cannot be read as one.
+struct Mapped {
+  rlim_t bytes = 0;
+  std::string interpreter;
+};
+Mapped MappedBy(const std::string& path) {
+  Mapped m;
+  std::ifstream in(path, std::ios::binary);
+  Elf64_Ehdr header{};
+  if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+      header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr))
+    return m;
+  const rlim_t page = static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+  for (unsigned k = 0; k < header.e_phnum; ++k) {
+    Elf64_Phdr segment{};
+    in.seekg(static_cast<std::streamoff>(header.e_phoff + k * sizeof segment));
+    if (!in.read(reinterpret_cast<char*>(&segment), sizeof segment)) return Mapped{};
+    if (segment.p_type == PT_LOAD) {
+      const rlim_t first = segment.p_vaddr / page * page;
+      const rlim_t end = (segment.p_vaddr + segment.p_memsz + page - 1) / page * page;
+      m.bytes += end - first;
+    } else if (segment.p_type == PT_INTERP && segment.p_filesz > 1) {
+      std::string name(segment.p_filesz - 1, '\0');  // without its terminating null
+      in.seekg(static_cast<std::streamoff>(segment.p_offset));
+      if (!in.read(name.data(), static_cast<std::streamsize>(name.size()))) return Mapped{};
+      m.interpreter = name;
+    }
+  }
+  return m;
+}
+
 // Below the caps that the dynamic loader refuses (127, with its line) the kernel cannot even map the
 // program and its stack, and ends it by SIGSEGV before any code of the driver or the loader runs.
-// That band lies under one megabyte or so, below every cap that the loader speaks under.
+// That band lies below what the kernel maps before the loader runs: the driver's segments and the
+// loader's, which differ from build to build (a Debug driver is twice a Release one), the stack it
+// sets up and the kernel's own pages, here a generous half megabyte.
 TEST(MemoryBelowTheLoader, OnlyTheKernelEndsTheDriverBySignalAndOnlyBelowTheLoader) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the address sanitizer's shadow takes more address space than any cap here leaves";
 #endif
-  constexpr rlim_t kStep = 64 * 1024, kTop = 3 * 1024 * 1024;
-  rlim_t highestSignal = 0, lowestLoader = kTop;
-  for (rlim_t cap = kStep; cap <= kTop; cap += kStep) {
+  const Mapped driver = MappedBy(TARVOS_DRIVER);
+  ASSERT_GT(driver.bytes, 0u) << TARVOS_DRIVER << " is no ELF file this test reads";
+  ASSERT_FALSE(driver.interpreter.empty()) << TARVOS_DRIVER << " names no program interpreter";
+  const Mapped loader = MappedBy(driver.interpreter);
+  ASSERT_GT(loader.bytes, 0u) << driver.interpreter << " is no ELF file this test reads";
+  constexpr rlim_t kStep = 64 * 1024, kKernelAndStack = 512 * 1024;
+  const rlim_t band = driver.bytes + loader.bytes + kKernelAndStack;
+  const rlim_t top = std::max<rlim_t>(3 * 1024 * 1024, 2 * band);
+  rlim_t highestSignal = 0, lowestLoader = top;
+  for (rlim_t cap = kStep; cap <= top; cap += kStep) {
     Lot lot;
     lot.addressSpace = cap;
     const Result r = RunDriver({"--library", TARVOS_LIBRARY, "list"}, "", lot);
@@ -213,7 +257,9 @@ TEST(MemoryBelowTheLoader, OnlyTheKernelEndsTheDriverBySignalAndOnlyBelowTheLoad
   }
   EXPECT_GT(highestSignal, 0u) << "no cap was below the kernel's band";
   EXPECT_LT(highestSignal, lowestLoader) << "a signal above a cap the loader spoke under";
-  EXPECT_LE(highestSignal, rlim_t{3} * 1024 * 1024 / 2) << "the kernel's band is past a megabyte and a half";
+  EXPECT_LE(highestSignal, band) << "the kernel's band is past what it maps before the loader runs: the driver's "
+                                 << driver.bytes / 1024 << " KB, the loader's " << loader.bytes / 1024
+                                 << " KB and " << kKernelAndStack / 1024 << " KB";
 }
 
 INSTANTIATE_TEST_SUITE_P(Caps, MemoryLadder, ::testing::ValuesIn(Commands()),

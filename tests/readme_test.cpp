@@ -26,9 +26,10 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 // The README's figures of time and memory are a Release build's: a build without the optimiser
-// (Debug) or under the sanitizers spends its time elsewhere.
-#ifdef __OPTIMIZE__
-constexpr bool kFiguresHold = !kSanitized;
+// (Debug) or under the sanitizers spends its time elsewhere. The build says which it is, since the
+// tests' own code compiles unoptimised in every build.
+#ifdef TARVOS_FIGURES_BUILD
+constexpr bool kFiguresHold = true;
 #else
 constexpr bool kFiguresHold = false;
 #endif

@@ -35,21 +35,25 @@ bool FirstTime(std::unordered_set<std::string>& seen, const std::string& name) {
 }
 
 // Where the driver looks for the library, in order.
-std::vector<std::string> DefaultPlaces() {
-  // The library sits beside the driver in the build tree, and in the library folder once
-  // installed: beside the file the system ran, however it was started (by a bare name on PATH,
-  // or by a path that is a symbolic link to it). Without /proc, the path it was started by.
+// The folder of the file the system ran, however the driver was started (by a bare name on PATH,
+// or by a path that is a symbolic link to it), with its closing slash; without /proc, that of the
+// path it was started by; "" when neither is known.
+std::string DriverFolder() {
   std::error_code error;
   std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
   Dl_info info{};
-  if (self.empty() && dladdr(reinterpret_cast<void*>(&DefaultPlaces), &info) && info.dli_fname) self = info.dli_fname;
+  if (self.empty() && dladdr(reinterpret_cast<void*>(&DriverFolder), &info) && info.dli_fname) self = info.dli_fname;
   const auto slash = self.rfind('/');
-  if (slash == std::string::npos) return {"libTarvos340_1.so"};
-  const std::string beside = self.substr(0, slash + 1) + "libTarvos340_1.so";
+  return slash == std::string::npos ? "" : self.substr(0, slash + 1);
+}
+
+std::vector<std::string> DefaultPlaces() {
+  // The library sits beside the driver in the build tree, and in the library folder once installed.
+  const std::string folder = DriverFolder();
+  if (folder.empty()) return {"libTarvos340_1.so"};
+  const std::string beside = folder + "libTarvos340_1.so";
   const std::string installed =
-      (std::filesystem::path(self.substr(0, slash + 1) + TARVOS_LIBRARIES_FROM_DRIVER) / "libTarvos340_1.so")
-          .lexically_normal()
-          .string();
+      (std::filesystem::path(folder + TARVOS_LIBRARIES_FROM_DRIVER) / "libTarvos340_1.so").lexically_normal().string();
   if (installed == beside) return {beside};
   return {beside, installed};
 }
@@ -324,10 +328,20 @@ ModelLibrary OpenLibrary(const CLI::App& app, const std::string& library) {
   return ModelLibrary(DefaultPlaces());
 }
 
-// The driver's exit statuses, which --help gives, and where the driver is described.
-const char kHelpFooter[] =
-    "Exit status: 0 done; 1 the output could not be written or is incomplete; 2 bad input; 3 the container could\n"
-    "not be set up. README.md describes the driver: its options, its output and every error.";
+// The driver's exit statuses, which --help gives, and where the driver is described: installed, the
+// README is in the documentation folder, and the help names it there.
+std::string HelpFooter() {
+  std::string footer =
+      "Exit status: 0 done; 1 the output could not be written or is incomplete; 2 bad input; 3 the container could\n"
+      "not be set up. README.md describes the driver: its options, its output and every error.";
+  const std::string folder = DriverFolder();
+  if (folder.empty()) return footer;
+  const std::filesystem::path readme =
+      (std::filesystem::path(folder + TARVOS_DOCS_FROM_DRIVER) / "README.md").lexically_normal();
+  std::error_code error;
+  if (std::filesystem::is_regular_file(readme, error)) footer += "\nIt is installed as " + readme.string() + ".";
+  return footer;
+}
 }  // namespace
 
 static int Main(int argc, char** argv) {
@@ -342,7 +356,8 @@ static int Main(int argc, char** argv) {
   } installed;
   CLI::App app{"tarvos: drive the containers of the model library as a simulator would"};
   app.require_subcommand(1);
-  app.footer(kHelpFooter);
+  const std::string footer = HelpFooter();
+  app.footer(footer);
   std::string library;
   app.add_option("--library", library,
                  "model library to load (default: libTarvos340_1.so beside tarvos, or in its library folder once "
@@ -366,7 +381,7 @@ static int Main(int argc, char** argv) {
   run->add_option("--component-option", componentOptions, "NAME=A,B,...: an option of the container's component list");
   run->add_option("--component-list", componentLists, "NAME=A,B,...: a named component list of the simulation");
   run->add_flag("--json", asJson, "print one JSON object");
-  run->footer(kHelpFooter);
+  run->footer(footer);
   // An argument run does not know is one line among the others, not the end of the checks.
   run->allow_extras();
 
