@@ -395,7 +395,9 @@ static int Main(int argc, char** argv) {
   // "--" ends the driver's options: the word after it is the subcommand, as it is without the "--",
   // and one that reads as an option is none. (The parser would take every word after it as one of
   // no subcommand.)
-  for (int i = 1; i < argc; ++i) {
+  int subcommand = 1;  // where the subcommand stands, or argc
+  for (; subcommand < argc; ++subcommand) {
+    const int i = subcommand;
     const std::string a = argv[i];
     if (a == "--") {
       if (i + 1 < argc && argv[i + 1][0] == '-') return Report(UnknownSubcommand(argv[i + 1], app), 2);
@@ -406,27 +408,17 @@ static int Main(int argc, char** argv) {
     // An empty path would load no file but the driver itself, and "--library=" take the next word.
     if (a == "--library=" || (a == "--library" && i + 1 < argc && !*argv[i + 1]))
       return Report("--library needs a path: tarvos --library PATH ...", 2);
-    if (a == "--library") ++i;  // its value
-    else if (a.empty() || a[0] != '-') break;  // the subcommand
+    if (a == "--library") ++subcommand;  // its value
+    else if (a.empty() || a[0] != '-') break;
   }
   // After the subcommand "--" ends its options: the words after it are plain words, the first of
   // them run's container where none came before. The parser is given the words before it only
   // (it would take those after it for words of no subcommand).
   std::vector<std::string> plainWords;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--library") {
-      ++i;
-      continue;
-    }
-    if (a != "list" && a != "run") {
-      if (a.empty() || a[0] != '-') break;  // no subcommand: the parser names the word
-      continue;
-    }
-    const auto end = std::find(argv + i + 1, argv + argc, std::string_view("--"));
+  if (const std::string_view word = subcommand < argc ? argv[subcommand] : ""; word == "list" || word == "run") {
+    char** const end = std::find(argv + subcommand + 1, argv + argc, std::string_view("--"));
     plainWords.assign(end + (end != argv + argc), argv + argc);
     argc = static_cast<int>(end - argv);
-    break;
   }
   // "tarvos help" is "tarvos --help", and "tarvos help run" "tarvos run --help", the library given
   // or not.
