@@ -380,7 +380,7 @@ void HostRun::SetComponentLists() {
   for (const auto& [name, value] : m_options.componentOptions) {
     m_input.Try([&, &name = name, &value = value] {
       const std::vector<std::string> names = user_text::SplitList(value);
-      user_text::CheckNames("--component-option " + name, names);
+      user_text::CheckNames("--component-option " + user_text::Named(name), names);
       std::string text;
       for (const auto& n : names) text += n + '"';
       list->SetOption(name, VQ_StrSetValue(text.c_str()));

@@ -524,7 +524,7 @@ static int Main(int argc, char** argv) {
         if (eq == std::string::npos || eq == 0)
           throw UsageError("--component-list takes NAME=A,B,..., not " + user_text::Named(l));
         const std::string name = l.substr(0, eq);
-        user_text::CheckNames("--component-list " + l, {name});
+        user_text::CheckNames("--component-list " + user_text::Named(l), {name});
         if (!FirstTime(listNames, name)) throw UsageError("--component-list " + name + " is given twice");
         std::vector<std::string> members = user_text::SplitList(l.substr(eq + 1));
         user_text::CheckNames("--component-list " + name, members);
