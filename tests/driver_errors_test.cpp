@@ -594,7 +594,8 @@ TEST(DriverErrors, AnOptionBeforeTheSubcommandIsNamed) {
 
 // "--" ends the driver's options: the word after it is the subcommand, as it is without the "--",
 // and the run's arguments after it are the run's; a word there that reads as an option is no
-// subcommand.
+// subcommand. After the subcommand "--" ends its options: the next word is run's container where
+// none came before, and any other word after it is a plain word, which no subcommand takes.
 TEST(DriverErrors, TheWordAfterTheOptionsEndIsTheSubcommand) {
   const struct {
     std::vector<std::string> args;  // after --library
@@ -611,6 +612,18 @@ TEST(DriverErrors, TheWordAfterTheOptionsEndIsTheSubcommand) {
       {{"--", "lsit"}, {}, "unknown subcommand lsit (list or run); the nearest name is list"},
       {{"--", "--version"}, {}, "unknown subcommand --version (list or run)"},
       {{"--", "--", "list"}, {}, "unknown subcommand -- (list or run)"},
+      {{"run", "--", "PSV_SIMPLE"}, {"run", "PSV_SIMPLE"}, ""},
+      {{"--", "run", "--", "PSV_SIMPLE"}, {"run", "PSV_SIMPLE"}, ""},
+      {{"run", "--json", "--", "PSV_SIMPLE"}, {"run", "PSV_SIMPLE", "--json"}, ""},
+      {{"run", "PSV_VAP", "--components", "A,B", "--"}, {"run", "PSV_VAP", "--components", "A,B"}, ""},
+      {{"list", "--"}, {"list"}, ""},
+      {{"run", "--", "PSV_SIMPLE", "--json"}, {}, "unexpected argument --json"},
+      {{"run", "PSV_SIMPLE", "--", "--json"}, {}, "unexpected argument --json"},
+      {{"run", "--", "--json"}, {}, "unknown container --json (tarvos list names them)"},
+      {{"run", "--", "--"}, {}, "unknown container -- (tarvos list names them)"},
+      {{"run", "--"}, {}, "run needs the name of a container"},
+      {{"run", "--json", "--"}, {}, "run needs the name of a container"},
+      {{"list", "--", "--json"}, {}, "unexpected argument --json"},
   };
   for (const auto& c : cases) {
     auto driven = [](const std::vector<std::string>& args) {
@@ -634,6 +647,43 @@ TEST(DriverErrors, TheWordAfterTheOptionsEndIsTheSubcommand) {
   }
 }
 
+// The driver's own options and the command line's form, in the driver's words: an empty library
+// path, a flag given a value, a word with one dash for two, an option given to the wrong command,
+// each of a subcommand's words in the order given.
+TEST(DriverErrors, TheCommandLineIsSaidInTheDriversWords) {
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{"--library", "", "run", "PSV_SIMPLE"}, {"--library needs a path: tarvos --library PATH ..."}},
+      {{"--library=", "run", "PSV_SIMPLE"}, {"--library needs a path: tarvos --library PATH ..."}},
+      {{"--library=", "list"}, {"--library needs a path: tarvos --library PATH ..."}},
+      {{"--library", "", "--version"}, {"--library needs a path: tarvos --library PATH ..."}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--json=maybe"}, {"--json is a flag and takes no value, not \"maybe\""}},
+      {{"--library", kLibrary, "--version=maybe"}, {"--version is a flag and takes no value, not \"maybe\""}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "-json"}, {"unexpected argument -json; the nearest option is --json"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "-set", "FLUX=1", "--set", "MW=x"},
+       {"unexpected argument -set; the nearest option is --set", "MW takes a real number, not \"x\""}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--version", "--set", "FLUXX=1"},
+       {"--version comes before the subcommand and stands alone: tarvos --version",
+        "unknown member FLUXX; PSV_SIMPLE has the members DPMAX, DPMIN, EPS, UCF8, P_DROP, PDROPC, FLUX, MW, RHO, "
+        "AREA_RATIO; the nearest name is FLUX"}},
+      {{"--library", kLibrary, "list", "--version"}, {"--version comes before the subcommand and stands alone: tarvos --version"}},
+      {{"--library", kLibrary, "list", "--components", "A"},
+       {"--components is an option of run, not of list: tarvos run ... --components"}},
+      {{"--library", kLibrary, "list", "x", "--json", "--set=FLUX=1", "y"},
+       {"unexpected argument x", "--json is an option of run, not of list: tarvos run ... --json",
+        "--set is an option of run, not of list: tarvos run ... --set", "unexpected argument y"}},
+      {{"--library", kLibrary, "list", "", "--sett"}, {"unexpected argument \"\"", "unexpected argument --sett"}},
+  };
+  for (const auto& c : cases) {
+    const Result r = RunDriver(c.args);
+    EXPECT_EQ(r.status, 2) << ::testing::PrintToString(c.args) << r.err;
+    EXPECT_EQ(r.err, Lines(c.lines)) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(r.out, "") << ::testing::PrintToString(c.args);
+  }
+}
+
 // A name the user gave that is empty or begins or ends with white space shows in double quotes
 // where a line echoes it, so that it does not pass unseen: white space beyond ASCII too, and the
 // characters that show as nothing. One that breaks a line is never printed as it is.
@@ -645,8 +695,26 @@ TEST(DriverErrors, ANameThatWouldPassUnseenShowsQuoted) {
       {{" PSV_SIMPLE"}, 2, {"unknown container \" PSV_SIMPLE\" (tarvos list names them); the nearest name is PSV_SIMPLE"}},
       {{"PSV_SIMPLE", "--set", " FLUX=1"}, 2, {"unknown member \" FLUX\"" + psvSimple + "; the nearest name is FLUX"}},
       {{"PSV_SIMPLE", "--set", "FLUX.VALUE =1"}, 2,
-       {"unknown member \"VALUE \" in FLUX.VALUE ; FLUX has the attributes VALUE, SPEC, LOWER, UPPER; the nearest name is "
-        "VALUE"}},
+       {"unknown member \"VALUE \" in \"FLUX.VALUE \"; FLUX has the attributes VALUE, SPEC, LOWER, UPPER; the nearest name "
+        "is VALUE"}},
+      {{"PSV_SIMPLE", "--set", "\u00a0FLUX.SPEC=Free"}, 2,
+       {"unknown member \"\u00a0FLUX\" in \"\u00a0FLUX.SPEC\"" + psvSimple + "; the nearest name is FLUX"}},
+      {{"PSV_SIMPLE", "--set", "FLUX.VALUE\u200b=1"}, 2,
+       {"unknown member \"VALUE\u200b\" in \"FLUX.VALUE\u200b\"; FLUX has the attributes VALUE, SPEC, LOWER, UPPER"}},
+      {{"PSV_VAP", "--components", "A,B", "--set", "Y(A)\u3000=1"}, 2, {"bad member path \"Y(A)\u3000\""}},
+      {{"INLETMIXERFWD", "--connect", "IN_F(S1)\u00a0"}, 2, {"--connect takes PORT or MULTIPORT(NAME), not \"IN_F(S1)\u00a0\""}},
+      {{"INLETMIXERFWD", "--connect", "IN_F ", "--connect", "in_f "}, 2,
+       {"--connect \"in_f \" is given twice",
+        "unknown member \"IN_F \"; INLETMIXERFWD has the members EPS, GLOBALPDRIVEN, NC, PDRIVEN, FIN, ZIN, HIN, PIN, IN_F; "
+        "the nearest name is IN_F"}},
+      // The forms of the options, and the words run does not know, echo what they were given so too.
+      {{"PSV_SIMPLE", "--set", " "}, 2, {"--set takes PATH=VALUE, not \" \""}},
+      {{"PSV_SIMPLE", "--component-option", "\u00a0"}, 2, {"--component-option takes NAME=VALUE, not \"\u00a0\""}},
+      {{"PSV_SIMPLE", "--component-list", "\u200b"}, 2, {"--component-list takes NAME=A,B,..., not \"\u200b\""}},
+      {{"PSV_SIMPLE", ""}, 2, {"unexpected argument \"\""}},
+      {{"PSV_SIMPLE", " --json"}, 2, {"unexpected argument \" --json\""}},
+      {{"PSV_SIMPLE", "--json\u00a0"}, 2, {"unexpected argument \"--json\u00a0\"; the nearest option is --json"}},
+      {{"PSV_SIMPLE", "x\u2028"}, 2, {"unexpected argument \"x\\xe2\\x80\\xa8\""}},
       {{"PSV_SIMPLE", "--component-option", " X=1", "--component-option", " x=2"}, 2,
        {"--component-option \" x\" is given twice"}},
       {{"PSV_BASE", "--component-option", "POLYATT =ZMOM"}, 0,

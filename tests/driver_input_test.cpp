@@ -141,6 +141,37 @@ TEST(DriverInput, NamesMustStayAddressableInBothLists) {
       {kLibrary, {"run", "PSV\xc0\xaf", "--json"}, 2, "the container name is not valid UTF-8: PSV\\xc0\\xaf"},
       {kLibrary, {"run", "PSV_SW", "--json", "--components", "WASSER,\xc3\x84THANOL", "--set", "SEGMENTS=S 1,S2"}, 0,
        ""},
+      // Beyond ASCII the same rule, at every place a name is given: what breaks a line anywhere,
+      // and at either end what would pass unseen. Inside a name either of the latter is a letter.
+      {kLibrary, {"run", "PSV_VAP", "--components", "A\u0085B,B"}, 2,
+       "--components: the name \"A\\xc2\\x85B\" holds a control character, which a member path cannot address"},
+      {kLibrary, {"run", "PSV_VAP", "--components", "A,B\u009b"}, 2, "--components: the name \"B\\xc2\\x9b\" holds a control"},
+      {kLibrary, {"run", "PSV_VAP", "--components", "A\u2028B"}, 2,
+       "--components: the name \"A\\xe2\\x80\\xa8B\" holds a line separator, which a member path cannot address"},
+      {kLibrary, {"run", "PSV_VAP", "--components", "\u2029"}, 2, "--components: the name \"\\xe2\\x80\\xa9\" holds a paragraph separator"},
+      {kLibrary, {"run", "PSV_VAP", "--components", "A\u00a0,B"}, 2,
+       "--components: the name \"A\u00a0\" begins or ends with white space"},
+      {kLibrary, {"run", "PSV_VAP", "--components", "\u3000A"}, 2, "--components: the name \"\u3000A\" begins or ends with white space"},
+      {kLibrary, {"run", "PSV_VAP", "--components", "\u200bA"}, 2,
+       "--components: the name \"\u200bA\" begins or ends with a character that shows as nothing"},
+      {kLibrary, {"run", "PSV_VAP", "--components", "A\ufeff"}, 2, "--components: the name \"A\ufeff\" begins or ends with a character"},
+      {kLibrary, {"run", "PSV_SW", "--set", "SEGMENTS=S1,S2\u00ad"}, 2, "SEGMENTS: the name \"S2\u00ad\" begins or ends with a character"},
+      {kLibrary, {"run", "PSV_SW", "--set", "SEGMENTS=S\u2028"}, 2, "SEGMENTS: the name \"S\\xe2\\x80\\xa8\" holds a line separator"},
+      {kLibrary, {"run", "PSV_SW", "--components", "A", "--component-option", "SEGMENTS=SEG\u00a0"}, 2,
+       "--component-option SEGMENTS: the name \"SEG\u00a0\" begins or ends with white space"},
+      {kLibrary, {"run", "PSV_SW", "--components", "A", "--component-option", "POLY-ATT=ZMOM,\u0085SFLOW"}, 2,
+       "--component-option POLY-ATT: the name \"\\xc2\\x85SFLOW\" holds a control character"},
+      {kLibrary, {"run", "PSV_SW", "--component-list", "NC1=COAL\u2029"}, 2,
+       "--component-list NC1: the name \"COAL\\xe2\\x80\\xa9\" holds a paragraph separator"},
+      {kLibrary, {"run", "PSV_SW", "--components", "A", "--component-option", " SEGMENTS=SEG "}, 2,
+       "--component-option \" SEGMENTS\": the name \"SEG \" begins or ends with white space"},
+      {kLibrary, {"run", "PSV_SW", "--component-list", " NC1=COAL"}, 2,
+       "--component-list \" NC1=COAL\": the name \" NC1\" begins or ends with white space"},
+      {kLibrary, {"run", "PSV_SW", "--component-list", "NC1\u200b=COAL"}, 2,
+       "--component-list NC1\u200b=COAL: the name \"NC1\u200b\" begins or ends with a character that shows as nothing"},
+      {kLibrary, {"run", "INLETMIXERFWD", "--connect", "IN_F(\u00a0S1)"}, 2,
+       "--connect IN_F(\u00a0S1): the name \"\u00a0S1\" begins or ends with white space"},
+      {kLibrary, {"run", "PSV_VAP", "--json", "--components", "A\u00a0B,C\u200bD", "--set", "Y(A\u00a0B)=0.5"}, 0, ""},
   });
 }
 
@@ -703,6 +734,40 @@ TEST(UserText, NameRuleAndEscapes) {
                            Names{"A)"}, Names{"A\"B"}, Names{"A\x01"}, Names{"A\x7f"}, Names{"A\n"}, Names{" A"},
                            Names{"A "}, Names{"A", "a"}, Names{"A", "A"}})
     EXPECT_THROW(user_text::CheckNames("X", bad), UsageError) << ::testing::PrintToString(bad);
+  // Beyond ASCII: what breaks a line anywhere, what passes unseen at either end, each by what it is.
+  const struct {
+    std::string name, holds;  // holds: the rest of the line after the quoted name
+  } unicode[] = {
+      {"A\u0085B", "holds a control character, which a member path cannot address"},
+      {"\u0080", "holds a control character, which a member path cannot address"},
+      {"A\u009f", "holds a control character, which a member path cannot address"},
+      {"A\u2028", "holds a line separator, which a member path cannot address"},
+      {"A\u2029B", "holds a paragraph separator, which a member path cannot address"},
+      {"A\u00a0", "begins or ends with white space"},
+      {"\u1680A", "begins or ends with white space"},
+      {"A\u200a", "begins or ends with white space"},
+      {"\u202fA", "begins or ends with white space"},
+      {"A\u3000", "begins or ends with white space"},
+      {"\u200bA", "begins or ends with a character that shows as nothing"},
+      {"A\u2060", "begins or ends with a character that shows as nothing"},
+      {"\ufeffA", "begins or ends with a character that shows as nothing"},
+      {"A\u00ad", "begins or ends with a character that shows as nothing"},
+      {"A\U000E0001", "begins or ends with a character that shows as nothing"},
+      {"\u3164", "begins or ends with a character that shows as nothing"},
+  };
+  for (const auto& u : unicode) {
+    try {
+      user_text::CheckNames("X", {"B", u.name});
+      ADD_FAILURE() << "accepted " << ::testing::PrintToString(u.name);
+    } catch (const UsageError& e) {
+      EXPECT_EQ(std::string(e.what()), "X: the name \"" + u.name + "\" " + u.holds) << ::testing::PrintToString(u.name);
+    }
+  }
+  // Inside a name white space and what shows as nothing are letters; a byte that is not UTF-8 (the
+  // driver refuses it before) is no control character, though 0x85 is U+0085's last byte.
+  for (const Names& good : {Names{"A\u00a0B", "C\u200bD"}, Names{"\u00a1", "\u00e9"}, Names{"\u2027X\u2030"},
+                            Names{"X\xff"}, Names{"\xc3"}, Names{"A\x85"}})
+    EXPECT_NO_THROW(user_text::CheckNames("X", good)) << ::testing::PrintToString(good);
   struct Escape {
     std::string in, out;
     bool utf8;

@@ -344,7 +344,7 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
   std::set<std::string> seen;
   for (const std::string& text : m_options.connections) {
     if (seen.insert(Upper(text)).second) m_connections.push_back({text});
-    else m_input.Add("--connect " + text + " is given twice");
+    else m_input.Add("--connect " + user_text::Named(text) + " is given twice");
   }
   // The dimensions read the component list: a bad one ends the run here, with what came before.
   if (!m_input.Try([this] { SetComponentLists(); })) m_input.ThrowAny();
@@ -380,7 +380,7 @@ void HostRun::SetComponentLists() {
   for (const auto& [name, value] : m_options.componentOptions) {
     m_input.Try([&, &name = name, &value = value] {
       const std::vector<std::string> names = user_text::SplitList(value);
-      user_text::CheckNames("--component-option " + name, names);
+      user_text::CheckNames("--component-option " + user_text::Named(name), names);
       std::string text;
       for (const auto& n : names) text += n + '"';
       list->SetOption(name, VQ_StrSetValue(text.c_str()));
@@ -468,7 +468,7 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
   };
   for (std::size_t i = 0; i < parts.size(); ++i) {
     std::string part = parts[i];
-    if (part.empty()) throw UsageError("bad member path " + path);
+    if (part.empty()) throw UsageError("bad member path " + user_text::Named(path));
     if (i + 1 == parts.size() && i > 0 && dynamic_cast<VQ_VarParam*>(cur)) {
       for (const char* a : kAttributes)
         if (Upper(part) == a) {
@@ -481,12 +481,12 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
     std::vector<std::string> indices;
     auto open = part.find('(');
     if (open != std::string::npos) {
-      if (part.back() != ')') throw UsageError("bad member path " + path);
+      if (part.back() != ')') throw UsageError("bad member path " + user_text::Named(path));
       name = part.substr(0, open);
       indices = Split(part.substr(open + 1, part.size() - open - 2), ',');
     }
     VQ_Type* next = cur->Child(name.c_str());
-    const std::string in = name == path ? "" : " in " + path;
+    const std::string in = name == path ? "" : " in " + user_text::Named(path);
     if (!next && m_waitForNames) {
       // Beneath a reference with no name yet the member is looked for in the structure it will
       // name, whoever names it: until the rounds are over it waits, as for an element.
@@ -1011,7 +1011,7 @@ VQ_Type* HostRun::ConnectionTarget(const std::string& text, std::string& name, b
   std::string attribute;
   const std::size_t last = text.rfind('.') + 1;  // 0 when the path has one part
   if (const std::size_t open = text.find('(', last); open != std::string::npos) {
-    if (text.back() != ')') throw UsageError("--connect takes PORT or MULTIPORT(NAME), not " + text);
+    if (text.back() != ')') throw UsageError("--connect takes PORT or MULTIPORT(NAME), not " + user_text::Named(text));
     const std::string head = text.substr(0, open);
     VQ_Type* holder = Resolve(head, attribute, missingElement);
     if (missingElement) return nullptr;

@@ -23,6 +23,7 @@
 #include <exception>
 #include <new>
 #include <streambuf>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_set>
 
@@ -288,33 +289,51 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
     }
     return "no subcommand given (list or run)";
   }
-  if (dynamic_cast<const CLI::RequiredError*>(&e)) return "run needs the name of a container";
   if (dynamic_cast<const CLI::ExtrasError*>(&e)) return "unexpected argument " + Tail(what);
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
     return what.find("At Most") != std::string::npos ? option + " is given more than once" : option + " needs a value";
+  // Only the flags take a value the parser converts: "Could not convert: --json = maybe".
+  if (const std::string lead = "Could not convert: ", sep = " = ";
+      dynamic_cast<const CLI::ConversionError*>(&e) && what.starts_with(lead) && what.find(sep) != std::string::npos) {
+    const std::size_t at = what.find(sep);
+    return what.substr(lead.size(), at - lead.size()) + " is a flag and takes no value, not " +
+           user_text::Quoted(what.substr(at + sep.size()));
+  }
   return what.substr(0, what.find('\n'));
 }
 
-// The arguments run does not know, a line each: an option mistyped names the nearest of run's,
-// and the value after it, when that option takes one, is its value and no argument of its own.
-// The nearest is sought only where a line shows it or the next argument may be such a value.
-void Unexpected(const CLI::App& run, const std::vector<std::string>& extras, int argc, char** argv, InputErrors& input) {
-  const std::vector<std::string> names = LongNames(run);
+// Whether an argument reads as an option: a dash and more, as -json is --json mistyped.
+bool OptionLike(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
+
+// The arguments a subcommand does not know, a line each in the order given: the driver's --version
+// says where it goes, one of run's options given to list is said to be run's, and an option
+// mistyped names the nearest of the subcommand's; the value after such an option, when the option
+// takes one, is its value and no argument of its own. The nearest is sought only where a line
+// shows it or the next argument may be such a value.
+void Unexpected(const CLI::App& sub, const CLI::App& run, const std::vector<std::string>& extras, int argc, char** argv,
+                InputErrors& input) {
+  const std::vector<std::string> names = LongNames(sub);
   std::size_t at = 1;  // where in argv the extra looked at stands
   for (std::size_t k = 0; k < extras.size(); ++k) {
     const std::string& extra = extras[k];
     while (at < static_cast<std::size_t>(argc) && argv[at] != extra) ++at;
-    std::string line = "unexpected argument " + extra;
+    std::string line = "unexpected argument " + user_text::Named(extra);
     const std::string name = extra.substr(0, extra.find('='));
     const bool valueNext = name == extra && at + 1 < static_cast<std::size_t>(argc) && k + 1 < extras.size() &&
                            argv[at + 1] == extras[k + 1];
-    if (!extra.starts_with("--")) {
+    const CLI::Option* runs = &sub != &run && name.starts_with("--") ? run.get_option_no_throw(name) : nullptr;
+    if (name == "--version") {
+      input.Add("--version comes before the subcommand and stands alone: tarvos --version");
+    } else if (runs) {
+      if (runs->get_expected_min() > 0 && valueNext) ++k;
+      input.Add(name + " is an option of run, not of " + sub.get_name() + ": tarvos run ... " + name);
+    } else if (!OptionLike(extra)) {
       input.Add(line);
     } else if (!valueNext) {
       input.Add(NearLine(std::move(line), [&name, &names] { return user_text::NearestName(name, names, "option"); }));
     } else {
       const std::string near = user_text::Nearest(name, names);
-      const CLI::Option* option = near.empty() ? nullptr : run.get_option_no_throw(near);
+      const CLI::Option* option = near.empty() ? nullptr : sub.get_option_no_throw(near);
       if (option && option->get_expected_min() > 0) ++k;
       input.Add(NearLine(std::move(line), [&near] { return near.empty() ? near : "; the nearest option is " + near; }));
     }
@@ -374,7 +393,9 @@ static int Main(int argc, char** argv) {
   std::vector<std::string> componentOptions;
   std::vector<std::string> componentLists;
   bool asJson = false;
-  run->add_option("container", container, "container name, as exported (PSV_SIMPLE)")->required();
+  // The name is required, but it may come after a "--" that ends run's options, which the parser
+  // is not given: it is checked once the options are read.
+  CLI::Option* containerOption = run->add_option("container", container, "container name, as exported (PSV_SIMPLE)");
   run->add_option("--set", sets, "PATH=VALUE or PATH.ATTRIBUTE=VALUE: the user's value");
   run->add_option("--components", components, "the container's component list, A,B,...");
   run->add_option("--connect", connections, "PORT or MULTIPORT(NAME): connect a port, or add a connection");
@@ -382,13 +403,16 @@ static int Main(int argc, char** argv) {
   run->add_option("--component-list", componentLists, "NAME=A,B,...: a named component list of the simulation");
   run->add_flag("--json", asJson, "print one JSON object");
   run->footer(footer);
-  // An argument run does not know is one line among the others, not the end of the checks.
+  // An argument a subcommand does not know is one line among the others, not the end of the checks.
   run->allow_extras();
+  list->allow_extras();
 
   // "--" ends the driver's options: the word after it is the subcommand, as it is without the "--",
   // and one that reads as an option is none. (The parser would take every word after it as one of
   // no subcommand.)
-  for (int i = 1; i < argc; ++i) {
+  int subcommand = 1;  // where the subcommand stands, or argc
+  for (; subcommand < argc; ++subcommand) {
+    const int i = subcommand;
     const std::string a = argv[i];
     if (a == "--") {
       if (i + 1 < argc && argv[i + 1][0] == '-') return Report(UnknownSubcommand(argv[i + 1], app), 2);
@@ -396,8 +420,20 @@ static int Main(int argc, char** argv) {
       --argc;
       break;
     }
-    if (a == "--library") ++i;  // its value
-    else if (a.empty() || a[0] != '-') break;  // the subcommand
+    // An empty path would load no file but the driver itself, and "--library=" take the next word.
+    if (a == "--library=" || (a == "--library" && i + 1 < argc && !*argv[i + 1]))
+      return Report("--library needs a path: tarvos --library PATH ...", 2);
+    if (a == "--library") ++subcommand;  // its value
+    else if (a.empty() || a[0] != '-') break;
+  }
+  // After the subcommand "--" ends its options: the words after it are plain words, the first of
+  // them run's container where none came before. The parser is given the words before it only
+  // (it would take those after it for words of no subcommand).
+  std::vector<std::string> plainWords;
+  if (const std::string_view word = subcommand < argc ? argv[subcommand] : ""; word == "list" || word == "run") {
+    char** const end = std::find(argv + subcommand + 1, argv + argc, std::string_view("--"));
+    plainWords.assign(end + (end != argv + argc), argv + argc);
+    argc = static_cast<int>(end - argv);
   }
   // "tarvos help" is "tarvos --help", and "tarvos help run" "tarvos run --help", the library given
   // or not.
@@ -434,14 +470,21 @@ static int Main(int argc, char** argv) {
     return Report(Reworded(e, gotSubcommand, argc, argv, app, *run), 2);
   }
 
-  const std::vector<std::string> extras = run->remaining();
+  CLI::App& sub = *list ? *list : *run;
+  const std::vector<std::string> extras = sub.remaining();
   for (const auto& extra : extras)
     if (extra == "--library" || extra.starts_with("--library="))
-      return Report(Reworded(CLI::ExtrasError(run->get_name(), extras), true, argc, argv, app, *run), 2);
+      return Report(Reworded(CLI::ExtrasError(sub.get_name(), extras), true, argc, argv, app, *run), 2);
+  auto plain = plainWords.begin();
+  if (*run && containerOption->count() == 0) {
+    if (plain == plainWords.end()) return Report("run needs the name of a container", 2);
+    container = *plain++;
+  }
 
   try {
     InputErrors input;
-    Unexpected(*run, extras, argc, argv, input);
+    Unexpected(sub, *run, extras, argc, argv, input);
+    for (; plain != plainWords.end(); ++plain) input.Add("unexpected argument " + user_text::Named(*plain));
     // Everything the user wrote is UTF-8 before it reaches a member, a message or the JSON: an
     // argument that is not is left out, and the others are checked still.
     auto utf8 = [&input](const char* option, std::vector<std::string>& values) {
@@ -454,7 +497,7 @@ static int Main(int argc, char** argv) {
     utf8("--connect", connections);
     utf8("--component-option", componentOptions);
     utf8("--component-list", componentLists);
-    if (!containerUtf8) input.ThrowAny();
+    if (!containerUtf8 || *list) input.ThrowAny();
 
     const ModelLibrary lib = OpenLibrary(app, library);
     if (*list) {
@@ -468,7 +511,7 @@ static int Main(int argc, char** argv) {
     RunOptions options;
     for (const auto& s : sets) {
       auto eq = s.find('=');
-      if (eq == std::string::npos || eq == 0) input.Add("--set takes PATH=VALUE, not " + s);
+      if (eq == std::string::npos || eq == 0) input.Add("--set takes PATH=VALUE, not " + user_text::Named(s));
       else options.settings.push_back({s.substr(0, eq), s.substr(eq + 1)});
     }
     if (componentsGiven) {
@@ -483,7 +526,7 @@ static int Main(int argc, char** argv) {
     for (const auto& o : componentOptions) {
       auto eq = o.find('=');
       if (eq == std::string::npos || eq == 0) {
-        input.Add("--component-option takes NAME=VALUE, not " + o);
+        input.Add("--component-option takes NAME=VALUE, not " + user_text::Named(o));
         continue;
       }
       const std::string name = o.substr(0, eq);
@@ -493,9 +536,10 @@ static int Main(int argc, char** argv) {
     for (const auto& l : componentLists) {
       input.Try([&] {
         auto eq = l.find('=');
-        if (eq == std::string::npos || eq == 0) throw UsageError("--component-list takes NAME=A,B,..., not " + l);
+        if (eq == std::string::npos || eq == 0)
+          throw UsageError("--component-list takes NAME=A,B,..., not " + user_text::Named(l));
         const std::string name = l.substr(0, eq);
-        user_text::CheckNames("--component-list " + l, {name});
+        user_text::CheckNames("--component-list " + user_text::Named(l), {name});
         if (!FirstTime(listNames, name)) throw UsageError("--component-list " + name + " is given twice");
         std::vector<std::string> members = user_text::SplitList(l.substr(eq + 1));
         user_text::CheckNames("--component-list " + name, members);

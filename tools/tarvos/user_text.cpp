@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -98,16 +97,51 @@ bool Unseen(char32_t c) {
 // them, a line's end) and the line and paragraph separators.
 bool BreaksLine(char32_t c) { return (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
 
-// Whether the character a text begins with (`last` false) or ends with is one that shows as
-// nothing; a byte that is not UTF-8 shows, as \xNN.
-bool UnseenAtEnd(const std::string& text, bool last) {
+// The character a text begins with (`last` false) or ends with, or kNone where that end is a
+// byte that is not UTF-8 (it shows, as \xNN) or the text is empty.
+constexpr char32_t kNone = 0xFFFFFFFF;
+char32_t AtEnd(const std::string& text, bool last) {
+  if (text.empty()) return kNone;
   std::size_t at = 0;
   if (last) {
     at = text.size() - 1;
     while (at > 0 && text.size() - at < 4 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
   }
   const std::size_t n = Utf8Length(text, at);
-  return n > 0 && (!last || at + n == text.size()) && Unseen(CodePoint(text, at, n));
+  return n > 0 && (!last || at + n == text.size()) ? CodePoint(text, at, n) : kNone;
+}
+
+bool UnseenAtEnd(const std::string& text, bool last) { return Unseen(AtEnd(text, last)); }
+
+// Unicode's white space: of the characters that show as nothing, those a reader takes for a gap.
+bool WhiteSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// What of a name a member path or a line could not hold, or "": a control character (ASCII's or
+// C1's), a line or paragraph separator, or one of . = , ( ) ". A byte that is not UTF-8 is taken alone.
+std::string Unaddressable(const std::string& name) {
+  for (std::size_t i = 0; i < name.size();) {
+    const std::size_t n = Utf8Length(name, i);
+    const char32_t c = n == 0 ? kNone : CodePoint(name, i, n);
+    if (c == 0x2028) return "a line separator";
+    if (c == 0x2029) return "a paragraph separator";
+    if ((n == 1 && IsControl(static_cast<unsigned char>(c))) || BreaksLine(c)) return "a control character";
+    if (n == 1 && std::string_view(".=,()\"").find(name[i]) != std::string_view::npos)
+      return std::string("'") + name[i] + "'";
+    i += std::max<std::size_t>(n, 1);
+  }
+  return "";
+}
+
+// What a name begins or ends with that would pass unseen, or "": white space, or another character
+// that shows as nothing.
+std::string UnseenEnd(const std::string& name) {
+  for (const bool last : {false, true})
+    if (const char32_t c = AtEnd(name, last); Unseen(c))
+      return WhiteSpace(c) ? "white space" : "a character that shows as nothing";
+  return "";
 }
 
 void Fold(std::string& s) {  // ASCII letters in capitals, in place, whatever the locale
@@ -245,15 +279,10 @@ void CheckNames(const std::string& where, const std::vector<std::string>& names)
   for (std::size_t k = 0; k < names.size(); ++k) {
     const std::string& name = names[k];
     if (name.empty()) throw UsageError(where + ": name " + std::to_string(k + 1) + " of the list is empty");
-    for (char c : name) {
-      const bool control = IsControl(static_cast<unsigned char>(c));
-      if (control || std::string_view(".=,()\"").find(c) != std::string_view::npos)
-        throw UsageError(where + ": the name \"" + name + "\" holds " +
-                         (control ? std::string("a control character") : "'" + std::string(1, c) + "'") +
-                         ", which a member path cannot address");
-    }
-    if (std::isspace(static_cast<unsigned char>(name.front())) || std::isspace(static_cast<unsigned char>(name.back())))
-      throw UsageError(where + ": the name \"" + name + "\" begins or ends with white space");
+    if (const std::string what = Unaddressable(name); !what.empty())
+      throw UsageError(where + ": the name \"" + name + "\" holds " + what + ", which a member path cannot address");
+    if (const std::string what = UnseenEnd(name); !what.empty())
+      throw UsageError(where + ": the name \"" + name + "\" begins or ends with " + what);
     auto [it, fresh] = seen.emplace(Upper(name), &name);
     if (fresh) continue;
     if (*it->second == name) throw UsageError(where + ": the name \"" + name + "\" is given twice");

@@ -72,9 +72,10 @@ std::string Named(const std::string& name);
 // become zero. A subnormal real is kept as the nearest double.
 double ParseReal(const std::string& where, const std::string& text);
 int ParseInt(const std::string& where, const std::string& text);
-// Component names and text-set members must stay addressable in a path such as X(NAME).Y: not
-// empty, no white space at either end, none of . = , ( ) " and no control byte; and no two of one
-// list may be the same without regard to case.
+// Component names and text-set members must stay addressable in a path such as X(NAME).Y, and
+// whole on the lines that show them: not empty, none of . = , ( ) ", no control character (C1's
+// too) and no line or paragraph separator, and at neither end a character that Named quotes (white
+// space, or one that shows as nothing); and no two of one list may be the same without regard to case.
 void CheckNames(const std::string& where, const std::vector<std::string>& names);
 std::vector<std::string> SplitList(const std::string& text);  // at commas; "" is the empty list
 // The one of `names` nearest to a name the user mistyped, without regard to ASCII case, the first
