@@ -281,11 +281,12 @@ struct Word {
 };
 
 // Words of table one search may work out (a name's length times the words of a band, for each
-// band tried), some ten milliseconds: past them a pair is taken at the fewest edits found to do,
-// so that any name an argument can hold, near or far from every other, costs a line's time.
+// band tried), some ten milliseconds: past them the names left are taken at the fewest edits
+// found to do, so that any name an argument can hold, near or far from every other, costs a
+// line's time.
 constexpr std::size_t kWordsPerSearch = std::size_t{1} << 22;
 
-// The room a search reuses from one pair of names to the next, and the words it has left.
+// The room a search reuses from one band to the next, and the words it has left.
 struct Scratch {
   std::size_t words = kWordsPerSearch;
   std::string folded;
