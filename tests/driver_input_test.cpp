@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -817,25 +819,35 @@ TEST(UserText, TheNearestName) {
   EXPECT_EQ(user_text::NearestName("NOPE", names), "");
 }
 
-// The edits between two names by the whole table, every cell of it: what the search, which reads
-// only a band of the table a machine word at a time and stops early, must find the same.
+// The edits between two names by the whole table, every cell of it, a row at a time: what the
+// search, which reads only a band of the table a machine word at a time and stops early, must find the same.
 std::size_t WholeTableEdits(const std::string& given, const std::string& name) {
   const std::string a = user_text::Upper(given), b = user_text::Upper(name);
-  const std::size_t width = b.size() + 1;
-  std::vector<std::size_t> d((a.size() + 1) * width);
-  for (std::size_t i = 0; i <= a.size(); ++i)
-    for (std::size_t j = 0; j <= b.size(); ++j) {
-      std::size_t& cell = d[i * width + j];
-      if (i == 0 || j == 0) {
-        cell = i + j;
-        continue;
-      }
-      cell = std::min({d[(i - 1) * width + j] + 1, d[i * width + j - 1] + 1,
-                       d[(i - 1) * width + j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-        cell = std::min(cell, d[(i - 2) * width + j - 2] + 1);
+  const std::size_t n = b.size();
+  // The row before the last (which a swap reads), the last, and the one worked out: plain
+  // pointers, for the tests are built unoptimised and some read tables of 25 million cells.
+  std::vector<std::uint32_t> rows(3 * (n + 1));
+  std::uint32_t* before = rows.data();
+  std::uint32_t* last = before + n + 1;
+  std::uint32_t* row = last + n + 1;
+  const char* y = b.data();
+  for (std::size_t j = 0; j <= n; ++j) last[j] = static_cast<std::uint32_t>(j);
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    const char x = a[i - 1], previous = i > 1 ? a[i - 2] : '\0';
+    row[0] = static_cast<std::uint32_t>(i);
+    for (std::size_t j = 1; j <= n; ++j) {
+      std::uint32_t cell = last[j - 1] + (x == y[j - 1] ? 0 : 1);
+      if (last[j] + 1 < cell) cell = last[j] + 1;
+      if (row[j - 1] + 1 < cell) cell = row[j - 1] + 1;
+      if (i > 1 && j > 1 && x == y[j - 2] && previous == y[j - 1] && before[j - 2] + 1 < cell) cell = before[j - 2] + 1;
+      row[j] = cell;
     }
-  return d.back();
+    std::uint32_t* done = before;
+    before = last;
+    last = row;
+    row = done;
+  }
+  return last[n];
 }
 
 // Names the tests draw: a seeded sequence, and names of its letters (the first `letters` capitals,
@@ -852,9 +864,10 @@ class Draw {
     while (name.size() < length) name += Letter(letters);
     return name;
   }
-  std::string Edited(std::string name, unsigned edits, unsigned letters) {
+  // Edits of the first `kinds` of: a letter dropped, added, changed, two neighbours swapped.
+  std::string Edited(std::string name, unsigned edits, unsigned letters, unsigned kinds = 4) {
     for (; edits > 0; --edits) {
-      const unsigned kind = Next(4);
+      const unsigned kind = Next(kinds);
       if (kind == 0 && !name.empty()) name.erase(Next(static_cast<unsigned>(name.size())), 1);
       else if (kind == 1) name.insert(Next(static_cast<unsigned>(name.size()) + 1), 1, Letter(letters));
       else if (kind == 2 && !name.empty()) name[Next(static_cast<unsigned>(name.size()))] = Letter(letters);
@@ -870,13 +883,20 @@ class Draw {
   unsigned m_seed = 12345;
 };
 
-std::string WholeTableNearest(const std::string& given, const std::vector<std::string>& names) {
+// The first of the nearest by whole tables; `known` keeps the edits of names to the one given, by
+// the name in capitals, for searches of the same names in other orders.
+std::string WholeTableNearest(const std::string& given, const std::vector<std::string>& names,
+                              std::map<std::string, std::size_t>* known = nullptr) {
+  std::map<std::string, std::size_t> these;
+  if (!known) known = &these;
   std::size_t best = given.size() / 3 + 1;
   std::string nearest;
   for (const std::string& name : names) {
     if (name == given) continue;
-    if (const std::size_t edits = WholeTableEdits(given, name); edits < best) {
-      best = edits;
+    const auto [at, fresh] = known->emplace(user_text::Upper(name), 0);
+    if (fresh) at->second = WholeTableEdits(given, name);
+    if (at->second < best) {
+      best = at->second;
       nearest = name;
     }
   }
@@ -943,6 +963,82 @@ TEST(UserText, TheNearestIsTheWholeTablesChoice) {
   for (int k = 0; k < 20000; ++k) round(0, 13, 5);
   for (int k = 0; k < 300; ++k) round(65, 200, 1 + draw.Next(120));
   for (int k = 0; k < 40; ++k) round(300, 500, 1 + draw.Next(400));
+}
+
+// The processor time of the least of a few searches, so that a loaded machine slows none it is
+// weighed against by much.
+double LeastSearchSeconds(const std::string& given, const std::vector<std::string>& names) {
+  double least = 1e9;
+  for (int k = 0; k < 5; ++k) {
+    timespec start{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    const std::string nearest = user_text::Nearest(given, names);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    EXPECT_FALSE(nearest.empty());
+    least = std::min(least, static_cast<double>(end.tv_sec - start.tv_sec) + 1e-9 * static_cast<double>(end.tv_nsec - start.tv_nsec));
+  }
+  return least;
+}
+
+// A near name among far ones, long names all: a base drawn over the capitals, far names each the
+// base with a share of its letters added or dropped (or edited every way), the near one the base
+// with five added or dropped, and the name given the base with five others. The near name comes
+// after the far ones, before them, or among them and again after in small letters (as near): the
+// choice is the whole table's, the first of the nearest; and the far names, which bounds alone do
+// not settle, cost about what their letters cost once the near one is found, not bands as wide as
+// their own edits: with them a search costs about what the near name alone costs for each name.
+TEST(UserTextNearest, ANearNameAmongFarOnesIsTheWholeTablesChoice) {
+  const struct {
+    std::size_t length, far;   // the base's letters, the far names
+    unsigned farEdits, kinds;  // each far name's edits and their kinds (2: letters added or dropped)
+  } cases[] = {
+      {5000, 20, 833, 2},   // a sixth of the letters
+      {6000, 10, 1500, 4},  // a quarter, edited every way
+  };
+  Draw draw;
+  for (const auto& c : cases) {
+    const std::string base = draw.Name(c.length, 26);
+    std::vector<std::string> far;
+    for (std::size_t k = 0; k < c.far; ++k) far.push_back(draw.Edited(base, c.farEdits, 26, c.kinds));
+    const std::string near = draw.Edited(base, 5, 26, 2), given = draw.Edited(base, 5, 26, 2);
+    std::string small = near;
+    for (char& l : small) l = static_cast<char>(l >= 'A' && l <= 'Z' ? l - 'A' + 'a' : l);
+    std::vector<std::string> last = far, first = far, among = far;
+    last.push_back(near);
+    first.insert(first.begin(), near);
+    among.insert(among.begin() + static_cast<std::ptrdiff_t>(c.far / 2), near);
+    among.push_back(small);
+    std::map<std::string, std::size_t> known;  // the whole tables, once for the three orders
+    for (const auto* names : {&last, &first, &among}) {
+      const std::string label = std::to_string(c.length) + " letters, the near name at " +
+                                std::to_string(std::find(names->begin(), names->end(), near) - names->begin());
+      ASSERT_EQ(WholeTableNearest(given, *names, &known), near) << label;  // the case is the one meant
+      const std::string nearest = user_text::Nearest(given, *names);
+      EXPECT_TRUE(nearest == near) << label << ": offers a name " << WholeTableEdits(given, nearest)
+                                   << " edits away, not the one " << WholeTableEdits(given, near) << " away";
+      const double all = LeastSearchSeconds(given, *names), alone = LeastSearchSeconds(given, {near});
+      EXPECT_LT(all, 2.0 * static_cast<double>(names->size()) * alone)
+          << label << ": " << all << " s for them all, " << alone << " s for the near name alone";
+    }
+  }
+}
+
+// Long names drawn at random over a few letters to all the capitals, each the name given edited
+// up to a quarter of its letters, one of them some hundreds at most: the choice is the whole table's.
+TEST(UserTextNearest, LongNamesDrawnAtRandomAreTheWholeTablesChoice) {
+  Draw draw;
+  for (int k = 0; k < 8; ++k) {
+    const unsigned letters = 2 + draw.Next(25);
+    const std::string given = draw.Name(1000 + draw.Next(4000), letters);
+    const auto length = static_cast<unsigned>(given.size());
+    std::vector<std::string> names;
+    for (unsigned n = 2 + draw.Next(3); n > 0; --n) names.push_back(draw.Edited(given, draw.Next(length / 4), letters));
+    names[draw.Next(static_cast<unsigned>(names.size()))] = draw.Edited(given, 1 + draw.Next(300), letters);
+    const std::string whole = WholeTableNearest(given, names), nearest = user_text::Nearest(given, names);
+    EXPECT_TRUE(nearest == whole) << length << " letters over " << letters << ": offers a name "
+                                  << WholeTableEdits(given, nearest) << " edits away, not the one "
+                                  << WholeTableEdits(given, whole) << " away";
+  }
 }
 
 // The edits a word at a time over a band are the whole table's, up to the band: names of one and

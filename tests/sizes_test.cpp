@@ -1018,6 +1018,45 @@ TEST_F(Sizes, ANameManyEditsFromEveryOtherCostsWhatALineCosts) {
   EXPECT_LT(longer / shorter, 6.0) << shorter << " s for " << length << " letters, " << longer << " s for four times";
 }
 
+// A near name among far ones costs what the line costs: ten names of 10,000 letters, each a base
+// with a sixth of its letters added or dropped, then one with five, and four names given each with
+// five others, each a line. Narrow bands settle the near one and, bounded by it, the far ones: the
+// run costs about what it costs given names as long that no bound lets near (digits). A search
+// that read the far ones first by bands as wide as their own edits spent its share of the table on
+// them for each line, cost 3.3 times as much and offered one of them, some 1,400 edits away.
+TEST_F(Sizes, ANearNameAmongFarOnesCostsWhatTheLineCosts) {
+  unsigned seed = 7;
+  auto next = [&](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  std::string base;
+  while (base.size() < 10000) base += static_cast<char>('A' + next(26));
+  auto addedOrDropped = [&](std::string name, int edits) {
+    for (; edits > 0; --edits) {
+      if (next(2) == 0) name.erase(next(static_cast<unsigned>(name.size())), 1);
+      else name.insert(next(static_cast<unsigned>(name.size()) + 1), 1, static_cast<char>('A' + next(26)));
+    }
+    return name;
+  };
+  std::string components;
+  for (int k = 0; k < 10; ++k) components += addedOrDropped(base, 1666) + ",";
+  const std::string near = addedOrDropped(base, 5);
+  components += near;
+  std::vector<std::string> sought{"run", "PSV_VAP", "--components", components}, far = sought;
+  for (char digit : {'1', '2', '3', '4'}) {
+    sought.insert(sought.end(), {"--set", "Y(" + addedOrDropped(base, 5) + ")=0.5"});
+    far.insert(far.end(), {"--set", "Y(" + std::string(base.size(), digit) + ")=0.5"});
+  }
+  const driver_support::Result none = CheapestRun(far, 3), some = CheapestRun(sought, 3);
+  EXPECT_EQ(some.status, 2) << some.err.substr(0, 300);
+  std::size_t offered = 0;
+  for (std::size_t at = 0; (at = some.err.find("; the nearest name is Y(" + near + ")\n", at)) != std::string::npos; ++at) ++offered;
+  EXPECT_EQ(offered, 4u) << some.err.substr(0, 300);
+  EXPECT_EQ(none.err.find("the nearest"), std::string::npos) << none.err.substr(0, 300);
+  EXPECT_LT(some.cpuSeconds / none.cpuSeconds, 2.0) << some.cpuSeconds << " s with a near name, " << none.cpuSeconds << " s with none";
+}
+
 // What a failed run was given and no model read costs what it was given: past the lines a run
 // shows, such names are counted, not made into lines. Given options or named lists of long names
 // no model reads, it peaks about where it does given as many of long values, the names held once

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <string_view>
+#include <tuple>
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -309,11 +310,12 @@ struct Word {
 };
 
 // Words of table one search may work out (a name's length times the words of a band, for each
-// band tried), some ten milliseconds: past them a pair is taken at the fewest edits found to do,
-// so that any name an argument can hold, near or far from every other, costs a line's time.
+// band tried), some ten milliseconds: past them the names left are taken at the fewest edits
+// found to do, so that any name an argument can hold, near or far from every other, costs a
+// line's time.
 constexpr std::size_t kWordsPerSearch = std::size_t{1} << 22;
 
-// The room a search reuses from one pair of names to the next, and the words it has left.
+// The room a search reuses from one band to the next, and the words it has left.
 struct Scratch {
   std::size_t words = kWordsPerSearch;
   std::string folded;
@@ -442,36 +444,25 @@ std::size_t EnoughEdits(std::string_view a, std::string_view b) {
   return std::min(fromStart, fromEnd) + Apart(a.size(), b.size());
 }
 
-// The edits between two names of folded letters where they are fewer than `best`, else `best` or
-// more. They lie between the least that could do and the fewest found to do, and a band that
-// finds none within its width raises the least past it: exact where the two meet, or where a band
-// that holds them fits in the words the search has left; past those, the fewest found to do,
-// which a name offered for them is truly within.
-std::size_t PairEdits(std::string_view a, std::string_view b, std::size_t best, Scratch& s) {
-  Trim(a, b);
-  std::size_t least = LeastEdits(a, b, s);
-  std::size_t enough = EnoughEdits(a, b);
-  if (least >= best || least == enough) return enough;
-  Bands bands(a, b, s);
-  const std::size_t columns = bands.Columns();
-  // A band as wide as the least, or as one word's (a narrower one costs the same), twice as wide
-  // each time it holds too few, up to what would beat the best so far and the fewest found.
-  for (std::size_t k = std::max(least, kBits / 2 - 1); least < enough && least < best; k *= 2) {
-    k = std::min(k, std::min(best, enough) - 1);
-    if (columns * BandWords(k) > s.words) {
-      const std::size_t words = s.words / columns;  // the widest band the words left allow
-      if (words < BandWords(0)) break;
-      k = std::min(k, (words - 1) * (kBits / 2) - 2);
-      if (k < least) break;
-    }
-    s.words -= columns * BandWords(k);
-    const std::size_t edits = bands.Edits(k);
-    if (edits <= k) return edits;
-    least = k + 1;
-    enough = std::min(enough, edits);
+// A name the search still weighs: its folded letters and the given name's, without those the two
+// begin and end with alike, and the bounds on their edits found so far.
+struct Open {
+  std::size_t index;  // in the names' order
+  std::string name;
+  std::size_t from, length;  // of the given name's letters
+  std::size_t least, enough;
+};
+
+// The name chosen so far, the first of the fewest edits found to do: a name beats it by fewer, or
+// by as few where it comes earlier. Before any, a name beats it within the rule.
+struct Best {
+  std::size_t edits, index;
+  // Fewer edits than these beat it, for a name of this place.
+  std::size_t Under(std::size_t at) const { return at < index ? edits + 1 : edits; }
+  void Offer(std::size_t found, std::size_t at) {
+    if (found < Under(at)) *this = {found, at};
   }
-  return enough;
-}
+};
 }  // namespace
 
 std::size_t Edits(const std::string& a, const std::string& b, std::size_t most) {
@@ -483,21 +474,69 @@ std::size_t Edits(const std::string& a, const std::string& b, std::size_t most) 
   return std::min(Bands(p, q, s).Edits(most), most + 1);
 }
 
+// Each name is first bounded by its letters (LeastEdits, EnoughEdits); those the bounds do not
+// settle are then read by bands of the table, every name in a round at one width, the width
+// doubled each round and the names of a round taken fewest least edits first. So a near name is
+// settled by a narrow band before a far one spends more, and every band is as wide as beating the
+// best so far needs, no wider. The rounds work out kWordsPerSearch words at most: past them the
+// names left are weighed by the fewest edits found to do, each a path's cost within the rule.
 std::string Nearest(const std::string& given, const std::vector<std::string>& names) {
   const std::string a = Upper(given);
-  std::size_t best = a.size() / 3 + 1;
-  const std::string* nearest = nullptr;
+  Best best{a.size() / 3, names.size()};  // the rule: at most one edit for each three letters
   Scratch s;
-  for (const std::string& name : names) {
-    if (name == given || Apart(name.size(), a.size()) >= best) continue;
+  std::vector<Open> open;
+  for (std::size_t at = 0; at < names.size(); ++at) {
+    const std::string& name = names[at];
+    if (name == given || Apart(name.size(), a.size()) >= best.Under(at)) continue;
     s.folded = name;
     Fold(s.folded);
-    if (const std::size_t edits = PairEdits(a, s.folded, best, s); edits < best) {
-      best = edits;
-      nearest = &name;
-    }
+    std::string_view p = a, q = s.folded;
+    Trim(p, q);
+    const std::size_t least = LeastEdits(p, q, s), enough = EnoughEdits(p, q);
+    if (least >= best.Under(at)) continue;
+    best.Offer(enough, at);
+    if (least < enough) open.push_back({at, std::string(q), static_cast<std::size_t>(p.data() - a.data()), p.size(), least, enough});
   }
-  return nearest ? *nearest : "";
+  for (std::size_t width = kBits / 2 - 1; !open.empty(); width *= 2) {
+    std::sort(open.begin(), open.end(),
+              [](const Open& x, const Open& y) {
+                return std::tie(x.least, x.enough, x.index) < std::tie(y.least, y.enough, y.index);
+              });
+    bool read = false;
+    for (Open& o : open) {
+      const std::size_t under = best.Under(o.index);
+      if (o.least >= under) continue;
+      const std::string_view p(a.data() + o.from, o.length), q = o.name;
+      const std::size_t columns = std::min(p.size(), q.size());
+      // As wide as the round's, or as the least (no narrower band can settle it), or as the fewest
+      // found where they are near it (a band one narrower settles them); and no wider than one
+      // that would beat the best or the fewest found.
+      std::size_t k = o.enough - 1 <= 4 * width ? o.enough - 1 : std::max(width, o.least);
+      k = std::min({k, under - 1, o.enough - 1});
+      if (columns * BandWords(k) > s.words) {
+        const std::size_t words = s.words / columns;  // the widest band the words left allow
+        if (words < BandWords(0)) continue;
+        k = std::min(k, (words - 1) * (kBits / 2) - 2);
+        if (k < o.least) continue;
+      }
+      s.words -= columns * BandWords(k);
+      read = true;
+      const std::size_t edits = Bands(p, q, s).Edits(k);
+      if (edits <= k) {
+        o.least = o.enough = edits;
+      } else {
+        o.least = k + 1;
+        o.enough = std::min(o.enough, edits);
+      }
+      best.Offer(o.enough, o.index);
+    }
+    // A name is settled when its edits are known (and offered), or too many to beat the best.
+    open.erase(std::remove_if(open.begin(), open.end(),
+                              [&](const Open& o) { return o.least == o.enough || o.least >= best.Under(o.index); }),
+               open.end());
+    if (!read) break;  // the words left hold no band that could settle a name
+  }
+  return best.index < names.size() ? names[best.index] : "";
 }
 
 std::string NearestName(const std::string& given, const std::vector<std::string>& names, const char* what) {

@@ -80,12 +80,16 @@ void CheckNames(const std::string& where, const std::vector<std::string>& names)
 std::vector<std::string> SplitList(const std::string& text);  // at commas; "" is the empty list
 // The one of `names` nearest to a name the user mistyped, without regard to ASCII case, the first
 // of the nearest: at most one edit (a letter added, dropped or changed, two neighbours swapped) for
-// each three letters of the name; "" when none is so near. A pair of names costs their lengths
-// where bounds on its edits settle it, else a band of the edits table a machine word at a time, as
-// wide as the edits found; a search works out some ten milliseconds of such bands at most, past
-// which a pair is taken at the fewest edits found to do. So any name costs milliseconds, a name
-// offered is always within the rule, and the choice is the rule's wherever the bands fit, for names
-// of some ten thousand letters and for far longer ones whose edits the bounds settle.
+// each three letters of the name; "" when none is so near. Each name is bounded first by its
+// letters, at the cost of its length; those the bounds leave are read by bands of the edits table
+// a machine word at a time, the bands of all of them widened together, the likeliest names first
+// and each band no wider than beating the best found so far needs, so that far names cost little
+// once a near one is found, wherever they stand. A search works out some ten milliseconds of such
+// bands at most, past which a name is taken at the fewest edits found to do. So any name costs
+// milliseconds, a name offered is always within the rule, and the choice is the whole table's
+// wherever the letters of the names read times the nearest's edits are some 60 million at most (500
+// edits for names of 130,000 letters in all, as many as an argument holds; 2,500 for 26,000), and
+// for far longer names whose edits the bounds settle.
 std::string Nearest(const std::string& given, const std::vector<std::string>& names);
 // The edits between two names, without regard to ASCII case, when they are `most` at most, else
 // most + 1; its cost is the shorter name's length times `most` / 32 words.
