@@ -73,43 +73,63 @@ NearLine NotValid(const std::string& value, const std::string& path, const WVVal
 }
 
 
+// The clause that offers the member of a container nearest to a mistyped name, among those `keep`
+// takes: the names are made only when a line shown asks for it, since thousands of refused members
+// of one holder would each copy them all. What holds the container in place is kept while the line
+// may ask, and a line leaves the rounds whole (HostRun::Assign).
+template <class Keep>
+std::function<std::string()> NearestMemberLater(std::string given, VQ_Container& holder, Keep keep, const char* what) {
+  KeptTarget kept;
+  kept.Reset(&holder);
+  return [given = std::move(given), container = &holder, kept = std::move(kept), keep, what] {
+    std::vector<std::string> names;
+    for (VQ_Type* p : container->Properties())
+      if (keep(p)) names.emplace_back(p->Name().view());
+    return user_text::NearestName(given, names, what);
+  };
+}
+
 // The line that refuses `name` beneath an object, its beginning given: what a path may name there,
 // a container's members (a structure reference's are its structure's), a variable's or a
 // parameter's attributes, and the one of them nearest to the name.
 NearLine Beneath(const std::string& line, VQ_Type& holder, const std::string& shown, const std::string& name) {
   std::vector<std::string> names;
+  std::size_t total = 0;
   const char* what = "attribute";
+  std::function<std::string()> near;
   VQ_Type* at = &holder;
   if (auto* reference = dynamic_cast<VQ_GlobalStructureRefBase*>(at)) at = reference->Dereference();
   if (auto* container = dynamic_cast<VQ_Container*>(at)) {
     what = "member";
-    for (const VQ_Type* p : container->Properties()) names.emplace_back(p->Name().view());
-  } else if (dynamic_cast<VQ_REALVARIABLE*>(at)) {
-    names = {"VALUE", "SPEC", "LOWER", "UPPER"};
-  } else if (dynamic_cast<VQ_Variable*>(at)) {
-    names = {"VALUE", "SPEC"};
-  } else if (dynamic_cast<VQ_VarParam*>(at)) {
-    names = {"VALUE"};
+    // The line shows the first few; the nearest is sought among all of them where it is shown.
+    const std::vector<VQ_Type*>& members = container->Properties();
+    for (std::size_t k = 0; k < members.size() && k < kOffered; ++k) names.emplace_back(members[k]->Name().view());
+    total = members.size();
+    if (total) near = NearestMemberLater(name, *container, [](const VQ_Type*) { return true; }, "name");
+  } else {
+    if (dynamic_cast<VQ_REALVARIABLE*>(at)) names = {"VALUE", "SPEC", "LOWER", "UPPER"};
+    else if (dynamic_cast<VQ_Variable*>(at)) names = {"VALUE", "SPEC"};
+    else if (dynamic_cast<VQ_VarParam*>(at)) names = {"VALUE"};
+    total = names.size();
+    if (total) near = NearestLater(name, names);
   }
-  if (names.empty()) return NearLine(line);
-  std::string base = line + "; " + shown + " has the " + what + (names.size() == 1 ? " " : "s ") + Offered(names);
-  return NearLine(std::move(base), NearestLater(name, std::move(names)));
+  if (total == 0) return NearLine(line);
+  return NearLine(line + "; " + shown + " has the " + what + (total == 1 ? " " : "s ") + Offered(names, total),
+                  std::move(near));
 }
 
 // The line for a name indexed as an array that is none: the holder's array nearest to the name,
 // its own or one a bound handle views (an unbound one is not bound for a line).
 NearLine NotAnArray(const std::string& line, VQ_Type& holder, const std::string& name) {
-  std::vector<std::string> arrays;
   VQ_Type* at = &holder;
   if (auto* reference = dynamic_cast<VQ_GlobalStructureRefBase*>(at)) at = reference->Dereference();
-  if (auto* container = dynamic_cast<VQ_Container*>(at))
-    for (VQ_Type* p : container->Properties()) {
-      VQ_Type* member = p;
-      if (auto* external = dynamic_cast<VQ_ExternalBase*>(p))
-        member = external->IsBound() ? external->Resolved() : nullptr;
-      if (dynamic_cast<VQ_Matrix*>(member)) arrays.emplace_back(p->Name().view());
-    }
-  return NearLine(line, NearestLater(name, std::move(arrays), "array"));
+  auto* container = dynamic_cast<VQ_Container*>(at);
+  if (!container) return NearLine(line);
+  return NearLine(line, NearestMemberLater(name, *container, [](VQ_Type* p) {
+    VQ_Type* member = p;
+    if (auto* external = dynamic_cast<VQ_ExternalBase*>(p)) member = external->IsBound() ? external->Resolved() : nullptr;
+    return dynamic_cast<VQ_Matrix*>(member) != nullptr;
+  }, "array"));
 }
 
 // An array's element path as a user writes it: Y(NAME) for a text index, Y(N) for an integer one.
@@ -1100,7 +1120,9 @@ void HostRun::Redimension() {
   Collect();
 }
 
-void HostRun::Assign() {
+// A refusal that offers a near name leaves the rounds as its whole line: the names it searches are
+// read from the tree, which is then still there.
+void HostRun::Assign() try {
   const unsigned long replaced = vq_runtime::StructureReplacements();
   Connect();
   NameStructures();
@@ -1188,6 +1210,8 @@ void HostRun::Assign() {
   for (const auto& d : m_driven)
     for (const auto& e : d.model->Errors()) m_assignErrors.push_back(Where(*d.model) + ": " + e);
   m_made = true;
+} catch (const NearMiss& e) {
+  throw UsageError(e.what());
 }
 
 void HostRun::Count() {
