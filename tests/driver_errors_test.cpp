@@ -74,10 +74,8 @@ TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
       {{{"TEEMIXER", "--components", "A,B", "--component-option", "POLYATT=SFLOW,ZMOM", "--component-option", "KBASE=1",
          "--json"},
         0,
-        {"warning: no model of this run reads the component option POLYATT; they read CATA-ATT, CATALYST, POLY-ATT, "
-         "POLYMER, SEGMENTS, SITES; the nearest name is POLY-ATT",
-         "warning: no model of this run reads the component option KBASE; they read CATA-ATT, CATALYST, POLY-ATT, "
-         "POLYMER, SEGMENTS, SITES"}},
+        {"warning: no model of this run reads the component options POLYATT, KBASE; they read CATA-ATT, CATALYST, "
+         "POLY-ATT, POLYMER, SEGMENTS, SITES; the nearest name is POLY-ATT for POLYATT"}},
        {"TEEMIXER", "--components", "A,B", "--json"}},
       // A named list: a typo for NC1 takes nothing, and says so.
       {{{"REACTORBASE2", "--component-list", "NC2=COAL", "--set", "SOLIDSPRESENT=Yes", "--set", "GLOBALSTREAMCLASS=MIXNC"},
@@ -183,25 +181,25 @@ TEST(DriverErrors, ComponentsAreSaidUnreadWhereTheyChangeNothing) {
   EXPECT_GT(read, 40u);
 }
 
-// Warnings are bounded as errors are: ten lines, then how many more.
+// Warnings are bounded as errors are: the names of one kind that no model reads are one line, the
+// first twelve named and the others counted.
 TEST(DriverErrors, WarningsAreTenLinesAndACount) {
   auto lists = [](int n) {
     std::vector<std::string> args{"PSV_SIMPLE"};
     for (int k = 1; k <= n; ++k) args.insert(args.end(), {"--component-list", "NC" + std::to_string(k) + "=A"});
     return args;
   };
-  auto lines = [](int n, const char* more) {
-    std::vector<std::string> out;
-    for (int k = 1; k <= std::min(n, 10); ++k)
-      out.push_back("warning: no model of this run reads the component list NC" + std::to_string(k) +
-                    "; they read no named component list");
-    if (*more) out.push_back(more);
-    return out;
+  auto line = [](int n, const char* more) {
+    std::string names;
+    for (int k = 1; k <= std::min(n, 12); ++k) names += (k > 1 ? ", NC" : "NC") + std::to_string(k);
+    return std::vector<std::string>{"warning: no model of this run reads the component list" + std::string(n > 1 ? "s " : " ") +
+                                    names + more + "; they read no named component list"};
   };
   Check({
-      {lists(10), 0, lines(10, "")},
-      {lists(11), 0, lines(11, "1 more warning not shown")},
-      {lists(2000), 0, lines(2000, "1990 more warnings not shown")},
+      {lists(1), 0, line(1, "")},
+      {lists(12), 0, line(12, "")},
+      {lists(13), 0, line(13, " and 1 more")},
+      {lists(2000), 0, line(2000, " and 1988 more")},
   });
 }
 
@@ -515,10 +513,24 @@ TEST(DriverErrors, ARunAModelRefusesNamesWhatNoModelReadFirst) {
   const std::string x = "no model of this run reads the component option X; they read ";
   const std::string early = " before the run was refused; they read ";
   const std::string npts = "PIPE_INT2: NPTS 0: the pipe needs at least 1 element; set NPTS to its number of elements";
+  // Twelve options no model read are one line: the model's own line shows beneath it.
+  std::vector<std::string> twelve{"PIPE_INT2", "--components", "A,B"};
+  std::string named;
+  for (int k = 1; k <= 12; ++k) {
+    twelve.insert(twelve.end(), {"--component-option", "X" + std::to_string(k) + "=1"});
+    named += (k > 1 ? ", X" : "X") + std::to_string(k);
+  }
   Check({
       {{"PIPE_INT2", "--components", "A,B", "--component-option", "X=1"},
        3,
        {"no model of this run read the component option X" + early + "no component option", npts}},
+      {twelve, 3, {"no model of this run read the component options " + named + early + "no component option", npts}},
+      // Each name shown that has a near one read is offered it, on the one line.
+      {{"PIPE_INT2", "--components", "A,B", "--set", "NPTS=5", "--component-option", "POLYMR=A", "--component-option",
+        "X=1", "--component-option", "SEGMENT=S", "--json"},
+       0,
+       {"warning: no model of this run reads the component options POLYMR, X, SEGMENT; they read POLYMER, SEGMENTS; "
+        "the nearest names are POLYMER for POLYMR, SEGMENTS for SEGMENT"}},
       {{"PIPE_INT2", "--components", "A,B", "--component-option", "POLYMER=A", "--component-list", "NC1=A"},
        3,
        {"no model of this run read the component option POLYMER" + early + "no component option",

@@ -433,6 +433,14 @@ const std::vector<Row>& Rows() {
        .lines = {"tarvos: warning: no model of this run reads the component option POLYATT; they read CATA-ATT, "
                  "CATALYST, CHEMISTRY, POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP",
                  "Counts: "}},
+      {.command = "tarvos run TEEMIXER --components A,B --component-option POLYATT=SFLOW,ZMOM --component-option KBASE=1",
+       .says = {"on one line on stderr for the options and one for the lists",
+                "A line names the first twelve and counts the others, and offers each name shown the nearest that is "
+                "read",
+                "gives `tarvos: warning: no model of this run reads the component options POLYATT, KBASE; they read "
+                "CATA-ATT, CATALYST, POLY-ATT, POLYMER, SEGMENTS, SITES; the nearest name is POLY-ATT for POLYATT`"},
+       .lines = {"tarvos: warning: no model of this run reads the component options POLYATT, KBASE; they read "
+                 "CATA-ATT, CATALYST, POLY-ATT, POLYMER, SEGMENTS, SITES; the nearest name is POLY-ATT for POLYATT"}},
       {.command = "tarvos run PSV_SIMPLE --components A,B",
        .says = {"gives `tarvos: warning: no model of this run reads the components that --components gives`"},
        .lines = {"tarvos: warning: no model of this run reads the components that --components gives",
@@ -444,10 +452,13 @@ const std::vector<Row>& Rows() {
       {.command = nullptr,
        .run = "tarvos run PSV_SIMPLE --component-list NC1=A --component-list NC2=A --component-list NC3=A "
               "--component-list NC4=A --component-list NC5=A --component-list NC6=A --component-list NC7=A "
-              "--component-list NC8=A --component-list NC9=A --component-list NC10=A --component-list NC11=A",
-       .says = {"After ten such lines one more line says how many are not shown, as it does for errors."},
-       .lines = {"component list NC10;", "tarvos: 1 more warning not shown", "Counts: "},
-       .absent = {"NC11"}},
+              "--component-list NC8=A --component-list NC9=A --component-list NC10=A --component-list NC11=A "
+              "--component-list NC12=A --component-list NC13=A",
+       .says = {"A line names the first twelve and counts the others"},
+       .lines = {"tarvos: warning: no model of this run reads the component lists NC1, NC2, NC3, NC4, NC5, NC6, NC7, "
+                 "NC8, NC9, NC10, NC11, NC12 and 1 more; they read no named component list",
+                 "Counts: "},
+       .absent = {"NC13", "not shown"}},
       {.command = "tarvos run PSV_VAP --components A,B --set 'Y(C)=1' --set 'Y(A)=x'",
        .says = {"names both"},
        .status = 2,

@@ -828,29 +828,46 @@ std::vector<std::string> HostRun::ReportedErrors(const std::vector<std::string>&
   return Counted(std::move(lines), total, "error", MoreThanNamed());
 }
 
-// Lines past those a run shows are counted, not made: 150,000 options no model reads are a count.
+// The names of one kind that no model read make one line: a name alone keeps the nearest of those
+// read, many are named up to a few and counted past them, so that the run's own lines still show
+// beneath. 150,000 options no model reads are one line and a count.
 std::size_t HostRun::Unread(std::vector<std::string>& lines) const {
   std::size_t count = 0;
-  auto unread = [&](const char* what, const std::string& name, const std::map<std::string, std::string>& read,
-                    const char* none, const char* left) {
+  auto unread = [&](const char* what, const std::vector<const std::string*>& given,
+                    const std::map<std::string, std::string>& read, const char* none, const char* left) {
+    if (given.empty()) return;
     ++count;
     if (lines.size() >= kMaxErrorLines) return;
     std::vector<std::string> names;
     for (const auto& [key, known] : read)
       if (!left || WVValue::CompareCI(known.c_str(), left) != 0) names.push_back(known);
+    std::vector<std::string> shown, nearest;
+    for (std::size_t k = 0; k < given.size() && k < kOffered; ++k) {
+      shown.push_back(user_text::Named(*given[k]));
+      const std::string near = user_text::Nearest(*given[k], names);
+      if (!near.empty()) nearest.push_back(given.size() == 1 ? near : near + " for " + shown.back());
+    }
     // A run refused before its models were all made knows only what they had read by then.
-    lines.push_back("no model of this run " + std::string(m_made ? "reads" : "read") + " the " + what + " " +
-                    user_text::Named(name) + (m_made ? "" : " before the run was refused") + "; they read " +
-                    (names.empty() ? std::string(none) : Offered(names)) + user_text::NearestName(name, names));
+    std::string line = "no model of this run " + std::string(m_made ? "reads" : "read") + " the " + what +
+                       (given.size() == 1 ? " " : "s ") + Offered(shown, given.size()) +
+                       (m_made ? "" : " before the run was refused") + "; they read " +
+                       (names.empty() ? std::string(none) : Offered(names));
+    if (!nearest.empty())
+      line += (nearest.size() == 1 ? "; the nearest name is " : "; the nearest names are ") + Offered(nearest);
+    lines.push_back(std::move(line));
   };
   const auto& options = vq_runtime::ComponentOptionsRead();
+  std::vector<const std::string*> given;
   for (const auto& [name, value] : m_options.componentOptions)
-    if (!options.count(Upper(name))) unread("component option", name, options, "no component option", nullptr);
+    if (!options.count(Upper(name))) given.push_back(&name);
+  unread("component option", given, options, "no component option", nullptr);
   // The default list is the one --components gives, which every run has: no name to offer.
   const auto& lists = vq_runtime::ComponentListsRead();
+  given.clear();
   for (const auto& [name, components] : m_options.componentLists)
     if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0 && !lists.count(vq_fold::Folded(name.c_str())))
-      unread("component list", name, lists, "no named component list", kDefaultList);
+      given.push_back(&name);
+  unread("component list", given, lists, "no named component list", kDefaultList);
   return count;
 }
 

@@ -224,9 +224,9 @@ class HostRun {
   bool Made() const { return m_made; }
 
  private:
-  // Each component option and named list given that no model looked up, with the names they did
-  // look up and the nearest of those: made into lines while `lines` holds fewer than a run shows,
-  // and counted, all of them.
+  // The component options given that no model looked up, and the named lists: a line for each kind,
+  // with the names they did look up and the nearest of those, made while `lines` holds fewer than
+  // a run shows; the lines it counts.
   std::size_t Unread(std::vector<std::string>& lines) const;
   // The lines shown of `total` and, where there are more, the line that says how many.
   static std::vector<std::string> Counted(std::vector<std::string> shown, std::size_t total, const std::string& what,
