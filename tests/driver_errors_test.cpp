@@ -112,11 +112,11 @@ TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
        {"no model of this run reads the component option POLYATT; they read POLY-ATT, POLYMER, SEGMENTS; the nearest "
         "name is POLY-ATT",
         "FRM: the equations need FRM.POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
-        "(--component-option POLY-ATT=SFLOW)",
+        "(--component-option POLY-ATT=SFLOW,ZMOM)",
         "FRM: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-        "(--component-option POLY-ATT=ZMOM)",
+        "(--component-option POLY-ATT=SFLOW,ZMOM)",
         "FRM: the equations need FRM.POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-        "(--component-option POLY-ATT=ZMOM)"}},
+        "(--component-option POLY-ATT=SFLOW,ZMOM)"}},
       {{"PSV_SIMPLE", "--component-option", "X=1", "--set", "MW=x"}, 2, {"MW takes a real number, not \"x\""}},
   });
   const Result named = RunDriver({"--library", kLibrary, "run", "REACTORBASE2", "--component-list", "NC1=COAL", "--set",
@@ -367,18 +367,18 @@ TEST(DriverErrors, EveryMistakeOfAFirstRunInOneTry) {
        {fixcall + "LIMIT(0), which does not exist", fixcall + "T(3), which does not exist"}, kFixture},
       {{"ZIEGLERNATTA4", "--components", "M1,POL,SEG1", "--component-option", "POLYMER=POL", "--component-option", "SITES=1"},
        3,
-       {zn + "RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM (--component-option POLY-ATT=SZMOM)",
+       {zn + "RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM (--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
         zn + "POLSCALES(SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM "
-             "(--component-option POLY-ATT=SZMOM)",
+             "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
         zn + "POLSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM "
-             "(--component-option POLY-ATT=SZMOM)",
-        zn + "RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM (--component-option POLY-ATT=SSMOM)",
+             "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
+        zn + "RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM (--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
         zn + "POLSCALES(SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM "
-             "(--component-option POLY-ATT=SSMOM)",
+             "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
         zn + "POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select SSFLOW "
-             "(--component-option POLY-ATT=SSFLOW)",
+             "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
         zn + "POLSCALES(LSSFLOW), which does not exist: \"POLY-ATT\" must select LSSFLOW "
-             "(--component-option POLY-ATT=LSSFLOW)"}},
+             "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)"}},
       {{"ZIEGLERNATTA4", "--components", "M1,POL,SEG1", "--component-option", "POLYMER=POL", "--component-option", "SITES=1",
         "--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"},
        0,
@@ -450,11 +450,11 @@ TEST(DriverErrors, LinesNameWhatThereIs) {
       // an element the equations need.
       {{"frmech", "--components", "A,B"}, 3,
        {"FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
-        "(--component-option POLY-ATT=SFLOW)",
+        "(--component-option POLY-ATT=SFLOW,ZMOM)",
         "FRMECH: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-        "(--component-option POLY-ATT=ZMOM)",
+        "(--component-option POLY-ATT=SFLOW,ZMOM)",
         "FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-        "(--component-option POLY-ATT=ZMOM)"}},
+        "(--component-option POLY-ATT=SFLOW,ZMOM)"}},
       {{"BBH", "--set", "THETA=1e308"}, 3, {"BBH: statement 47 assigns SINPHI -nan: not a finite number"}},
       {{"DOMAINREV", "--set", "LENGTH=1e200", "--set", "SPACINGPREFERENCE=1e-200"}, 3,
        {"DOMAINREV: assignments: NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give more than 1000000 nodes"}},
@@ -465,7 +465,7 @@ TEST(DriverErrors, LinesNameWhatThereIs) {
   for (const char* element : {"POLSCALES(ZMOM)", "OUT_L.POLSCALAR(ZMOM)"})
     EXPECT_NE(pvc.err.find(std::string("tarvos: PVC: the equations need ") + element +
                            ", which does not exist: \"POLY-ATT\" must select ZMOM "
-                           "(--component-option POLY-ATT=ZMOM)\n"),
+                           "(--component-option POLY-ATT=ZMOM,SFLOW)\n"),
               std::string::npos)
         << pvc.err;
   EXPECT_EQ(pvc.err.find("an equation uses"), std::string::npos) << pvc.err;
@@ -481,10 +481,10 @@ TEST(DriverErrors, AFailedRunNamesWhatItWasGivenAndDidNotRead) {
   // FRMECH's missing elements while "POLY-ATT" selects nothing.
   const std::vector<std::string> none{
       frmech + "POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW (--component-option "
-               "POLY-ATT=SFLOW)",
-      frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=ZMOM)",
+               "POLY-ATT=SFLOW,ZMOM)",
+      frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=SFLOW,ZMOM)",
       frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option "
-               "POLY-ATT=ZMOM)"};
+               "POLY-ATT=SFLOW,ZMOM)"};
   const auto after = [&](std::vector<std::string> first) {
     first.insert(first.end(), none.begin(), none.end());
     return first;

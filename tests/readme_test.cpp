@@ -248,17 +248,18 @@ const std::vector<Row>& Rows() {
       {.command = kZn,
        .says = {"exits 3 naming `RSITE(1,SZMOM)`",
                 "`RSITE` is over the site attributes, and the line says `\"POLY-ATT\" must select SZMOM "
-                "(--component-option POLY-ATT=SZMOM)`",
+                "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)`, the flag holding every member that the "
+                "run's lines ask of the option",
                 "down to `POLSCALES(SSFLOW)` and `POLSCALES(LSSFLOW)` that the \"SSMOM\" rate needs"},
        .status = 3,
        .lines = {"the equations need RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM "
-                 "(--component-option POLY-ATT=SZMOM)",
+                 "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
                  "the equations need RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM "
-                 "(--component-option POLY-ATT=SSMOM)",
+                 "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
                  "the equations need POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select SSFLOW "
-                 "(--component-option POLY-ATT=SSFLOW)",
+                 "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
                  "the equations need POLSCALES(LSSFLOW), which does not exist: \"POLY-ATT\" must select LSSFLOW "
-                 "(--component-option POLY-ATT=LSSFLOW)"}},
+                 "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)"}},
       {.command = kZn,
        .run = "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option SITES=1",
        .says = {"without `POLYMER`, or with `SITES=0`, it builds"}},
@@ -405,16 +406,17 @@ const std::vector<Row>& Rows() {
                  "(FR_M(1).REACTION(TERM-COMB)=Yes)"}},
       {.command = "tarvos run FRMECH --components A,B",
        .says = {"`the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
-                "(--component-option POLY-ATT=SFLOW)`, then `RSCALAR(ZMOM)` and `POLSCALES(ZMOM)` with `\"POLY-ATT\" "
-                "must select ZMOM (--component-option POLY-ATT=ZMOM)`",
+                "(--component-option POLY-ATT=SFLOW,ZMOM)`, then `RSCALAR(ZMOM)` and `POLSCALES(ZMOM)` with "
+                "`\"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=SFLOW,ZMOM)`: every line's flag for one "
+                "option holds what the run's lines ask of it together",
                 "naming every missing element in one run"},
        .status = 3,
        .lines = {"tarvos: FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select "
-                 "SFLOW (--component-option POLY-ATT=SFLOW)",
+                 "SFLOW (--component-option POLY-ATT=SFLOW,ZMOM)",
                  "tarvos: FRMECH: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select "
-                 "ZMOM (--component-option POLY-ATT=ZMOM)",
+                 "ZMOM (--component-option POLY-ATT=SFLOW,ZMOM)",
                  "tarvos: FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select "
-                 "ZMOM (--component-option POLY-ATT=ZMOM)"}},
+                 "ZMOM (--component-option POLY-ATT=SFLOW,ZMOM)"}},
       // The fixture without the option that holds its segment.
       {.command = kPvc,
        .run = kPvcNoSegments,

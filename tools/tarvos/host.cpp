@@ -132,6 +132,59 @@ NearLine NotAnArray(const std::string& line, VQ_Type& holder, const std::string&
   }, "array"));
 }
 
+// The flags that lines of a run give for component options, "(--component-option NAME=VALUE)".
+// Lines that ask one option for different members each give only their own, and a user who gives
+// two of them is told the option is given twice: each flag of a line shown asks instead for all
+// that the run's lines ask of that option, in the order they ask. A leading "...," (what the
+// option holds already) stays in front.
+class OptionFlags {
+ public:
+  explicit OptionFlags(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+      Each(line, [&](const std::string& name, std::string_view value, std::size_t, std::size_t) {
+        Asked& asked = m_asked[Upper(name)];
+        for (std::string& member : Split(std::string(value), ',')) {
+          if (member == kHeld) asked.held = true;
+          else if (asked.folded.insert(Upper(member)).second) asked.members.push_back(std::move(member));
+        }
+      });
+  }
+  // The line with each of its flags asking for what the run's lines ask of the option.
+  std::string Agreed(const std::string& line) const {
+    std::string out;
+    std::size_t from = 0;
+    Each(line, [&](const std::string& name, std::string_view, std::size_t begin, std::size_t end) {
+      const auto at = m_asked.find(Upper(name));
+      if (at == m_asked.end()) return;  // a line of another run's
+      const Asked& asked = at->second;
+      out.append(line, from, begin - from);
+      if (asked.held) out += std::string(kHeld) + (asked.members.empty() ? "" : ",");
+      for (std::size_t k = 0; k < asked.members.size(); ++k) out += (k ? "," : "") + asked.members[k];
+      from = end;
+    });
+    return from ? out.append(line, from) : line;
+  }
+
+ private:
+  static constexpr std::string_view kFlag = "(--component-option ", kHeld = "...";
+  struct Asked {
+    bool held = false;
+    std::vector<std::string> members;
+    std::set<std::string> folded;  // the members in capitals: an option's members differ without regard to case
+  };
+  // Calls `flag` with each flag's option, its value and where the value begins and ends.
+  template <class Flag>
+  static void Each(const std::string& line, Flag&& flag) {
+    for (std::size_t at = line.find(kFlag); at != std::string::npos; at = line.find(kFlag, at + 1)) {
+      const std::size_t name = at + kFlag.size();
+      const std::size_t eq = line.find('=', name), close = line.find(')', name);
+      if (eq == std::string::npos || close == std::string::npos || eq > close || eq == name) continue;
+      flag(line.substr(name, eq - name), std::string_view(line).substr(eq + 1, close - eq - 1), eq + 1, close);
+    }
+  }
+  std::map<std::string, Asked> m_asked;  // by option, in capitals
+};
+
 // An array's element path as a user writes it: Y(NAME) for a text index, Y(N) for an integer one.
 std::string ElementForm(const std::string& path, const VQ_Matrix& array) {
   std::string form = path + "(";
@@ -824,7 +877,8 @@ std::vector<std::string> HostRun::ReportedWarnings() const {
 std::vector<std::string> HostRun::ReportedErrors(const std::vector<std::string>& errors) const {
   std::vector<std::string> lines;
   const std::size_t total = Unread(lines) + errors.size();
-  for (std::size_t k = 0; k < errors.size() && lines.size() < kMaxErrorLines; ++k) lines.push_back(errors[k]);
+  const OptionFlags flags(errors);
+  for (std::size_t k = 0; k < errors.size() && lines.size() < kMaxErrorLines; ++k) lines.push_back(flags.Agreed(errors[k]));
   return Counted(std::move(lines), total, "error", MoreThanNamed());
 }
 
