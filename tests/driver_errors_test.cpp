@@ -531,6 +531,12 @@ TEST(DriverErrors, ARunAModelRefusesNamesWhatNoModelReadFirst) {
        0,
        {"warning: no model of this run reads the component options POLYMR, X, SEGMENT; they read POLYMER, SEGMENTS; "
         "the nearest names are POLYMER for POLYMR, SEGMENTS for SEGMENT"}},
+      // Of many names a long one is cut as a value is: the line stays short whatever the user gave.
+      {{"PIPE_INT2", "--components", "A,B", "--set", "NPTS=5", "--component-option", std::string(5000, 'Y') + "=1",
+        "--component-option", "X=1", "--json"},
+       0,
+       {"warning: no model of this run reads the component options " + std::string(60, 'Y') +
+        "... (5000 bytes), X; they read POLYMER, SEGMENTS"}},
       {{"PIPE_INT2", "--components", "A,B", "--component-option", "POLYMER=A", "--component-list", "NC1=A"},
        3,
        {"no model of this run read the component option POLYMER" + early + "no component option",

@@ -897,7 +897,10 @@ std::size_t HostRun::Unread(std::vector<std::string>& lines) const {
       if (!left || WVValue::CompareCI(known.c_str(), left) != 0) names.push_back(known);
     std::vector<std::string> shown, nearest;
     for (std::size_t k = 0; k < given.size() && k < kOffered; ++k) {
-      shown.push_back(user_text::Named(*given[k]));
+      // Of many names, each is cut as a value is, so that the line stays one of bounded length.
+      std::string name = user_text::Named(*given[k]);
+      if (given.size() > 1 && name == *given[k]) name = user_text::Shown(name);
+      shown.push_back(std::move(name));
       const std::string near = user_text::Nearest(*given[k], names);
       if (!near.empty()) nearest.push_back(given.size() == 1 ? near : near + " for " + shown.back());
     }

@@ -214,7 +214,8 @@ class HostRun {
                                            bool moreThanLines = false);
   const InputErrors& Input() const { return m_input; }  // the bad input met so far, before the run's too
   // The lines a failed run prints, as Reported gives them: the Unread ones first, the likeliest
-  // cause, then its errors.
+  // cause, then its errors, each flag they give for a component option asking for all that the
+  // errors ask of that option.
   std::vector<std::string> ReportedErrors(const std::vector<std::string>& errors) const;
   // The lines a run that was made prints besides, each a warning, as Reported gives them:
   // components given where no model of the run reads a component list, and the Unread lines.
