@@ -74,10 +74,8 @@ TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
       {{{"TEEMIXER", "--components", "A,B", "--component-option", "POLYATT=SFLOW,ZMOM", "--component-option", "KBASE=1",
          "--json"},
         0,
-        {"warning: no model of this run reads the component option POLYATT; they read CATA-ATT, CATALYST, POLY-ATT, "
-         "POLYMER, SEGMENTS, SITES; the nearest name is POLY-ATT",
-         "warning: no model of this run reads the component option KBASE; they read CATA-ATT, CATALYST, POLY-ATT, "
-         "POLYMER, SEGMENTS, SITES"}},
+        {"warning: no model of this run reads the component options POLYATT, KBASE; they read CATA-ATT, CATALYST, "
+         "POLY-ATT, POLYMER, SEGMENTS, SITES; the nearest name is POLY-ATT for POLYATT"}},
        {"TEEMIXER", "--components", "A,B", "--json"}},
       // A named list: a typo for NC1 takes nothing, and says so.
       {{{"REACTORBASE2", "--component-list", "NC2=COAL", "--set", "SOLIDSPRESENT=Yes", "--set", "GLOBALSTREAMCLASS=MIXNC"},
@@ -114,11 +112,11 @@ TEST(DriverErrors, WhatNoModelReadsIsSaidAndTheRunGoesOn) {
        {"no model of this run reads the component option POLYATT; they read POLY-ATT, POLYMER, SEGMENTS; the nearest "
         "name is POLY-ATT",
         "FRM: the equations need FRM.POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
-        "(--component-option POLY-ATT=SFLOW)",
+        "(--component-option POLY-ATT=SFLOW,ZMOM)",
         "FRM: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-        "(--component-option POLY-ATT=ZMOM)",
+        "(--component-option POLY-ATT=SFLOW,ZMOM)",
         "FRM: the equations need FRM.POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-        "(--component-option POLY-ATT=ZMOM)"}},
+        "(--component-option POLY-ATT=SFLOW,ZMOM)"}},
       {{"PSV_SIMPLE", "--component-option", "X=1", "--set", "MW=x"}, 2, {"MW takes a real number, not \"x\""}},
   });
   const Result named = RunDriver({"--library", kLibrary, "run", "REACTORBASE2", "--component-list", "NC1=COAL", "--set",
@@ -183,25 +181,25 @@ TEST(DriverErrors, ComponentsAreSaidUnreadWhereTheyChangeNothing) {
   EXPECT_GT(read, 40u);
 }
 
-// Warnings are bounded as errors are: ten lines, then how many more.
+// Warnings are bounded as errors are: the names of one kind that no model reads are one line, the
+// first twelve named and the others counted.
 TEST(DriverErrors, WarningsAreTenLinesAndACount) {
   auto lists = [](int n) {
     std::vector<std::string> args{"PSV_SIMPLE"};
     for (int k = 1; k <= n; ++k) args.insert(args.end(), {"--component-list", "NC" + std::to_string(k) + "=A"});
     return args;
   };
-  auto lines = [](int n, const char* more) {
-    std::vector<std::string> out;
-    for (int k = 1; k <= std::min(n, 10); ++k)
-      out.push_back("warning: no model of this run reads the component list NC" + std::to_string(k) +
-                    "; they read no named component list");
-    if (*more) out.push_back(more);
-    return out;
+  auto line = [](int n, const char* more) {
+    std::string names;
+    for (int k = 1; k <= std::min(n, 12); ++k) names += (k > 1 ? ", NC" : "NC") + std::to_string(k);
+    return std::vector<std::string>{"warning: no model of this run reads the component list" + std::string(n > 1 ? "s " : " ") +
+                                    names + more + "; they read no named component list"};
   };
   Check({
-      {lists(10), 0, lines(10, "")},
-      {lists(11), 0, lines(11, "1 more warning not shown")},
-      {lists(2000), 0, lines(2000, "1990 more warnings not shown")},
+      {lists(1), 0, line(1, "")},
+      {lists(12), 0, line(12, "")},
+      {lists(13), 0, line(13, " and 1 more")},
+      {lists(2000), 0, line(2000, " and 1988 more")},
   });
 }
 
@@ -369,18 +367,18 @@ TEST(DriverErrors, EveryMistakeOfAFirstRunInOneTry) {
        {fixcall + "LIMIT(0), which does not exist", fixcall + "T(3), which does not exist"}, kFixture},
       {{"ZIEGLERNATTA4", "--components", "M1,POL,SEG1", "--component-option", "POLYMER=POL", "--component-option", "SITES=1"},
        3,
-       {zn + "RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM (--component-option POLY-ATT=SZMOM)",
+       {zn + "RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM (--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
         zn + "POLSCALES(SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM "
-             "(--component-option POLY-ATT=SZMOM)",
+             "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
         zn + "POLSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM "
-             "(--component-option POLY-ATT=SZMOM)",
-        zn + "RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM (--component-option POLY-ATT=SSMOM)",
+             "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
+        zn + "RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM (--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
         zn + "POLSCALES(SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM "
-             "(--component-option POLY-ATT=SSMOM)",
+             "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
         zn + "POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select SSFLOW "
-             "(--component-option POLY-ATT=SSFLOW)",
+             "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
         zn + "POLSCALES(LSSFLOW), which does not exist: \"POLY-ATT\" must select LSSFLOW "
-             "(--component-option POLY-ATT=LSSFLOW)"}},
+             "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)"}},
       {{"ZIEGLERNATTA4", "--components", "M1,POL,SEG1", "--component-option", "POLYMER=POL", "--component-option", "SITES=1",
         "--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"},
        0,
@@ -452,11 +450,11 @@ TEST(DriverErrors, LinesNameWhatThereIs) {
       // an element the equations need.
       {{"frmech", "--components", "A,B"}, 3,
        {"FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
-        "(--component-option POLY-ATT=SFLOW)",
+        "(--component-option POLY-ATT=SFLOW,ZMOM)",
         "FRMECH: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-        "(--component-option POLY-ATT=ZMOM)",
+        "(--component-option POLY-ATT=SFLOW,ZMOM)",
         "FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-        "(--component-option POLY-ATT=ZMOM)"}},
+        "(--component-option POLY-ATT=SFLOW,ZMOM)"}},
       {{"BBH", "--set", "THETA=1e308"}, 3, {"BBH: statement 47 assigns SINPHI -nan: not a finite number"}},
       {{"DOMAINREV", "--set", "LENGTH=1e200", "--set", "SPACINGPREFERENCE=1e-200"}, 3,
        {"DOMAINREV: assignments: NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give more than 1000000 nodes"}},
@@ -467,7 +465,7 @@ TEST(DriverErrors, LinesNameWhatThereIs) {
   for (const char* element : {"POLSCALES(ZMOM)", "OUT_L.POLSCALAR(ZMOM)"})
     EXPECT_NE(pvc.err.find(std::string("tarvos: PVC: the equations need ") + element +
                            ", which does not exist: \"POLY-ATT\" must select ZMOM "
-                           "(--component-option POLY-ATT=ZMOM)\n"),
+                           "(--component-option POLY-ATT=ZMOM,SFLOW)\n"),
               std::string::npos)
         << pvc.err;
   EXPECT_EQ(pvc.err.find("an equation uses"), std::string::npos) << pvc.err;
@@ -483,10 +481,10 @@ TEST(DriverErrors, AFailedRunNamesWhatItWasGivenAndDidNotRead) {
   // FRMECH's missing elements while "POLY-ATT" selects nothing.
   const std::vector<std::string> none{
       frmech + "POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW (--component-option "
-               "POLY-ATT=SFLOW)",
-      frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=ZMOM)",
+               "POLY-ATT=SFLOW,ZMOM)",
+      frmech + "RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=SFLOW,ZMOM)",
       frmech + "POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM (--component-option "
-               "POLY-ATT=ZMOM)"};
+               "POLY-ATT=SFLOW,ZMOM)"};
   const auto after = [&](std::vector<std::string> first) {
     first.insert(first.end(), none.begin(), none.end());
     return first;
@@ -515,10 +513,30 @@ TEST(DriverErrors, ARunAModelRefusesNamesWhatNoModelReadFirst) {
   const std::string x = "no model of this run reads the component option X; they read ";
   const std::string early = " before the run was refused; they read ";
   const std::string npts = "PIPE_INT2: NPTS 0: the pipe needs at least 1 element; set NPTS to its number of elements";
+  // Twelve options no model read are one line: the model's own line shows beneath it.
+  std::vector<std::string> twelve{"PIPE_INT2", "--components", "A,B"};
+  std::string named;
+  for (int k = 1; k <= 12; ++k) {
+    twelve.insert(twelve.end(), {"--component-option", "X" + std::to_string(k) + "=1"});
+    named += (k > 1 ? ", X" : "X") + std::to_string(k);
+  }
   Check({
       {{"PIPE_INT2", "--components", "A,B", "--component-option", "X=1"},
        3,
        {"no model of this run read the component option X" + early + "no component option", npts}},
+      {twelve, 3, {"no model of this run read the component options " + named + early + "no component option", npts}},
+      // Each name shown that has a near one read is offered it, on the one line.
+      {{"PIPE_INT2", "--components", "A,B", "--set", "NPTS=5", "--component-option", "POLYMR=A", "--component-option",
+        "X=1", "--component-option", "SEGMENT=S", "--json"},
+       0,
+       {"warning: no model of this run reads the component options POLYMR, X, SEGMENT; they read POLYMER, SEGMENTS; "
+        "the nearest names are POLYMER for POLYMR, SEGMENTS for SEGMENT"}},
+      // Of many names a long one is cut as a value is: the line stays short whatever the user gave.
+      {{"PIPE_INT2", "--components", "A,B", "--set", "NPTS=5", "--component-option", std::string(5000, 'Y') + "=1",
+        "--component-option", "X=1", "--json"},
+       0,
+       {"warning: no model of this run reads the component options " + std::string(60, 'Y') +
+        "... (5000 bytes), X; they read POLYMER, SEGMENTS"}},
       {{"PIPE_INT2", "--components", "A,B", "--component-option", "POLYMER=A", "--component-list", "NC1=A"},
        3,
        {"no model of this run read the component option POLYMER" + early + "no component option",

@@ -289,9 +289,9 @@ TEST(DriverInput, AMechanismRunsAloneOnItsHandlesDefaults) {
   const std::string noCi = absent + ": it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)";
   CheckMissing({
       {{"run", "PVC_FRMECH", "--components", "A,B"},
-       {pvc + "POLSCALES(SFLOW)" + absent + ": \"POLY-ATT\" must select SFLOW (--component-option POLY-ATT=SFLOW)",
-        pvc + "RSCALAR(ZMOM)" + absent + ": \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=ZMOM)",
-        pvc + "POLSCALES(ZMOM)" + absent + ": \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=ZMOM)"}},
+       {pvc + "POLSCALES(SFLOW)" + absent + ": \"POLY-ATT\" must select SFLOW (--component-option POLY-ATT=SFLOW,ZMOM)",
+        pvc + "RSCALAR(ZMOM)" + absent + ": \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=SFLOW,ZMOM)",
+        pvc + "POLSCALES(ZMOM)" + absent + ": \"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=SFLOW,ZMOM)"}},
       {{"run", "PVC_FRMECH", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW"},
        {pvc + "RSCALAR(ZMOM)" + noZmom, pvc + "POLSCALES(ZMOM)" + noZmom}},
       // The segments' "SFLOW" rate names chain initiation's constant at each monomer.
@@ -424,13 +424,18 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
     return args;
   };
   // Each line: the array and index, and the attribute the option must select, if it names one; the
-  // flag's value keeps what each run here selects already as "...".
+  // flag's value keeps what each run here selects already as "...", and asks for every attribute
+  // the lines ask for, in their order.
   auto lines = [](const std::string& where, std::initializer_list<std::pair<std::string, std::string>> missing) {
+    std::string asked;
+    for (const auto& [element, attribute] : missing)
+      if (!attribute.empty() && ("," + asked + ",").find("," + attribute + ",") == std::string::npos)
+        asked += "," + attribute;
     std::vector<std::string> out;
     for (const auto& [element, attribute] : missing)
       out.push_back(where + ": the equations need " + element + ", which does not exist" +
                     (attribute.empty() ? "" : ": \"POLY-ATT\" must select " + attribute +
-                                                   " (--component-option POLY-ATT=...," + attribute + ")"));
+                                                   " (--component-option POLY-ATT=..." + asked + ")"));
     return out;
   };
   // Past ten lines, the count of those not shown.

@@ -540,6 +540,8 @@ TEST(DriverWalkErrors, EveryMissingElementOfTheEquationsInOneRun) {
     std::vector<std::string> args;
     std::vector<Line> lines;
     std::size_t more;  // the lines past the ten shown
+    // The option and member that lines past those shown ask for and no line shown does.
+    std::vector<Line> hidden = {};
   };
   const std::string frm = "FRMECH", k = "ZIEGLERNATTA4", z = "ZN(1)", poly = "POLY-ATT", cata = "CATA-ATT";
   const Case cases[] = {
@@ -572,7 +574,8 @@ TEST(DriverWalkErrors, EveryMissingElementOfTheEquationsInOneRun) {
         {k, "RSITE(1,SSMOM)", poly, "SSMOM"},
         {k, "POLSCALES(SSMOM)", poly, "SSMOM"},
         {k, "POLSCALES(SSFLOW)", poly, "SSFLOW"}},
-       9},
+       9,
+       {{"", "", poly, "LSSFLOW"}}},
       // Held by the plug-flow adaptor, with no polymer attribute selected: the site-segment
       // attributes first, then the sites'.
       {with(plug, {"--component-option", "CATA-ATT=CPSFLOW,CDSFLOW,CVSFLOW"}),
@@ -586,7 +589,8 @@ TEST(DriverWalkErrors, EveryMissingElementOfTheEquationsInOneRun) {
         {z, "RSITE(1,SZMOM)", poly, "SZMOM"},
         {z, "ZN(1).POLSCALES(SZMOM)", poly, "SZMOM"},
         {z, "POLSITE(1,SZMOM)", poly, "SZMOM"}},
-       3},
+       3,
+       {{"", "", poly, "SSMOM"}}},
       // A catalyst-site attribute the catalyst selection leaves out.
       {with(plug, {"--component-option", "POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM", "--component-option",
                    "CATA-ATT=CPSFLOW,CDSFLOW"}),
@@ -603,13 +607,21 @@ TEST(DriverWalkErrors, EveryMissingElementOfTheEquationsInOneRun) {
     return false;
   };
   for (const Case& c : cases) {
+    // Every line's flag for an option asks for all that the lines ask of it, in their order.
+    std::map<std::string, std::string> asked;
+    std::vector<Line> all = c.lines;
+    all.insert(all.end(), c.hidden.begin(), c.hidden.end());
+    for (const Line& l : all) {
+      std::string& all = asked[l.option];
+      if (("," + all + ",").find("," + l.attribute + ",") == std::string::npos) all += (all.empty() ? "" : ",") + l.attribute;
+    }
     std::vector<std::string> expected;
     for (const Line& l : c.lines)
       expected.push_back("tarvos: " + l.where + ": the equations need " + l.element + ", which does not exist" +
                          (l.option.empty()
                               ? ""
                               : ": \"" + l.option + "\" must select " + l.attribute + " (--component-option " +
-                                    l.option + "=" + (holds(c.args, l.option) ? "...," : "") + l.attribute + ")"));
+                                    l.option + "=" + (holds(c.args, l.option) ? "...," : "") + asked[l.option] + ")"));
     if (c.more) expected.push_back("tarvos: " + std::to_string(c.more) + (c.more == 1 ? " more error" : " more errors") + " not shown");
     for (bool json : {false, true}) {
       std::vector<std::string> args{"--library", kLibrary, "run"};

@@ -46,8 +46,8 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 // Where the previous run's stderr says the piece, as the user would read it there: a selection's
-// flag keeps what the option `held` before as "...".
-std::string SaidAs(const Piece& p, bool held) {
+// flag keeps what the option `held` before as "...", and asks for every member `asked` of it.
+std::string SaidAs(const Piece& p, bool held, const std::string& asked) {
   switch (p.kind) {
     case Piece::kComponent: return "the component " + p.text;
     case Piece::kSet: return "(" + p.text + ")";
@@ -56,7 +56,7 @@ std::string SaidAs(const Piece& p, bool held) {
       const auto eq = p.text.find('=');
       const std::string option = p.text.substr(0, eq), member = p.text.substr(eq + 1);
       return "\"" + option + "\" must select " + member + " (--component-option " + option + "=" +
-             (held ? "...," : "") + member + ")";
+             (held ? "...," : "") + asked + ")";
     }
   }
   return "";
@@ -85,10 +85,19 @@ void WalkTries(const Walk& w) {
   for (std::size_t k = 0; k < w.tries.size(); ++k) {
     const Try& t = w.tries[k];
     const auto held = selections;  // the selections the last try gave
+    // The members of each option that this try's selections add, in their order: what each of the
+    // last try's flags for that option asks.
+    auto asked = [&](const std::string& option) {
+      std::vector<std::string> members;
+      for (const Piece& q : t.adds)
+        if (q.kind == Piece::kSelect && q.text.starts_with(option + "=")) members.push_back(q.text.substr(option.size() + 1));
+      return Joined(members);
+    };
     for (const Piece& p : t.adds) {
       const bool selected =
           std::any_of(held.begin(), held.end(), [&](const auto& s) { return p.text.starts_with(s.first + "="); });
-      const std::string said = SaidAs(p, p.kind == Piece::kSelect && selected);
+      const std::string option = p.text.substr(0, p.text.find('='));
+      const std::string said = SaidAs(p, p.kind == Piece::kSelect && selected, asked(option));
       EXPECT_NE(before.find(said), std::string::npos)
           << w.container << " try " << k + 1 << " adds what the last one's lines do not say: " << said << "\n"
           << before;
@@ -141,12 +150,12 @@ TEST(PvcFirstTries, EachLinesHintLeadsToARunThatIsMade) {
                 "VCM as a monomer (MONOMER(1)=VCM) and termination by combination (FR_M(1).REACTION(TERM-COMB)=Yes)"}},
               {{{kComponent, "VCM"}, {kSet, "MONOMER(1)=VCM"}, {kSet, "FR_M(1).REACTION(TERM-COMB)=Yes"}},
                {"PVC: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-                "(--component-option POLY-ATT=ZMOM)",
+                "(--component-option POLY-ATT=ZMOM,SFLOW)",
                 "PVC: the equations need OUT_L.POLSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
-                "(--component-option POLY-ATT=ZMOM)",
+                "(--component-option POLY-ATT=ZMOM,SFLOW)",
                 "FR_M(1).FRM: the equations need FR_M(1).RSEG(\"\",SFLOW), " + kNoSegment + "(SEGMON(VCM)=SEG)",
                 "FR_M(1).FRM: the equations need FR_M(1).FRM.POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" "
-                "must select SFLOW (--component-option POLY-ATT=SFLOW)",
+                "must select SFLOW (--component-option POLY-ATT=ZMOM,SFLOW)",
                 "FR_M(1).FRM: the equations need FR_M(1).FRM.K_CI(CI,VCM), which does not exist: it needs chain "
                 "initiation (FR_M(1).REACTION(CHAIN-INI)=Yes)"}},
               // With the attributes selected, the segment is what the segment's rate lacks.
@@ -192,6 +201,118 @@ TEST(PvcFirstTries, TheMechanismsAloneSayWhatMakesTheirElements) {
         {{{kOption, "SEGMENTS=SEG"}}, {}}}},
   };
   for (const Walk& w : walks) WalkTries(w);
+}
+
+// What a user who follows a run's lines as they are written gives the next try: each flag a line
+// gives, its value as it stands ("...," is what the option holds already), and each component a
+// line names. A line whose hint has no value to copy takes the user's answer.
+struct Follower {
+  std::vector<std::string> components;
+  std::vector<std::pair<std::string, std::string>> sets, options;  // in the order first given
+
+  static void Give(std::vector<std::pair<std::string, std::string>>& given, const std::string& name,
+                   const std::string& value) {
+    const auto at = std::find_if(given.begin(), given.end(), [&](const auto& g) { return g.first == name; });
+    if (at == given.end()) given.push_back({name, value});
+    else at->second = value;
+  }
+  // The option's value as a flag gives it: "...," stands for what it holds.
+  std::string Held(const std::string& name, const std::string& value) const {
+    if (!value.starts_with("...")) return value;
+    const auto at = std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.first == name; });
+    const std::string rest = value.substr(value.starts_with("...,") ? 4 : 3);
+    return at == options.end() ? rest : at->second + (rest.empty() ? "" : "," + rest);
+  }
+  // Takes every hint of a run's stderr; the flags of one option are each given as written, so that
+  // lines that ask it for different members give it twice (`twice`: the flags past the first).
+  void Follow(const std::string& err, std::vector<std::pair<std::string, std::string>>& twice) {
+    std::vector<std::pair<std::string, std::string>> asked;
+    for (std::size_t from = 0; from < err.size();) {
+      const std::size_t end = std::min(err.find('\n', from), err.size());
+      const std::string line = err.substr(from, end - from);
+      from = end + 1;
+      for (std::size_t at = line.find("the component "); at != std::string::npos; at = line.find("the component ", at + 1)) {
+        const std::size_t name = at + 14, stop = std::min(line.find(' ', name), line.size());
+        const std::string c = line.substr(name, stop - name);
+        if (std::find(components.begin(), components.end(), c) == components.end()) components.push_back(c);
+      }
+      // Each group in parentheses at the top level that holds "=" is a flag.
+      int depth = 0;
+      std::size_t open = 0;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '(' && depth++ == 0) open = i;
+        if (line[i] != ')' || depth == 0 || --depth > 0) continue;
+        std::string group = line.substr(open + 1, i - open - 1);
+        const bool option = group.starts_with("--component-option ");
+        if (option) group = group.substr(19);
+        const std::size_t eq = group.find('=');
+        if (eq == std::string::npos || eq == 0 || group.starts_with("--")) continue;
+        const std::string name = group.substr(0, eq), value = group.substr(eq + 1);
+        if (!option) {
+          Give(sets, name, value);
+          continue;
+        }
+        const std::string whole = Held(name, value);
+        const auto same = std::find_if(asked.begin(), asked.end(), [&](const auto& a) { return a.first == name; });
+        const std::pair<std::string, std::string> flag{name, whole};
+        if (same == asked.end()) asked.push_back(flag);
+        else if (same->second != whole && std::find(twice.begin(), twice.end(), flag) == twice.end()) twice.push_back(flag);
+      }
+    }
+    for (const auto& [name, value] : asked) Give(options, name, value);
+  }
+  std::vector<std::string> Args(const std::string& container,
+                                const std::vector<std::pair<std::string, std::string>>& twice) const {
+    std::vector<std::string> run{"--library", kLibrary, "run", container, "--components", Joined(components)};
+    for (const auto& [path, value] : sets) run.insert(run.end(), {"--set", path + "=" + value});
+    for (const auto& [name, value] : options) run.insert(run.end(), {"--component-option", name + "=" + value});
+    for (const auto& [name, value] : twice) run.insert(run.end(), {"--component-option", name + "=" + value});
+    return run;
+  }
+};
+
+// Every container of the library that a first run with two components refuses (exit 3) comes to a
+// run that is made by its lines' hints alone, each flag given as it is written, in as many tries as
+// the table says: the polymer containers' selections in one try, where a flag for each member its
+// line lacks took a try more (and gave the option twice, a refusal).
+TEST(PvcFirstTries, EveryContainerRefusedAtFirstIsMadeByItsHintsAsWritten) {
+  const struct {
+    const char* container;
+    std::vector<std::pair<std::string, std::string>> answers;  // a line's phrase, and the --set it asks for
+    std::size_t tries;  // the last one is made
+  } cases[] = {
+      {"FRMECH", {}, 2},
+      {"FRMECH2", {}, 2},
+      {"PVC_FRMECH", {}, 2},
+      {"FREERADICAL", {}, 2},
+      {"FREERADICAL2", {}, 2},
+      {"PVC_FREERADICAL", {}, 2},
+      {"POLPLUG", {}, 2},
+      {"POLPLUGPDE", {}, 2},
+      {"PVC", {}, 3},
+      {"PIPE_INT2", {{"set NPTS to its number of elements", "NPTS=5"}}, 2},
+  };
+  for (const auto& c : cases) {
+    Follower user{{"A", "B"}, {}, {}};
+    std::vector<std::pair<std::string, std::string>> twice;
+    for (std::size_t k = 1; k <= c.tries + 1; ++k) {
+      const std::vector<std::string> run = user.Args(c.container, twice);
+      std::string label = std::string(c.container) + " try " + std::to_string(k) + ":";
+      for (std::size_t a = 3; a < run.size(); ++a) label += " " + run[a];
+      const Result r = RunDriver(run);
+      if (k == c.tries || r.status == 0) {
+        EXPECT_EQ(r.status, 0) << label << "\n" << r.err;
+        EXPECT_EQ(k, c.tries) << label << "\n" << r.err;
+        EXPECT_EQ(r.err, "") << label;
+        break;
+      }
+      ASSERT_EQ(r.status, 3) << label << "\n" << r.err;
+      ExpectEveryMissingElementHinted(r.err, label);
+      for (const auto& [phrase, set] : c.answers)
+        if (r.err.find(phrase) != std::string::npos) Follower::Give(user.sets, set.substr(0, set.find('=')), set.substr(set.find('=') + 1));
+      user.Follow(r.err, twice);
+    }
+  }
 }
 
 }  // namespace pvc_first_tries_test

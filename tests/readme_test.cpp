@@ -284,17 +284,18 @@ const std::vector<Row>& Rows() {
       {.command = kZn,
        .says = {"exits 3 naming `RSITE(1,SZMOM)`",
                 "`RSITE` is over the site attributes, and the line says `\"POLY-ATT\" must select SZMOM "
-                "(--component-option POLY-ATT=SZMOM)`",
+                "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)`, the flag holding every member that the "
+                "run's lines ask of the option",
                 "down to `POLSCALES(SSFLOW)` and `POLSCALES(LSSFLOW)` that the \"SSMOM\" rate needs"},
        .status = 3,
        .lines = {"the equations need RSITE(1,SZMOM), which does not exist: \"POLY-ATT\" must select SZMOM "
-                 "(--component-option POLY-ATT=SZMOM)",
+                 "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
                  "the equations need RSITE(1,SSMOM), which does not exist: \"POLY-ATT\" must select SSMOM "
-                 "(--component-option POLY-ATT=SSMOM)",
+                 "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
                  "the equations need POLSCALES(SSFLOW), which does not exist: \"POLY-ATT\" must select SSFLOW "
-                 "(--component-option POLY-ATT=SSFLOW)",
+                 "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)",
                  "the equations need POLSCALES(LSSFLOW), which does not exist: \"POLY-ATT\" must select LSSFLOW "
-                 "(--component-option POLY-ATT=LSSFLOW)"}},
+                 "(--component-option POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW)"}},
       {.command = kZn,
        .run = "tarvos run ZIEGLERNATTA4 --components M1,POL,SEG1 --component-option SITES=1",
        .says = {"without `POLYMER`, or with `SITES=0`, it builds"}},
@@ -441,16 +442,17 @@ const std::vector<Row>& Rows() {
                  "(FR_M(1).REACTION(TERM-COMB)=Yes)"}},
       {.command = "tarvos run FRMECH --components A,B",
        .says = {"`the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
-                "(--component-option POLY-ATT=SFLOW)`, then `RSCALAR(ZMOM)` and `POLSCALES(ZMOM)` with `\"POLY-ATT\" "
-                "must select ZMOM (--component-option POLY-ATT=ZMOM)`",
+                "(--component-option POLY-ATT=SFLOW,ZMOM)`, then `RSCALAR(ZMOM)` and `POLSCALES(ZMOM)` with "
+                "`\"POLY-ATT\" must select ZMOM (--component-option POLY-ATT=SFLOW,ZMOM)`: every line's flag for one "
+                "option holds what the run's lines ask of it together",
                 "naming every missing element in one run"},
        .status = 3,
        .lines = {"tarvos: FRMECH: the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select "
-                 "SFLOW (--component-option POLY-ATT=SFLOW)",
+                 "SFLOW (--component-option POLY-ATT=SFLOW,ZMOM)",
                  "tarvos: FRMECH: the equations need RSCALAR(ZMOM), which does not exist: \"POLY-ATT\" must select "
-                 "ZMOM (--component-option POLY-ATT=ZMOM)",
+                 "ZMOM (--component-option POLY-ATT=SFLOW,ZMOM)",
                  "tarvos: FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select "
-                 "ZMOM (--component-option POLY-ATT=ZMOM)"}},
+                 "ZMOM (--component-option POLY-ATT=SFLOW,ZMOM)"}},
       // The fixture without the option that holds its segment.
       {.command = kPvc,
        .run = kPvcNoSegments,
@@ -469,6 +471,14 @@ const std::vector<Row>& Rows() {
        .lines = {"tarvos: warning: no model of this run reads the component option POLYATT; they read CATA-ATT, "
                  "CATALYST, CHEMISTRY, POLY-ATT, POLYMER, SEGMENTS, SITES, TRUE-COMP",
                  "Counts: "}},
+      {.command = "tarvos run TEEMIXER --components A,B --component-option POLYATT=SFLOW,ZMOM --component-option KBASE=1",
+       .says = {"on one line on stderr for the options and one for the lists",
+                "A line names the first twelve and counts the others, and offers each name shown the nearest that is "
+                "read",
+                "gives `tarvos: warning: no model of this run reads the component options POLYATT, KBASE; they read "
+                "CATA-ATT, CATALYST, POLY-ATT, POLYMER, SEGMENTS, SITES; the nearest name is POLY-ATT for POLYATT`"},
+       .lines = {"tarvos: warning: no model of this run reads the component options POLYATT, KBASE; they read "
+                 "CATA-ATT, CATALYST, POLY-ATT, POLYMER, SEGMENTS, SITES; the nearest name is POLY-ATT for POLYATT"}},
       {.command = "tarvos run PSV_SIMPLE --components A,B",
        .says = {"gives `tarvos: warning: no model of this run reads the components that --components gives`"},
        .lines = {"tarvos: warning: no model of this run reads the components that --components gives",
@@ -480,10 +490,13 @@ const std::vector<Row>& Rows() {
       {.command = nullptr,
        .run = "tarvos run PSV_SIMPLE --component-list NC1=A --component-list NC2=A --component-list NC3=A "
               "--component-list NC4=A --component-list NC5=A --component-list NC6=A --component-list NC7=A "
-              "--component-list NC8=A --component-list NC9=A --component-list NC10=A --component-list NC11=A",
-       .says = {"After ten such lines one more line says how many are not shown, as it does for errors."},
-       .lines = {"component list NC10;", "tarvos: 1 more warning not shown", "Counts: "},
-       .absent = {"NC11"}},
+              "--component-list NC8=A --component-list NC9=A --component-list NC10=A --component-list NC11=A "
+              "--component-list NC12=A --component-list NC13=A",
+       .says = {"A line names the first twelve and counts the others"},
+       .lines = {"tarvos: warning: no model of this run reads the component lists NC1, NC2, NC3, NC4, NC5, NC6, NC7, "
+                 "NC8, NC9, NC10, NC11, NC12 and 1 more; they read no named component list",
+                 "Counts: "},
+       .absent = {"NC13", "not shown"}},
       {.command = "tarvos run PSV_VAP --components A,B --set 'Y(C)=1' --set 'Y(A)=x'",
        .says = {"names both"},
        .status = 2,

@@ -716,6 +716,34 @@ TEST_F(Sizes, ARefusedRunStopsOnceNoSettingWaits) {
   }
 }
 
+// Unknown members beneath one holder cost each what its line costs, not the holder's members:
+// beneath a stage of 336 members as beneath a parameter of one attribute. Made for every refusal,
+// the stage's names took some three times as long.
+TEST_F(Sizes, UnknownMembersCostWhatTheirLinesCostWhateverTheirHolderHolds) {
+  const ModelLibrary lib(TARVOS_LIBRARY);
+  const int n = kSanitized ? 4000 : 20000;
+  auto least = [&](const std::string& holder) {
+    RunOptions o;
+    o.components = {"A", "B"};
+    o.haveComponents = true;
+    o.settings.push_back({"NSTAGE", "5"});
+    for (int k = 0; k < n; ++k) o.settings.push_back({holder + ".NOSUCH" + std::to_string(k), "1"});
+    // The least of three: a shared machine may stall a run, never make one cheaper.
+    Rounded r;
+    double seconds = 1e9;
+    for (int run = 0; run < 3; ++run) {
+      r = Rounds(lib, "STRIPPER", o);
+      seconds = std::min(seconds, r.cpuSeconds);
+    }
+    EXPECT_EQ(r.refused.size(), static_cast<std::size_t>(n)) << holder;
+    const std::string first = "unknown member NOSUCH0 in " + holder + ".NOSUCH0; " + holder + " has the ";
+    EXPECT_EQ(r.refused.empty() ? std::string::npos : r.refused.front().rfind(first, 0), 0u) << holder;
+    return seconds;
+  };
+  const double many = least("STAGE(5)"), one = least("STAGE(5).DEL_PL");
+  EXPECT_LT(many, 1.6 * one) << many << " s beneath STAGE(5), " << one << " s beneath STAGE(5).DEL_PL";
+}
+
 // Settings on elements an array lacks are each a line that offers the array's elements and the
 // nearest of them; past the lines a run shows, none is looked for: n such settings on an array of
 // ten times n elements cost what the settings and elements cost, not their product. Four times

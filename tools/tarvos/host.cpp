@@ -73,44 +73,117 @@ NearLine NotValid(const std::string& value, const std::string& path, const WVVal
 }
 
 
+// The clause that offers the member of a container nearest to a mistyped name, among those `keep`
+// takes: the names are made only when a line shown asks for it, since thousands of refused members
+// of one holder would each copy them all. What holds the container in place is kept while the line
+// may ask, and a line leaves the rounds whole (HostRun::Assign).
+template <class Keep>
+std::function<std::string()> NearestMemberLater(std::string given, VQ_Container& holder, Keep keep, const char* what) {
+  KeptTarget kept;
+  kept.Reset(&holder);
+  return [given = std::move(given), container = &holder, kept = std::move(kept), keep, what] {
+    std::vector<std::string> names;
+    for (VQ_Type* p : container->Properties())
+      if (keep(p)) names.emplace_back(p->Name().view());
+    return user_text::NearestName(given, names, what);
+  };
+}
+
 // The line that refuses `name` beneath an object, its beginning given: what a path may name there,
 // a container's members (a structure reference's are its structure's), a variable's or a
 // parameter's attributes, and the one of them nearest to the name.
 NearLine Beneath(const std::string& line, VQ_Type& holder, const std::string& shown, const std::string& name) {
   std::vector<std::string> names;
+  std::size_t total = 0;
   const char* what = "attribute";
+  std::function<std::string()> near;
   VQ_Type* at = &holder;
   if (auto* reference = dynamic_cast<VQ_GlobalStructureRefBase*>(at)) at = reference->Dereference();
   if (auto* container = dynamic_cast<VQ_Container*>(at)) {
     what = "member";
-    for (const VQ_Type* p : container->Properties()) names.emplace_back(p->Name().view());
-  } else if (dynamic_cast<VQ_REALVARIABLE*>(at)) {
-    names = {"VALUE", "SPEC", "LOWER", "UPPER"};
-  } else if (dynamic_cast<VQ_Variable*>(at)) {
-    names = {"VALUE", "SPEC"};
-  } else if (dynamic_cast<VQ_VarParam*>(at)) {
-    names = {"VALUE"};
+    // The line shows the first few; the nearest is sought among all of them where it is shown.
+    const std::vector<VQ_Type*>& members = container->Properties();
+    for (std::size_t k = 0; k < members.size() && k < kOffered; ++k) names.emplace_back(members[k]->Name().view());
+    total = members.size();
+    if (total) near = NearestMemberLater(name, *container, [](const VQ_Type*) { return true; }, "name");
+  } else {
+    if (dynamic_cast<VQ_REALVARIABLE*>(at)) names = {"VALUE", "SPEC", "LOWER", "UPPER"};
+    else if (dynamic_cast<VQ_Variable*>(at)) names = {"VALUE", "SPEC"};
+    else if (dynamic_cast<VQ_VarParam*>(at)) names = {"VALUE"};
+    total = names.size();
+    if (total) near = NearestLater(name, names);
   }
-  if (names.empty()) return NearLine(line);
-  std::string base = line + "; " + shown + " has the " + what + (names.size() == 1 ? " " : "s ") + Offered(names);
-  return NearLine(std::move(base), NearestLater(name, std::move(names)));
+  if (total == 0) return NearLine(line);
+  return NearLine(line + "; " + shown + " has the " + what + (total == 1 ? " " : "s ") + Offered(names, total),
+                  std::move(near));
 }
 
 // The line for a name indexed as an array that is none: the holder's array nearest to the name,
 // its own or one a bound handle views (an unbound one is not bound for a line).
 NearLine NotAnArray(const std::string& line, VQ_Type& holder, const std::string& name) {
-  std::vector<std::string> arrays;
   VQ_Type* at = &holder;
   if (auto* reference = dynamic_cast<VQ_GlobalStructureRefBase*>(at)) at = reference->Dereference();
-  if (auto* container = dynamic_cast<VQ_Container*>(at))
-    for (VQ_Type* p : container->Properties()) {
-      VQ_Type* member = p;
-      if (auto* external = dynamic_cast<VQ_ExternalBase*>(p))
-        member = external->IsBound() ? external->Resolved() : nullptr;
-      if (dynamic_cast<VQ_Matrix*>(member)) arrays.emplace_back(p->Name().view());
-    }
-  return NearLine(line, NearestLater(name, std::move(arrays), "array"));
+  auto* container = dynamic_cast<VQ_Container*>(at);
+  if (!container) return NearLine(line);
+  return NearLine(line, NearestMemberLater(name, *container, [](VQ_Type* p) {
+    VQ_Type* member = p;
+    if (auto* external = dynamic_cast<VQ_ExternalBase*>(p)) member = external->IsBound() ? external->Resolved() : nullptr;
+    return dynamic_cast<VQ_Matrix*>(member) != nullptr;
+  }, "array"));
 }
+
+// The flags that lines of a run give for component options, "(--component-option NAME=VALUE)".
+// Lines that ask one option for different members each give only their own, and a user who gives
+// two of them is told the option is given twice: each flag of a line shown asks instead for all
+// that the run's lines ask of that option, in the order they ask. A leading "...," (what the
+// option holds already) stays in front.
+class OptionFlags {
+ public:
+  explicit OptionFlags(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+      Each(line, [&](const std::string& name, std::string_view value, std::size_t, std::size_t) {
+        Asked& asked = m_asked[Upper(name)];
+        for (std::string& member : Split(std::string(value), ',')) {
+          if (member == kHeld) asked.held = true;
+          else if (asked.folded.insert(Upper(member)).second) asked.members.push_back(std::move(member));
+        }
+      });
+  }
+  // The line with each of its flags asking for what the run's lines ask of the option.
+  std::string Agreed(const std::string& line) const {
+    std::string out;
+    std::size_t from = 0;
+    Each(line, [&](const std::string& name, std::string_view, std::size_t begin, std::size_t end) {
+      const auto at = m_asked.find(Upper(name));
+      if (at == m_asked.end()) return;  // a line of another run's
+      const Asked& asked = at->second;
+      out.append(line, from, begin - from);
+      if (asked.held) out += std::string(kHeld) + (asked.members.empty() ? "" : ",");
+      for (std::size_t k = 0; k < asked.members.size(); ++k) out += (k ? "," : "") + asked.members[k];
+      from = end;
+    });
+    return from ? out.append(line, from) : line;
+  }
+
+ private:
+  static constexpr std::string_view kFlag = "(--component-option ", kHeld = "...";
+  struct Asked {
+    bool held = false;
+    std::vector<std::string> members;
+    std::set<std::string> folded;  // the members in capitals: an option's members differ without regard to case
+  };
+  // Calls `flag` with each flag's option, its value and where the value begins and ends.
+  template <class Flag>
+  static void Each(const std::string& line, Flag&& flag) {
+    for (std::size_t at = line.find(kFlag); at != std::string::npos; at = line.find(kFlag, at + 1)) {
+      const std::size_t name = at + kFlag.size();
+      const std::size_t eq = line.find('=', name), close = line.find(')', name);
+      if (eq == std::string::npos || close == std::string::npos || eq > close || eq == name) continue;
+      flag(line.substr(name, eq - name), std::string_view(line).substr(eq + 1, close - eq - 1), eq + 1, close);
+    }
+  }
+  std::map<std::string, Asked> m_asked;  // by option, in capitals
+};
 
 // An array's element path as a user writes it: Y(NAME) for a text index, Y(N) for an integer one.
 std::string ElementForm(const std::string& path, const VQ_Matrix& array) {
@@ -804,33 +877,54 @@ std::vector<std::string> HostRun::ReportedWarnings() const {
 std::vector<std::string> HostRun::ReportedErrors(const std::vector<std::string>& errors) const {
   std::vector<std::string> lines;
   const std::size_t total = Unread(lines) + errors.size();
-  for (std::size_t k = 0; k < errors.size() && lines.size() < kMaxErrorLines; ++k) lines.push_back(errors[k]);
+  const OptionFlags flags(errors);
+  for (std::size_t k = 0; k < errors.size() && lines.size() < kMaxErrorLines; ++k) lines.push_back(flags.Agreed(errors[k]));
   return Counted(std::move(lines), total, "error", MoreThanNamed());
 }
 
-// Lines past those a run shows are counted, not made: 150,000 options no model reads are a count.
+// The names of one kind that no model read make one line: a name alone keeps the nearest of those
+// read, many are named up to a few and counted past them, so that the run's own lines still show
+// beneath. 150,000 options no model reads are one line and a count.
 std::size_t HostRun::Unread(std::vector<std::string>& lines) const {
   std::size_t count = 0;
-  auto unread = [&](const char* what, const std::string& name, const std::map<std::string, std::string>& read,
-                    const char* none, const char* left) {
+  auto unread = [&](const char* what, const std::vector<const std::string*>& given,
+                    const std::map<std::string, std::string>& read, const char* none, const char* left) {
+    if (given.empty()) return;
     ++count;
     if (lines.size() >= kMaxErrorLines) return;
     std::vector<std::string> names;
     for (const auto& [key, known] : read)
       if (!left || WVValue::CompareCI(known.c_str(), left) != 0) names.push_back(known);
+    std::vector<std::string> shown, nearest;
+    for (std::size_t k = 0; k < given.size() && k < kOffered; ++k) {
+      // Of many names, each is cut as a value is, so that the line stays one of bounded length.
+      std::string name = user_text::Named(*given[k]);
+      if (given.size() > 1 && name == *given[k]) name = user_text::Shown(name);
+      shown.push_back(std::move(name));
+      const std::string near = user_text::Nearest(*given[k], names);
+      if (!near.empty()) nearest.push_back(given.size() == 1 ? near : near + " for " + shown.back());
+    }
     // A run refused before its models were all made knows only what they had read by then.
-    lines.push_back("no model of this run " + std::string(m_made ? "reads" : "read") + " the " + what + " " +
-                    user_text::Named(name) + (m_made ? "" : " before the run was refused") + "; they read " +
-                    (names.empty() ? std::string(none) : Offered(names)) + user_text::NearestName(name, names));
+    std::string line = "no model of this run " + std::string(m_made ? "reads" : "read") + " the " + what +
+                       (given.size() == 1 ? " " : "s ") + Offered(shown, given.size()) +
+                       (m_made ? "" : " before the run was refused") + "; they read " +
+                       (names.empty() ? std::string(none) : Offered(names));
+    if (!nearest.empty())
+      line += (nearest.size() == 1 ? "; the nearest name is " : "; the nearest names are ") + Offered(nearest);
+    lines.push_back(std::move(line));
   };
   const auto& options = vq_runtime::ComponentOptionsRead();
+  std::vector<const std::string*> given;
   for (const auto& [name, value] : m_options.componentOptions)
-    if (!options.count(Upper(name))) unread("component option", name, options, "no component option", nullptr);
+    if (!options.count(Upper(name))) given.push_back(&name);
+  unread("component option", given, options, "no component option", nullptr);
   // The default list is the one --components gives, which every run has: no name to offer.
   const auto& lists = vq_runtime::ComponentListsRead();
+  given.clear();
   for (const auto& [name, components] : m_options.componentLists)
     if (WVValue::CompareCI(name.c_str(), kDefaultList) != 0 && !lists.count(vq_fold::Folded(name.c_str())))
-      unread("component list", name, lists, "no named component list", kDefaultList);
+      given.push_back(&name);
+  unread("component list", given, lists, "no named component list", kDefaultList);
   return count;
 }
 
@@ -1100,7 +1194,9 @@ void HostRun::Redimension() {
   Collect();
 }
 
-void HostRun::Assign() {
+// A refusal that offers a near name leaves the rounds as its whole line: the names it searches are
+// read from the tree, which is then still there.
+void HostRun::Assign() try {
   const unsigned long replaced = vq_runtime::StructureReplacements();
   Connect();
   NameStructures();
@@ -1188,6 +1284,8 @@ void HostRun::Assign() {
   for (const auto& d : m_driven)
     for (const auto& e : d.model->Errors()) m_assignErrors.push_back(Where(*d.model) + ": " + e);
   m_made = true;
+} catch (const NearMiss& e) {
+  throw UsageError(e.what());
 }
 
 void HostRun::Count() {

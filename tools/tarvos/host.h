@@ -214,7 +214,8 @@ class HostRun {
                                            bool moreThanLines = false);
   const InputErrors& Input() const { return m_input; }  // the bad input met so far, before the run's too
   // The lines a failed run prints, as Reported gives them: the Unread ones first, the likeliest
-  // cause, then its errors.
+  // cause, then its errors, each flag they give for a component option asking for all that the
+  // errors ask of that option.
   std::vector<std::string> ReportedErrors(const std::vector<std::string>& errors) const;
   // The lines a run that was made prints besides, each a warning, as Reported gives them:
   // components given where no model of the run reads a component list, and the Unread lines.
@@ -224,9 +225,9 @@ class HostRun {
   bool Made() const { return m_made; }
 
  private:
-  // Each component option and named list given that no model looked up, with the names they did
-  // look up and the nearest of those: made into lines while `lines` holds fewer than a run shows,
-  // and counted, all of them.
+  // The component options given that no model looked up, and the named lists: a line for each kind,
+  // with the names they did look up and the nearest of those, made while `lines` holds fewer than
+  // a run shows; the lines it counts.
   std::size_t Unread(std::vector<std::string>& lines) const;
   // The lines shown of `total` and, where there are more, the line that says how many.
   static std::vector<std::string> Counted(std::vector<std::string> shown, std::size_t total, const std::string& what,
