@@ -8,8 +8,8 @@ compiler built it; an accepted one must print the same document.
 The runs: every container of `tarvos list` with --components A,B, plain and --json; each of its
 integer parameters and integer sets at small, zero and negative sizes (alone, and beside NPTS=5
 where the container has NPTS); each option at each value it does not hold, and every logical one
-true at once. Prints the count of runs, of refused
-ones and every run whose two builds differ; exits 1 when any differs.
+true at once; where a model reads a polymer, its attributes, segments and sites. Prints the count
+of runs, of refused ones and every run whose two builds differ; exits 1 when any differs.
 """
 import argparse
 import concurrent.futures
@@ -26,6 +26,11 @@ VALID = re.compile(r'its valid values are (.*)$')
 EXTERNAL = re.compile(r"^  (\w+)  external ")
 SIZES = ["-2147483648", "-2", "-1", "0", "1", "2", "3"]
 SET_SIZES = ["0", "1", "1,2", "0,-1,-2", "-1", "2,1", "5", "0,5"]
+POLYMER = ["--components", "M,P,SEG,CAT", "--component-option", "POLYMER=P"]
+SITES = [[], ["--component-option", "SITES=1"], ["--component-option", "SITES=2"]]
+ATTRIBUTES = ["", "SZMOM", "SZMOM,SSMOM", "SFLOW", "ZMOM,SFLOW", "ZMOM,SMOM,SFLOW,SSMOM", "LSSFLOW,SSFLOW",
+              "SZMOM,SSMOM,SSFLOW,LSSFLOW,LSSMOM,STMOM"]
+SEGMENTS = [[], ["--component-option", "SEGMENTS=SEG", "--component-option", "CATALYST=CAT"]]
 
 
 def run(driver, args):
@@ -90,6 +95,14 @@ def runs_of(driver, name):
         yield base + ["--set", f"{member}={value}"]
         if npts:
             yield base + npts + ["--set", f"{member}={value}", "--set", "NPOINTS=1,2,3"]
+    # A polymer's attributes, segments and sites, where a model of the run reads the polymer.
+    _, _, err = run(driver, [name] + POLYMER)
+    if b"reads the component option POLYMER;" not in err:
+        for sites in SITES:
+            for attributes in ATTRIBUTES:
+                for segments in SEGMENTS:
+                    selection = ["--component-option", f"POLY-ATT={attributes}"] if attributes else []
+                    yield [name] + POLYMER + sites + segments + selection
     # Every logical one true at once: reverse flow takes both the simulation's flag and the model's.
     logical = [arg for member, value in flags if value == "true" for arg in ("--set", f"{member}=true")]
     if logical:
