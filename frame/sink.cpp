@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
 #include <unordered_set>
+#include <utility>
 
 #include "assign.h"
 
@@ -54,10 +57,38 @@ class ExistingArgs final : public ProcedureArgs {
 };
 }  // namespace
 
+namespace {
+// Past this many missing elements a pass names no more: its last line says that there are others.
+constexpr std::size_t kMostNamed = 1000;
+
+// The mark a number token carries in the field its value leaves spare (the real's integer, the
+// integer's payload): the element it stands in for, 0 for a plain number.
+std::uint64_t MarkOf(const Tok& t) {
+  if (t.kind == Tok::Real) return static_cast<std::uint32_t>(t.i);
+  if (t.kind != Tok::Int) return 0;
+  std::uint64_t payload;
+  std::memcpy(&payload, &t.x, sizeof payload);
+  return payload;
+}
+}  // namespace
+
 // The missing elements a pass has named, each by its array and index: a loop that meets the same
 // one again names it once.
 struct EquationSink::Missing {
   std::unordered_set<std::string> named;
+  // The elements met missing since the last statement was sent, to be named; each is marked by
+  // its place in the pass's sequence, the first held by `first`.
+  struct Held {
+    std::string key;
+    const VQ_Type* array;  // with index (and made, when it says what makes the element) ...
+    std::string index;
+    std::string made;
+    bool byMade;
+    const VQ_Containable* element;  // ... or a call's argument, by its path
+  };
+  std::vector<Held> held;
+  std::uint64_t first = 1;
+  std::uint64_t last = 0;  // the mark of the element last met missing, 0 when it was not held
   // The selection options whose value a set of the model holds as its selection statement gave
   // it (a user's value for the set overrides the option), found when a hint first needs them.
   std::vector<const char*> standing;
@@ -67,6 +98,7 @@ struct EquationSink::Missing {
 void EquationSink::DropMissing::operator()(Missing* m) const { delete m; }
 
 void EquationSink::Fail(std::string message) {
+  if (m_holding) NameHeld({});
   // A fault after missing elements is most often one of their consequences (a call short of an
   // argument): it is not recorded, and the pass goes on naming them.
   if (!m_error.empty()) return;
@@ -79,17 +111,13 @@ void EquationSink::Absent(const VQ_Type& array, const std::string& index, const 
   const VQ_Type* at = &array;
   std::string key(reinterpret_cast<const char*>(&at), sizeof at);
   key += index;
-  NameMissing(std::move(key), [&] {
-    return "the equations need " + array.Path() + "(" + index + "), which does not exist" +
-           (made ? ": " + *made : Selection(array, index));
-  });
+  Hold(std::move(key), &array, index, made, nullptr);
 }
 
 void EquationSink::Absent(const VQ_Containable& element) {
   if (!Naming()) return;
   const VQ_Containable* at = &element;
-  NameMissing(std::string(reinterpret_cast<const char*>(&at), sizeof at),
-              [&] { return "the equations need " + element.Path() + ", which does not exist"; });
+  Hold(std::string(reinterpret_cast<const char*>(&at), sizeof at), nullptr, {}, nullptr, &element);
 }
 
 void EquationSink::AbsentArguments(const std::vector<const VQ_Containable*>& absent) {
@@ -98,9 +126,6 @@ void EquationSink::AbsentArguments(const std::vector<const VQ_Containable*>& abs
 
 template <class Message>
 void EquationSink::NameMissing(std::string key, Message message) {
-  // Past this many a pass names no more: its last line says that there are others.
-  constexpr std::size_t kMostNamed = 1000;
-  if (!m_missing) m_missing.reset(new Missing);
   if (m_missing->named.size() == kMostNamed) {
     if (m_missing->named.count(key)) return;
     m_model.Error("the equations need more elements that do not exist than the " + std::to_string(kMostNamed) +
@@ -113,6 +138,51 @@ void EquationSink::NameMissing(std::string key, Message message) {
   std::string line = message();
   m_model.Error(line);
   if (m_error.empty()) m_error = std::move(line);
+}
+
+void EquationSink::Hold(std::string key, const VQ_Type* array, std::string index, const std::string* made,
+                        const VQ_Containable* element) {
+  if (!m_missing) m_missing.reset(new Missing);
+  Missing& m = *m_missing;
+  m.last = 0;
+  if (m.named.count(key)) return;  // its line is said already
+  m.held.push_back({std::move(key), array, std::move(index), made ? *made : std::string(), made != nullptr, element});
+  m.last = m.first + m.held.size() - 1;
+  m_holding = true;
+  // A loop that meets more than the pass may still name, and as many again, without a statement
+  // to send has them named now, in the order met, and stops the pass: what it holds stays bounded.
+  if (m.held.size() > 2 * kMostNamed - m.named.size()) NameHeld({});
+}
+
+Expr EquationSink::Placed(Tok::Kind stand) {
+  const std::uint64_t mark = m_missing ? std::exchange(m_missing->last, 0) : 0;
+  return stand == Tok::Int ? Expr::token(Tok::Int, 0, mark) : Expr::token(Tok::Real, static_cast<int>(mark), 0);
+}
+
+void EquationSink::NameHeld(std::span<const Tok> formula) {
+  m_holding = false;
+  Missing& m = *m_missing;
+  const std::size_t n = m.held.size();
+  // Each held element's place: 0 where the formula does not mark it, else one past its first mark.
+  std::vector<std::size_t> place(n, 0);
+  for (std::size_t k = 0; k < formula.size(); ++k) {
+    const std::uint64_t mark = MarkOf(formula[k]);
+    if (mark >= m.first && mark - m.first < n && place[mark - m.first] == 0) place[mark - m.first] = k + 1;
+  }
+  std::vector<std::size_t> order(n);
+  for (std::size_t k = 0; k < n; ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return place[a] < place[b]; });
+  for (std::size_t k : order) {
+    if (m_stopped) break;
+    const Missing::Held& h = m.held[k];
+    NameMissing(h.key, [&] {
+      if (h.element) return "the equations need " + h.element->Path() + ", which does not exist";
+      return "the equations need " + h.array->Path() + "(" + h.index + "), which does not exist" +
+             (h.byMade ? ": " + h.made : Selection(*h.array, h.index));
+    });
+  }
+  m.first += n;
+  m.held.clear();
 }
 
 namespace {
@@ -222,6 +292,7 @@ bool EquationSink::Linked(VQ_ExternalBase& external) {
 }
 
 void EquationSink::If(const char* label, Expr condition) {
+  if (m_holding) [[unlikely]] NameHeld(condition.tokens());
   if (m_conds.capacity() == 0) m_conds.reserve(4);  // room for the nesting scripts use, at once
   m_conds.push_back({m_counter, label, static_cast<int>(m_conds.size()) + 1, std::move(condition)});
 }
@@ -257,6 +328,7 @@ bool CountingSink::Decide(const char*, bool value) {
 }
 
 void CountingSink::eq(int g, const char*, const Expr& residual) {
+  if (m_holding) [[unlikely]] NameHeld(residual.tokens());
   m_model.SetGroupLimits(m_groupBase + g);
   ++m_counter;
   for (const Tok& t : residual.tokens()) {
@@ -320,6 +392,7 @@ void BuildingSink::Send(const Expr& e, int index) {
 }
 
 void BuildingSink::eq(int g, const char* name, const Expr& residual) {
+  if (m_holding) [[unlikely]] NameHeld(residual.tokens());
   if (residual.tokens().empty() || residual.tokens().front().kind != Tok::Op)
     Fail(std::string("equation ") + name + " does not begin with an operator");
   m_model.AddEquation(name, m_counter, m_groupBase + g);

@@ -4,6 +4,7 @@
 #pragma once
 #include <climits>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -184,13 +185,30 @@ class EquationSink {
     }
     return e;
   }
+  // The term of element ix... of an array, as Element finds it. In place of one that is missing
+  // stands a 0.0 (an integer 0 with Stand = Tok::Int) that marks where the line naming it goes:
+  // the lines of one equation come in the order of its formula, whatever order the compiler made
+  // its operands in.
+  template <Tok::Kind Stand = Tok::Real, class A, class... Ix>
+  Expr Term(A& array, Ix... ix) {
+    static_assert(Stand == Tok::Real || Stand == Tok::Int, "an element stands as a number");
+    auto* e = Element(array, ix...);
+    return e ? Expr(*e) : Placed(Stand);
+  }
   // A fault the script finds itself, such as a binding that names no member: the pass fails with it.
   // Only a pass's first fault is recorded, unless it and those before it are all missing elements.
   void Refuse(std::string message) { Fail(std::move(message)); }
 
   int counter() const { return m_counter; }
-  bool failed() const { return !m_error.empty(); }
-  const std::string& error() const { return m_error; }
+  // The pass's first fault, once the missing elements it still holds are named.
+  bool failed() {
+    if (m_holding) NameHeld({});
+    return !m_error.empty();
+  }
+  const std::string& error() {
+    if (m_holding) NameHeld({});
+    return m_error;
+  }
   // As Element above, for an element of two indices, each an integer or a name: a sub-model at
   // (1, feed).
   // An integer index may be a neighbour's, worked out in 64 bits, as above.
@@ -222,8 +240,15 @@ class EquationSink {
   [[gnu::cold, gnu::noinline]] void Absent(const VQ_Containable& element);  // a call's argument, by its path
   [[gnu::cold, gnu::noinline]] void AbsentArguments(const std::vector<const VQ_Containable*>& absent);
   std::string Selection(const VQ_Type& array, const std::string& index);
+  // A missing element is held until the statement that needs it is sent (or the pass ends), then
+  // named with the others it holds: those the statement's formula marks in the formula's order,
+  // after those it does not mark in the order met, which the script's own sequence fixes.
+  [[gnu::cold, gnu::noinline]] void Hold(std::string key, const VQ_Type* array, std::string index, const std::string* made,
+                                         const VQ_Containable* element);
+  [[gnu::cold, gnu::noinline]] Expr Placed(Tok::Kind stand);  // the stand-in of the element last found missing
+  [[gnu::cold, gnu::noinline]] void NameHeld(std::span<const Tok> formula);
   template <class Message>
-  void NameMissing(std::string key, Message message);  // each missing element once, in the order met
+  void NameMissing(std::string key, Message message);  // each missing element once, in the order held
   const std::vector<const char*>& Standing(const VQ_COMPONENTLISTNAME& list);
   struct Cond {
     int first;
@@ -245,6 +270,7 @@ class EquationSink {
   std::vector<Cond> m_conds;
   std::string m_error;  // the first fault
   bool m_stopped = false;  // no fault is recorded any more
+  bool m_holding = false;  // missing elements are held, to be named
   struct Missing;
   struct DropMissing {
     void operator()(Missing* m) const;

@@ -401,6 +401,35 @@ TEST(DriverErrors, EveryMistakeOfAFirstRunInOneTry) {
   }
 }
 
+// A refused run names the missing elements of one equation in the order of its formula, so that
+// every compiler's build says the same lines in the same order: a pipe's momentum flow at a node
+// outside its range names the flow, then the molar weight, then the velocity.
+TEST(DriverErrors, ARefusedRunNamesAnEquationsElementsInTheOrderOfItsFormula) {
+  const auto need = [](std::initializer_list<const char*> elements, const std::string& more) {
+    std::vector<std::string> lines;
+    for (const char* e : elements) lines.push_back(std::string("PIPE_INT2: the equations need ") + e + ", which does not exist");
+    lines.push_back(more + " more errors not shown");
+    return lines;
+  };
+  const std::vector<std::string> pipe{"PIPE_INT2", "--json", "--components", "A,B", "--set", "NPTS=5", "--set"};
+  const auto with = [&](const char* range) {
+    std::vector<std::string> args = pipe;
+    args.push_back(std::string("NRANGE=") + range);
+    return args;
+  };
+  Check({
+      {with("1"), 3,
+       need({"AREA_(0)", "AREA_(5)", "AREA_(2)", "AREA_(3)", "AREA_(4)", "F_(0)", "Z_(0,A)", "Z_(0,B)", "H_(0)", "MW_(0)"},
+            "99")},
+      {with("1,2"), 3,
+       need({"AREA_(0)", "AREA_(5)", "AREA_(3)", "AREA_(4)", "F_(0)", "Z_(0,A)", "Z_(0,B)", "H_(0)", "MW_(0)", "VEL_(0)"},
+            "76")},
+      {with("0,-1,-2"), 3,
+       need({"AREA_(5)", "AREA_(1)", "AREA_(2)", "AREA_(3)", "AREA_(4)", "MW_(1)", "VEL_(1)", "P_(1)", "Z_(1,A)", "Z_(1,B)"},
+            "105")},
+  });
+}
+
 // Every container that fails its first run with a component list and nothing else says on its
 // first line what to give: the option that must select an attribute, the flags to leave out, the
 // value a member needs, or what makes a missing element.

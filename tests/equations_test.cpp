@@ -462,5 +462,106 @@ TEST_F(Equations, APassNamesEveryMissingElementOnceAndItsOtherFaultAlone) {
   }
 }
 
+// The lines of one equation's missing elements come in the order of its formula, whichever operand
+// the compiler made first: operands of an operator, a function's arguments, a condition's terms,
+// an element that stands as an integer. An element a statement needs but does not mark (a look-up
+// made for a test) comes first, in the order met; one named before is not named again. Both
+// passes say the same.
+TEST_F(Equations, AStatementNamesItsMissingElementsInTheOrderOfItsFormula) {
+  VQ_FIXBASE b;
+  VQ_INTEGERSET points;
+  VQ_ARRAY_I<VQ_REALVARIABLE> x;
+  x.SetDim(points);
+  points.SetMembers(VQ_IntSetValue(1, 3));
+  const auto need = [](int i) { return "the equations need (" + std::to_string(i) + "), which does not exist"; };
+  using Script = std::function<void(EquationSink&)>;
+  struct Case {
+    const char* what;
+    Script script;
+    std::vector<int> named;
+  } cases[] = {
+      {"operands", [&](EquationSink& s) { s.eq(1, "E", s.Term(x, 5) * s.Term(x, 6) - s.Term(x, 7) / x(1)); }, {5, 6, 7}},
+      {"arguments", [&](EquationSink& s) { s.eq(1, "E", Max(s.Term(x, 9), s.Term(x, 8)) + pow(s.Term(x, 4), x(2))); },
+       {9, 8, 4}},
+      {"a look-up before",
+       [&](EquationSink& s) {
+         if (!s.Element(x, 12)) s.eq(1, "E", s.Term(x, 11) + s.Term(x, 10));
+       },
+       {12, 11, 10}},
+      {"named before, and twice",
+       [&](EquationSink& s) {
+         s.eq(1, "E", s.Term(x, 5) - x(1));
+         s.eq(1, "E", s.Term(x, 5) * s.Term(x, 13) + s.Term(x, 13) * s.Term(x, 6));
+       },
+       {5, 13, 6}},
+      {"a condition",
+       [&](EquationSink& s) {
+         s.If("C", Cmp(9, s.Term(x, 15), s.Term(x, 14)));
+         s.eq(1, "E", s.Term(x, 17) - s.Term(x, 16));
+         s.Else();
+         s.eq(1, "E", s.Term(x, 16) - s.Term(x, 18));
+         s.EndIf();
+       },
+       {15, 14, 17, 16, 18}},
+      {"an integer in place", [&](EquationSink& s) { s.eq(1, "E", s.Term<Tok::Int>(x, 21) - s.Term(x, 20)); }, {21, 20}},
+      {"a list", [&](EquationSink& s) { s.eq(1, "E", ExprList(44).add(s.Term(x, 31)).add(s.Term(x, 30)).end() - s.Term(x, 29)); },
+       {31, 30, 29}},
+  };
+  for (const Case& c : cases) {
+    Texts expected;
+    for (int i : c.named) expected.push_back(need(i));
+    std::vector<unsigned char> decisions;
+    for (bool building : {false, true}) {
+      b.ResetCounting();
+      std::vector<int> rows(64), columns(64);
+      int* p = rows.data();
+      int* q = columns.data();
+      b.SetPatternLimits(rows.data() + rows.size(), columns.data() + columns.size());
+      std::unique_ptr<EquationSink> s;
+      if (building) s = std::make_unique<BuildingSink>(b, 0, 0, decisions, p, q);
+      else s = std::make_unique<CountingSink>(b, 0, 0, decisions);
+      c.script(*s);
+      EXPECT_TRUE(s->failed()) << c.what;
+      EXPECT_EQ(s->error(), expected.front()) << c.what;
+      EXPECT_EQ(b.Errors(), expected) << c.what << (building ? ", building" : ", counting");
+    }
+  }
+}
+
+// At the most a pass names, the statement that crosses it names the first of its formula, and
+// the line that says there are more follows; a fault after held elements comes after their lines
+// and is not recorded.
+TEST_F(Equations, TheMostAPassNamesAreTheFirstOfTheFormula) {
+  VQ_FIXBASE b;
+  VQ_INTEGERSET points;
+  VQ_ARRAY_I<VQ_REALVARIABLE> x;
+  x.SetDim(points);
+  points.SetMembers(VQ_IntSetValue(1, 3));
+  const auto need = [](int i) { return "the equations need (" + std::to_string(i) + "), which does not exist"; };
+  std::vector<unsigned char> decisions;
+  {
+    b.ResetCounting();
+    CountingSink s(b, 0, 0, decisions);
+    for (int i = 1000; i < 1998; ++i) s.eq(1, "E", s.Term(x, i) - x(1));
+    s.eq(1, "E", s.Term(x, 5002) * s.Term(x, 5001) + s.Term(x, 5000));
+    s.eq(1, "E", s.Term(x, 5003) - x(1));
+    ASSERT_EQ(b.Errors().size(), 1001u);
+    EXPECT_EQ(b.Errors()[997], need(1997));
+    EXPECT_EQ(b.Errors()[998], need(5002));
+    EXPECT_EQ(b.Errors()[999], need(5001));
+    EXPECT_EQ(b.Errors().back(), "the equations need more elements that do not exist than the 1000 named");
+    EXPECT_TRUE(b.MoreMissing());
+  }
+  {
+    b.ResetCounting();
+    CountingSink s(b, 0, 0, decisions);
+    Expr held = s.Term(x, 8);
+    held = held - s.Term(x, 7);
+    s.Refuse("a binding names no member");
+    EXPECT_EQ(b.Errors(), (Texts{need(8), need(7)}));
+    EXPECT_EQ(s.error(), need(8));
+  }
+}
+
 }  // namespace equations_test
 }  // namespace

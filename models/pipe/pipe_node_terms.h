@@ -12,8 +12,7 @@ inline void Eq(EquationSink& s, int g, int number, const Expr& residual) { s.eq(
 
 template <class A, class... Ix>
 Expr At(EquationSink& s, A& array, Ix... ix) {
-  auto* e = s.Element(array, ix...);
-  return e ? Expr(*e) : R(0.0);
+  return s.Term(array, ix...);
 }
 
 // The integers first to last as a loop takes them, the range made anew for each statement.

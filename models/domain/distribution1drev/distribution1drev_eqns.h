@@ -31,9 +31,7 @@ class At {
  private:
   template <class A>
   Expr Term(A& array, int i) const {
-    auto* e = m_s.Element(array, i);
-    if (!e) return Expr(0);
-    return Expr(*e);
+    return m_s.Term<Tok::Int>(array, i);
   }
   EquationSink& m_s;
   M& m_m;

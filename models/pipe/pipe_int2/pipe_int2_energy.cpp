@@ -163,8 +163,11 @@ void VQ_PIPE_INT2::Duties(EquationSink& s) {
   constexpr int g = 19;
   int duty = 0;
   if (s.Is(*HTOPT, "Adiabatic")) duty = 88;
-  else if (ThermalWall(s, *this)) duty = (s.Is(*HFLUX, "Yes") ? 89 : 91) + (s.Is(*EQHEATCAP, "No") ? 0 : 1);
-  else if (s.Is(*HTOPT, "Thermal") && s.Is(*HFLUX, "Yes")) duty = 93;
+  else if (ThermalWall(s, *this)) {
+    // A test a statement: the decisions are recorded in the order written, by every compiler.
+    const int byFlux = s.Is(*HFLUX, "Yes") ? 89 : 91;
+    duty = byFlux + (s.Is(*EQHEATCAP, "No") ? 0 : 1);
+  } else if (s.Is(*HTOPT, "Thermal") && s.Is(*HFLUX, "Yes")) duty = 93;
   const Expr flux = *UCF6 * *QAD / *UCF15 * DX;
   for (VQ_IntegerSetIter it(s.Value(NRANGE)); it.Next();) {
     const long long i = s.Value(it);

@@ -19,8 +19,7 @@ void Eq(EquationSink& s, int g, int number, const Expr& residual) { s.eq(g, Equa
 // Element i of an array; one that is missing fails the pass naming it and leaves 0.0 in its place.
 template <class A>
 Expr At(EquationSink& s, A& array, long long i) {
-  auto* e = s.Element(array, i);
-  return e ? Expr(*e) : R(0.0);
+  return s.Term(array, i);
 }
 // Element i of an array as a procedure argument, skipped (the pass failed) when it is missing.
 template <class A>

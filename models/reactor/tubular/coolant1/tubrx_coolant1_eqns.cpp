@@ -15,8 +15,7 @@ bool Uniform(EquationSink& s, Coolant& m) {
 }
 
 Expr InletFraction(EquationSink& s, Coolant& m, const char* c) {
-  auto* z = s.Element(m.IN_C.Z, c);
-  return z ? Expr(*z) : R(0.0);
+  return s.Term(m.IN_C.Z, c);
 }
 
 namespace {
@@ -30,8 +29,7 @@ void ComponentBalances(Coolant& m, EquationSink& s, int end, int first, bool cou
   Eq(s, 3, first, At(s, m.F, end) - m.IN_C.F);
   for (VQ_StringSetIter c(Names(s, m.ComponentList())); c.Next();) {
     const char* name = s.Value(c);
-    auto* z = s.Element(m.Z, name, end);
-    Eq(s, 3, first + 1, (z ? Expr(*z) : R(0.0)) - InletFraction(s, m, name));
+    Eq(s, 3, first + 1, s.Term(m.Z, name, end) - InletFraction(s, m, name));
   }
   for (VQ_IntegerSetIter i(s.Value(m.NPOINTS)); i.Next();)
     for (VQ_StringSetIter c(Names(s, m.ComponentList())); c.Next();) {

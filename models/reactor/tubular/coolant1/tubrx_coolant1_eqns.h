@@ -25,8 +25,7 @@ bool Uniform(EquationSink& s, Coolant& m);
 // missing fails the pass naming it; its place in the stream then holds the literal 0.0.
 template <class A>
 Expr At(EquationSink& s, A& array, int i) {
-  auto* e = s.Element(array, i);
-  return e ? Expr(*e) : R(0.0);
+  return s.Term(array, i);
 }
 // The inlet port's mole fraction of a component of the model's list, which the port's list may
 // lack: the pass then fails naming the port array and the component.
