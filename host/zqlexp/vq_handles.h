@@ -31,6 +31,11 @@ void ResetSimulation();
 unsigned int SimulationGeneration();
 }  // namespace vq_runtime
 
+// A member of a template whose instances a library compiles and exports, as its interface: default
+// visibility even in a build that hides inline functions (-fvisibility-inlines-hidden), where a hidden
+// copy that another unit made would otherwise win at the link and drop it from the library's exports.
+#define VQ_INSTANCE_MEMBER __attribute__((visibility("default")))
+
 // Makes a T as the handles' factories do: T(true) where T takes the construct flag, else T().
 // Null when the allocator has nothing; a throwing constructor gives its storage back.
 template <class T>
@@ -85,20 +90,20 @@ class VQ_ExternalBase : public VQ_Type {
 template <class T>
 class VQ_External : public VQ_ExternalBase {
  public:
-  VQ_External() : VQ_ExternalBase(nullptr) {}
-  VQ_External(const VQ_External<T>& o) : VQ_ExternalBase(o) {}
-  ~VQ_External() override;
-  VQ_External<T>& operator=(const VQ_External<T>& o) {
+  VQ_INSTANCE_MEMBER VQ_External() : VQ_ExternalBase(nullptr) {}
+  VQ_INSTANCE_MEMBER VQ_External(const VQ_External<T>& o) : VQ_ExternalBase(o) {}
+  VQ_INSTANCE_MEMBER ~VQ_External() override;
+  VQ_INSTANCE_MEMBER VQ_External<T>& operator=(const VQ_External<T>& o) {
     VQ_ExternalBase::operator=(o);
     return *this;
   }
-  T& operator*() { return *static_cast<T*>(static_cast<VQ_Type*>(ExternalLink())); }
-  const char* ExternalTypeName() override { return T::VQ_ContainerId(); }
+  VQ_INSTANCE_MEMBER T& operator*() { return *static_cast<T*>(static_cast<VQ_Type*>(ExternalLink())); }
+  VQ_INSTANCE_MEMBER const char* ExternalTypeName() override { return T::VQ_ContainerId(); }
 
  protected:
-  VQ_Type* NewDefaultExternal() override { return VQ_NewDefault<T>(); }
-  bool Accepts(VQ_Type* object) const override { return dynamic_cast<T*>(object) != nullptr; }
-  VQ_Type* NewView(VQ_Type* target) override;
+  VQ_INSTANCE_MEMBER VQ_Type* NewDefaultExternal() override { return VQ_NewDefault<T>(); }
+  VQ_INSTANCE_MEMBER bool Accepts(VQ_Type* object) const override { return dynamic_cast<T*>(object) != nullptr; }
+  VQ_INSTANCE_MEMBER VQ_Type* NewView(VQ_Type* target) override;
 };
 
 // Out of line, so that a library that declares an instance extern compiles none of it.
@@ -161,15 +166,15 @@ class VQ_VirtualBase : public VQ_STRINGPARAMETER {
 template <class T>
 class VQ_Virtual : public VQ_VirtualBase {
  public:
-  VQ_Virtual() : VQ_VirtualBase(nullptr) { VQ_STRINGPARAMETER::InitializeSystemAttributes(); }
-  ~VQ_Virtual() override;
-  VQ_Virtual<T>& operator=(const VQ_Virtual<T>& o) {
+  VQ_INSTANCE_MEMBER VQ_Virtual() : VQ_VirtualBase(nullptr) { VQ_STRINGPARAMETER::InitializeSystemAttributes(); }
+  VQ_INSTANCE_MEMBER ~VQ_Virtual() override;
+  VQ_INSTANCE_MEMBER VQ_Virtual<T>& operator=(const VQ_Virtual<T>& o) {
     VQ_VirtualBase::operator=(o);
     return *this;
   }
-  T& operator*() { return *static_cast<T*>(VirtualLink()); }
-  VQ_Type* NewDefaultVirtual() override { return VQ_NewDefault<T>(); }
-  const char* VirtualBaseType() override { return T::VQ_ContainerId(); }
+  VQ_INSTANCE_MEMBER T& operator*() { return *static_cast<T*>(VirtualLink()); }
+  VQ_INSTANCE_MEMBER VQ_Type* NewDefaultVirtual() override { return VQ_NewDefault<T>(); }
+  VQ_INSTANCE_MEMBER const char* VirtualBaseType() override { return T::VQ_ContainerId(); }
 };
 
 template <class T>
