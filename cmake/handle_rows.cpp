@@ -29,10 +29,11 @@
 
 namespace {
 
-// A type as the compiler spells it, read from the name of a function over it.
-template <class T>
-std::string Spelling() {
-  const std::string_view f = __PRETTY_FUNCTION__;
+// A type as the compiler spells it in the name of a function over it ("... [with T = TYPE]"). An
+// array whose elements are handed out as they are stored is spelled as its rows write it, with one
+// argument, however the compiler came to spell it (through a template that names both, it names
+// both). Not a template: each type's function only hands its name on.
+std::string TypeOfFunctionName(std::string_view f) {
   const std::size_t at = f.find("T = ");
   if (at == std::string_view::npos) return "";
   std::size_t end = at + 4;
@@ -43,8 +44,6 @@ std::string Spelling() {
     else if (depth == 0 && (c == ';' || c == ']')) break;
   }
   std::string type(f.substr(at + 4, end - at - 4));
-  // An array whose elements are handed out as they are stored, as its rows write it: one argument,
-  // however the compiler came to spell it (through a template that names both, it names both).
   if (const std::size_t open = type.find('<'); type.rfind("VQ_ARRAY_", 0) == 0 && open != std::string::npos) {
     int depth = 0;
     std::size_t comma = std::string::npos;
@@ -62,6 +61,11 @@ std::string Spelling() {
   return type;
 }
 
+template <class T>
+std::string Spelling() {
+  return TypeOfFunctionName(__PRETTY_FUNCTION__);
+}
+
 struct Made {
   std::string type;
   bool array;  // an array that no list compiles: its unit compiles it
@@ -75,16 +79,17 @@ struct Plan {
   template <class T>
   void Take(const std::string& output) {
     if constexpr (kVQ_LibraryClass<T>) {
-      const std::string type = Spelling<T>();
-      if (type.empty()) {
-        failed = true;
-        return;
-      }
-      if (skip.count(type) || !taken.insert(type).second) return;
-      bool array = false;
-      if constexpr (std::is_base_of_v<VQ_Matrix, T>) array = !kVQ_ListedArray<T>;
-      of[output].push_back({type, array});
+      if constexpr (std::is_base_of_v<VQ_Matrix, T>) Add(output, Spelling<T>(), !kVQ_ListedArray<T>);
+      else Add(output, Spelling<T>(), false);
     }
+  }
+  void Add(const std::string& output, std::string type, bool array) {
+    if (type.empty()) {
+      failed = true;
+      return;
+    }
+    if (skip.count(type) || !taken.insert(type).second) return;
+    of[output].push_back({std::move(type), array});
   }
   // A class that no row holds, with what it holds: its member rows' types, and a multiport's array
   // of connection ports.

@@ -80,39 +80,52 @@ class VQ_ArrayOf : public Base {
   [[noreturn]] void ThrowElementPointer() const override { throw static_cast<E*>(nullptr); }
 };
 
-// Each form's instance has its own members, which the library that compiles the instance exports
-// (VQ_INSTANCE_MEMBER): construction, copy, destruction, assignment, the dereference and v() that
-// hand out the array itself, typed access by the form's indices (PARAMS, passed on as ARGS) and the
-// element factory. Those out of line are compiled only where the instance is.
-#define VQ_ARRAY_FORM(NAME, BASE, PARAMS, ARGS, ...)                                                  \
-  template <class E, class R = E>                                                                    \
-  class NAME : public VQ_ArrayOf<NAME<E, R>, BASE, E, R, __VA_ARGS__> {                               \
-    using Of = VQ_ArrayOf<NAME<E, R>, BASE, E, R, __VA_ARGS__>;                                       \
-                                                                                                     \
-   public:                                                                                           \
-    VQ_INSTANCE_MEMBER NAME();                                                                       \
-    VQ_INSTANCE_MEMBER NAME(const NAME<E, R>& o);                                                    \
-    VQ_INSTANCE_MEMBER ~NAME() override;                                                             \
-    VQ_INSTANCE_MEMBER NAME<E, R>& operator=(const NAME<E, R>& o);                                   \
-    VQ_INSTANCE_MEMBER NAME<E, R>& operator*() { return *this; }                                     \
-    VQ_INSTANCE_MEMBER NAME<E, R>& v() { return *this; }                                             \
-    VQ_INSTANCE_MEMBER R& operator() PARAMS { return this->Element ARGS; }                           \
-    VQ_INSTANCE_MEMBER VQ_Type* NewElement() override;                                               \
-  };                                                                                                 \
-  template <class E, class R>                                                                        \
-  NAME<E, R>::NAME() = default;                                                                      \
-  template <class E, class R>                                                                        \
-  NAME<E, R>::NAME(const NAME<E, R>& o) : Of(o) {}                                                   \
-  template <class E, class R>                                                                        \
-  NAME<E, R>::~NAME() = default;                                                                     \
-  template <class E, class R>                                                                        \
-  NAME<E, R>& NAME<E, R>::operator=(const NAME<E, R>& o) {                                           \
-    Of::operator=(o);                                                                                \
-    return *this;                                                                                    \
-  }                                                                                                  \
-  template <class E, class R>                                                                        \
-  VQ_Type* NAME<E, R>::NewElement() {                                                                \
-    return VQ_NewDefault<E>();                                                                       \
+// Each form's instance has its own members, which the library that compiles the instance exports:
+// construction, copy, destruction, assignment, the dereference and v() that hand out the array
+// itself, typed access by the form's indices (PARAMS, passed on as ARGS) and the element factory.
+// Out of line, none of them inline, as the handles' members are (vq_handles.h): compiled only where
+// the instance is, and exported even where inline functions are hidden.
+#define VQ_ARRAY_FORM(NAME, BASE, PARAMS, ARGS, ...)                \
+  template <class E, class R = E>                                  \
+  class NAME : public VQ_ArrayOf<NAME<E, R>, BASE, E, R, __VA_ARGS__> { \
+    using Of = VQ_ArrayOf<NAME<E, R>, BASE, E, R, __VA_ARGS__>;     \
+                                                                   \
+   public:                                                         \
+    NAME();                                                        \
+    NAME(const NAME<E, R>& o);                                     \
+    ~NAME() override;                                              \
+    NAME<E, R>& operator=(const NAME<E, R>& o);                    \
+    NAME<E, R>& operator*();                                       \
+    NAME<E, R>& v();                                               \
+    R& operator() PARAMS;                                          \
+    VQ_Type* NewElement() override;                                \
+  };                                                               \
+  template <class E, class R>                                      \
+  NAME<E, R>::NAME() = default;                                    \
+  template <class E, class R>                                      \
+  NAME<E, R>::NAME(const NAME<E, R>& o) : Of(o) {}                 \
+  template <class E, class R>                                      \
+  NAME<E, R>::~NAME() = default;                                   \
+  template <class E, class R>                                      \
+  NAME<E, R>& NAME<E, R>::operator=(const NAME<E, R>& o) {         \
+    Of::operator=(o);                                              \
+    return *this;                                                  \
+  }                                                                \
+  template <class E, class R>                                      \
+  NAME<E, R>& NAME<E, R>::operator*() {                            \
+    return *this;                                                  \
+  }                                                                \
+  template <class E, class R>                                      \
+  NAME<E, R>& NAME<E, R>::v() {                                    \
+    return *this;                                                  \
+  }                                                                \
+  template <class E, class R>                                      \
+  R& NAME<E, R>::operator() PARAMS {                               \
+    return this->Element ARGS;                                     \
+  }                                                                \
+  template <class E, class R>                                      \
+  VQ_Type* NAME<E, R>::NewElement() {                              \
+    return VQ_NewDefault<E>();                                     \
   }
 VQ_ARRAY_FORM(VQ_ARRAY_I, VQ_BASE_I, (int a), (a), int)
 VQ_ARRAY_FORM(VQ_ARRAY_S, VQ_BASE_S, (const char* a), (a), const char*)
