@@ -1,4 +1,5 @@
-// Arrays that many containers hold: the instances the library compiles, each once.
+// Arrays that many containers hold: the instances the library compiles, each once. The build's tool
+// and the tests that tell the library's arrays from the host's include this header.
 #pragma once
 #include "arrays.h"
 #include "kelbrin_models.h"
@@ -46,4 +47,28 @@
   X(VQ_ARRAY_I<VQ_DENS_MOL_LIQ>)       \
   X(VQ_ARRAY_I<VQ_DENS_MOL_VAP>)
 
+// The arrays the host's libraries export that are the library's too: it compiles and exports an
+// instance of its own of each (and the handles over it), which its containers use.
+#define VQ_LIBRARY_HOST_ARRAYS(X)         \
+  X(VQ_ARRAY_I<VQ_ENTH_MASS>)             \
+  X(VQ_ARRAY_I<VQ_ENTH_MOL>)              \
+  X(VQ_ARRAY_I<VQ_FLOW_MASS>)             \
+  X(VQ_ARRAY_I<VQ_FLOW_MOL>)              \
+  X(VQ_ARRAY_I<VQ_PARTIALDERIVATIVE>)     \
+  X(VQ_ARRAY_I<VQ_POS_LARGE>)             \
+  X(VQ_ARRAY_I<VQ_REALPARAMETER>)         \
+  X(VQ_ARRAY_I<VQ_REALVARIABLE>)          \
+  X(VQ_ARRAY_I<VQ_SECTIONDATAMODEL>)      \
+  X(VQ_ARRAY_I<VQ_TEMPERATURE>)           \
+  X(VQ_ARRAY_IS<VQ_MOLEFRACTION>)         \
+  X(VQ_ARRAY_IS<VQ_POLATTRIBUTES>)        \
+  X(VQ_ARRAY_S<VQ_MOLEFRACTION>)          \
+  X(VQ_ARRAY_S<VQ_NOTYPE>)                \
+  X(VQ_ARRAY_S<VQ_POLATTRIBUTES>)         \
+  X(VQ_ARRAY_S<VQ_SEG_MASS>)              \
+  X(VQ_ARRAY_S<VQ_STRINGPARAMETER>)       \
+  X(VQ_ARRAY_SIS<VQ_POLATTRIBUTES>)       \
+  X(VQ_ARRAY_SS<VQ_POLATTRIBUTES>)
+
 VQ_LIBRARY_ARRAYS(VQ_EXTERN_ARRAY)
+VQ_LIBRARY_HOST_ARRAYS(VQ_EXTERN_ARRAY)

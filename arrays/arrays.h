@@ -4,6 +4,27 @@
 #pragma once
 #include "corvane.h"
 
-// For an array instance of the library.
-#define VQ_EXTERN_ARRAY(A) extern template class A;
-#define VQ_INSTANTIATE_ARRAY(A) template class A;
+// For an array instance of the library, compiled once where VQ_INSTANTIATE_ARRAY names it; the mark
+// tells the build that the library compiles it, a host's instance of it or not (VQ_HOST_ARRAY).
+std::false_type VQ_LibraryArrayInstance(const void*);
+#define VQ_EXTERN_ARRAY(...)             \
+  extern template class __VA_ARGS__; \
+  std::true_type VQ_LibraryArrayInstance(const __VA_ARGS__*);
+#define VQ_INSTANTIATE_ARRAY(...) template class __VA_ARGS__;
+
+// Whether an array is the library's own: the host's arrays are the host's, but for those the
+// library compiles too. The build writes the handles over the library's own classes, this mark
+// among them, and compiles each array of its own that no VQ_EXTERN_ARRAY names.
+template <class A>
+constexpr bool kVQ_LibraryArray = !decltype(VQ_HostArrayInstance(static_cast<const A*>(nullptr)))::value ||
+                                  decltype(VQ_LibraryArrayInstance(static_cast<const A*>(nullptr)))::value;
+template <class A>
+constexpr bool kVQ_ListedArray = decltype(VQ_LibraryArrayInstance(static_cast<const A*>(nullptr)))::value;
+
+// A class of the library's own: an array of its own, or a type the library's frame made (it
+// names its class).
+template <class T>
+constexpr bool kVQ_LibraryClass = [] {
+  if constexpr (std::is_base_of_v<VQ_Matrix, T>) return kVQ_LibraryArray<T>;
+  else return requires { T::kClassName; };
+}();

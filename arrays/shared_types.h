@@ -14,7 +14,7 @@ VQ_TEXT_OPTION_TYPE(VQ_GELCORRELATION, "Correlation 2", "Correlation 1\"Correlat
 VQ_TEXT_OPTION_TYPE(VQ_CORRTYPES, "Correlation 2", "Correlation 1\"Correlation 2\"User Correlation\"");
 
 // The arrays the library compiles over these types; the build writes the handles over each type
-// and each array that no container holds with those of the containers' (VQ_HANDLE_EXTRAS).
+// and each array that no container holds with those of the containers' (handle_extras.h).
 #define VQ_SHARED_TYPES(X) \
   X(VQ_ACT_PARAM)          \
   X(VQ_LENGTH_PARAM)       \
@@ -36,4 +36,3 @@ VQ_TEXT_OPTION_TYPE(VQ_CORRTYPES, "Correlation 2", "Correlation 1\"Correlation 2
   X(VQ_ARRAY_S<VQ_VOLUME_PARAM>)
 
 VQ_SHARED_ARRAYS(VQ_EXTERN_ARRAY)
-#define VQ_HANDLE_EXTRAS(X) VQ_SHARED_TYPES(X) VQ_SHARED_ARRAYS(X)

@@ -2,12 +2,15 @@
 // each type's once in the library. A row's class is its row's; any other type of the library's that
 // a member row names (an array, an option type, another container) goes to the first row, in the
 // registry's order, that holds it. Each row's unit includes what it was given, so that an array of
-// a new type needs nothing outside its container's folder, and no unit makes a type twice.
+// a new type needs nothing outside its container's folder, and no unit makes a type twice. An
+// array of the library's own that no VQ_EXTERN_ARRAY list compiles is compiled there too, so that
+// each of the library's arrays is compiled, whole, once; the host's arrays are the host's.
 //
 //   handle_rows DIR [SKIP]
 // writes DIR/NAME_handles.inc for each row, DIR/extras_handles.inc for the types of the optional
-// VQ_HANDLE_EXTRAS list (those no row needs to hold), and DIR/handles.txt, the types made, a line
-// each; a type named in the file SKIP (the handles.txt of a library linked to) is made there.
+// VQ_HANDLE_EXTRAS list (those no row needs to hold) and the types their members hold, and
+// DIR/handles.txt, the types made, a line each; a type named in the file SKIP (the handles.txt of a
+// library linked to) is made there.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,16 +20,20 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "handle_rows_includes.h"
+// The marks of the host's arrays that the library compiles too.
+#include "array_instances.h"
 
 namespace {
 
-// A type as the compiler spells it, read from the name of a function over it.
-template <class T>
-std::string Spelling() {
-  const std::string_view f = __PRETTY_FUNCTION__;
+// A type as the compiler spells it in the name of a function over it ("... [with T = TYPE]"). An
+// array whose elements are handed out as they are stored is spelled as its rows write it, with one
+// argument, however the compiler came to spell it (through a template that names both, it names
+// both). Not a template: each type's function only hands its name on.
+std::string TypeOfFunctionName(std::string_view f) {
   const std::size_t at = f.find("T = ");
   if (at == std::string_view::npos) return "";
   std::size_t end = at + 4;
@@ -36,29 +43,63 @@ std::string Spelling() {
     else if (c == '>' || c == ')') --depth;
     else if (depth == 0 && (c == ';' || c == ']')) break;
   }
-  return std::string(f.substr(at + 4, end - at - 4));
+  std::string type(f.substr(at + 4, end - at - 4));
+  if (const std::size_t open = type.find('<'); type.rfind("VQ_ARRAY_", 0) == 0 && open != std::string::npos) {
+    int depth = 0;
+    std::size_t comma = std::string::npos;
+    for (std::size_t i = open + 1; i + 1 < type.size(); ++i) {
+      depth += type[i] == '<' ? 1 : type[i] == '>' ? -1 : 0;
+      if (depth == 0 && type[i] == ',') comma = i;
+    }
+    if (comma != std::string::npos) {
+      const std::string first = type.substr(open + 1, comma - open - 1);
+      std::string second = type.substr(comma + 1, type.size() - comma - 2);
+      while (!second.empty() && second.front() == ' ') second.erase(0, 1);
+      if (first == second) type = type.substr(0, open + 1) + first + ">";
+    }
+  }
+  return type;
 }
 
-// A class of the library's own: an array, or a type the library's frame made (it names its class).
 template <class T>
-constexpr bool kHandleTarget = std::is_base_of_v<VQ_Matrix, T> || requires { T::kClassName; };
+std::string Spelling() {
+  return TypeOfFunctionName(__PRETTY_FUNCTION__);
+}
+
+struct Made {
+  std::string type;
+  bool array;  // an array that no list compiles: its unit compiles it
+};
 
 struct Plan {
   std::set<std::string> skip, taken;
-  std::map<std::string, std::vector<std::string>> of;  // the types each output makes, in order met
+  std::map<std::string, std::vector<Made>> of;  // the types each output makes, in order met
   bool failed = false;
 
   template <class T>
   void Take(const std::string& output) {
-    if constexpr (kHandleTarget<T>) {
-      const std::string type = Spelling<T>();
-      if (type.empty()) {
-        failed = true;
-        return;
-      }
-      if (skip.count(type) || !taken.insert(type).second) return;
-      of[output].push_back(type);
+    if constexpr (kVQ_LibraryClass<T>) {
+      if constexpr (std::is_base_of_v<VQ_Matrix, T>) Add(output, Spelling<T>(), !kVQ_ListedArray<T>);
+      else Add(output, Spelling<T>(), false);
     }
+  }
+  void Add(const std::string& output, std::string type, bool array) {
+    if (type.empty()) {
+      failed = true;
+      return;
+    }
+    if (skip.count(type) || !taken.insert(type).second) return;
+    of[output].push_back({std::move(type), array});
+  }
+  // A class that no row holds, with what it holds: its member rows' types, and a multiport's array
+  // of connection ports.
+  template <class T>
+  void TakeWithMembers(const std::string& output) {
+    Take<T>(output);
+    if constexpr (requires { T::kMemberRows; })
+      T::VQ_ForEachMemberType([&]<class M>() { Take<M>(output); });
+    if constexpr (requires(T& t) { t.CONNECTION; })
+      Take<std::remove_reference_t<decltype(std::declval<T&>().CONNECTION)>>(output);
   }
 };
 
@@ -103,7 +144,7 @@ int main(int argc, char** argv) {
 #undef VQ_HANDLE_ROW
   outputs.push_back("extras");
 #ifdef VQ_HANDLE_EXTRAS
-#define VQ_HANDLE_EXTRA(T) plan.Take<T>("extras");
+#define VQ_HANDLE_EXTRA(T) plan.TakeWithMembers<T>("extras");
   VQ_HANDLE_EXTRAS(VQ_HANDLE_EXTRA)
 #undef VQ_HANDLE_EXTRA
 #endif
@@ -113,8 +154,10 @@ int main(int argc, char** argv) {
   }
   std::string made;
   for (const std::string& output : outputs) {
-    std::string inc = "// Written by the build (cmake/handle_rows.cpp): the handle instances this unit makes.\n";
-    for (const std::string& type : plan.of[output]) {
+    std::string inc =
+        "// Written by the build (cmake/handle_rows.cpp): the handle instances this unit makes, and the arrays.\n";
+    for (const auto& [type, array] : plan.of[output]) {
+      if (array) inc += "template class " + type + ";\n";
       inc += "template class VQ_External<" + type + ">;\ntemplate class VQ_Virtual<" + type + ">;\n";
       made += type + "\n";
     }

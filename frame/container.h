@@ -246,6 +246,9 @@ class VQ_Frame : public Base {
 #define VQ_INFO_ROW(KIND, TYPE, NAME, ...) {vq_frame::RowKind::KIND, #NAME},
 #define VQ_TYPE_ROW(KIND, TYPE, NAME, ...) visit.template operator()<TYPE>();
 
+// A multiport class of the library's own, marked as its containers are (kClassName).
+#define VQ_OWN_MULTIPORT_CLASS(NAME, PORT) VQ_MULTIPORT_CLASS(NAME, PORT, static constexpr const char* kClassName = #NAME;)
+
 // The generated part of a container class. KIND is "Model", "Structure" or "Port".
 #define VQ_CONTAINER(CLASS, KIND, NAME, MEMBERS) VQ_CONTAINER_ORDERED(CLASS, KIND, NAME, MEMBERS, ByName)
 #define VQ_CONTAINER_AS_LISTED(CLASS, KIND, NAME, MEMBERS) VQ_CONTAINER_ORDERED(CLASS, KIND, NAME, MEMBERS, AsListed)

@@ -9,9 +9,10 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
-#include "arrays.h"
+#include "array_instances.h"
 #include "zqlexp.h"
 
 namespace library_rows {
@@ -30,11 +31,8 @@ struct OwnClass {
 using OwnClasses = std::map<std::string, OwnClass>;
 
 template <class T>
-constexpr bool kLibraryClass = std::is_base_of_v<VQ_Matrix, T> || requires { T::kClassName; };
-
-template <class T>
 void AddOwn(OwnClasses& own) {
-  if constexpr (kLibraryClass<T>) {
+  if constexpr (kVQ_LibraryClass<T>) {
     std::string type = Demangle(typeid(T).name());
     OwnClass& c = own[type];
     c.type = std::move(type);
@@ -56,15 +54,19 @@ inline std::vector<Row>& Rows() {
   return rows;
 }
 
+// A class with the types it holds, as the build takes them: a container's member rows' types and a
+// multiport's array of connection ports.
 template <class C>
-void AddContainer(OwnClasses& own) {
+void AddWithMembers(OwnClasses& own) {
   AddOwn<C>(own);
-  C::VQ_ForEachMemberType([&]<class M>() { AddOwn<M>(own); });
+  if constexpr (requires { C::kMemberRows; }) C::VQ_ForEachMemberType([&]<class M>() { AddOwn<M>(own); });
+  if constexpr (requires(C& c) { c.CONNECTION; })
+    AddOwn<std::remove_reference_t<decltype(std::declval<C&>().CONNECTION)>>(own);
 }
 
 template <class C>
 bool Add(const char* name) {
-  Rows().push_back({name, &AddContainer<C>});
+  Rows().push_back({name, &AddWithMembers<C>});
   return true;
 }
 

@@ -13,11 +13,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fixture.h"
 #include "host.h"
 #include "library_rows.h"
+#include "own_classes.h"
 #include "relief_support.h"
 #include "models/column/condenser/condenser_heat.h"
 #include "models/relief/bbh.h"
@@ -29,7 +31,7 @@
 #include "models/relief/psv_simple.h"
 #include "models/relief/psv_specvolc.h"
 #include "models/relief/psv_sw.h"
-#include "shared_types.h"
+#include "handle_extras.h"
 #include "support.h"
 
 namespace {
@@ -71,13 +73,13 @@ std::map<std::string, std::uint64_t> DynamicSymbols(const char* path, std::vecto
 
 // The library's own classes, found by walking its registry: every container of a row and every
 // member type of its member list that the library defines (its arrays and its own types), with
-// the shared types and their arrays. Each comes with its two handle instances, by their names.
+// the classes no row holds and the types they hold. Each comes with its two handle instances, by
+// their names.
 OwnClasses OwnClassesOfTheRegistry() {
   OwnClasses own;
   for (const library_rows::Row& row : library_rows::Rows()) row.addOwn(own);
-#define OWN(T) library_rows::AddOwn<T>(own);
-  VQ_SHARED_TYPES(OWN)
-  VQ_SHARED_ARRAYS(OWN)
+#define OWN(T) library_rows::AddWithMembers<T>(own);
+  VQ_HANDLE_EXTRAS(OWN)
 #undef OWN
   // The refinery condenser's option types come with the rigorous condenser's, before their holder.
 #define OWN_OPTION(NAME, ...) library_rows::AddOwn<NAME>(own);
@@ -110,7 +112,7 @@ std::string HandleArgument(const std::string& symbol, const std::string& handle)
 std::string HandleInstancesFix(const std::string& type) {
   return "the library has no handle instances over " + type +
          ": the build writes them (cmake/handle_rows.cpp) for each type a member row of a container of "
-         "models/registry.def holds; a type none holds goes to VQ_HANDLE_EXTRAS in arrays/shared_types.h";
+         "models/registry.def holds; a class none holds goes to VQ_HANDLE_EXTRAS in arrays/handle_extras.h";
 }
 
 // The members of a class's two handle instances that a library's symbols, demangled, lack.
@@ -124,6 +126,64 @@ std::vector<std::string> MissingHandleMembers(const std::map<std::string, std::u
                                     "vtable for " + e, v + "::VQ_Virtual()", v + "::~VQ_Virtual()",
                                     v + "::operator=(" + v + " const&)", v + "::operator*()", v + "::NewDefaultVirtual()",
                                     v + "::VirtualBaseType()", "vtable for " + v})
+    if (!symbols.count(member)) missing.push_back(member);
+  return missing;
+}
+
+// A class of the tables as the library's symbols spell it, demangled: an array with both arguments.
+std::string Spelled(std::string_view type) {
+  std::string t(type);
+  const std::size_t open = t.find('<');
+  if (t.rfind("VQ_ARRAY_", 0) != 0 || open == std::string::npos) return t;
+  int depth = 0;
+  for (std::size_t i = open + 1; i + 1 < t.size(); ++i) {
+    depth += t[i] == '<' ? 1 : t[i] == '>' ? -1 : 0;
+    if (depth == 0 && t[i] == ',') return t;
+  }
+  const std::string element = t.substr(open + 1, t.size() - open - 2);
+  return t.substr(0, open + 1) + element + ", " + element + ">";
+}
+
+// The two handles over a class, as demangled: template arguments that close together close "> >".
+library_rows::OwnClass TableClass(std::string_view type) {
+  library_rows::OwnClass c;
+  c.type = Spelled(type);
+  const std::string close = c.type.back() == '>' ? " >" : ">";
+  c.external = "VQ_External<" + c.type + close;
+  c.virtual_ = "VQ_Virtual<" + c.type + close;
+  return c;
+}
+
+// The class template instance whose member, table or type information a demangled symbol is,
+// spelled as it begins the symbol ("VQ_ARRAY_S<VQ_NOTYPE, VQ_NOTYPE>"), or "" for any other symbol.
+std::string ClassOfSymbol(std::string_view symbol) {
+  for (std::string_view prefix : {"vtable for ", "typeinfo for ", "typeinfo name for ", "non-virtual thunk to ",
+                                  "virtual thunk to ", "guard variable for "})
+    if (symbol.substr(0, prefix.size()) == prefix) {
+      symbol.remove_prefix(prefix.size());
+      break;
+    }
+  const std::size_t open = symbol.find('<');
+  if (open == std::string_view::npos || symbol.find_first_of(" (:") < open) return "";
+  int depth = 0;
+  for (std::size_t i = open; i < symbol.size(); ++i) {
+    depth += symbol[i] == '<' ? 1 : symbol[i] == '>' ? -1 : 0;
+    if (depth == 0) return std::string(symbol.substr(0, i + 1));
+  }
+  return "";
+}
+
+// The members of an array instance, and its table, that a library's symbols, demangled, lack.
+std::vector<std::string> MissingArrayMembers(const std::map<std::string, std::uint64_t>& symbols, const std::string& a) {
+  const std::string form = a.substr(0, a.find('<'));
+  std::string indices;  // operator()'s arguments, a letter of the form an index
+  for (char letter : form.substr(std::string_view("VQ_ARRAY_").size()))
+    indices += (indices.empty() ? "" : ", ") + std::string(letter == 'I' ? "int" : "char const*");
+  std::vector<std::string> missing;
+  for (const std::string& member :
+       {a + "::" + form + "()", a + "::" + form + "(" + a + " const&)", a + "::~" + form + "()",
+        a + "::operator=(" + a + " const&)", a + "::operator*()", a + "::v()", a + "::operator()(" + indices + ")",
+        a + "::NewElement()", "vtable for " + a})
     if (!symbols.count(member)) missing.push_back(member);
   return missing;
 }
@@ -171,6 +231,53 @@ TEST_F(LibrarySymbols, EveryOwnClassHasBothHandleInstancesWithAllTheirMembers) {
     EXPECT_EQ(where.dli_fbase, self.dli_fbase);
   }
   dlclose(lib);
+}
+
+// Held to the tables of the tests' own: a class that no row reaches, or a row's type that is the
+// host's, shows here and not in the walk above.
+TEST_F(LibrarySymbols, TheOwnClassesHaveBothHandlesWithAllTheirMembersAndNoOtherClassHasOne) {
+  ASSERT_GT(s_symbols.size(), 100u) << "no dynamic symbols read from " << TARVOS_LIBRARY;
+  std::set<std::string> own;
+  for (const auto& table : {std::vector<const char*>(own_classes::kClasses.begin(), own_classes::kClasses.end()),
+                            std::vector<const char*>(own_classes::kArrays.begin(), own_classes::kArrays.end())})
+    for (const char* type : table) {
+      const library_rows::OwnClass c = TableClass(type);
+      EXPECT_TRUE(own.insert(c.type).second) << type << " is in the tables twice";
+      const std::vector<std::string> missing = MissingHandleMembers(s_symbols, c);
+      EXPECT_EQ(missing, std::vector<std::string>{}) << HandleInstancesFix(type);
+    }
+  EXPECT_EQ(own.size(), own_classes::kClasses.size() + own_classes::kArrays.size());
+  std::set<std::string> others;
+  for (const auto& [symbol, size] : s_symbols) {
+    const std::string c = ClassOfSymbol(symbol);
+    for (const char* handle : {"VQ_External<", "VQ_Virtual<"})
+      if (c.rfind(handle, 0) == 0) {
+        std::string arg = c.substr(std::string_view(handle).size(), c.size() - std::string_view(handle).size() - 1);
+        while (!arg.empty() && arg.back() == ' ') arg.pop_back();
+        if (!own.count(arg)) others.insert(c);
+      }
+  }
+  EXPECT_EQ(others, std::set<std::string>{}) << "handles over classes that are not the library's own";
+}
+
+TEST_F(LibrarySymbols, TheOwnArraysAreExportedWholeAndNoOtherArrayIsMadeAgain) {
+  ASSERT_GT(s_symbols.size(), 100u) << "no dynamic symbols read from " << TARVOS_LIBRARY;
+  std::set<std::string> arrays;
+  for (const char* type : own_classes::kArrays) {
+    const std::string a = Spelled(type);
+    arrays.insert(a);
+    EXPECT_EQ(MissingArrayMembers(s_symbols, a), std::vector<std::string>{})
+        << type << ": the library compiles each of its arrays once, in a VQ_EXTERN_ARRAY list or in the unit of "
+        << "the first row that holds it (cmake/handle_rows.cpp)";
+  }
+  // A host's array is the host's: the library compiles none of its members, its table or its type
+  // information, and uses those the host exports.
+  std::set<std::string> others;
+  for (const auto& [symbol, size] : s_symbols) {
+    const std::string c = ClassOfSymbol(symbol);
+    if (c.rfind("VQ_ARRAY_", 0) == 0 && !arrays.count(c)) others.insert(c);
+  }
+  EXPECT_EQ(others, std::set<std::string>{}) << "arrays the library makes that are not its own";
 }
 
 // A container whose array is of a type of the tests' own (the fixture's FIXMASS, two arrays of it)

@@ -27,11 +27,13 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-# The builds: folder, name, CMake arguments.
+# The builds: folder, name, CMake arguments. The clang build hides inline functions from the dynamic
+# symbols, as maintainers build shared libraries, so that the library's exports are held in that form too.
 case $build in
   "")         dir=build       name="Release"           args=(-DCMAKE_BUILD_TYPE=Release -DTARVOS_SANITIZE=OFF) ;;
   --sanitize) dir=build-asan  name="Debug, sanitizers" args=(-DCMAKE_BUILD_TYPE=Debug -DTARVOS_SANITIZE=ON) ;;
-  --clang)    dir=build-clang name="Release, clang"    args=(-DCMAKE_BUILD_TYPE=Release -DTARVOS_SANITIZE=OFF -DCMAKE_CXX_COMPILER=clang++) ;;
+  --clang)    dir=build-clang name="Release, clang"    args=(-DCMAKE_BUILD_TYPE=Release -DTARVOS_SANITIZE=OFF -DCMAKE_CXX_COMPILER=clang++
+                                                          -DCMAKE_CXX_FLAGS=-fvisibility-inlines-hidden) ;;
   --debug)    dir=build-debug name="Debug"             args=(-DCMAKE_BUILD_TYPE=Debug -DTARVOS_SANITIZE=OFF) ;;
   --lto)      dir=build-lto   name="Release, LTO"      args=(-DCMAKE_BUILD_TYPE=Release -DTARVOS_SANITIZE=OFF -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON) ;;
 esac

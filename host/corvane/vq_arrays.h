@@ -36,11 +36,6 @@ class VQ_ArrayOf : public Base {
     return *this;
   }
 
-  Self& operator*() { return static_cast<Self&>(*this); }
-  Self& v() { return static_cast<Self&>(*this); }
-  // A missing element is handed out as a detached stand-in named after it: assignments to it are
-  // refused and recorded, equations that use it fail, and nothing reads through a null reference.
-  R& operator()(Ix... ix) { return Hand(static_cast<E&>(this->At(ix...))); }
   // f(element) for each member of a set, in the set's order: by position when the elements were
   // made for this very set value, else found by each member (a missing one is its stand-in).
   template <class F>
@@ -49,12 +44,11 @@ class VQ_ArrayOf : public Base {
     if (const std::vector<VQ_Type*>* elements = this->ElementsOver(set)) {
       for (VQ_Type* e : *elements) f(Hand(static_cast<E&>(*e)));
     } else if constexpr ((std::is_same_v<Ix, const char*> && ...)) {
-      for (VQ_StringSetIter c(set); c.Next();) f((*this)(c.v()));
+      for (VQ_StringSetIter c(set); c.Next();) f(Element(c.v()));
     } else {
-      for (VQ_IntegerSetIter i(set); i.Next();) f((*this)(i.v()));
+      for (VQ_IntegerSetIter i(set); i.Next();) f(Element(i.v()));
     }
   }
-  VQ_Type* NewElement() override { return VQ_NewDefault<E>(); }
   // A sub-model or port weighs itself and its members, those of the containers among them with
   // theirs, and what its arrays over its components hold: an array of them holds all that too,
   // known before any of them is made. A class's members are the same in every element, so samples
@@ -73,6 +67,9 @@ class VQ_ArrayOf : public Base {
   }
 
  protected:
+  // A missing element is handed out as a detached stand-in named after it: assignments to it are
+  // refused and recorded, equations that use it fail, and nothing reads through a null reference.
+  R& Element(Ix... ix) { return Hand(static_cast<E&>(this->At(ix...))); }
   static R& Hand(E& e) {
     if constexpr (std::is_same_v<E, R>) return e;
     else return static_cast<R&>(e);
@@ -83,22 +80,77 @@ class VQ_ArrayOf : public Base {
   [[noreturn]] void ThrowElementPointer() const override { throw static_cast<E*>(nullptr); }
 };
 
-#define VQ_ARRAY_FORM(NAME, BASE, ...)                                                   \
-  template <class E, class R = E>                                                       \
-  class NAME : public VQ_ArrayOf<NAME<E, R>, BASE, E, R, __VA_ARGS__> {};
-VQ_ARRAY_FORM(VQ_ARRAY_I, VQ_BASE_I, int)
-VQ_ARRAY_FORM(VQ_ARRAY_S, VQ_BASE_S, const char*)
-VQ_ARRAY_FORM(VQ_ARRAY_II, VQ_BASE_II, int, int)
-VQ_ARRAY_FORM(VQ_ARRAY_IS, VQ_BASE_IS, int, const char*)
-VQ_ARRAY_FORM(VQ_ARRAY_SI, VQ_BASE_SI, const char*, int)
-VQ_ARRAY_FORM(VQ_ARRAY_SS, VQ_BASE_SS, const char*, const char*)
-VQ_ARRAY_FORM(VQ_ARRAY_III, VQ_BASE_III, int, int, int)
-VQ_ARRAY_FORM(VQ_ARRAY_ISS, VQ_BASE_ISS, int, const char*, const char*)
-VQ_ARRAY_FORM(VQ_ARRAY_SII, VQ_BASE_SII, const char*, int, int)
-VQ_ARRAY_FORM(VQ_ARRAY_SIS, VQ_BASE_SIS, const char*, int, const char*)
-VQ_ARRAY_FORM(VQ_ARRAY_SSS, VQ_BASE_SSS, const char*, const char*, const char*)
-VQ_ARRAY_FORM(VQ_ARRAY_SISS, VQ_BASE_SISS, const char*, int, const char*, const char*)
+// Each form's instance has its own members, which the library that compiles the instance exports:
+// construction, copy, destruction, assignment, the dereference and v() that hand out the array
+// itself, typed access by the form's indices (PARAMS, passed on as ARGS) and the element factory.
+// Out of line, none of them inline, as the handles' members are (vq_handles.h): compiled only where
+// the instance is, and exported even where inline functions are hidden.
+#define VQ_ARRAY_FORM(NAME, BASE, PARAMS, ARGS, ...)                \
+  template <class E, class R = E>                                  \
+  class NAME : public VQ_ArrayOf<NAME<E, R>, BASE, E, R, __VA_ARGS__> { \
+    using Of = VQ_ArrayOf<NAME<E, R>, BASE, E, R, __VA_ARGS__>;     \
+                                                                   \
+   public:                                                         \
+    NAME();                                                        \
+    NAME(const NAME<E, R>& o);                                     \
+    ~NAME() override;                                              \
+    NAME<E, R>& operator=(const NAME<E, R>& o);                    \
+    NAME<E, R>& operator*();                                       \
+    NAME<E, R>& v();                                               \
+    R& operator() PARAMS;                                          \
+    VQ_Type* NewElement() override;                                \
+  };                                                               \
+  template <class E, class R>                                      \
+  NAME<E, R>::NAME() = default;                                    \
+  template <class E, class R>                                      \
+  NAME<E, R>::NAME(const NAME<E, R>& o) : Of(o) {}                 \
+  template <class E, class R>                                      \
+  NAME<E, R>::~NAME() = default;                                   \
+  template <class E, class R>                                      \
+  NAME<E, R>& NAME<E, R>::operator=(const NAME<E, R>& o) {         \
+    Of::operator=(o);                                              \
+    return *this;                                                  \
+  }                                                                \
+  template <class E, class R>                                      \
+  NAME<E, R>& NAME<E, R>::operator*() {                            \
+    return *this;                                                  \
+  }                                                                \
+  template <class E, class R>                                      \
+  NAME<E, R>& NAME<E, R>::v() {                                    \
+    return *this;                                                  \
+  }                                                                \
+  template <class E, class R>                                      \
+  R& NAME<E, R>::operator() PARAMS {                               \
+    return this->Element ARGS;                                     \
+  }                                                                \
+  template <class E, class R>                                      \
+  VQ_Type* NAME<E, R>::NewElement() {                              \
+    return VQ_NewDefault<E>();                                     \
+  }
+VQ_ARRAY_FORM(VQ_ARRAY_I, VQ_BASE_I, (int a), (a), int)
+VQ_ARRAY_FORM(VQ_ARRAY_S, VQ_BASE_S, (const char* a), (a), const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_II, VQ_BASE_II, (int a, int b), (a, b), int, int)
+VQ_ARRAY_FORM(VQ_ARRAY_IS, VQ_BASE_IS, (int a, const char* b), (a, b), int, const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_SI, VQ_BASE_SI, (const char* a, int b), (a, b), const char*, int)
+VQ_ARRAY_FORM(VQ_ARRAY_SS, VQ_BASE_SS, (const char* a, const char* b), (a, b), const char*, const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_III, VQ_BASE_III, (int a, int b, int c), (a, b, c), int, int, int)
+VQ_ARRAY_FORM(VQ_ARRAY_ISS, VQ_BASE_ISS, (int a, const char* b, const char* c), (a, b, c), int, const char*,
+              const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_SII, VQ_BASE_SII, (const char* a, int b, int c), (a, b, c), const char*, int, int)
+VQ_ARRAY_FORM(VQ_ARRAY_SIS, VQ_BASE_SIS, (const char* a, int b, const char* c), (a, b, c), const char*, int,
+              const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_SSS, VQ_BASE_SSS, (const char* a, const char* b, const char* c), (a, b, c), const char*,
+              const char*, const char*)
+VQ_ARRAY_FORM(VQ_ARRAY_SISS, VQ_BASE_SISS, (const char* a, int b, const char* c, const char* d), (a, b, c, d),
+              const char*, int, const char*, const char*)
 #undef VQ_ARRAY_FORM
+
+// An array instance that a host library compiles and exports: a model library uses it as it is and
+// compiles none of it. The mark tells the model library's build which arrays are the host's.
+std::false_type VQ_HostArrayInstance(const void*);
+#define VQ_HOST_ARRAY(A)    \
+  extern template class A; \
+  std::true_type VQ_HostArrayInstance(const A*);
 
 // A multiport over the port type T: one connection port per connection name, in CONNECTION.
 template <class T>
@@ -159,9 +211,11 @@ class VQ_MULTIPORT : public VQ_MULTIPORT_BaseType {
 };
 
 // The generated multiport classes over one port type add nothing to the template.
-#define VQ_MULTIPORT_CLASS(NAME, PORT)                       \
+// What follows PORT goes into the class as it is: a model library's mark of its own classes.
+#define VQ_MULTIPORT_CLASS(NAME, PORT, ...)                  \
   class NAME : public VQ_MULTIPORT<PORT> {                   \
    public:                                                   \
+    __VA_ARGS__                                              \
     explicit NAME(bool flag = true) { (void)flag; }          \
     NAME& operator*() { return *this; }                      \
   }

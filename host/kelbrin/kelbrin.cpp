@@ -28,6 +28,9 @@ const VQ_VariableTypeInfo* const* KelbrinVariableTypes(int* count) {
   return rows;
 }
 
+template class VQ_ARRAY_S<VQ_ACT_COEFF_LIQ>;
+template class VQ_ARRAY_S<VQ_K_VALUE>;
+
 #define VQ_INSTANTIATE_KELBRIN_HANDLE(T) template class VQ_External<T>;
 VQ_KELBRIN_EXTERNAL_TYPES(VQ_INSTANTIATE_KELBRIN_HANDLE)
 #undef VQ_INSTANTIATE_KELBRIN_HANDLE

@@ -15,6 +15,10 @@
   };
 #include "kelbrin_types.def"
 #undef X
+// Arrays over two of them that the host compiles and exports: the model libraries' activity
+// coefficients and k-values by component.
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_ACT_COEFF_LIQ>)
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_K_VALUE>)
 
 // An option type is a VQ_STRINGPARAMETER with its own default and valid list.
 #define X(NAME, DEFAULT, VALID)                                                  \

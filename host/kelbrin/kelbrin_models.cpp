@@ -38,6 +38,11 @@ template class VQ_ARRAY_SS<VQ_REACTION>;
 template class VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNBASECFG>;
 template class VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNCFG>;
 template class VQ_ARRAY_I<VQ_QGTRXNCFGMODEL>;
+// The arrays of connection ports of the host's multiports.
+template class VQ_ARRAY_S<VQ_MATERIALPORT>;
+template class VQ_ARRAY_S<VQ_MATERIALPORTR>;
+template class VQ_ARRAY_S<VQ_HEATPORT>;
+template class VQ_ARRAY_S<VQ_QXPORT>;
 
 VQ_STRINGSET& VQ_QGTRXNMODEL::Phases() {
   if (m_phases.v().SetSize() == 0) m_phases.SetMembers(VQ_StrSetValue("Vapor\"Liquid\"Liquid1\"Liquid2\""));

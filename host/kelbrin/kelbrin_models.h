@@ -381,7 +381,11 @@ class VQ_CONTROLPORT : public VQ_GENERICPORT {
   int RegisteredPortKind() const override { return VQ_Type::kNotExported; }
 };
 
-// The multiports of the column: inlets and outlets of material, inlets of heat.
+// The multiports of the column: inlets and outlets of material, inlets of heat, each over the
+// host's array of its connection ports.
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_MATERIALPORT>)
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_MATERIALPORTR>)
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_HEATPORT>)
 VQ_MULTIPORT_CLASS(VQ_VQ_MIMATERIALPORT, VQ_MATERIALPORT);
 VQ_MULTIPORT_CLASS(VQ_VQ_MOMATERIALPORT, VQ_MATERIALPORT);
 VQ_MULTIPORT_CLASS(VQ_VQ_MOMATERIALPORTR, VQ_MATERIALPORTR);
@@ -520,6 +524,7 @@ class VQ_QXPORT : public VQ_TBXPORTBASE {
   VQ_INTEGERSET m_ncIntervals, m_ciIntervals;
   VQ_STRINGSET m_noElements;
 };
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_QXPORT>)
 VQ_MULTIPORT_CLASS(VQ_VQ_MIQXPORT, VQ_QXPORT);
 
 // The property models that the column's stages and decanter hold. Compositions are over the
@@ -775,22 +780,22 @@ class VQ_QGTRXNMODEL : public VQ_GENERICMODEL {
 };
 
 // Ready-made instances that the library's containers use as they are.
-extern template class VQ_ARRAY_S<VQ_MOLEFRACTION>;
-extern template class VQ_ARRAY_S<VQ_NOTYPE>;
-extern template class VQ_ARRAY_S<VQ_SEG_MASS>;
-extern template class VQ_ARRAY_I<VQ_ENTH_MOL_SOL>;
-extern template class VQ_ARRAY_S<VQ_POLATTRIBUTES>;
-extern template class VQ_ARRAY_SS<VQ_POLATTRIBUTES>;
-extern template class VQ_ARRAY_IS<VQ_POLATTRIBUTES>;
-extern template class VQ_ARRAY_SIS<VQ_POLATTRIBUTES>;
-extern template class VQ_ARRAY_I<VQ_POS_LARGE>;
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_MOLEFRACTION>)
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_NOTYPE>)
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_SEG_MASS>)
+VQ_HOST_ARRAY(VQ_ARRAY_I<VQ_ENTH_MOL_SOL>)
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_POLATTRIBUTES>)
+VQ_HOST_ARRAY(VQ_ARRAY_SS<VQ_POLATTRIBUTES>)
+VQ_HOST_ARRAY(VQ_ARRAY_IS<VQ_POLATTRIBUTES>)
+VQ_HOST_ARRAY(VQ_ARRAY_SIS<VQ_POLATTRIBUTES>)
+VQ_HOST_ARRAY(VQ_ARRAY_I<VQ_POS_LARGE>)
 extern template class VQ_GLOBALSTRUCTUREREFNAME<VQ_CHEMISTRY>;
-extern template class VQ_ARRAY_S<VQ_STRINGPARAMETER>;
-extern template class VQ_ARRAY_S<VQ_DENS_MOL>;
-extern template class VQ_ARRAY_SS<VQ_REACTION>;
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_STRINGPARAMETER>)
+VQ_HOST_ARRAY(VQ_ARRAY_S<VQ_DENS_MOL>)
+VQ_HOST_ARRAY(VQ_ARRAY_SS<VQ_REACTION>)
 extern template class VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNBASECFG>;
 extern template class VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNCFG>;
-extern template class VQ_ARRAY_I<VQ_QGTRXNCFGMODEL>;
+VQ_HOST_ARRAY(VQ_ARRAY_I<VQ_QGTRXNCFGMODEL>)
 #define KELBRIN_SOLID_ARRAYS(X)             \
   X(VQ_ARRAY_I<VQ_TEMPERATURE>)             \
   X(VQ_ARRAY_I<VQ_FLOW_MASS>)               \
@@ -803,6 +808,4 @@ extern template class VQ_ARRAY_I<VQ_QGTRXNCFGMODEL>;
   X(VQ_ARRAY_IS<VQ_MOLEFRACTION>)           \
   X(VQ_ARRAY_I<VQ_VOL_MOL>)                 \
   X(VQ_ARRAY_I<VQ_ENTH_MOL>)
-#define KELBRIN_EXTERN_ARRAY(A) extern template class A;
-KELBRIN_SOLID_ARRAYS(KELBRIN_EXTERN_ARRAY)
-#undef KELBRIN_EXTERN_ARRAY
+KELBRIN_SOLID_ARRAYS(VQ_HOST_ARRAY)

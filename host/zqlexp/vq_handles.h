@@ -82,28 +82,54 @@ class VQ_ExternalBase : public VQ_Type {
   VQ_Type* m_view = nullptr;     // owned
 };
 
+// The members are defined out of line, none of them inline: a library that declares an instance
+// extern compiles none of it, and one that hides inline functions from its dynamic symbols
+// (-fvisibility-inlines-hidden) still exports the members of the instances it compiles, which a
+// unit's hidden copy of an inline member would otherwise take from it at the link (g++ hides such
+// a copy whatever visibility the member's declaration gives).
 template <class T>
 class VQ_External : public VQ_ExternalBase {
  public:
-  VQ_External() : VQ_ExternalBase(nullptr) {}
-  VQ_External(const VQ_External<T>& o) : VQ_ExternalBase(o) {}
+  VQ_External();
+  VQ_External(const VQ_External<T>& o);
   ~VQ_External() override;
-  VQ_External<T>& operator=(const VQ_External<T>& o) {
-    VQ_ExternalBase::operator=(o);
-    return *this;
-  }
-  T& operator*() { return *static_cast<T*>(static_cast<VQ_Type*>(ExternalLink())); }
-  const char* ExternalTypeName() override { return T::VQ_ContainerId(); }
+  VQ_External<T>& operator=(const VQ_External<T>& o);
+  T& operator*();
+  const char* ExternalTypeName() override;
 
  protected:
-  VQ_Type* NewDefaultExternal() override { return VQ_NewDefault<T>(); }
-  bool Accepts(VQ_Type* object) const override { return dynamic_cast<T*>(object) != nullptr; }
+  VQ_Type* NewDefaultExternal() override;
+  bool Accepts(VQ_Type* object) const override;
   VQ_Type* NewView(VQ_Type* target) override;
 };
 
-// Out of line, so that a library that declares an instance extern compiles none of it.
+template <class T>
+VQ_External<T>::VQ_External() : VQ_ExternalBase(nullptr) {}
+template <class T>
+VQ_External<T>::VQ_External(const VQ_External<T>& o) : VQ_ExternalBase(o) {}
 template <class T>
 VQ_External<T>::~VQ_External() = default;
+template <class T>
+VQ_External<T>& VQ_External<T>::operator=(const VQ_External<T>& o) {
+  VQ_ExternalBase::operator=(o);
+  return *this;
+}
+template <class T>
+T& VQ_External<T>::operator*() {
+  return *static_cast<T*>(static_cast<VQ_Type*>(ExternalLink()));
+}
+template <class T>
+const char* VQ_External<T>::ExternalTypeName() {
+  return T::VQ_ContainerId();
+}
+template <class T>
+VQ_Type* VQ_External<T>::NewDefaultExternal() {
+  return VQ_NewDefault<T>();
+}
+template <class T>
+bool VQ_External<T>::Accepts(VQ_Type* object) const {
+  return dynamic_cast<T*>(object) != nullptr;
+}
 
 // An array form that hands out the elements it holds, as a view does.
 template <class T>
@@ -158,22 +184,41 @@ class VQ_VirtualBase : public VQ_STRINGPARAMETER {
   VQ_Type* m_default = nullptr;  // owned
 };
 
+// Out of line, as the external's members are.
 template <class T>
 class VQ_Virtual : public VQ_VirtualBase {
  public:
-  VQ_Virtual() : VQ_VirtualBase(nullptr) { VQ_STRINGPARAMETER::InitializeSystemAttributes(); }
+  VQ_Virtual();
   ~VQ_Virtual() override;
-  VQ_Virtual<T>& operator=(const VQ_Virtual<T>& o) {
-    VQ_VirtualBase::operator=(o);
-    return *this;
-  }
-  T& operator*() { return *static_cast<T*>(VirtualLink()); }
-  VQ_Type* NewDefaultVirtual() override { return VQ_NewDefault<T>(); }
-  const char* VirtualBaseType() override { return T::VQ_ContainerId(); }
+  VQ_Virtual<T>& operator=(const VQ_Virtual<T>& o);
+  T& operator*();
+  VQ_Type* NewDefaultVirtual() override;
+  const char* VirtualBaseType() override;
 };
 
 template <class T>
+VQ_Virtual<T>::VQ_Virtual() : VQ_VirtualBase(nullptr) {
+  VQ_STRINGPARAMETER::InitializeSystemAttributes();
+}
+template <class T>
 VQ_Virtual<T>::~VQ_Virtual() = default;
+template <class T>
+VQ_Virtual<T>& VQ_Virtual<T>::operator=(const VQ_Virtual<T>& o) {
+  VQ_VirtualBase::operator=(o);
+  return *this;
+}
+template <class T>
+T& VQ_Virtual<T>::operator*() {
+  return *static_cast<T*>(VirtualLink());
+}
+template <class T>
+VQ_Type* VQ_Virtual<T>::NewDefaultVirtual() {
+  return VQ_NewDefault<T>();
+}
+template <class T>
+const char* VQ_Virtual<T>::VirtualBaseType() {
+  return T::VQ_ContainerId();
+}
 
 // The runtime's own instances over its own classes: a model library uses these and compiles none.
 #define VQ_RUNTIME_HANDLE_TYPES(X) \

@@ -25,11 +25,9 @@
   X(VQ_ARRAY_I<VQ_ENERGY_ACT>)          \
   X(VQ_ARRAY_I<VQ_NOTYPE>)              \
   X(VQ_ARRAY_I<VQ_CONSTANT>)            \
-  X(VQ_ARRAY_I<VQ_TEMPERATURE>)         \
   X(VQ_ARRAY_I<VQ_DENS_MOL>)            \
   X(VQ_ARRAY_I<VQ_FLOW_MOL_>)           \
   X(VQ_ARRAY_I<VQ_MOLWEIGHT>)           \
-  X(VQ_ARRAY_I<VQ_ENTH_MOL>)            \
   X(VQ_ARRAY_S<VQ_FLOW_MOL_>)           \
   X(VQ_ARRAY_S<VQ_ENTH_MOL>)            \
   X(VQ_ARRAY_SI<VQ_NOTYPE>)             \
@@ -37,7 +35,6 @@
   X(VQ_ARRAY_SI<VQ_POS_LARGE>)          \
   X(VQ_ARRAY_S<VQ_POS_LARGE>)           \
   X(VQ_ARRAY_SI<VQ_ACT_COEFF_LIQ>)       \
-  X(VQ_ARRAY_I<VQ_REALVARIABLE>)        \
   X(VQ_ARRAY_I<VQ_VOLUME>)              \
   X(VQ_ARRAY_II<VQ_NOTYPE>)             \
   X(VQ_ARRAY_II<VQ_REALVARIABLE>)       \

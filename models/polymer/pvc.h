@@ -22,16 +22,14 @@ VQ_TEXT_LIST_TYPE(VQ_VALIDSTRING_PVC);
 using VQ_PVC_SIDERXNS = VQ_ARRAY_I<VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNCFG>, VQ_QGTRXNCFG>;
 
 // The array instances only the reactor holds; the kinetics array comes compiled with its model,
-// the configuration models' array with the host.
+// the configuration models' array, the activity coefficients' and the k-values' with the host.
 #define VQ_PVC_ARRAYS(X)                  \
   X(VQ_ARRAY_I<VQ_PROPS_FLASH4>)          \
   X(VQ_ARRAY_I<VQ_QGTRXNMODEL>)           \
   X(VQ_ARRAY_I<VQ_STRINGPARAMETER>)       \
-  X(VQ_ARRAY_S<VQ_ACT_COEFF_LIQ>)         \
-  X(VQ_ARRAY_S<VQ_K_VALUE>)               \
   X(VQ_ARRAY_S<VQ_PERCENT>)
 VQ_PVC_ARRAYS(VQ_EXTERN_ARRAY)
-extern template class VQ_ARRAY_I<VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNCFG>, VQ_QGTRXNCFG>;
+VQ_EXTERN_ARRAY(VQ_ARRAY_I<VQ_GLOBALSTRUCTUREREFNAME<VQ_QGTRXNCFG>, VQ_QGTRXNCFG>)
 
 #define VQ_PVC_MEMBERS(ROW) \
   ROW(GLOBAL, VQ_STRINGSET, ATTSET, nullptr)                                                                       \
