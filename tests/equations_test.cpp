@@ -14,6 +14,18 @@ namespace {
 namespace equations_test {
 
 using Equations = LeakGuarded;
+
+// A model and an array over three points, for what a pass says of the elements it needs that are not there.
+struct ThreePoints {
+  ThreePoints() {
+    x.SetDim(points);
+    points.SetMembers(VQ_IntSetValue(1, 3));
+  }
+  static std::string Need(int i) { return "the equations need (" + std::to_string(i) + "), which does not exist"; }
+  VQ_FIXBASE b;
+  VQ_INTEGERSET points;
+  VQ_ARRAY_I<VQ_REALVARIABLE> x;
+};
 using Texts = std::vector<std::string>;
 
 // The 33 operator codes of the stream, as numbers: every form of the DSL sends its code, then its
@@ -418,12 +430,9 @@ TEST_F(Equations, AStreamLongerThanItsRoomKeepsEveryTokenInOrder) {
 // a fault of another kind is its only record, and one after missing elements is not recorded.
 // Past a thousand elements it names no more and says so, so a long loop over them costs little.
 TEST_F(Equations, APassNamesEveryMissingElementOnceAndItsOtherFaultAlone) {
-  VQ_FIXBASE b;
-  VQ_INTEGERSET points;
-  VQ_ARRAY_I<VQ_REALVARIABLE> x;
-  x.SetDim(points);
-  points.SetMembers(VQ_IntSetValue(1, 3));
-  const auto need = [](int i) { return "the equations need (" + std::to_string(i) + "), which does not exist"; };
+  ThreePoints three;
+  auto& [b, points, x] = three;
+  const auto need = ThreePoints::Need;
   std::vector<unsigned char> decisions;
   {
     b.ResetCounting();
@@ -468,12 +477,9 @@ TEST_F(Equations, APassNamesEveryMissingElementOnceAndItsOtherFaultAlone) {
 // made for a test) comes first, in the order met; one named before is not named again. Both
 // passes say the same.
 TEST_F(Equations, AStatementNamesItsMissingElementsInTheOrderOfItsFormula) {
-  VQ_FIXBASE b;
-  VQ_INTEGERSET points;
-  VQ_ARRAY_I<VQ_REALVARIABLE> x;
-  x.SetDim(points);
-  points.SetMembers(VQ_IntSetValue(1, 3));
-  const auto need = [](int i) { return "the equations need (" + std::to_string(i) + "), which does not exist"; };
+  ThreePoints three;
+  auto& [b, points, x] = three;
+  const auto need = ThreePoints::Need;
   using Script = std::function<void(EquationSink&)>;
   struct Case {
     const char* what;
@@ -532,12 +538,9 @@ TEST_F(Equations, AStatementNamesItsMissingElementsInTheOrderOfItsFormula) {
 // the line that says there are more follows; a fault after held elements comes after their lines
 // and is not recorded.
 TEST_F(Equations, TheMostAPassNamesAreTheFirstOfTheFormula) {
-  VQ_FIXBASE b;
-  VQ_INTEGERSET points;
-  VQ_ARRAY_I<VQ_REALVARIABLE> x;
-  x.SetDim(points);
-  points.SetMembers(VQ_IntSetValue(1, 3));
-  const auto need = [](int i) { return "the equations need (" + std::to_string(i) + "), which does not exist"; };
+  ThreePoints three;
+  auto& [b, points, x] = three;
+  const auto need = ThreePoints::Need;
   std::vector<unsigned char> decisions;
   {
     b.ResetCounting();
