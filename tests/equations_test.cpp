@@ -431,7 +431,8 @@ TEST_F(Equations, AStreamLongerThanItsRoomKeepsEveryTokenInOrder) {
 // Past a thousand elements it names no more and says so, so a long loop over them costs little.
 TEST_F(Equations, APassNamesEveryMissingElementOnceAndItsOtherFaultAlone) {
   ThreePoints three;
-  auto& [b, points, x] = three;
+  VQ_FIXBASE& b = three.b;
+  VQ_ARRAY_I<VQ_REALVARIABLE>& x = three.x;
   const auto need = ThreePoints::Need;
   std::vector<unsigned char> decisions;
   {
@@ -478,7 +479,8 @@ TEST_F(Equations, APassNamesEveryMissingElementOnceAndItsOtherFaultAlone) {
 // passes say the same.
 TEST_F(Equations, AStatementNamesItsMissingElementsInTheOrderOfItsFormula) {
   ThreePoints three;
-  auto& [b, points, x] = three;
+  VQ_FIXBASE& b = three.b;
+  VQ_ARRAY_I<VQ_REALVARIABLE>& x = three.x;
   const auto need = ThreePoints::Need;
   using Script = std::function<void(EquationSink&)>;
   struct Case {
@@ -539,7 +541,8 @@ TEST_F(Equations, AStatementNamesItsMissingElementsInTheOrderOfItsFormula) {
 // and is not recorded.
 TEST_F(Equations, TheMostAPassNamesAreTheFirstOfTheFormula) {
   ThreePoints three;
-  auto& [b, points, x] = three;
+  VQ_FIXBASE& b = three.b;
+  VQ_ARRAY_I<VQ_REALVARIABLE>& x = three.x;
   const auto need = ThreePoints::Need;
   std::vector<unsigned char> decisions;
   {
