@@ -142,4 +142,7 @@ inline constexpr std::array kArrays{
     "VQ_ARRAY_I<VQ_CONNECTION>", "VQ_ARRAY_I<VQ_MATERIALPORT>", "VQ_ARRAY_S<VQ_CONNECTION>",
 };
 
+// 380 classes in all, each with both handles: a row lost from either table would pass unseen.
+static_assert(kClasses.size() == 155 && kArrays.size() == 225, "the tables hold 155 classes and 225 arrays");
+
 }  // namespace own_classes
