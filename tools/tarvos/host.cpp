@@ -15,6 +15,7 @@
 #include <new>
 #include <set>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 
 #include "vq_dimensions.h"
@@ -46,6 +47,22 @@ std::function<std::string()> NearestValueLater(std::string value, std::vector<st
     const std::string near = user_text::Nearest(value, valid);
     return near.empty() ? "" : "; the nearest valid value is " + user_text::Quoted(near);
   };
+}
+
+// A parameter's type may hold its value to bounds (an integer with a lower bound, a real parameter
+// with both), which it gives as its defaults of LOWER and UPPER: a value the user sets outside them
+// is refused, as a host refuses it. A bound the type does not give (a plain real parameter's
+// -1e35) holds nothing back. The value shows as the user wrote it, the bound as the type gives it.
+template <class Parameter, class Number>
+void CheckBounds(const std::string& member, const std::string& text, const Parameter& p, Number value) {
+  auto shown = [](auto bound) {
+    if constexpr (std::is_same_v<decltype(bound), double>) return VQ_RealText(bound);
+    else return std::to_string(bound);
+  };
+  if (p.VQ_DefaultLOWER() && value < p.Lower())
+    throw UsageError(member + ": " + user_text::Shown(text) + " is below its lower bound " + shown(p.Lower()));
+  if (p.VQ_DefaultUPPER() && value > p.Upper())
+    throw UsageError(member + ": " + user_text::Shown(text) + " is above its upper bound " + shown(p.Upper()));
 }
 
 VQ_SpecType ParseSpec(const std::string& member, const std::string& v) {
@@ -685,9 +702,13 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
   } else if (var) {
     send(var->VALUE(), ParseReal(s.path, v));
   } else if (auto* rp = dynamic_cast<VQ_REALPARAMETER*>(&target)) {
-    send(rp->VALUE(), ParseReal(s.path, v));
+    const double x = ParseReal(s.path, v);
+    CheckBounds(member, v, *rp, x);
+    send(rp->VALUE(), x);
   } else if (auto* ip = dynamic_cast<VQ_INTEGERPARAMETER*>(&target)) {
-    send(ip->VALUE(), ParseInt(s.path, v));
+    const int i = ParseInt(s.path, v);
+    CheckBounds(member, v, *ip, i);
+    send(ip->VALUE(), i);
   } else if (auto* lp = dynamic_cast<VQ_LOGICALPARAMETER*>(&target)) {
     send(lp->VALUE(), ParseLogical(s.path, v));
   } else if (auto* sp = dynamic_cast<VQ_STRINGPARAMETER*>(&target)) {

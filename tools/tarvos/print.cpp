@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "user_text.h"
+
 using json = nlohmann::ordered_json;
 
 namespace {
@@ -132,6 +134,44 @@ class JsonWriter {
   std::string m_buffer;
   std::vector<Bracket> m_open;
   bool m_keyed = false;  // a key was written and waits for its value
+};
+
+// The text document, a line at a time: a line is made whole, then written with each character in it
+// that would break it or drive a terminal (a control character, C1's, a line or paragraph separator)
+// shown as the error lines show it, a byte as \xNN. Only the user's values bring one (a text
+// parameter's, a structure's name); the JSON document holds them as given.
+class TextLines {
+ public:
+  explicit TextLines(std::ostream& out) : m_out(out) {}
+  TextLines(const TextLines&) = delete;
+  TextLines& operator=(const TextLines&) = delete;
+
+  TextLines& operator<<(std::string_view text) {
+    m_line += text;
+    return *this;
+  }
+  TextLines& operator<<(char c) {
+    m_line += c;
+    return *this;
+  }
+  TextLines& operator<<(long long i) {
+    char digits[24];
+    m_line.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, i).ptr - digits));
+    return *this;
+  }
+  TextLines& operator<<(int i) { return *this << static_cast<long long>(i); }
+  // The line is whole: out it goes, with its end.
+  void End() {
+    const bool plain = std::all_of(m_line.begin(), m_line.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+    if (!plain) m_line = user_text::Escape(m_line);
+    m_line += '\n';
+    m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
+    m_line.clear();
+  }
+
+ private:
+  std::ostream& m_out;
+  std::string m_line;  // the line being made, its room kept from one line to the next
 };
 
 void TokenJson(JsonWriter& w, const VQ_ModelType& m, const VQ_Token& t) {
@@ -336,7 +376,7 @@ int ReadyToPrint(const HostRun& run) {
   return run.TopDriven().counted;
 }
 
-void PrintMember(std::ostream& out, VQ_Type& t, int indent) {
+void PrintMember(TextLines& out, VQ_Type& t, int indent) {
   out << std::string(static_cast<std::size_t>(indent), ' ') << t.Name() << "  " << t.KindName() << " " << t.TypeName();
   if (t.Direction() != VQ_DIR_NONE) out << "  " << DirectionText(t.Direction());
   const Held held = HeldBy(t);
@@ -351,7 +391,7 @@ void PrintMember(std::ostream& out, VQ_Type& t, int indent) {
     out << "  " << VQ_SpecName(held.variable->SPEC().v()) << "  [" << VQ_RealText(held.variable->Lower()) << ", "
         << VQ_RealText(held.variable->Upper()) << "]";
   if (t.Description()) out << "  \"" << t.Description() << "\"";
-  out << "\n";
+  out.End();
   for (VQ_Type* c : ChildrenOf(t)) PrintMember(out, *c, indent + 2);
 }
 
@@ -438,38 +478,51 @@ void PrintRunJson(std::ostream& out, const std::string& container, const HostRun
 void PrintRun(std::ostream& out, const std::string& container, const HostRun& run) {
   const int counted = ReadyToPrint(run);
   VQ_ModelType& top = run.Top();
-  out << container << ": " << top.VQ_DefaultDESCRIPTION() << "\n\nMembers\n";
-  for (VQ_Type* t : top.Properties()) PrintMember(out, *t, 2);
-  out << "\nAssignments\n";
-  EachRecord([&out](const VQ_AssignmentRecord& r) {
-    out << "  " << (r.model.empty() ? "" : r.model + ": ") << r.n << "  " << r.target;
-    if (r.attribute != "VALUE") out << "." << r.attribute;
-    out << " := " << r.value;
-    if (r.pass >= 0) out << "  (pass " << r.pass << ")";
-    if (!r.accepted) out << "  (not taken: " << r.note << ")";
-    out << "\n";
+  // The first line is the library's own, a tab between the container's kind and version included.
+  out << container << ": " << top.VQ_DefaultDESCRIPTION() << "\n";
+  TextLines lines(out);
+  lines.End();
+  lines << "Members";
+  lines.End();
+  for (VQ_Type* t : top.Properties()) PrintMember(lines, *t, 2);
+  lines.End();
+  lines << "Assignments";
+  lines.End();
+  EachRecord([&lines](const VQ_AssignmentRecord& r) {
+    lines << "  " << (r.model.empty() ? "" : r.model + ": ") << r.n << "  " << r.target;
+    if (r.attribute != "VALUE") lines << "." << r.attribute;
+    lines << " := " << r.value;
+    if (r.pass >= 0) lines << "  (pass " << r.pass << ")";
+    if (!r.accepted) lines << "  (not taken: " << r.note << ")";
+    lines.End();
   });
-  out << "\nEquations\n";
+  lines.End();
+  lines << "Equations";
+  lines.End();
   for (const auto& d : run.Containers()) {
     const VQ_ModelType& m = *d.model;
     std::unordered_set<const VQ_ProcedureType*> seen;
     for (const auto& e : m.Equations()) {
-      out << "  " << (m.Path().empty() ? "" : m.Path() + ": ") << e.equation->Index() << "  " << e.equation->Name()
-          << e.equation->Suffix() << "  [group " << e.equation->Group() << "]  "
-          << Infix(m, e.begin, e.end).All() << " = 0";
+      lines << "  " << (m.Path().empty() ? "" : m.Path() + ": ") << e.equation->Index() << "  " << e.equation->Name()
+            << e.equation->Suffix() << "  [group " << e.equation->Group() << "]  " << Infix(m, e.begin, e.end).All()
+            << " = 0";
       if (const VQ_ProcedureType* call = FirstOfCall(*e.equation, seen)) {
         std::string inputs, outputs;
         EachArgument(*call, [&](bool input, const std::string& path) {
           std::string& list = input ? inputs : outputs;
           list += (list.empty() ? "" : ", ") + path;
         });
-        if (!outputs.empty()) out << "  (" << (inputs.empty() ? "" : "in " + inputs + "; ") << "out " << outputs << ")";
+        if (!outputs.empty()) lines << "  (" << (inputs.empty() ? "" : "in " + inputs + "; ") << "out " << outputs << ")";
       }
-      out << "\n";
+      lines.End();
     }
-    for (const auto& c : m.Conditionals())
-      out << "  " << (m.Path().empty() ? "" : m.Path() + ": ") << "IF " << c.label << " (level " << c.level
-          << ", from " << c.first << "): " << Infix(m, c.begin, c.end).All() << "\n";
+    for (const auto& c : m.Conditionals()) {
+      lines << "  " << (m.Path().empty() ? "" : m.Path() + ": ") << "IF " << c.label << " (level " << c.level
+            << ", from " << c.first << "): " << Infix(m, c.begin, c.end).All();
+      lines.End();
+    }
   }
-  out << "\nCounts: " << counted << " equations, " << top.m_nonZeroTotal << " non-zeros\n";
+  lines.End();
+  lines << "Counts: " << counted << " equations, " << top.m_nonZeroTotal << " non-zeros";
+  lines.End();
 }
