@@ -18,6 +18,7 @@
 
 #include "driver_support.h"
 #include "host.h"
+#include "pvc_fixture.h"
 #include "support.h"
 
 extern char** environ;
@@ -244,6 +245,98 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
                "(--component-option POLY-ATT=...,ZMOM)",
         need + "K_CI(CI,M1), which does not exist: it needs chain initiation (FR.REACTION(CHAIN-INI)=Yes)"}},
   });
+}
+
+// A parameter's type that gives bounds (an integer with a lower bound, a real parameter with both)
+// holds the user's value to them, the bound itself taken: past it the value is refused, exit 2, on a
+// line that names the bound, and nothing is printed; a type that gives none holds nothing back.
+TEST(DriverInput, AValuePastItsTypesBoundIsRefusedNamingTheBound) {
+  const std::vector<std::string> domain{"run", "DOMAINREV"};
+  // The VCM fixture, by its flags.
+  std::vector<std::string> pvc{"run", "PVC", "--components", ""};
+  for (const auto& c : pvc_fixture::kComponents) pvc.back() += (pvc.back().empty() ? "" : ",") + c;
+  for (const auto& [name, members] : pvc_fixture::kLists) {
+    std::string list = name + "=";
+    for (std::size_t k = 0; k < members.size(); ++k) list += (k ? "," : "") + members[k];
+    pvc.insert(pvc.end(), {"--component-list", list});
+  }
+  for (const auto& [name, value] : pvc_fixture::kOptions) pvc.insert(pvc.end(), {"--component-option", name + "=" + value});
+  for (const auto& [path, value] : pvc_fixture::kSettings) pvc.insert(pvc.end(), {"--set", path + "=" + value});
+  const std::vector<std::string> mass{"run", "FIXMASS", "--set", "TANKS=1,2"};
+  const struct {
+    const std::string& library;
+    std::vector<std::string> args;
+    std::string path, value;
+    std::string refusal;  // "" where the value is taken
+  } cases[] = {
+      // Integers with a lower bound, 1 and 0.
+      {kLibrary, domain, "NUMSECTIONS", "-2147483648", "NUMSECTIONS: -2147483648 is below its lower bound 1"},
+      {kLibrary, domain, "NUMSECTIONS", "0", "NUMSECTIONS: 0 is below its lower bound 1"},
+      {kLibrary, domain, "NUMSECTIONS", "1", ""},
+      {kLibrary, domain, "NUMSECTIONS", "2", ""},
+      {kLibrary, domain, "NUMSECTIONS.VALUE", "-1", "NUMSECTIONS: -1 is below its lower bound 1"},
+      {kLibrary, domain, "NUMPOLYPOINTS", "-1", "NUMPOLYPOINTS: -1 is below its lower bound 0"},
+      {kLibrary, domain, "NUMPOLYPOINTS", "0", ""},
+      {kLibrary, domain, "NUMPOLYPOINTS", "1", ""},
+      // The same type beneath a derived container, and through a sub-model's handle.
+      {kLibrary, {"run", "LENGTHDOMAINREV"}, "NUMSECTIONS", "0", "NUMSECTIONS: 0 is below its lower bound 1"},
+      {kLibrary, {"run", "DISTRIBUTION1DREV"}, "XDOMAIN.NUMSECTIONS", "0",
+       "XDOMAIN.NUMSECTIONS: 0 is below its lower bound 1"},
+      {kLibrary, {"run", "DISTRIBUTION1DREV"}, "XDOMAIN.NUMSECTIONS", "1", ""},
+      // Real parameters with both bounds, members and array elements, the value shown as written.
+      {kLibrary, pvc, "QMAX", "-100000.5", "QMAX: -100000.5 is below its lower bound -100000"},
+      {kLibrary, pvc, "QMAX", "-1e5", ""},
+      {kLibrary, pvc, "QMAX", "1e5", ""},
+      {kLibrary, pvc, "QMAX", "1.000001e5", "QMAX: 1.000001e5 is above its upper bound 100000"},
+      {kLibrary, pvc, "JAREA", "-1e-300", "JAREA: -1e-300 is below its lower bound 0"},
+      {kLibrary, pvc, "JAREA", "-0", ""},
+      {kLibrary, pvc, "JAREA", "1e6", ""},
+      {kLibrary, pvc, "JAREA", "1000001", "JAREA: 1000001 is above its upper bound 1000000"},
+      {kLibrary, pvc, "DBVSTD(Custom)", "-1", "DBVSTD(Custom): -1 is below its lower bound 0"},
+      {kLibrary, pvc, "DBVSTD(Custom)", "0", ""},
+      {kLibrary, pvc, "DBDSTD(Custom)", "5e6", ""},
+      {kLibrary, pvc, "DBDSTD(Custom)", "5000000.1", "DBDSTD(Custom): 5000000.1 is above its upper bound 5000000"},
+      {kLibrary, pvc, "DBRPM(Custom)", "100001", "DBRPM(Custom): 100001 is above its upper bound 100000"},
+      {kFixture, mass, "CONTENT(1)", "-1", "CONTENT(1): -1 is below its lower bound 0"},
+      {kFixture, mass, "CONTENT(1)", "0", ""},
+      {kFixture, mass, "CAPACITY(2)", "1e6", ""},
+      {kFixture, mass, "CAPACITY(2)", "1e7", "CAPACITY(2): 1e7 is above its upper bound 1000000"},
+      // Types that give no bound: a plain real or integer parameter takes any number.
+      {kLibrary, domain, "LENGTH", "-1e30", ""},
+      {kLibrary, domain, "MINNODECOUNT", "-5", ""},
+      {kLibrary, domain, "HIGHESTORDERDERIVATIVE", "-2147483648", ""},
+  };
+  std::vector<std::vector<std::string>> runs;
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"--library", c.library};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"--set", c.path + "=" + c.value});
+    runs.push_back(args);
+  }
+  const std::vector<Result> results = driver_support::RunAll(runs);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const auto& c = cases[k];
+    const Result& r = results[k];
+    const std::string label = c.args[1] + " " + c.path + "=" + c.value;
+    if (c.refusal.empty()) {
+      EXPECT_EQ(r.status, 0) << label << "\n" << r.err;
+      EXPECT_EQ(r.err, "") << label;
+      EXPECT_NE(r.out.find("\n  (user): 0  " + c.path + " := "), std::string::npos) << label;
+    } else {
+      EXPECT_EQ(r.status, 2) << label << "\n" << r.err;
+      EXPECT_EQ(r.err, "tarvos: " + c.refusal + "\n") << label;
+      EXPECT_EQ(r.out, "") << label;
+    }
+  }
+  // The refused value is left out and the run goes on to name the rest, each once: not what the
+  // value would have made of the domain (a spacing of infinity).
+  const Result all = RunDriver({"--library", kLibrary, "run", "DOMAINREV", "--set", "NUMSECTIONS=0", "--set",
+                                "NUMPOLYPOINTS=-1", "--set", "FLUX=1"});
+  EXPECT_EQ(all.status, 2) << all.err;
+  EXPECT_EQ(all.err.rfind("tarvos: NUMSECTIONS: 0 is below its lower bound 1\n", 0), 0u) << all.err;
+  EXPECT_NE(all.err.find("tarvos: NUMPOLYPOINTS: -1 is below its lower bound 0\n"), std::string::npos) << all.err;
+  EXPECT_NE(all.err.find("tarvos: unknown member FLUX"), std::string::npos) << all.err;
+  EXPECT_EQ(all.err.find("statement"), std::string::npos) << all.err;
 }
 
 // A refused size leaves nothing half-made on standard output either.

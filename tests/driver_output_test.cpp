@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,85 @@ TEST(DriverOutput, TheUsersRecordsNameWhatTheUserGaveAsItWasGiven) {
   const Result text = RunDriver(With({"--library", kLibrary}, stream));
   EXPECT_NE(text.out.find("\n  CHEMISTRYNAME  structref VQ_GLOBALSTRUCTUREREFNAME<VQ_CHEMISTRY>  = Chemistry.C1  "),
             std::string::npos);
+}
+
+// A value of the user's (a text parameter's, a structure reference's name, one its holder hands on)
+// may hold any character, and the JSON document holds it as given. The text document shows each
+// character that would break its line or drive a terminal as the error lines show it, a byte as
+// \xNN: the document is the one of the value spelled so, line for line, and ordinary letters
+// beyond ASCII stay as they are.
+TEST(DriverOutput, AValuesCharactersThatWouldBreakALineShowAsTheErrorLinesShowThem) {
+  const struct {
+    const char* what;
+    std::string raw, shown;
+  } characters[] = {
+      {"U+2028", "\xe2\x80\xa8", "\\xe2\\x80\\xa8"}, {"U+2029", "\xe2\x80\xa9", "\\xe2\\x80\\xa9"},
+      {"U+0085", "\xc2\x85", "\\xc2\\x85"},          {"U+0080", "\xc2\x80", "\\xc2\\x80"},
+      {"U+009B", "\xc2\x9b", "\\xc2\\x9b"},          {"U+009F", "\xc2\x9f", "\\xc2\\x9f"},
+      {"CR", "\r", "\\x0d"},                         {"LF", "\n", "\\x0a"},
+      {"FF", "\f", "\\x0c"},                         {"ESC", "\x1b[31mRED", "\\x1b[31mRED"},
+      {"BEL", "\a", "\\x07"},                        {"TAB", "\t", "\\x09"},
+      {"US", "\x1f", "\\x1f"},                       {"DEL", "\x7f", "\\x7f"},
+      {"U+00E9", "\xc3\xa9", "\xc3\xa9"},            {"U+00A0", "\xc2\xa0", "\xc2\xa0"},
+      {"U+3000", "\xe3\x80\x80", "\xe3\x80\x80"},
+  };
+  const std::vector<std::string> reactor{"run", "REACTORBASE2", "--components", "A,B"};
+  const std::vector<std::string> plug{"run", "POLPLUG", "--components", "A,B", "--component-option", "POLY-ATT=SFLOW,ZMOM"};
+  const struct {
+    std::vector<std::string> args;
+    std::string member;  // a top member: the text parameter, or the structure reference
+    std::size_t lines;   // the lines of the document that show the value: its member's and records
+  } paths[] = {
+      {reactor, "BLOCKVERSION", 2},
+      // The reactor names its chemistry by it: statement 138's record shows it too, and the reference.
+      {reactor, "CHEMID", 4},
+      {reactor, "CHEMISTRYNAME", 2},
+      // A structure's name that the adaptor hands on: its sub-models' references and their records.
+      {plug, "OPENFR", 6},
+  };
+  std::vector<std::vector<std::string>> runs;
+  for (const auto& p : paths)
+    for (const auto& c : characters) {
+      const std::vector<std::string> args = With({"--library", kLibrary}, p.args);
+      runs.push_back(With(args, {"--set", p.member + "=X" + c.raw + "Y"}));
+      runs.push_back(With(args, {"--set", p.member + "=X" + c.shown + "Y"}));
+      runs.push_back(With(args, {"--set", p.member + "=X" + c.raw + "Y", "--json"}));
+    }
+  const std::vector<Result> results = driver_support::RunAll(runs);
+  std::size_t at = 0;
+  for (const auto& p : paths)
+    for (const auto& c : characters) {
+      const std::string label = p.member + " with " + c.what;
+      const Result& raw = results[at++];
+      const Result& shown = results[at++];
+      const Result& doc = results[at++];
+      ASSERT_EQ(raw.status, 0) << label << "\n" << raw.err;
+      ASSERT_EQ(shown.status, 0) << label << "\n" << shown.err;
+      EXPECT_EQ(raw.out, shown.out) << label;
+      // Line by line: the first, the container's identity, holds its tab; no other line holds a
+      // control character, and the value shows whole where its member and records show it.
+      std::istringstream lines(raw.out);
+      std::size_t showing = 0, number = 0;
+      for (std::string line; std::getline(lines, line); ++number) {
+        const bool control = std::any_of(line.begin(), line.end(), [](char b) { return static_cast<unsigned char>(b) < 0x20 || b == 0x7f; });
+        EXPECT_TRUE(!control || (number == 0 && line.find('\t') != std::string::npos)) << label << ": " << line;
+        showing += line.find("X" + c.shown + "Y") != std::string::npos;
+      }
+      EXPECT_EQ(showing, p.lines) << label;
+      ASSERT_EQ(doc.status, 0) << label << "\n" << doc.err;
+      const json parsed = json::parse(doc.out);
+      const auto member = std::find_if(parsed["members"].begin(), parsed["members"].end(),
+                                       [&](const json& m) { return m["name"] == p.member; });
+      ASSERT_NE(member, parsed["members"].end()) << label;
+      EXPECT_EQ((*member)["value"], "X" + c.raw + "Y") << label;
+      std::size_t records = 0;
+      for (const auto& r : parsed["assignments"])
+        if (r["model"] == "(user)" && r["target"] == p.member) {
+          EXPECT_EQ(r["value"], "X" + c.raw + "Y") << label;
+          ++records;
+        }
+      EXPECT_EQ(records, 1u) << label;
+    }
 }
 
 #ifndef __SANITIZE_ADDRESS__
