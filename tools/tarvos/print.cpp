@@ -136,44 +136,6 @@ class JsonWriter {
   bool m_keyed = false;  // a key was written and waits for its value
 };
 
-// The text document, a line at a time: a line is made whole, then written with each character in it
-// that would break it or drive a terminal (a control character, C1's, a line or paragraph separator)
-// shown as the error lines show it, a byte as \xNN. Only the user's values bring one (a text
-// parameter's, a structure's name); the JSON document holds them as given.
-class TextLines {
- public:
-  explicit TextLines(std::ostream& out) : m_out(out) {}
-  TextLines(const TextLines&) = delete;
-  TextLines& operator=(const TextLines&) = delete;
-
-  TextLines& operator<<(std::string_view text) {
-    m_line += text;
-    return *this;
-  }
-  TextLines& operator<<(char c) {
-    m_line += c;
-    return *this;
-  }
-  TextLines& operator<<(long long i) {
-    char digits[24];
-    m_line.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, i).ptr - digits));
-    return *this;
-  }
-  TextLines& operator<<(int i) { return *this << static_cast<long long>(i); }
-  // The line is whole: out it goes, with its end.
-  void End() {
-    const bool plain = std::all_of(m_line.begin(), m_line.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
-    if (!plain) m_line = user_text::Escape(m_line);
-    m_line += '\n';
-    m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
-    m_line.clear();
-  }
-
- private:
-  std::ostream& m_out;
-  std::string m_line;  // the line being made, its room kept from one line to the next
-};
-
 void TokenJson(JsonWriter& w, const VQ_ModelType& m, const VQ_Token& t) {
   w.Object();
   switch (t.kind) {
@@ -376,7 +338,7 @@ int ReadyToPrint(const HostRun& run) {
   return run.TopDriven().counted;
 }
 
-void PrintMember(TextLines& out, VQ_Type& t, int indent) {
+void PrintMember(user_text::ShownLines& out, VQ_Type& t, int indent) {
   out << std::string(static_cast<std::size_t>(indent), ' ') << t.Name() << "  " << t.KindName() << " " << t.TypeName();
   if (t.Direction() != VQ_DIR_NONE) out << "  " << DirectionText(t.Direction());
   const Held held = HeldBy(t);
@@ -480,7 +442,9 @@ void PrintRun(std::ostream& out, const std::string& container, const HostRun& ru
   VQ_ModelType& top = run.Top();
   // The first line is the library's own, a tab between the container's kind and version included.
   out << container << ": " << top.VQ_DefaultDESCRIPTION() << "\n";
-  TextLines lines(out);
+  // The rest shows a character of the user's that would break a line or drive a terminal as the
+  // error lines show it; the JSON document holds it as given.
+  user_text::ShownLines lines(out);
   lines.End();
   lines << "Members";
   lines.End();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <string_view>
 #include <tuple>
 
@@ -254,6 +256,24 @@ std::string Escape(const std::string& text) {
     }
   }
   return out;
+}
+
+ShownLines& ShownLines::operator<<(std::string_view text) {
+  m_line += text;
+  return *this;
+}
+
+ShownLines& ShownLines::operator<<(long long i) {
+  char digits[24];
+  m_line.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, i).ptr - digits));
+  return *this;
+}
+
+void ShownLines::End() {
+  if (!std::all_of(m_line.begin(), m_line.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) m_line = Escape(m_line);
+  m_line += '\n';
+  m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
+  m_line.clear();
 }
 
 double ParseReal(const std::string& where, const std::string& text) {

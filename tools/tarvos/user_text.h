@@ -3,8 +3,10 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,8 +59,26 @@ std::string Offered(const std::vector<std::string>& names, std::size_t total);
 std::string Offered(const std::vector<std::string>& names);
 bool IsUtf8(const std::string& text);
 void CheckUtf8(const std::string& option, const std::string& text);  // UsageError naming the option
-// Control bytes and bytes that are not UTF-8 as \xNN, so an error stays one readable line.
+// Control bytes and bytes that are not UTF-8 as \xNN, so an error, or a line of the text document,
+// stays one readable line.
 std::string Escape(const std::string& text);
+// Lines of a document that holds the user's texts among others: each is made whole, then written
+// with what Escape shows of it, so that no character the user gave breaks a line or drives a
+// terminal (ASCII's printable characters pass as they are, so a document of them is as it was).
+class ShownLines {
+ public:
+  explicit ShownLines(std::ostream& out) : m_out(out) {}
+  ShownLines(const ShownLines&) = delete;
+  ShownLines& operator=(const ShownLines&) = delete;
+  ShownLines& operator<<(std::string_view text);
+  ShownLines& operator<<(long long i);
+  ShownLines& operator<<(int i) { return *this << static_cast<long long>(i); }
+  void End();  // the line is whole: out it goes, with its end
+
+ private:
+  std::ostream& m_out;
+  std::string m_line;  // the line being made, its room kept from one line to the next
+};
 // A value of the user's as an error shows it: whole up to 120 bytes, else its first 60 or so and
 // its length, as `ABC... (700000 bytes)`; Quoted puts the shown part in double quotes.
 std::string Shown(const std::string& text);
