@@ -198,7 +198,8 @@ TEST(DriverOutput, AValuesCharactersThatWouldBreakALineShowAsTheErrorLinesShowTh
       std::istringstream lines(raw.out);
       std::size_t showing = 0, number = 0;
       for (std::string line; std::getline(lines, line); ++number) {
-        const bool control = std::any_of(line.begin(), line.end(), [](char b) { return static_cast<unsigned char>(b) < 0x20 || b == 0x7f; });
+        const bool control = std::any_of(line.begin(), line.end(),
+                                         [](char b) { return static_cast<unsigned char>(b) < 0x20 || b == 0x7f; });
         EXPECT_TRUE(!control || (number == 0 && line.find('\t') != std::string::npos)) << label << ": " << line;
         showing += line.find("X" + c.shown + "Y") != std::string::npos;
       }

@@ -612,6 +612,12 @@ const std::vector<Row>& Rows() {
        .lines = {"its loops would run over more than 1000000 members in one pass"},
        .peakMegabytes = 100,
        .under = true},
+      {.command = "tarvos run DOMAINREV --set NUMSECTIONS=0",
+       .says = {"says `NUMSECTIONS: 0 is below its lower bound 1`",
+                "`QMAX=100000.5` says `QMAX: 100000.5 is above its upper bound 100000`"},
+       .status = 2,
+       .lines = {"tarvos: NUMSECTIONS: 0 is below its lower bound 1"},
+       .absent = {"statement"}},
       // What the system does not do
       {.command = kDomain,
        .says = {"`NUMSECTIONS, LENGTH and SPACINGPREFERENCE would give more than 1000000 nodes`"},
