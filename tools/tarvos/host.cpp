@@ -359,7 +359,11 @@ ModelLibrary::ModelLibrary(const std::vector<std::string>& places) {
 void ModelLibrary::Load(const std::string& hint) {
   m_handle = dlopen(m_path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (m_handle) return;
-  const std::string why = "cannot load " + m_path + ": " + dlerror() + hint;
+  // The path is the user's: where the loader's words repeat it, they show it as the line does.
+  std::string said = dlerror();
+  const std::string shown = user_text::Named(m_path);
+  if (shown != m_path && said.starts_with(m_path + ": ")) said.replace(0, m_path.size(), shown);
+  const std::string why = "cannot load " + shown + ": " + said + hint;
   if (SharedObjectFile(m_path)) throw std::runtime_error(why);
   throw UsageError(why);
 }
