@@ -777,7 +777,7 @@ TEST(DriverErrors, ANameThatWouldPassUnseenShowsQuoted) {
        {"unknown member \"\ufeffVALUE\" in FLUX.\ufeffVALUE; FLUX has the attributes VALUE, SPEC, LOWER, UPPER"}},
       {{"PSV_BASE", "--component-option", "POLYATT\u0085=ZMOM"}, 0,
        {"warning: no model of this run reads the component option \"POLYATT\\xc2\\x85\"" + read + "; the nearest name is POLY-ATT"}},
-      {{"PSV_SIMPLE", "--set", "\u00e9MW=1"}, 2, {"unknown member \u00e9MW" + psvSimple}},  // a letter shows
+      {{"PSV_SIMPLE", "--set", "\u00e9MW=1"}, 2, {"unknown member \u00e9MW" + psvSimple + "; the nearest name is MW"}},  // a letter shows
   });
 }
 
