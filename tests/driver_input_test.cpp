@@ -582,7 +582,8 @@ TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
       {kLibrary, {"run", "REACTORBASE2", "--components", "A,B", "--set", "SOLIDSPRESENT=maybe"},
        {"\"maybe\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\""}},
       {kLibrary, {"run", "FRMECH", "--components", "A,B", "--set", "FR.NMON=1", "--set", "FR.MONOMER(1)=ZZZ"},
-       {"\"ZZZ\" is not a valid value of FR.MONOMER(1); its valid values are \"A\", \"B\""}},
+       {"\"ZZZ\" is not a valid value of FR.MONOMER(1); its valid values are \"A\", \"B\", the components of the list: it "
+        "needs ZZZ as a component (--components ...,ZZZ)"}},
       {kLibrary, {"run", "FRMECH", "--components", "A,B", "--set", "FR.MONOMER=A", "--set", "FR.REACTION=Yes"},
        {"FR.MONOMER is an array, which takes no value; an element's path is FR.MONOMER(N)",
         "FR.REACTION is an array, which takes no value; an element's path is FR.REACTION(NAME)"}},

@@ -236,25 +236,35 @@ bool EachTakesAValue(const std::string& word, const CLI::App& app) {
   return any;
 }
 
+// A parser's flags as a user writes them, --name: the options that take no value.
+std::vector<std::string> FlagNames(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::Option* o : app.get_options())
+    if (o->get_expected_max() == 0)
+      for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
+  return names;
+}
+
 // The first flag given a value (--json=0), as its line: the parser would read some values as true
 // or false, and join two givings of a flag into one value. The driver's flags before the
 // subcommand, the subcommand's after it.
 std::string FlagGivenValue(const CLI::App& app, const CLI::App& list, const CLI::App& run, const std::vector<char*>& args) {
-  const CLI::App* at = &app;
+  const std::vector<std::string> own = FlagNames(app), lists = FlagNames(list), runs = FlagNames(run);
+  const std::vector<std::string>* flags = &own;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string a = args[i];
-    if (at == &app && (a == "list" || a == "run")) {
-      at = a == "list" ? &list : &run;
+    const std::string_view a = args[i];
+    if (flags == &own && (a == "list" || a == "run")) {
+      flags = a == "list" ? &lists : &runs;
       continue;
     }
     const std::size_t eq = a.find('=');
-    if (!a.starts_with("--") || eq == std::string::npos) {
-      if (at == &app && a == "--library") ++i;  // its value
+    if (!a.starts_with("--") || eq == std::string_view::npos) {
+      if (flags == &own && a == "--library") ++i;  // its value
       continue;
     }
-    const std::string name = a.substr(0, eq);
-    if (const CLI::Option* o = at->get_option_no_throw(name); o && o->get_expected_max() == 0)
-      return name + " is a flag and takes no value, not " + user_text::Quoted(a.substr(eq + 1));
+    const std::string_view name = a.substr(0, eq);
+    if (std::find(flags->begin(), flags->end(), name) != flags->end())
+      return std::string(name) + " is a flag and takes no value, not " + user_text::Quoted(std::string(a.substr(eq + 1)));
   }
   return "";
 }
@@ -372,8 +382,9 @@ void Unexpected(const CLI::App& sub, const CLI::App& run, const std::vector<std:
     while (at < static_cast<std::size_t>(argc) && argv[at] != extra) ++at;
     std::string line = "unexpected argument " + user_text::Named(extra);
     const std::string name = extra.substr(0, extra.find('='));
+    // A word that reads as an option is no option's value, as the parser gives none such.
     const bool valueNext = name == extra && at + 1 < static_cast<std::size_t>(argc) && k + 1 < extras.size() &&
-                           argv[at + 1] == extras[k + 1];
+                           argv[at + 1] == extras[k + 1] && !OptionLike(extras[k + 1]);
     const CLI::Option* runs = &sub != &run && name.starts_with("--") ? run.get_option_no_throw(name) : nullptr;
     if (name == "--version") {
       input.Add("--version comes before the subcommand and stands alone: tarvos --version");

@@ -374,13 +374,28 @@ class Letters {
 
 // The room a search reuses from one band to the next, and the words it has left.
 struct Scratch {
-  explicit Scratch(std::size_t letters) : row(letters, 0), counts(letters, 0) {}
+  // The tables by letter are the scratch's own where the given name has few letters, as a name of
+  // ASCII has: a search of a short name costs what it did when letters were bytes.
+  explicit Scratch(std::size_t letters) {
+    if (letters <= kFew) return;
+    rowsOfMany.assign(letters, 0);
+    countsOfMany.assign(letters, 0);
+    row = rowsOfMany.data();
+    counts = countsOfMany.data();
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  static constexpr std::size_t kFew = 256;
   std::size_t words = kWordsPerSearch;
   std::u32string folded;
   std::vector<Bits> matches;  // by row of letters and word of the rows' name: where the letter stands
   std::vector<Word> was, now;
-  std::vector<std::uint32_t> row;     // by letter: its row of places, 0 for one the columns' name lacks
-  std::vector<std::int32_t> counts;  // by letter: how many more the first name holds than the second
+  std::array<std::uint32_t, kFew> rowsOfFew{};
+  std::array<std::int32_t, kFew> countsOfFew{};
+  std::vector<std::uint32_t> rowsOfMany;
+  std::vector<std::int32_t> countsOfMany;
+  std::uint32_t* row = rowsOfFew.data();     // by letter: its row of places, 0 for one the columns' name lacks
+  std::int32_t* counts = countsOfFew.data();  // by letter: how many more the first name holds than the second
 };
 
 // The words a column of the band of `most` edits spans: rows from a cell before the band's top
