@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver_support.h"
+#include "user_text.h"
 
 namespace {
 namespace driver_errors_test {
@@ -671,6 +672,16 @@ TEST(DriverErrors, TheWordAfterTheOptionsEndIsTheSubcommand) {
       {{"run", "--"}, {}, "run needs the name of a container"},
       {{"run", "--json", "--"}, {}, "run needs the name of a container"},
       {{"list", "--", "--json"}, {}, "unexpected argument --json"},
+      // The words after "--" are said after the container, in the order given.
+      {{"run", "--", "--", "PSV_SIMPLE"}, {}, "unknown container -- (tarvos list names them)\ntarvos: unexpected argument PSV_SIMPLE"},
+      {{"run", "--", "PSV_SIMPL", "x", "y"}, {},
+       "unknown container PSV_SIMPL (tarvos list names them); the nearest name is PSV_SIMPLE\ntarvos: unexpected argument "
+       "x\ntarvos: unexpected argument y"},
+      {{"run", "PSV_SIMPLE", "--set", "FLUX", "--", "x"}, {}, "--set takes PATH=VALUE, not FLUX\ntarvos: unexpected argument x"},
+      // "help" takes the words after it as the help does.
+      {{"help", "run", "--json"}, {"run", "--help"}, ""},
+      {{"help", "list", "--json"}, {"list", "--help"}, ""},
+      {{"help", "--json"}, {"--help"}, ""},
   };
   for (const auto& c : cases) {
     auto driven = [](const std::vector<std::string>& args) {
@@ -721,7 +732,42 @@ TEST(DriverErrors, TheCommandLineIsSaidInTheDriversWords) {
       {{"--library", kLibrary, "list", "x", "--json", "--set=FLUX=1", "y"},
        {"unexpected argument x", "--json is an option of run, not of list: tarvos run ... --json",
         "--set is an option of run, not of list: tarvos run ... --set", "unexpected argument y"}},
-      {{"--library", kLibrary, "list", "", "--sett"}, {"unexpected argument \"\"", "unexpected argument --sett"}},
+      {{"--library", kLibrary, "list", "", "--sett"},
+       {"unexpected argument \"\"",
+        "unexpected argument --sett; the nearest option is --set, which is an option of run, not of list: tarvos run ... --set"}},
+      // A flag takes no value, whatever the value and wherever the flag comes: the one given is named.
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--json=0"}, {"--json is a flag and takes no value, not \"0\""}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--json=yes"}, {"--json is a flag and takes no value, not \"yes\""}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--json=true"}, {"--json is a flag and takes no value, not \"true\""}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--json="}, {"--json is a flag and takes no value, not \"\""}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--json=maybe", "--json"}, {"--json is a flag and takes no value, not \"maybe\""}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--json", "--json=maybe"}, {"--json is a flag and takes no value, not \"maybe\""}},
+      {{"--library", kLibrary, "run", "--json=1", "PSV_SIMPLE", "--set", "FLUXX=1"}, {"--json is a flag and takes no value, not \"1\""}},
+      {{"--library", kLibrary, "--version=0"}, {"--version is a flag and takes no value, not \"0\""}},
+      {{"--library", kLibrary, "--version=0", "run", "PSV_SIMPLE"}, {"--version is a flag and takes no value, not \"0\""}},
+      {{"--library", kLibrary, "--version=1", "list"}, {"--version is a flag and takes no value, not \"1\""}},
+      {{"--library", kLibrary, "--help=0"}, {"--help is a flag and takes no value, not \"0\""}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--help=0"}, {"--help is a flag and takes no value, not \"0\""}},
+      {{"--library", kLibrary, "list", "--help=x"}, {"--help is a flag and takes no value, not \"x\""}},
+      // --version stands alone: with a subcommand it is refused, not dropped.
+      {{"--library", kLibrary, "--version", "list"}, {"--version stands alone, without a subcommand: tarvos --version"}},
+      {{"--library", kLibrary, "--version", "run", "PSV_SIMPLE"}, {"--version stands alone, without a subcommand: tarvos --version"}},
+      // list offers run's options, with where they go; a dash and one letter stand for the one option
+      // that begins with it, whose value is then no word of its own.
+      {{"--library", kLibrary, "list", "-json"},
+       {"unexpected argument -json; the nearest option is --json, which is an option of run, not of list: tarvos run ... --json"}},
+      {{"--library", kLibrary, "list", "--jsn"},
+       {"unexpected argument --jsn; the nearest option is --json, which is an option of run, not of list: tarvos run ... --json"}},
+      {{"--library", kLibrary, "list", "--sett", "FLUX=1"},
+       {"unexpected argument --sett; the nearest option is --set, which is an option of run, not of list: tarvos run ... --set"}},
+      {{"--library", kLibrary, "list", "--hepl", "x"}, {"unexpected argument --hepl; the nearest option is --help", "unexpected argument x"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "-s", "FLUX=1"}, {"unexpected argument -s; the nearest option is --set"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "-S", "FLUX=1", "--set", "MW=x"},
+       {"unexpected argument -S; the nearest option is --set", "MW takes a real number, not \"x\""}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "-j", "x"}, {"unexpected argument -j; the nearest option is --json", "unexpected argument x"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "-c", "A,B"}, {"unexpected argument -c"}},  // four options, each with a value
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "-q", "x"}, {"unexpected argument -q", "unexpected argument x"}},
+      {{"--library", kLibrary, "-v"}, {"unknown option -v; the nearest option is --version"}},
   };
   for (const auto& c : cases) {
     const Result r = RunDriver(c.args);
@@ -729,6 +775,78 @@ TEST(DriverErrors, TheCommandLineIsSaidInTheDriversWords) {
     EXPECT_EQ(r.err, Lines(c.lines)) << ::testing::PrintToString(c.args);
     EXPECT_EQ(r.out, "") << ::testing::PrintToString(c.args);
   }
+}
+
+// The help shows the container that run needs as required; a library path of the user's shows as
+// the user's names do, in double quotes where it begins or ends with white space.
+TEST(DriverErrors, TheHelpAndALibraryPathSayWhatIsGiven) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"run", "--help"}, {"help", "run"}}) {
+    const Result r = RunDriver(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(" run [OPTIONS] container\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("container TEXT REQUIRED"), std::string::npos) << r.out;
+  }
+  const Result run = RunDriver({"--library", kLibrary, "run"});
+  EXPECT_EQ(run.err, "tarvos: run needs the name of a container\n");
+  for (const std::string path : {" /nonexistent/lib.so", "/nonexistent/lib.so\t", "\u00a0x"}) {
+    const Result r = RunDriver({"--library", path, "list"});
+    EXPECT_EQ(r.status, 2) << path;
+    const std::string quoted = "\"" + path + "\"";
+    EXPECT_EQ(r.err.rfind("tarvos: cannot load " + user_text::Escape(quoted) + ": " + user_text::Escape(quoted) + ": ", 0), 0u)
+        << r.err;
+  }
+  const Result plain = RunDriver({"--library", "/nonexistent/lib.so", "list"});
+  EXPECT_EQ(plain.err.rfind("tarvos: cannot load /nonexistent/lib.so: /nonexistent/lib.so: ", 0), 0u) << plain.err;
+}
+
+// Near names are weighed by characters; a value that must be a component says so, with the flag
+// that adds it; a polymer tie to a model that true components replace says what gives it back,
+// and each change it names builds.
+TEST(DriverErrors, ALineSaysWhatTheUserChanges) {
+  const std::string psvSimple = "; PSV_SIMPLE has the members DPMAX, DPMIN, EPS, UCF8, P_DROP, PDROPC, FLUX, MW, RHO, AREA_RATIO";
+  const std::string replaced =
+      ", which does not exist: true components replace its model by an electrolyte one: it needs the components "
+      "flashed as given (--component-option TRUE-COMP=No) or no polymer properties (";
+  const std::vector<std::string> mkalor{"MKALORSTREAM", "--components", "A", "--component-option", "CHEMISTRY=C1",
+                                        "--set", "POLYMERPROP=Yes"};
+  auto with = [](std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  const std::vector<std::string> trueComps{"--component-option", "TRUE-COMP=Yes"};
+  Check({
+      {{"PSV_SIMPLE", "--set", "FL\u00dcX=1"}, 2, {"unknown member FL\u00dcX" + psvSimple + "; the nearest name is FLUX"}},
+      {{"PSV_SIMPLE", "--set", "FLUX.VAL\u00dcE=1"}, 2,
+       {"unknown member VAL\u00dcE in FLUX.VAL\u00dcE; FLUX has the attributes VALUE, SPEC, LOWER, UPPER; the nearest name is VALUE"}},
+      {{"PVC", "--components", "A,B", "--set", "MONOMER(1)=VCM"}, 2,
+       {"\"VCM\" is not a valid value of MONOMER(1); its valid values are \"A\", \"B\", the components of the list: it needs "
+        "VCM as a component (--components ...,VCM)"}},
+      {{"PVC", "--component-list", "Default=A", "--set", "MONOMER(1)=VCM"}, 2,
+       {"\"VCM\" is not a valid value of MONOMER(1); its valid value is \"A\", the component of the list: it needs VCM as a "
+        "component (--components ...,VCM)"}},
+      {{"PVC", "--components", "VCM,H2O", "--set", "MONOMER(1)=VMC"}, 2,
+       {"\"VMC\" is not a valid value of MONOMER(1); its valid values are \"VCM\", \"H2O\", the components of the list: it "
+        "needs VMC as a component (--components ...,VMC); the nearest valid value is \"VCM\""}},
+      // A value no component could be named is offered no such flag.
+      {{"PVC", "--components", "A,B", "--set", "MONOMER(1)=X,Y"}, 2,
+       {"\"X,Y\" is not a valid value of MONOMER(1); its valid values are \"A\", \"B\""}},
+      // The valid values of an option that are no components say nothing of them.
+      {{"REACTORBASE2", "--set", "SOLIDSPRESENT=maybe"}, 2,
+       {"\"maybe\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\""}},
+      {with(with(mkalor, trueComps), {"--set", "VALIDPHASES=Liquid-Only"}), 3,
+       {"ZONE(1): the equations need ZONE(1).PLIQ(1)" + replaced + "ZONE(1).POLYMERPROP=No)"}},
+      {with(with(mkalor, trueComps), {"--set", "VALIDPHASES=Vapor-Liquid", "--set", "PRESOPT=Calculated"}), 3,
+       {"MKALORSTREAM: the equations need PFLASH2_IN(1)" + replaced + "POLYMERPROP=No)",
+        "ZONE(1): the equations need ZONE(1).PFLASH2(1)" + replaced + "ZONE(1).POLYMERPROP=No)"}},
+      {{"KALORSIDE", "--components", "A", "--component-option", "CHEMISTRY=C1", "--component-option", "TRUE-COMP=Yes", "--set",
+        "POLYMERPROP=Yes", "--set", "VALIDPHASES=Liquid-Only"}, 3,
+       {"KALORSIDE: the equations need PLIQ(1)" + replaced + "POLYMERPROP=No)"}},
+      // What the lines name builds.
+      {with(mkalor, {"--component-option", "TRUE-COMP=No", "--set", "VALIDPHASES=Liquid-Only"}), 0, {}},
+      {with(with(mkalor, trueComps), {"--set", "VALIDPHASES=Liquid-Only", "--set", "ZONE(1).POLYMERPROP=No"}), 0, {}},
+      {with(mkalor, {"--component-option", "TRUE-COMP=No", "--set", "VALIDPHASES=Vapor-Liquid", "--set", "PRESOPT=Calculated"}), 0,
+       {}},
+  });
 }
 
 // A name the user gave that is empty or begins or ends with white space shows in double quotes
@@ -747,7 +865,8 @@ TEST(DriverErrors, ANameThatWouldPassUnseenShowsQuoted) {
       {{"PSV_SIMPLE", "--set", "\u00a0FLUX.SPEC=Free"}, 2,
        {"unknown member \"\u00a0FLUX\" in \"\u00a0FLUX.SPEC\"" + psvSimple + "; the nearest name is FLUX"}},
       {{"PSV_SIMPLE", "--set", "FLUX.VALUE\u200b=1"}, 2,
-       {"unknown member \"VALUE\u200b\" in \"FLUX.VALUE\u200b\"; FLUX has the attributes VALUE, SPEC, LOWER, UPPER"}},
+       {"unknown member \"VALUE\u200b\" in \"FLUX.VALUE\u200b\"; FLUX has the attributes VALUE, SPEC, LOWER, UPPER; the nearest "
+        "name is VALUE"}},
       {{"PSV_VAP", "--components", "A,B", "--set", "Y(A)\u3000=1"}, 2, {"bad member path \"Y(A)\u3000\""}},
       {{"INLETMIXERFWD", "--connect", "IN_F(S1)\u00a0"}, 2, {"--connect takes PORT or MULTIPORT(NAME), not \"IN_F(S1)\u00a0\""}},
       {{"INLETMIXERFWD", "--connect", "IN_F ", "--connect", "in_f "}, 2,
@@ -774,10 +893,11 @@ TEST(DriverErrors, ANameThatWouldPassUnseenShowsQuoted) {
       {{"PSV\u2029SIMPLE"}, 2, {"unknown container PSV\\xe2\\x80\\xa9SIMPLE (tarvos list names them); the nearest name is PSV_SIMPLE"}},
       {{"PSV_SIMPLE", "--set", "PDROPC\u00ad=1"}, 2, {"unknown member \"PDROPC\u00ad\"" + psvSimple + "; the nearest name is PDROPC"}},
       {{"PSV_SIMPLE", "--set", "FLUX.\ufeffVALUE=1"}, 2,
-       {"unknown member \"\ufeffVALUE\" in FLUX.\ufeffVALUE; FLUX has the attributes VALUE, SPEC, LOWER, UPPER"}},
+       {"unknown member \"\ufeffVALUE\" in FLUX.\ufeffVALUE; FLUX has the attributes VALUE, SPEC, LOWER, UPPER; the nearest name "
+        "is VALUE"}},
       {{"PSV_BASE", "--component-option", "POLYATT\u0085=ZMOM"}, 0,
        {"warning: no model of this run reads the component option \"POLYATT\\xc2\\x85\"" + read + "; the nearest name is POLY-ATT"}},
-      {{"PSV_SIMPLE", "--set", "\u00e9MW=1"}, 2, {"unknown member \u00e9MW" + psvSimple}},  // a letter shows
+      {{"PSV_SIMPLE", "--set", "\u00e9MW=1"}, 2, {"unknown member \u00e9MW" + psvSimple + "; the nearest name is MW"}},  // a letter shows
   });
 }
 

@@ -675,7 +675,8 @@ TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
       {kLibrary, {"run", "REACTORBASE2", "--components", "A,B", "--set", "SOLIDSPRESENT=maybe"},
        {"\"maybe\" is not a valid value of SOLIDSPRESENT; its valid values are \"Yes\", \"No\""}},
       {kLibrary, {"run", "FRMECH", "--components", "A,B", "--set", "FR.NMON=1", "--set", "FR.MONOMER(1)=ZZZ"},
-       {"\"ZZZ\" is not a valid value of FR.MONOMER(1); its valid values are \"A\", \"B\""}},
+       {"\"ZZZ\" is not a valid value of FR.MONOMER(1); its valid values are \"A\", \"B\", the components of the list: it "
+        "needs ZZZ as a component (--components ...,ZZZ)"}},
       {kLibrary, {"run", "FRMECH", "--components", "A,B", "--set", "FR.MONOMER=A", "--set", "FR.REACTION=Yes"},
        {"FR.MONOMER is an array, which takes no value; an element's path is FR.MONOMER(N)",
         "FR.REACTION is an array, which takes no value; an element's path is FR.REACTION(NAME)"}},
@@ -917,10 +918,26 @@ TEST(UserText, TheNearestName) {
   EXPECT_EQ(user_text::NearestName("NOPE", names), "");
 }
 
-// The edits between two names by the whole table, every cell of it, a row at a time: what the
-// search, which reads only a band of the table a machine word at a time and stops early, must find the same.
+// A name's characters as a user counts them (the names the tests draw are UTF-8), ASCII letters
+// in capitals.
+std::u32string Characters(const std::string& name) {
+  std::u32string out;
+  for (std::size_t i = 0; i < name.size();) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t code = n == 1 ? c : c & (0x3Fu >> (n - 1));
+    for (std::size_t k = 1; k < n; ++k) code = code << 6 | (static_cast<unsigned char>(name[i + k]) & 0x3Fu);
+    out += n == 1 && c >= 'a' && c <= 'z' ? code - 'a' + 'A' : code;
+    i += n;
+  }
+  return out;
+}
+
+// The edits between two names by the whole table, every cell of it, a row at a time, a character
+// a letter: what the search, which reads only a band of the table a machine word at a time and
+// stops early, must find the same.
 std::size_t WholeTableEdits(const std::string& given, const std::string& name) {
-  const std::string a = user_text::Upper(given), b = user_text::Upper(name);
+  const std::u32string a = Characters(given), b = Characters(name);
   const std::size_t n = b.size();
   // The row before the last (which a swap reads), the last, and the one worked out: plain
   // pointers, for the tests are built unoptimised and some read tables of 25 million cells.
@@ -928,10 +945,10 @@ std::size_t WholeTableEdits(const std::string& given, const std::string& name) {
   std::uint32_t* before = rows.data();
   std::uint32_t* last = before + n + 1;
   std::uint32_t* row = last + n + 1;
-  const char* y = b.data();
+  const char32_t* y = b.data();
   for (std::size_t j = 0; j <= n; ++j) last[j] = static_cast<std::uint32_t>(j);
   for (std::size_t i = 1; i <= a.size(); ++i) {
-    const char x = a[i - 1], previous = i > 1 ? a[i - 2] : '\0';
+    const char32_t x = a[i - 1], previous = i > 1 ? a[i - 2] : U'\0';
     row[0] = static_cast<std::uint32_t>(i);
     for (std::size_t j = 1; j <= n; ++j) {
       std::uint32_t cell = last[j - 1] + (x == y[j - 1] ? 0 : 1);
@@ -957,6 +974,47 @@ class Draw {
     return (m_seed >> 16) % n;
   }
   char Letter(unsigned letters) { return static_cast<char>((Next(3) == 0 ? 'a' : 'A') + Next(letters)); }
+  // The name with each capital written as a character of one to four bytes, the small letters
+  // as they are: a name beyond ASCII whose edits in characters are the drawn name's.
+  static std::string Wide(const std::string& name) {
+    static const char* const kWide[26] = {"A", "\u00dc", "C", "\u00c9", "\u0416", "\u4e2d", "G", "\U0001F600",
+                                          "\u03a9", "J", "\u5b57", "\u00df", "M", "\u01c5", "\u00d8", "P",
+                                          "\u6587", "\U0001D504", "S", "\u0429", "U", "\u20ac", "W", "\u00f1",
+                                          "Y", "\u017d"};
+    std::string wide;
+    for (char c : name) wide += c >= 'A' && c <= 'Z' ? kWide[c - 'A'] : std::string(1, c);
+    return wide;
+  }
+  // Names of ideographs, drawn over `letters` of them from U+4E00 on (more letters than a byte
+  // has values), and edited as names of capitals are; Utf8 writes them as the user gives them.
+  char32_t Ideograph(unsigned letters) { return 0x4E00 + Next(letters); }
+  std::u32string Ideographs(std::size_t length, unsigned letters) {
+    std::u32string name;
+    while (name.size() < length) name += Ideograph(letters);
+    return name;
+  }
+  std::u32string Edited(std::u32string name, unsigned edits, unsigned letters) {
+    for (; edits > 0; --edits) {
+      const unsigned kind = Next(4);
+      if (kind == 0 && !name.empty()) name.erase(Next(static_cast<unsigned>(name.size())), 1);
+      else if (kind == 1) name.insert(Next(static_cast<unsigned>(name.size()) + 1), 1, Ideograph(letters));
+      else if (kind == 2 && !name.empty()) name[Next(static_cast<unsigned>(name.size()))] = Ideograph(letters);
+      else if (name.size() > 1) {
+        const unsigned at = Next(static_cast<unsigned>(name.size()) - 1);
+        std::swap(name[at], name[at + 1]);
+      }
+    }
+    return name;
+  }
+  static std::string Utf8(const std::u32string& name) {
+    std::string out;
+    for (char32_t c : name) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+  }
   std::string Name(std::size_t length, unsigned letters) {
     std::string name;
     while (name.size() < length) name += Letter(letters);
@@ -987,7 +1045,7 @@ std::string WholeTableNearest(const std::string& given, const std::vector<std::s
                               std::map<std::string, std::size_t>* known = nullptr) {
   std::map<std::string, std::size_t> these;
   if (!known) known = &these;
-  std::size_t best = given.size() / 3 + 1;
+  std::size_t best = Characters(given).size() / 3 + 1;
   std::string nearest;
   for (const std::string& name : names) {
     if (name == given) continue;
@@ -1136,6 +1194,70 @@ TEST(UserTextNearest, LongNamesDrawnAtRandomAreTheWholeTablesChoice) {
     EXPECT_TRUE(nearest == whole) << length << " letters over " << letters << ": offers a name "
                                   << WholeTableEdits(given, nearest) << " edits away, not the one "
                                   << WholeTableEdits(given, whole) << " away";
+  }
+}
+
+// Beyond ASCII a letter is a character, whatever bytes hold it: the rule's one edit for each three
+// letters and the edits themselves count characters, and the choice is the whole table's over
+// characters: for names of a few letters of one to four bytes each, drawn as the names of
+// capitals are and written wide; for long ones; and for names over more letters than a byte has
+// values, whose rows of places the search pays for as it pays for its bands.
+TEST(UserTextNearest, NamesBeyondAsciiAreWeighedByCharacters) {
+  const struct {
+    std::string given;
+    std::vector<std::string> names;
+    std::string nearest;
+  } cases[] = {
+      {"FL\u00dcX", {"FLUX", "MW"}, "FLUX"},              // one character changed, of four
+      {"FLUX", {"MW", "FL\u00dcX"}, "FL\u00dcX"},         // and the other way
+      {"\u00e9MW", {"FLUX", "MW"}, "MW"},                 // one added, of three
+      {"A\U0001F600B", {"AUB", "A\U0001F600BCD"}, "AUB"},  // four bytes for one letter
+      {"\u4e2d\u6587\u5b57", {"\u4e2d\u6587"}, "\u4e2d\u6587"},
+      {"\u00dc\u00dc\u00dc\u00dc\u00dc\u00dc", {"\u00dc\u00dc\u00dc\u00dc\u00dc\u00dcABCD"}, ""},  // six letters: two edits
+      {"\u00dc\u00dc\u00dc\u00dc\u00dc\u00dc", {"\u00dc\u00dc\u00dc\u00dc\u00dc\u00dcAB"}, "\u00dc\u00dc\u00dc\u00dc\u00dc\u00dcAB"},
+      {"\u00fcBERX", {"\u00dcBER", "\u00fcBER"}, "\u00fcBER"},  // no letter case beyond ASCII: \u00fc is not \u00dc
+      {"\u00dc\u00c9", {"\u00c9\u00dc"}, ""},             // a swap: one edit, past the limit of two letters
+      {"X\u00dc\u00c9YZ", {"X\u00c9\u00dcYZ"}, "X\u00c9\u00dcYZ"},  // within it
+      {"\u0416\u0429\u03a9", {"\u0416\u0429\u03a9\u0416\u0429\u03a9"}, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(user_text::Nearest(c.given, c.names), c.nearest) << c.given;
+    EXPECT_EQ(WholeTableNearest(c.given, c.names), c.nearest) << c.given;
+  }
+  Draw draw;
+  auto round = [&](unsigned shortest, unsigned lengths, unsigned edits) {
+    const unsigned letters = 1 + draw.Next(26);
+    const std::string drawn = draw.Name(shortest + draw.Next(lengths), letters);
+    std::vector<std::string> names;
+    for (unsigned n = 1 + draw.Next(5); n > 0; --n) names.push_back(Draw::Wide(draw.Edited(drawn, draw.Next(edits), letters)));
+    const std::string given = Draw::Wide(drawn);
+    ASSERT_EQ(user_text::Nearest(given, names), WholeTableNearest(given, names))
+        << given << " " << ::testing::PrintToString(names);
+  };
+  for (int k = 0; k < 20000; ++k) round(0, 13, 5);
+  for (int k = 0; k < 200; ++k) round(65, 200, 1 + draw.Next(120));
+  for (int k = 0; k < 8; ++k) round(1000, 2000, 1 + draw.Next(300));
+  // Ideographs: a few hundred to a thousand of them, each name the given one edited.
+  for (int k = 0; k < 15; ++k) {
+    const unsigned letters = 200 + draw.Next(1000);
+    const std::u32string drawn = draw.Ideographs(50 + draw.Next(2000), letters);
+    std::vector<std::string> names;
+    for (unsigned n = 1 + draw.Next(4); n > 0; --n)
+      names.push_back(Draw::Utf8(draw.Edited(drawn, draw.Next(static_cast<unsigned>(drawn.size()) / 3 + 2), letters)));
+    const std::string given = Draw::Utf8(drawn);
+    ASSERT_EQ(user_text::Nearest(given, names), WholeTableNearest(given, names)) << drawn.size() << " ideographs over " << letters;
+  }
+  // The edits of two names, within a band from none to wider than them, are the whole table's.
+  for (int k = 0; k < 300; ++k) {
+    const unsigned letters = 1 + draw.Next(26);
+    const std::string a = draw.Name(draw.Next(k < 150 ? 140 : 700), letters);
+    const std::string b = draw.Edited(a, draw.Next(static_cast<unsigned>(a.size()) + 1), letters);
+    const std::string x = Draw::Wide(a), y = Draw::Wide(b);
+    const std::size_t whole = WholeTableEdits(x, y);
+    for (std::size_t most : {whole, whole - (whole > 0), whole + 1, std::size_t{draw.Next(200)}}) {
+      ASSERT_EQ(user_text::Edits(x, y, most), std::min(whole, most + 1)) << x << " " << y << " within " << most;
+      ASSERT_EQ(user_text::Edits(y, x, most), std::min(whole, most + 1)) << y << " " << x << " within " << most;
+    }
   }
 }
 

@@ -207,6 +207,32 @@ const std::vector<Row>& Rows() {
                 "before the subcommand and stands alone: tarvos --version`)"},
        .status = 2,
        .lines = {"tarvos: --version comes before the subcommand and stands alone: tarvos --version"}},
+      {.command = "tarvos --version list",
+       .says = {"(`tarvos --version list` says `--version stands alone, without a subcommand: tarvos --version`)"},
+       .status = 2,
+       .lines = {"tarvos: --version stands alone, without a subcommand: tarvos --version"}},
+      {.command = "tarvos help run --json",
+       .says = {"(`tarvos help run --json` is `tarvos run --help --json`)"},
+       .sameAs = "tarvos run --help --json"},
+      {.command = "tarvos run --help --json",
+       .says = {"(`tarvos help run --json` is `tarvos run --help --json`)"},
+       .lines = {"--component-option", "container TEXT REQUIRED"}},
+      {.command = "tarvos list --jsn",
+       .says = {"(`tarvos list --jsn`: `unexpected argument --jsn; the nearest option is --json, which is an option of "
+                "run, not of list: tarvos run ... --json`)"},
+       .status = 2,
+       .lines = {"tarvos: unexpected argument --jsn; the nearest option is --json, which is an option of run, not of "
+                 "list: tarvos run ... --json"}},
+      {.command = "tarvos run -- -- PSV_SIMPLE",
+       .says = {"(`tarvos run -- -- PSV_SIMPLE` says `unknown container --` before `unexpected argument PSV_SIMPLE`)"},
+       .status = 2,
+       .lines = {"tarvos: unknown container --", "tarvos: unexpected argument PSV_SIMPLE"}},
+      {.command = "tarvos run PVC --components A,B --set 'MONOMER(1)=VCM'",
+       .says = {"`\"VCM\" is not a valid value of MONOMER(1); its valid values are \"A\", \"B\", the components of the "
+                "list: it needs VCM as a component (--components ...,VCM)`"},
+       .status = 2,
+       .lines = {"tarvos: \"VCM\" is not a valid value of MONOMER(1); its valid values are \"A\", \"B\", the components of "
+                 "the list: it needs VCM as a component (--components ...,VCM)"}},
       {.command = "tarvos run PSV_SIMPLE --json=maybe",
        .says = {"a flag takes no value (`tarvos run PSV_SIMPLE --json=maybe` says `--json is a flag and takes no value, "
                 "not \"maybe\"`)"},
@@ -565,12 +591,16 @@ const std::vector<Row>& Rows() {
        .status = 3,
        .lines = {"tarvos: at least 991 more errors not shown"}},
       {.command = kMkalor,
-       .says = {"exits 3 with `tarvos: ZONE(1): the equations need ZONE(1).PLIQ(1), which does not exist`"},
+       .says = {"exits 3 with `tarvos: ZONE(1): the equations need ZONE(1).PLIQ(1), which does not exist: true components\n"
+                "  replace its model by an electrolyte one: it needs the components flashed as given (--component-option\n"
+                "  TRUE-COMP=No) or no polymer properties (ZONE(1).POLYMERPROP=No)`"},
        .status = 3,
-       .lines = {"tarvos: ZONE(1): the equations need ZONE(1).PLIQ(1), which does not exist"}},
+       .lines = {"tarvos: ZONE(1): the equations need ZONE(1).PLIQ(1), which does not exist: true components replace its "
+                 "model by an electrolyte one: it needs the components flashed as given (--component-option TRUE-COMP=No) "
+                 "or no polymer properties (ZONE(1).POLYMERPROP=No)"}},
       {.command = kMkalor,
        .run = kMkalorVl,
-       .says = {"(`PFLASH2(1)` with `Vapor-Liquid`)"},
+       .says = {"(`PFLASH2(1)` with `Vapor-Liquid`,"},
        .status = 3,
        .lines = {"tarvos: ZONE(1): the equations need ZONE(1).PFLASH2(1), which does not exist"}},
       {.command = nullptr,

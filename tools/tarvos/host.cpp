@@ -74,8 +74,31 @@ VQ_SpecType ParseSpec(const std::string& member, const std::string& v) {
   throw NearMiss(NearLine(member + ".SPEC takes Free, Initial, Fixed or RateInitial, not " + user_text::Quoted(v),
                           NearestValueLater(v, std::move(names))));
 }
+// Where a member's valid values are the components of the list its model reads, a value that is
+// none of them must be one: the flag that gives the list, "..." for those it gives already.
+std::string MustBeAComponent(const std::string& value, const VQ_Type* member, const WVValue& valid) {
+  VQ_Container* owner = member ? member->Owner() : nullptr;
+  VQ_ModelType* model = owner ? owner->AsModel() : nullptr;
+  VQ_COMPONENTLISTNAME* list = model ? model->ComponentListOf() : nullptr;
+  if (!list) return "";
+  const WVValue& components = list->Components().v();
+  if (components.SetSize() != valid.SetSize()) return "";
+  for (int i = 0; i < valid.SetSize(); ++i)
+    if (std::string_view(components.String(i)) != valid.String(i)) return "";
+  try {
+    user_text::CheckNames("", {value});  // a name no component could have is no component to add
+  } catch (const UsageError&) {
+    return "";
+  }
+  const char* given = list->v().v();
+  const std::string name = given ? given : "";
+  const std::string flag = name == "Default" ? "--components " : "--component-list " + name + "=";
+  return std::string(valid.SetSize() == 1 ? ", the component" : ", the components") + " of the list: it needs " + value +
+         " as a component (" + flag + "...," + value + ")";
+}
+
 // A text option's refusal, with the values it would take.
-NearLine NotValid(const std::string& value, const std::string& path, const WVValue* valid) {
+NearLine NotValid(const std::string& value, const std::string& path, const WVValue* valid, const VQ_Type* member) {
   std::string line = user_text::Quoted(value) + " is not a valid value of " + path;
   const std::size_t n = valid ? static_cast<std::size_t>(valid->SetSize()) : 0;
   if (n == 0) return NearLine(line);
@@ -85,8 +108,9 @@ NearLine NotValid(const std::string& value, const std::string& path, const WVVal
     if (i < kOffered) shown.push_back(user_text::Quoted(names.back()));
   }
   // The one valid value is named already: it is no nearer for being named again.
-  if (n == 1) return NearLine(line + "; its valid value is " + shown.front());
-  return NearLine(line + "; its valid values are " + Offered(shown, n), NearestValueLater(value, std::move(names)));
+  if (n == 1) return NearLine(line + "; its valid value is " + shown.front() + MustBeAComponent(value, member, *valid));
+  return NearLine(line + "; its valid values are " + Offered(shown, n) + MustBeAComponent(value, member, *valid),
+                  NearestValueLater(value, std::move(names)));
 }
 
 
@@ -376,7 +400,11 @@ ModelLibrary::ModelLibrary(const std::vector<std::string>& places) {
 void ModelLibrary::Load(const std::string& hint) {
   m_handle = dlopen(m_path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (m_handle) return;
-  const std::string why = "cannot load " + m_path + ": " + dlerror() + hint;
+  // The path is the user's: where the loader's words repeat it, they show it as the line does.
+  std::string said = dlerror();
+  const std::string shown = user_text::Named(m_path);
+  if (shown != m_path && said.starts_with(m_path + ": ")) said.replace(0, m_path.size(), shown);
+  const std::string why = "cannot load " + shown + ": " + said + hint;
   if (SharedObjectFile(m_path)) throw std::runtime_error(why);
   throw UsageError(why);
 }
@@ -713,7 +741,7 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
     send(lp->VALUE(), ParseLogical(s.path, v));
   } else if (auto* sp = dynamic_cast<VQ_STRINGPARAMETER*>(&target)) {
     send(sp->VALUE(), v.c_str());
-    if (status == VQ_ASSIGN_BADVALUE) throw NearMiss(NotValid(v, s.path, sp->ValidList()));
+    if (status == VQ_ASSIGN_BADVALUE) throw NearMiss(NotValid(v, s.path, sp->ValidList(), sp));
   } else if (auto* list = dynamic_cast<VQ_COMPONENTLISTNAME*>(&target)) {
     // A component-list member names one of the simulation's lists: one the user never gave would
     // leave it without components.
@@ -826,7 +854,7 @@ void HostRun::VerifySettings() {
     // that list once the list is there.
     const auto* text = dynamic_cast<const VQ_STRINGPARAMETER*>(s.target.get());
     const WVValue* valid = text ? text->ValidList() : nullptr;
-    if (valid && !(*valid >= text->v())) m_input.Add(NotValid(s.value, s.path, valid));
+    if (valid && !(*valid >= text->v())) m_input.Add(NotValid(s.value, s.path, valid, text));
     // A bound the user gives holds against the other as the variable ends: once for each variable.
     const auto* var = dynamic_cast<const VQ_REALVARIABLE*>(s.target.get());
     if (!var || var->Lower() <= var->Upper() || bounded.count(var)) continue;

@@ -208,6 +208,67 @@ std::vector<std::string> LongNames(const CLI::App& app) {
   return names;
 }
 
+// The option an unknown word of a dash or two stands for: the nearest of `names`, or for a dash and
+// one letter (-s), the one option whose name begins with the letter, in any letter case.
+std::string NearestOption(const std::string& word, const std::vector<std::string>& names) {
+  if (std::string near = user_text::Nearest(word, names); !near.empty()) return near;
+  if (word.size() != 2 || word[0] != '-' || word[1] == '-') return "";
+  std::string only;
+  for (const std::string& name : names)
+    if (user_text::Upper(name.substr(2, 1)) == user_text::Upper(word.substr(1))) {
+      if (!only.empty() && only != name) return "";
+      only = name;
+    }
+  return only;
+}
+
+// Whether every option that a dash and one letter may stand for takes a value, so that the word
+// after it is its value whichever the user meant (-c A,B for --components or --connect).
+bool EachTakesAValue(const std::string& word, const CLI::App& app) {
+  if (word.size() != 2 || word[0] != '-' || word[1] == '-') return false;
+  bool any = false;
+  for (const CLI::Option* o : app.get_options())
+    for (const std::string& name : o->get_lnames())
+      if (user_text::Upper(name.substr(0, 1)) == user_text::Upper(word.substr(1))) {
+        if (o->get_expected_min() == 0) return false;
+        any = true;
+      }
+  return any;
+}
+
+// A parser's flags as a user writes them, --name: the options that take no value.
+std::vector<std::string> FlagNames(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::Option* o : app.get_options())
+    if (o->get_expected_max() == 0)
+      for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
+  return names;
+}
+
+// The first flag given a value (--json=0), as its line: the parser would read some values as true
+// or false, and join two givings of a flag into one value. The driver's flags before the
+// subcommand, the subcommand's after it.
+std::string FlagGivenValue(const CLI::App& app, const CLI::App& list, const CLI::App& run, const std::vector<char*>& args) {
+  const std::vector<std::string> own = FlagNames(app), lists = FlagNames(list), runs = FlagNames(run);
+  const std::vector<std::string>* flags = &own;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    if (flags == &own && (a == "list" || a == "run")) {
+      flags = a == "list" ? &lists : &runs;
+      continue;
+    }
+    const std::size_t eq = a.find('=');
+    if (!a.starts_with("--") || eq == std::string_view::npos) {
+      if (flags == &own && a == "--library") ++i;  // its value
+      continue;
+    }
+    const std::string_view name = a.substr(0, eq);
+    if (std::find(flags->begin(), flags->end(), name) != flags->end())
+      return std::string(name) + " is a flag and takes no value, not " + user_text::Quoted(std::string(a.substr(eq + 1)));
+  }
+  return "";
+}
+
 // Where an option of run's goes, as a line about one given before the subcommand says it.
 std::string ComesAfter(const std::string& option) { return "comes after the subcommand: tarvos run ... " + option; }
 
@@ -227,7 +288,7 @@ std::string BeforeSubcommand(const CLI::App& app, const CLI::App& run, int argc,
     std::vector<std::string> names = LongNames(app);
     const auto own = static_cast<std::ptrdiff_t>(names.size());
     for (std::string& other : LongNames(run)) names.push_back(std::move(other));
-    const std::string near = user_text::Nearest(name, names);
+    const std::string near = NearestOption(name, names);
     const std::string line = "unknown option " + user_text::Named(a);
     if (near.empty()) return line;
     const bool driver = std::find(names.begin(), names.begin() + own, near) != names.begin() + own;
@@ -292,13 +353,6 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
   if (dynamic_cast<const CLI::ExtrasError*>(&e)) return "unexpected argument " + Tail(what);
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
     return what.find("At Most") != std::string::npos ? option + " is given more than once" : option + " needs a value";
-  // Only the flags take a value the parser converts: "Could not convert: --json = maybe".
-  if (const std::string lead = "Could not convert: ", sep = " = ";
-      dynamic_cast<const CLI::ConversionError*>(&e) && what.starts_with(lead) && what.find(sep) != std::string::npos) {
-    const std::size_t at = what.find(sep);
-    return what.substr(lead.size(), at - lead.size()) + " is a flag and takes no value, not " +
-           user_text::Quoted(what.substr(at + sep.size()));
-  }
   return what.substr(0, what.find('\n'));
 }
 
@@ -307,20 +361,30 @@ bool OptionLike(const std::string& argument) { return argument.size() > 1 && arg
 
 // The arguments a subcommand does not know, a line each in the order given: the driver's --version
 // says where it goes, one of run's options given to list is said to be run's, and an option
-// mistyped names the nearest of the subcommand's; the value after such an option, when the option
-// takes one, is its value and no argument of its own. The nearest is sought only where a line
-// shows it or the next argument may be such a value.
+// mistyped names the nearest of the subcommand's (list's, then run's with where it goes); the
+// value after such an option, when the option takes one, is its value and no argument of its own.
+// The nearest is sought only where a line shows it or the next argument may be such a value.
 void Unexpected(const CLI::App& sub, const CLI::App& run, const std::vector<std::string>& extras, int argc, char** argv,
                 InputErrors& input) {
-  const std::vector<std::string> names = LongNames(sub);
+  std::vector<std::string> names = LongNames(sub);
+  if (&sub != &run)
+    for (std::string& other : LongNames(run)) names.push_back(std::move(other));
+  // The clause that offers an option, and where it goes when it is run's and the subcommand list.
+  auto offered = [&sub](const std::string& near) {
+    if (near.empty()) return near;
+    const std::string line = "; the nearest option is " + near;
+    if (sub.get_option_no_throw(near)) return line;
+    return line + ", which is an option of run, not of " + sub.get_name() + ": tarvos run ... " + near;
+  };
   std::size_t at = 1;  // where in argv the extra looked at stands
   for (std::size_t k = 0; k < extras.size(); ++k) {
     const std::string& extra = extras[k];
     while (at < static_cast<std::size_t>(argc) && argv[at] != extra) ++at;
     std::string line = "unexpected argument " + user_text::Named(extra);
     const std::string name = extra.substr(0, extra.find('='));
+    // A word that reads as an option is no option's value, as the parser gives none such.
     const bool valueNext = name == extra && at + 1 < static_cast<std::size_t>(argc) && k + 1 < extras.size() &&
-                           argv[at + 1] == extras[k + 1];
+                           argv[at + 1] == extras[k + 1] && !OptionLike(extras[k + 1]);
     const CLI::Option* runs = &sub != &run && name.starts_with("--") ? run.get_option_no_throw(name) : nullptr;
     if (name == "--version") {
       input.Add("--version comes before the subcommand and stands alone: tarvos --version");
@@ -330,12 +394,13 @@ void Unexpected(const CLI::App& sub, const CLI::App& run, const std::vector<std:
     } else if (!OptionLike(extra)) {
       input.Add(line);
     } else if (!valueNext) {
-      input.Add(NearLine(std::move(line), [&name, &names] { return user_text::NearestName(name, names, "option"); }));
+      input.Add(NearLine(std::move(line), [&name, &names, offered] { return offered(NearestOption(name, names)); }));
     } else {
-      const std::string near = user_text::Nearest(name, names);
+      const std::string near = NearestOption(name, names);
       const CLI::Option* option = near.empty() ? nullptr : sub.get_option_no_throw(near);
-      if (option && option->get_expected_min() > 0) ++k;
-      input.Add(NearLine(std::move(line), [&near] { return near.empty() ? near : "; the nearest option is " + near; }));
+      if (!option && !near.empty()) option = run.get_option_no_throw(near);
+      if ((option && option->get_expected_min() > 0) || (near.empty() && EachTakesAValue(name, run))) ++k;
+      input.Add(NearLine(std::move(line), [near, offered] { return offered(near); }));
     }
     ++at;
   }
@@ -437,20 +502,26 @@ static int Main(int argc, char** argv) {
   }
   // "tarvos help" is "tarvos --help", and "tarvos help run" "tarvos run --help", the library given
   // or not.
+  // The words after it are the help's: "tarvos help run --json" is "tarvos run --help --json".
   std::string helpFlag = "--help";
   std::vector<char*> args(argv, argv + argc);
-  const int first = argc > 2 && std::string(argv[1]) == "--library" ? 3 : 1;
+  const int first = argc > 2 && std::string(argv[1]) == "--library" ? 3
+                    : argc > 1 && std::string(argv[1]).starts_with("--library=") ? 2
+                                                                                 : 1;
   if (argc > first && std::string(argv[first]) == "help") {
-    if (argc == first + 1) {
-      args[first] = helpFlag.data();
-    } else if (argc == first + 2 && (std::string(argv[first + 1]) == "run" || std::string(argv[first + 1]) == "list")) {
+    if (argc > first + 1 && (std::string(argv[first + 1]) == "run" || std::string(argv[first + 1]) == "list")) {
       args[first] = argv[first + 1];
       args[first + 1] = helpFlag.data();
+    } else {
+      args[first] = helpFlag.data();
     }
   }
+  if (const std::string line = FlagGivenValue(app, *list, *run, args); !line.empty()) return Report(line, 2);
   try {
     app.parse(argc, args.data());
   } catch (const CLI::Success& e) {
+    // The help shows the container as required, as it is, though the parser is not told so.
+    containerOption->required();
     app.exit(e);  // --help
     return Finish(0);
   } catch (const CLI::ParseError& e) {
@@ -470,6 +541,8 @@ static int Main(int argc, char** argv) {
     return Report(Reworded(e, gotSubcommand, argc, argv, app, *run), 2);
   }
 
+  // --version stands alone: with a subcommand it would print one document and drop the other.
+  if (showVersion) return Report("--version stands alone, without a subcommand: tarvos --version", 2);
   CLI::App& sub = *list ? *list : *run;
   const std::vector<std::string> extras = sub.remaining();
   for (const auto& extra : extras)
@@ -484,7 +557,10 @@ static int Main(int argc, char** argv) {
   try {
     InputErrors input;
     Unexpected(sub, *run, extras, argc, argv, input);
-    for (; plain != plainWords.end(); ++plain) input.Add("unexpected argument " + user_text::Named(*plain));
+    // The words after "--" come after the container and every option: said once the container is.
+    auto plainLines = [&] {
+      for (; plain != plainWords.end(); ++plain) input.Add("unexpected argument " + user_text::Named(*plain));
+    };
     // Everything the user wrote is UTF-8 before it reaches a member, a message or the JSON: an
     // argument that is not is left out, and the others are checked still.
     auto utf8 = [&input](const char* option, std::vector<std::string>& values) {
@@ -497,7 +573,10 @@ static int Main(int argc, char** argv) {
     utf8("--connect", connections);
     utf8("--component-option", componentOptions);
     utf8("--component-list", componentLists);
-    if (!containerUtf8 || *list) input.ThrowAny();
+    if (!containerUtf8 || *list) {
+      plainLines();
+      input.ThrowAny();
+    }
 
     const ModelLibrary lib = OpenLibrary(app, library);
     if (*list) {
@@ -546,7 +625,9 @@ static int Main(int argc, char** argv) {
         options.componentLists.push_back({name, std::move(members)});
       });
     }
-    if (!input.Try([&] { container = lib.ContainerName(container); })) input.ThrowAny();
+    const bool known = input.Try([&] { container = lib.ContainerName(container); });
+    plainLines();
+    if (!known) input.ThrowAny();
     options.container = container;
     options.errors = input.Lines();
     vq_runtime::SetLogging(true);

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -335,37 +336,115 @@ struct Word {
 // line's time.
 constexpr std::size_t kWordsPerSearch = std::size_t{1} << 22;
 
+// The letters a search weighs, a character each (a byte that is not UTF-8 one of its own), ASCII's
+// in capitals. The given name's are numbered from 1 as they are first met and any other is 0, so
+// that a table by letter is as long as the given name has letters: every pair the search weighs
+// holds the given name, and letters that only the other holds differ from all of the given's alike.
+class Letters {
+ public:
+  explicit Letters(const std::string& given) {
+    auto letter = [this](char32_t c) {
+      char32_t& k = c < 128 ? m_ascii[c] : m_other[c];
+      if (k == 0) k = static_cast<char32_t>(m_count++);
+      return k;
+    };
+    m_given = Read(given, m_room, [&](unsigned char byte) { return letter(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte); },
+         letter);
+    for (char c = 'a'; c <= 'z'; ++c) m_ascii[static_cast<unsigned char>(c)] = m_ascii[static_cast<unsigned char>(c - 'a' + 'A')];
+  }
+  Letters(const Letters&) = delete;  // the given name's letters are held in its own room
+  Letters& operator=(const Letters&) = delete;
+  std::u32string_view Given() const { return m_given; }
+  std::size_t Count() const { return m_count; }  // 0 among them
+  // The letters of a name, held in `room`.
+  std::u32string_view Of(const std::string& name, std::u32string& room) const {
+    return Read(name, room, [this](unsigned char byte) { return m_ascii[byte]; },
+         [this](char32_t c) {
+           const auto at = m_other.find(c);
+           return at == m_other.end() ? char32_t{0} : at->second;
+         });
+  }
+
+ private:
+  static constexpr char32_t kNotUtf8 = 0x110000;  // and the byte: past every code point
+  template <class Ascii, class Other>
+  static std::u32string_view Read(const std::string& name, std::u32string& room, Ascii ascii, Other other) {
+    if (room.size() < name.size()) room.resize(name.size());  // a letter a byte at most
+    char32_t* out = room.data();
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < name.size();) {
+      const auto byte = static_cast<unsigned char>(name[i]);
+      if (byte < 0x80) {
+        out[k++] = ascii(byte);
+        ++i;
+        continue;
+      }
+      const std::size_t n = Utf8Length(name, i);
+      out[k++] = other(n > 0 ? CodePoint(name, i, n) : kNotUtf8 + byte);
+      i += std::max<std::size_t>(n, 1);
+    }
+    return {out, k};
+  }
+  std::array<char32_t, 128> m_ascii{};  // by byte, small letters as capitals
+  std::unordered_map<char32_t, char32_t> m_other;
+  std::u32string m_room;
+  std::u32string_view m_given;
+  std::size_t m_count = 1;
+};
+
 // The room a search reuses from one band to the next, and the words it has left.
 struct Scratch {
+  // The tables by letter are the scratch's own where the given name has few letters, as a name of
+  // ASCII has: a search of a short name costs what it did when letters were bytes.
+  explicit Scratch(std::size_t letters) {
+    if (letters <= kFew) return;
+    rowsOfMany.assign(letters, 0);
+    countsOfMany.assign(letters, 0);
+    row = rowsOfMany.data();
+    counts = countsOfMany.data();
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  static constexpr std::size_t kFew = 256;
   std::size_t words = kWordsPerSearch;
-  std::string folded;
-  std::vector<Bits> matches;  // by letter and word of the rows' name: where the letter stands
+  std::u32string folded;
+  std::vector<Bits> matches;  // by row of letters and word of the rows' name: where the letter stands
   std::vector<Word> was, now;
-  std::array<std::int32_t, 256> counts{};  // by byte: how many more the first name holds than the second
+  std::array<std::uint32_t, kFew> rowsOfFew{};
+  std::array<std::int32_t, kFew> countsOfFew{};
+  std::vector<std::uint32_t> rowsOfMany;
+  std::vector<std::int32_t> countsOfMany;
+  std::uint32_t* row = rowsOfFew.data();     // by letter: its row of places, 0 for one the columns' name lacks
+  std::int32_t* counts = countsOfFew.data();  // by letter: how many more the first name holds than the second
 };
 
 // The words a column of the band of `most` edits spans: rows from a cell before the band's top
 // (whose swap a cell of the band may read) to the band's bottom.
 std::size_t BandWords(std::size_t most) { return (2 * most + 2) / kBits + 2; }
 
+// Rows of places a table may hold whatever their cost, as many as there are bytes: names of more
+// letters alike pay for their rows as for their bands.
+constexpr std::size_t kFreeRows = 256;
+
 // The edits of a pair of names by bands of their table: the rows are the longer name's, whose
 // letters' places are set out once for the bands tried.
 class Bands {
  public:
-  Bands(std::string_view a, std::string_view b, Scratch& s) : m_a(a), m_b(b), m_s(s) {
+  Bands(std::u32string_view a, std::u32string_view b, Scratch& s) : m_a(a), m_b(b), m_s(s) {
     if (m_b.size() > m_a.size()) std::swap(m_a, m_b);  // the edits are the same either way
     m_words = (m_a.size() + kBits - 1) / kBits;
     // A letter the columns' name lacks matches no column: it keeps the row of none, 0.
-    for (char c : m_b) m_letter[static_cast<unsigned char>(c)] = 1;
-    std::size_t letters = 0;
-    for (auto& l : m_letter)
-      if (l) l = static_cast<std::uint16_t>(++letters);
-    s.matches.assign((letters + 1) * m_words, 0);
-    for (std::size_t i = 0; i < m_a.size(); ++i)
-      if (const std::size_t l = m_letter[static_cast<unsigned char>(m_a[i])])
-        s.matches[l * m_words + i / kBits] |= Bits{1} << (i % kBits);
+    for (char32_t c : m_b)
+      if (!s.row[c]) s.row[c] = static_cast<std::uint32_t>(++m_letters);
   }
+  ~Bands() {
+    for (char32_t c : m_b) m_s.row[c] = 0;
+  }
+  Bands(const Bands&) = delete;
+  Bands& operator=(const Bands&) = delete;
   std::size_t Columns() const { return m_b.size(); }
+  // The words the rows of places take beyond those any pair may take.
+  std::size_t RowWords() const { return m_letters < kFreeRows ? 0 : (m_letters + 1) * m_words; }
 
   // The edits that one path through the band of `most` edits makes, for names at most `most`
   // apart in length: the fewest there are where they are `most` at most. A cell more than `most`
@@ -376,15 +455,17 @@ class Bands {
   std::size_t Edits(std::size_t most);
 
  private:
-  std::string_view m_a, m_b;
+  std::u32string_view m_a, m_b;
   Scratch& m_s;
-  std::size_t m_words = 0;
-  std::array<std::uint16_t, 256> m_letter{};  // by byte: its row of places, 0 for one b lacks
+  std::size_t m_words = 0, m_letters = 0;
 };
 
 std::size_t Bands::Edits(std::size_t most) {
   const std::size_t m = m_a.size(), n = m_b.size(), words = m_words;
   if (m == 0 || n == 0) return m + n;
+  m_s.matches.assign((m_letters + 1) * words, 0);
+  for (std::size_t i = 0; i < m; ++i)
+    if (const std::size_t l = m_s.row[m_a[i]]) m_s.matches[l * words + i / kBits] |= Bits{1} << (i % kBits);
   m_s.was.assign(words, Word{});
   m_s.now.assign(words, Word{});
   Word* was = m_s.was.data();
@@ -399,7 +480,7 @@ std::size_t Bands::Edits(std::size_t most) {
       edits += std::min(m, (hi + 1) * kBits) - hi * kBits;
     }
     const std::size_t lo = j > most + 2 ? (j - most - 2) / kBits : 0;
-    const Bits* column = &m_s.matches[m_letter[static_cast<unsigned char>(m_b[j - 1])] * words];
+    const Bits* column = &m_s.matches[m_s.row[m_b[j - 1]] * words];
     // What crosses from one word to the next: the row's rise or fall, and what a swap reads.
     Bits upCarry = 1, downCarry = 0, swapCarry = 0, up = 0, down = 0;
     for (std::size_t w = lo; w <= hi; ++w) {
@@ -424,7 +505,7 @@ std::size_t Bands::Edits(std::size_t most) {
 }
 
 // A and b without the letters they begin and end with alike, which no fewest edits touch.
-void Trim(std::string_view& a, std::string_view& b) {
+void Trim(std::u32string_view& a, std::u32string_view& b) {
   std::size_t k = 0;
   while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
   a.remove_prefix(k);
@@ -437,15 +518,15 @@ void Trim(std::string_view& a, std::string_view& b) {
 
 std::size_t Apart(std::size_t x, std::size_t y) { return x > y ? x - y : y - x; }
 
-// Fewer edits cannot do: each letter added or dropped changes the count of a byte by one, a letter
+// Fewer edits cannot do: each letter added or dropped changes the count of a letter by one, a letter
 // changed two counts by one, a swap none; and the lengths differ by the letters added or dropped.
-std::size_t LeastEdits(std::string_view a, std::string_view b, Scratch& s) {
-  for (char c : a) ++s.counts[static_cast<unsigned char>(c)];
-  for (char c : b) --s.counts[static_cast<unsigned char>(c)];
+std::size_t LeastEdits(std::u32string_view a, std::u32string_view b, Scratch& s) {
+  for (char32_t c : a) ++s.counts[c];
+  for (char32_t c : b) --s.counts[c];
   std::size_t counts = 0;
-  for (std::string_view t : {a, b})
-    for (char c : t) {
-      std::int32_t& k = s.counts[static_cast<unsigned char>(c)];
+  for (std::u32string_view t : {a, b})
+    for (char32_t c : t) {
+      std::int32_t& k = s.counts[c];
       counts += static_cast<std::size_t>(std::abs(k));
       k = 0;
     }
@@ -454,7 +535,7 @@ std::size_t LeastEdits(std::string_view a, std::string_view b, Scratch& s) {
 
 // Edits that will do: the letters that differ, the names set side by side from their starts or
 // from their ends, and the letters one has beyond the other.
-std::size_t EnoughEdits(std::string_view a, std::string_view b) {
+std::size_t EnoughEdits(std::u32string_view a, std::u32string_view b) {
   const std::size_t n = std::min(a.size(), b.size());
   std::size_t fromStart = 0, fromEnd = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -468,7 +549,7 @@ std::size_t EnoughEdits(std::string_view a, std::string_view b) {
 // begin and end with alike, and the bounds on their edits found so far.
 struct Open {
   std::size_t index;  // in the names' order
-  std::string name;
+  std::u32string name;
   std::size_t from, length;  // of the given name's letters
   std::size_t least, enough;
 };
@@ -483,14 +564,26 @@ struct Best {
     if (found < Under(at)) *this = {found, at};
   }
 };
+
+// Whether a name is surely `under` letters or more apart in length from a name of `letters`
+// letters: it holds no more letters than bytes, and at least as many as the bytes that do not go
+// on a character begun before.
+bool SurelyApart(const std::string& name, std::size_t letters, std::size_t under) {
+  if (name.size() < letters) return letters - name.size() >= under;
+  if (name.size() - letters < under) return false;
+  const auto fewest = static_cast<std::size_t>(std::count_if(
+      name.begin(), name.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return fewest > letters && fewest - letters >= under;
+}
 }  // namespace
 
 std::size_t Edits(const std::string& a, const std::string& b, std::size_t most) {
-  std::string x = Upper(a), y = Upper(b);
-  std::string_view p = x, q = y;
+  const Letters letters(a);
+  std::u32string room;
+  std::u32string_view p = letters.Given(), q = letters.Of(b, room);
   Trim(p, q);
   if (Apart(p.size(), q.size()) > most) return most + 1;
-  Scratch s;
+  Scratch s(letters.Count());
   return std::min(Bands(p, q, s).Edits(most), most + 1);
 }
 
@@ -500,22 +593,24 @@ std::size_t Edits(const std::string& a, const std::string& b, std::size_t most) 
 // settled by a narrow band before a far one spends more, and every band is as wide as beating the
 // best so far needs, no wider. The rounds work out kWordsPerSearch words at most: past them the
 // names left are weighed by the fewest edits found to do, each a path's cost within the rule.
+// Letters are characters, as the user counts them, not the bytes that hold them.
 std::string Nearest(const std::string& given, const std::vector<std::string>& names) {
-  const std::string a = Upper(given);
+  const Letters letters(given);
+  const std::u32string_view a = letters.Given();
   Best best{a.size() / 3, names.size()};  // the rule: at most one edit for each three letters
-  Scratch s;
+  Scratch s(letters.Count());
   std::vector<Open> open;
   for (std::size_t at = 0; at < names.size(); ++at) {
     const std::string& name = names[at];
-    if (name == given || Apart(name.size(), a.size()) >= best.Under(at)) continue;
-    s.folded = name;
-    Fold(s.folded);
-    std::string_view p = a, q = s.folded;
+    if (name == given || SurelyApart(name, a.size(), best.Under(at))) continue;
+    std::u32string_view p = a, q = letters.Of(name, s.folded);
+    if (Apart(q.size(), a.size()) >= best.Under(at)) continue;
     Trim(p, q);
     const std::size_t least = LeastEdits(p, q, s), enough = EnoughEdits(p, q);
     if (least >= best.Under(at)) continue;
     best.Offer(enough, at);
-    if (least < enough) open.push_back({at, std::string(q), static_cast<std::size_t>(p.data() - a.data()), p.size(), least, enough});
+    if (least < enough)
+      open.push_back({at, std::u32string(q), static_cast<std::size_t>(p.data() - a.data()), p.size(), least, enough});
   }
   for (std::size_t width = kBits / 2 - 1; !open.empty(); width *= 2) {
     std::sort(open.begin(), open.end(),
@@ -526,22 +621,28 @@ std::string Nearest(const std::string& given, const std::vector<std::string>& na
     for (Open& o : open) {
       const std::size_t under = best.Under(o.index);
       if (o.least >= under) continue;
-      const std::string_view p(a.data() + o.from, o.length), q = o.name;
+      const std::u32string_view p(a.data() + o.from, o.length), q = o.name;
       const std::size_t columns = std::min(p.size(), q.size());
       // As wide as the round's, or as the least (no narrower band can settle it), or as the fewest
       // found where they are near it (a band one narrower settles them); and no wider than one
       // that would beat the best or the fewest found.
       std::size_t k = o.enough - 1 <= 4 * width ? o.enough - 1 : std::max(width, o.least);
       k = std::min({k, under - 1, o.enough - 1});
-      if (columns * BandWords(k) > s.words) {
-        const std::size_t words = s.words / columns;  // the widest band the words left allow
-        if (words < BandWords(0)) continue;
+      // The widest band the words left allow, where they do not hold this one.
+      auto fits = [&](std::size_t left) {
+        if (columns * BandWords(k) <= left) return true;
+        const std::size_t words = left / columns;
+        if (words < BandWords(0)) return false;
         k = std::min(k, (words - 1) * (kBits / 2) - 2);
-        if (k < o.least) continue;
-      }
-      s.words -= columns * BandWords(k);
+        return k >= o.least;
+      };
+      if (!fits(s.words)) continue;
+      Bands bands(p, q, s);
+      const std::size_t rows = bands.RowWords();
+      if (rows > 0 && (rows >= s.words || !fits(s.words - rows))) continue;
+      s.words -= rows + columns * BandWords(k);
       read = true;
-      const std::size_t edits = Bands(p, q, s).Edits(k);
+      const std::size_t edits = bands.Edits(k);
       if (edits <= k) {
         o.least = o.enough = edits;
       } else {

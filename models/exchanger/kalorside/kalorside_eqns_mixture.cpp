@@ -2,6 +2,7 @@
 // inlet's two-liquid mixing under a flashed feed), the ports' molar volumes, and the polymer
 // attributes handed to the property models that the phases choose.
 #include "kalorside_eqns.h"
+#include "models/exchanger/true_components.h"
 
 namespace kalorside_eqns {
 
@@ -71,10 +72,11 @@ void Volumes(EquationSink& s, K& m) {
 
 // Element 1 of a property-model array takes the side's moments and the segment flows of the
 // segments both hold, in the model's order. The element is addressed whatever the options that
-// gave it: a missing one fails the pass naming the array and index 1.
+// gave it: a missing one fails the pass naming the array and index 1, and what gives it back
+// where true components (`replaced`) took its model's place.
 template <class A>
-void Moments(EquationSink& s, K& m, A& array, int first) {
-  auto* e = s.Element(array, 1);
+void Moments(EquationSink& s, K& m, A& array, int first, bool replaced) {
+  auto* e = exchanger::PolymerModel(s, m, array, replaced);
   if (!e) return;
   Eq(s, kPolymer, first, e->ZMOM - m.ZMOMC);
   for (VQ_StringSetIter seg = Common(s.Value(e->SEGMENTS), s.Value(m.SEGMENTS)); seg.Next();) {
@@ -87,9 +89,9 @@ void Moments(EquationSink& s, K& m, A& array, int first) {
 // The outlet block, then the inlet block when its condition holds: a flashed feed for the single
 // phases and free water, a calculated pressure drop alone for the flashes.
 template <class A>
-void OutletAndInlet(EquationSink& s, K& m, A& outlet, A& inlet, int first, bool flash) {
-  Moments(s, m, outlet, first);
-  if (flash ? s.Is(m.PRESOPT, "Calculated") : FeedFlashed(s, m)) Moments(s, m, inlet, first + 3);
+void OutletAndInlet(EquationSink& s, K& m, A& outlet, A& inlet, int first, bool flash, bool replaced = false) {
+  Moments(s, m, outlet, first, replaced);
+  if (flash ? s.Is(m.PRESOPT, "Calculated") : FeedFlashed(s, m)) Moments(s, m, inlet, first + 3, replaced);
 }
 }  // namespace
 
@@ -101,9 +103,9 @@ void MixtureProperties(EquationSink& s, K& m) {
 void PolymerTies(EquationSink& s, K& m) {
   if (!s.Decide("POLYMERPROP", s.Value(m.POLYMERPROP))) return;
   if (s.Is(m.VALIDPHASES, "Vapor-Only")) OutletAndInlet(s, m, m.PVAP, m.PVAP_IN, 275, false);
-  else if (s.Is(m.VALIDPHASES, "Liquid-Only")) OutletAndInlet(s, m, m.PLIQ, m.PLIQ_IN, 281, false);
+  else if (s.Is(m.VALIDPHASES, "Liquid-Only")) OutletAndInlet(s, m, m.PLIQ, m.PLIQ_IN, 281, false, true);
   else if (s.Is(m.VALIDPHASES, "Liquid-FreeWater")) OutletAndInlet(s, m, m.PLIQW, m.PLIQW_IN, 287, false);
-  else if (s.Is(m.VALIDPHASES, "Vapor-Liquid")) OutletAndInlet(s, m, m.PFLASH2, m.PFLASH2_IN, 293, true);
+  else if (s.Is(m.VALIDPHASES, "Vapor-Liquid")) OutletAndInlet(s, m, m.PFLASH2, m.PFLASH2_IN, 293, true, true);
   else if (s.Is(m.VALIDPHASES, "Vapor-Liquid-FreeWater")) OutletAndInlet(s, m, m.PFLASH2W, m.PFLASH2W_IN, 299, true);
   else if (s.Is(m.VALIDPHASES, "Vapor-Liquid-Liquid")) OutletAndInlet(s, m, m.PFLASH3, m.PFLASH3_IN, 305, true);
 }

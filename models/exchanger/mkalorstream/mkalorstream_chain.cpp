@@ -2,6 +2,7 @@
 // pressure drop, the zone duties and their sum, the pressure balance, the pressure-drop
 // statement with its five procedure calls, and the polymer attributes.
 #include "mkalorstream_eqns.h"
+#include "models/exchanger/true_components.h"
 
 namespace mkalorstream_eqns {
 
@@ -161,10 +162,11 @@ void PressureDrop(EquationSink& s, M& m) {
 namespace {
 // Element 1 of the inlet model the phases chose takes the stream's moments and the segment flows
 // of the segments both hold, in the model's order. The element is addressed whatever the true
-// components: a missing one fails the pass naming the array and index 1.
+// components: a missing one fails the pass naming the array and index 1, and what gives it back
+// where true components (`replaced`) took its model's place.
 template <class A>
-void InletMoments(EquationSink& s, M& m, A& array, int first) {
-  auto* x = s.Element(array, 1);
+void InletMoments(EquationSink& s, M& m, A& array, int first, bool replaced = false) {
+  auto* x = exchanger::PolymerModel(s, m, array, replaced);
   if (!x) return;
   Eq(s, kPolymer, first, x->ZMOM - m.ZMOMC);
   for (VQ_StringSetIter seg = Common(s.Value(x->SEGMENTS), s.Value(m.SEGMENTS)); seg.Next();) {
@@ -178,9 +180,9 @@ void InletMoments(EquationSink& s, M& m, A& array, int first) {
 void PolymerTies(EquationSink& s, M& m) {
   if (!s.Decide("POLYMERPROP", s.Value(m.POLYMERPROP))) return;
   if (Inlet(s, m, "Vapor-Only")) InletMoments(s, m, m.PVAP_IN, 178);
-  else if (Inlet(s, m, "Liquid-Only")) InletMoments(s, m, m.PLIQ_IN, 181);
+  else if (Inlet(s, m, "Liquid-Only")) InletMoments(s, m, m.PLIQ_IN, 181, true);
   else if (Inlet(s, m, "Liquid-FreeWater")) InletMoments(s, m, m.PLIQW_IN, 184);
-  else if (Inlet(s, m, "Vapor-Liquid")) InletMoments(s, m, m.PFLASH2_IN, 187);
+  else if (Inlet(s, m, "Vapor-Liquid")) InletMoments(s, m, m.PFLASH2_IN, 187, true);
   else if (Inlet(s, m, "Vapor-Liquid-FreeWater")) InletMoments(s, m, m.PFLASH2W_IN, 190);
   else if (Inlet(s, m, "Vapor-Liquid-Liquid")) InletMoments(s, m, m.PFLASH3_IN, 193);
   for (VQ_IntegerSetIter it(s.Value(m.ZONES)); it.Next();) {
