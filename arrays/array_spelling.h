@@ -9,7 +9,8 @@
 
 inline std::string VQ_RowSpelling(std::string_view type) {
   const std::size_t open = type.find('<');
-  if (type.substr(0, 9) != "VQ_ARRAY_" || open == std::string_view::npos || type.back() != '>') return std::string(type);
+  if (type.substr(0, 9) != "VQ_ARRAY_" || open == std::string_view::npos || type.back() != '>')
+    return std::string(type);
   int depth = 0;
   std::size_t comma = std::string_view::npos;
   for (std::size_t i = open + 1; i + 1 < type.size(); ++i) {
