@@ -48,7 +48,12 @@
   X(VQ_ARRAY_I<VQ_DENS_MOL_VAP>)
 
 // The arrays the host's libraries export that are the library's too: it compiles and exports an
-// instance of its own of each (and the handles over it), which its containers use.
+// instance of its own of each (and the handles over it). Which copy runs is the dynamic linker's
+// choice: the library reaches them through its dynamic symbols, as the host's libraries do, and
+// each reference binds to the first copy in the process's search order, the host's where the host
+// loaded its libraries before the library (a simulator linked to them), the library's where they
+// came in with it (the driver). Both are one instance compiled from the same headers, and every
+// caller in a process binds to the same one, so the containers and the host share one table.
 #define VQ_LIBRARY_HOST_ARRAYS(X)         \
   X(VQ_ARRAY_I<VQ_ENTH_MASS>)             \
   X(VQ_ARRAY_I<VQ_ENTH_MOL>)              \
@@ -71,4 +76,4 @@
   X(VQ_ARRAY_SS<VQ_POLATTRIBUTES>)
 
 VQ_LIBRARY_ARRAYS(VQ_EXTERN_ARRAY)
-VQ_LIBRARY_HOST_ARRAYS(VQ_EXTERN_ARRAY)
+VQ_LIBRARY_HOST_ARRAYS(VQ_EXTERN_HOST_ARRAY_COPY)

@@ -7,16 +7,32 @@
 // For an array instance of the library, compiled once where VQ_INSTANTIATE_ARRAY names it; the mark
 // tells the build that the library compiles it, a host's instance of it or not (VQ_HOST_ARRAY).
 std::false_type VQ_LibraryArrayInstance(const void*);
-#define VQ_EXTERN_ARRAY(...)             \
+#define VQ_EXTERN_ARRAY_MARK(...)    \
   extern template class __VA_ARGS__; \
   std::true_type VQ_LibraryArrayInstance(const __VA_ARGS__*);
+// Whether a host library's header marks an array as the host's (VQ_HOST_ARRAY).
+#define VQ_IS_HOST_ARRAY(...) decltype(VQ_HostArrayInstance(static_cast<const __VA_ARGS__*>(nullptr)))::value
+// A row of a list of the library's arrays. An array of the host's is refused where it is written:
+// compiled here it would be exported again from the library, while the containers use the host's.
+#define VQ_EXTERN_ARRAY(...)                                                                                 \
+  static_assert(!VQ_IS_HOST_ARRAY(__VA_ARGS__),                                                              \
+                "a VQ_EXTERN_ARRAY list (VQ_LIBRARY_ARRAYS or a container's) names " #__VA_ARGS__            \
+                ", an array of the host's (VQ_HOST_ARRAY in the host's headers): take it off the list, the " \
+                "library uses the host's; only a copy of the library's own goes on VQ_LIBRARY_HOST_ARRAYS "  \
+                "(arrays/array_instances.h)");                                                               \
+  VQ_EXTERN_ARRAY_MARK(__VA_ARGS__)
+// A row of VQ_LIBRARY_HOST_ARRAYS: the library's own copy of an array of the host's.
+#define VQ_EXTERN_HOST_ARRAY_COPY(...)                                                                     \
+  static_assert(VQ_IS_HOST_ARRAY(__VA_ARGS__), "VQ_LIBRARY_HOST_ARRAYS (arrays/array_instances.h) names " \
+                #__VA_ARGS__ ", which no host library exports: it goes on VQ_LIBRARY_ARRAYS");             \
+  VQ_EXTERN_ARRAY_MARK(__VA_ARGS__)
 #define VQ_INSTANTIATE_ARRAY(...) template class __VA_ARGS__;
 
 // Whether an array is the library's own: the host's arrays are the host's, but for those the
 // library compiles too. The build writes the handles over the library's own classes, this mark
 // among them, and compiles each array of its own that no VQ_EXTERN_ARRAY names.
 template <class A>
-constexpr bool kVQ_LibraryArray = !decltype(VQ_HostArrayInstance(static_cast<const A*>(nullptr)))::value ||
+constexpr bool kVQ_LibraryArray = !VQ_IS_HOST_ARRAY(A) ||
                                   decltype(VQ_LibraryArrayInstance(static_cast<const A*>(nullptr)))::value;
 template <class A>
 constexpr bool kVQ_ListedArray = decltype(VQ_LibraryArrayInstance(static_cast<const A*>(nullptr)))::value;

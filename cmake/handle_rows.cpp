@@ -26,6 +26,7 @@
 #include "handle_rows_includes.h"
 // The marks of the host's arrays that the library compiles too.
 #include "array_instances.h"
+#include "array_spelling.h"
 
 namespace {
 
@@ -43,22 +44,7 @@ std::string TypeOfFunctionName(std::string_view f) {
     else if (c == '>' || c == ')') --depth;
     else if (depth == 0 && (c == ';' || c == ']')) break;
   }
-  std::string type(f.substr(at + 4, end - at - 4));
-  if (const std::size_t open = type.find('<'); type.rfind("VQ_ARRAY_", 0) == 0 && open != std::string::npos) {
-    int depth = 0;
-    std::size_t comma = std::string::npos;
-    for (std::size_t i = open + 1; i + 1 < type.size(); ++i) {
-      depth += type[i] == '<' ? 1 : type[i] == '>' ? -1 : 0;
-      if (depth == 0 && type[i] == ',') comma = i;
-    }
-    if (comma != std::string::npos) {
-      const std::string first = type.substr(open + 1, comma - open - 1);
-      std::string second = type.substr(comma + 1, type.size() - comma - 2);
-      while (!second.empty() && second.front() == ' ') second.erase(0, 1);
-      if (first == second) type = type.substr(0, open + 1) + first + ">";
-    }
-  }
-  return type;
+  return VQ_RowSpelling(f.substr(at + 4, end - at - 4));
 }
 
 template <class T>

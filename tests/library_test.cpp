@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,6 +19,7 @@
 
 #include "fixture.h"
 #include "host.h"
+#include "array_spelling.h"
 #include "library_rows.h"
 #include "own_classes.h"
 #include "relief_support.h"
@@ -188,13 +190,72 @@ std::vector<std::string> MissingArrayMembers(const std::map<std::string, std::ui
   return missing;
 }
 
+// The rows of one of the tables, those of the library's first classes and those added since.
+std::vector<const char*> TableRows(const auto& first, std::initializer_list<const char*> added) {
+  std::vector<const char*> rows(first.begin(), first.end());
+  rows.insert(rows.end(), added.begin(), added.end());
+  return rows;
+}
+
+// The symbols the host's libraries export, demangled, each with the file of the library that does.
+std::map<std::string, std::string> HostExports() {
+  std::map<std::string, std::string> out;
+  std::string_view paths = TARVOS_HOST_LIBRARIES;
+  while (!paths.empty()) {
+    const std::string path(paths.substr(0, paths.find(':')));
+    paths.remove_prefix(std::min(paths.size(), path.size() + 1));
+    for (const auto& [name, size] : DynamicSymbols(path.c_str()))
+      out.emplace(Demangle(name.c_str()), path.substr(path.rfind('/') + 1));
+  }
+  return out;
+}
+
+// What to do about classes the library has handles over, or arrays it compiles, that the tables
+// lack (each as demangled, "VQ_ARRAY_I<VQ_MASS, VQ_MASS>"): a class of the library's own is a row to
+// add, spelled as the tables spell it; a class the host's libraries export is the host's, which the
+// library made again.
+std::string TablesFix(const std::set<std::string>& classes, const std::map<std::string, std::string>& host) {
+  std::string addClasses, addArrays, hosts;
+  for (const std::string& c : classes) {
+    const std::string row = "\"" + VQ_RowSpelling(c) + "\",";
+    const bool array = c.rfind("VQ_ARRAY_", 0) == 0;
+    const auto exported = host.find("vtable for " + c);
+    if (exported == host.end()) {
+      (array ? addArrays : addClasses) += " " + row;
+      continue;
+    }
+    hosts += "\n" + VQ_RowSpelling(c) + " is the host's (" + exported->second +
+             " exports it), which the library makes again: take it off what makes it in the library (a "
+             "VQ_EXTERN_ARRAY list, VQ_HANDLE_EXTRAS) and the library uses the host's; only for a copy of the "
+             "library's own, put it on VQ_LIBRARY_HOST_ARRAYS (arrays/array_instances.h) and add " +
+             row + " to " + (array ? "kAddedArrays" : "kAddedClasses") + " in tests/own_classes.h";
+  }
+  std::string fix;
+  if (!addClasses.empty()) fix += "\ntests/own_classes.h: add to kAddedClasses:" + addClasses;
+  if (!addArrays.empty()) fix += "\ntests/own_classes.h: add to kAddedArrays:" + addArrays;
+  return fix + hosts;
+}
+
+// The deleting destructors among mangled dynamic symbols, thunks to them included: the demangler
+// spells one as the destructor it wraps ("X::~X()"), so only the mangled name's D0 tells it apart.
+std::vector<std::string> DeletingDestructors(const std::map<std::string, std::uint64_t>& mangled) {
+  std::vector<std::string> out;
+  for (const auto& [name, size] : mangled)
+    if (name.ends_with("D0Ev") && Demangle(name.c_str()).find("::~") != std::string::npos)
+      out.push_back(name);
+  return out;
+}
+
 class LibrarySymbols : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    for (const auto& [name, size] : DynamicSymbols(TARVOS_LIBRARY)) s_symbols[Demangle(name.c_str())] = size;
+    s_mangled = DynamicSymbols(TARVOS_LIBRARY);
+    for (const auto& [name, size] : s_mangled) s_symbols[Demangle(name.c_str())] = size;
+    s_host = HostExports();
   }
   static bool Has(const std::string& demangled) { return s_symbols.count(demangled) > 0; }
-  static inline std::map<std::string, std::uint64_t> s_symbols;
+  static inline std::map<std::string, std::uint64_t> s_symbols, s_mangled;
+  static inline std::map<std::string, std::string> s_host;  // the host's exports, with their library
 };
 
 TEST_F(LibrarySymbols, EveryOwnClassHasBothHandleInstancesWithAllTheirMembers) {
@@ -238,32 +299,36 @@ TEST_F(LibrarySymbols, EveryOwnClassHasBothHandleInstancesWithAllTheirMembers) {
 TEST_F(LibrarySymbols, TheOwnClassesHaveBothHandlesWithAllTheirMembersAndNoOtherClassHasOne) {
   ASSERT_GT(s_symbols.size(), 100u) << "no dynamic symbols read from " << TARVOS_LIBRARY;
   std::set<std::string> own;
-  for (const auto& table : {std::vector<const char*>(own_classes::kClasses.begin(), own_classes::kClasses.end()),
-                            std::vector<const char*>(own_classes::kArrays.begin(), own_classes::kArrays.end())})
-    for (const char* type : table) {
+  const std::vector<const char*> classes = TableRows(own_classes::kClasses, own_classes::kAddedClasses);
+  const std::vector<const char*> arrays = TableRows(own_classes::kArrays, own_classes::kAddedArrays);
+  for (const auto* table : {&classes, &arrays})
+    for (const char* type : *table) {
       const library_rows::OwnClass c = TableClass(type);
       EXPECT_TRUE(own.insert(c.type).second) << type << " is in the tables twice";
       const std::vector<std::string> missing = MissingHandleMembers(s_symbols, c);
       EXPECT_EQ(missing, std::vector<std::string>{}) << HandleInstancesFix(type);
     }
-  EXPECT_EQ(own.size(), own_classes::kClasses.size() + own_classes::kArrays.size());
-  std::set<std::string> others;
+  EXPECT_EQ(own.size(), classes.size() + arrays.size());
+  std::set<std::string> others, types;
   for (const auto& [symbol, size] : s_symbols) {
     const std::string c = ClassOfSymbol(symbol);
     for (const char* handle : {"VQ_External<", "VQ_Virtual<"})
       if (c.rfind(handle, 0) == 0) {
         std::string arg = c.substr(std::string_view(handle).size(), c.size() - std::string_view(handle).size() - 1);
         while (!arg.empty() && arg.back() == ' ') arg.pop_back();
-        if (!own.count(arg)) others.insert(c);
+        if (own.count(arg)) continue;
+        others.insert(c);
+        types.insert(arg);
       }
   }
-  EXPECT_EQ(others, std::set<std::string>{}) << "handles over classes that are not the library's own";
+  EXPECT_EQ(others, std::set<std::string>{}) << "handles over classes that are not the library's own"
+                                             << TablesFix(types, s_host);
 }
 
 TEST_F(LibrarySymbols, TheOwnArraysAreExportedWholeAndNoOtherArrayIsMadeAgain) {
   ASSERT_GT(s_symbols.size(), 100u) << "no dynamic symbols read from " << TARVOS_LIBRARY;
   std::set<std::string> arrays;
-  for (const char* type : own_classes::kArrays) {
+  for (const char* type : TableRows(own_classes::kArrays, own_classes::kAddedArrays)) {
     const std::string a = Spelled(type);
     arrays.insert(a);
     EXPECT_EQ(MissingArrayMembers(s_symbols, a), std::vector<std::string>{})
@@ -277,7 +342,43 @@ TEST_F(LibrarySymbols, TheOwnArraysAreExportedWholeAndNoOtherArrayIsMadeAgain) {
     const std::string c = ClassOfSymbol(symbol);
     if (c.rfind("VQ_ARRAY_", 0) == 0 && !arrays.count(c)) others.insert(c);
   }
-  EXPECT_EQ(others, std::set<std::string>{}) << "arrays the library makes that are not its own";
+  EXPECT_EQ(others, std::set<std::string>{}) << "arrays the library makes that are not its own"
+                                             << TablesFix(others, s_host);
+}
+
+// The line that tells the fix names the file and the rows to add as the tables write them, or,
+// for a class of the host's, that it is the host's and which list takes it.
+TEST_F(LibrarySymbols, AClassTheTablesLackIsNamedAsTheRowToAddOrAsTheHosts) {
+  ASSERT_GT(s_host.size(), 100u) << "no dynamic symbols read from " << TARVOS_HOST_LIBRARIES;
+  struct Case {
+    std::set<std::string> classes;
+    std::vector<std::string> said, unsaid;
+  };
+  const std::vector<Case> cases{
+      {{"VQ_ARRAY_I<VQ_MASS, VQ_MASS>"},
+       {"\ntests/own_classes.h: add to kAddedArrays: \"VQ_ARRAY_I<VQ_MASS>\","},
+       {"VQ_MASS, VQ_MASS", "kAddedClasses", "host"}},
+      {{"VQ_NEWTANK", "VQ_ARRAY_SI<VQ_MASS, VQ_MASS>", "VQ_ARRAY_I<VQ_MASS, VQ_MASS>"},
+       {"\ntests/own_classes.h: add to kAddedClasses: \"VQ_NEWTANK\",\n",
+        "\ntests/own_classes.h: add to kAddedArrays: \"VQ_ARRAY_I<VQ_MASS>\", \"VQ_ARRAY_SI<VQ_MASS>\","},
+       {"host"}},
+      // Handed out as another class, an array keeps both arguments, as its alias's row does.
+      {{"VQ_ARRAY_I<VQ_GLOBALSTRUCTUREREFNAME<VQ_CHEMISTRY>, VQ_CHEMISTRY>"},
+       {"add to kAddedArrays: \"VQ_ARRAY_I<VQ_GLOBALSTRUCTUREREFNAME<VQ_CHEMISTRY>, VQ_CHEMISTRY>\","},
+       {}},
+      // The host's array, made again: the fix is the library's lists, not the tables.
+      {{"VQ_ARRAY_S<VQ_HEATPORT, VQ_HEATPORT>"},
+       {"\nVQ_ARRAY_S<VQ_HEATPORT> is the host's (libKelbrin340_1.so exports it)", "VQ_EXTERN_ARRAY list",
+        "VQ_LIBRARY_HOST_ARRAYS"},
+       {"tests/own_classes.h: add", "VQ_HEATPORT, VQ_HEATPORT"}},
+  };
+  for (const Case& c : cases) {
+    const std::string fix = TablesFix(c.classes, s_host);
+    SCOPED_TRACE(fix);
+    for (const std::string& said : c.said) EXPECT_NE(fix.find(said), std::string::npos) << said;
+    for (const std::string& unsaid : c.unsaid) EXPECT_EQ(fix.find(unsaid), std::string::npos) << unsaid;
+  }
+  EXPECT_EQ(TablesFix({}, s_host), "");
 }
 
 // A container whose array is of a type of the tests' own (the fixture's FIXMASS, two arrays of it)
@@ -300,7 +401,6 @@ TEST_F(LibrarySymbols, WhatTheLibraryKeepsToItselfIsNotExported) {
   int handles = 0;
   for (const auto& [symbol, size] : s_symbols) {
     EXPECT_EQ(symbol.find("VQ_Global<"), std::string::npos) << symbol;
-    EXPECT_EQ(symbol.find("deleting destructor"), std::string::npos) << symbol;
     EXPECT_EQ(symbol.find("operator new"), std::string::npos) << symbol;
     EXPECT_EQ(symbol.find("operator delete"), std::string::npos) << symbol;
     // Handles over the runtime's and the host's classes are theirs: the library compiles none.
@@ -312,6 +412,18 @@ TEST_F(LibrarySymbols, WhatTheLibraryKeepsToItselfIsNotExported) {
     }
   }
   EXPECT_GT(handles, 0);
+  // The destructors are exported, their deleting forms are not.
+  EXPECT_EQ(DeletingDestructors(s_mangled), std::vector<std::string>{});
+  EXPECT_TRUE(std::any_of(s_mangled.begin(), s_mangled.end(), [](const auto& s) { return s.first.ends_with("D1Ev"); }));
+}
+
+// A deleting destructor is told by its mangled name alone, and so is a thunk to one.
+TEST_F(LibrarySymbols, ADeletingDestructorIsToldFromTheOtherDestructors) {
+  const std::map<std::string, std::uint64_t> mangled{
+      {"_ZN6VQ_BBHD0Ev", 0}, {"_ZN6VQ_BBHD1Ev", 0}, {"_ZN6VQ_BBHD2Ev", 0}, {"_ZThn8_N6VQ_BBHD0Ev", 0},
+      {"_ZN10VQ_ARRAY_II7VQ_MASSS0_ED0Ev", 0}, {"_ZN6VQ_BBH5HOLD0Ev", 0}, {"_ZN11VQ_ExternalI6VQ_BBHEC1Ev", 0}};
+  EXPECT_EQ(DeletingDestructors(mangled),
+            (std::vector<std::string>{"_ZN10VQ_ARRAY_II7VQ_MASSS0_ED0Ev", "_ZN6VQ_BBHD0Ev", "_ZThn8_N6VQ_BBHD0Ev"}));
 }
 
 // What would keep the library loaded once a host closes it: a unique symbol, or the standard

@@ -3,6 +3,7 @@
 // them has both handles, and the library has a handle over no other class nor any other array.
 #pragma once
 #include <array>
+#include <initializer_list>
 
 namespace own_classes {
 
@@ -142,7 +143,16 @@ inline constexpr std::array kArrays{
     "VQ_ARRAY_I<VQ_CONNECTION>", "VQ_ARRAY_I<VQ_MATERIALPORT>", "VQ_ARRAY_S<VQ_CONNECTION>",
 };
 
-// 380 classes in all, each with both handles: a row lost from either table would pass unseen.
-static_assert(kClasses.size() == 155 && kArrays.size() == 225, "the tables hold 155 classes and 225 arrays");
+// The 380 classes above, each with both handles, are those the library's hosts were built against: a
+// row lost from them stops the compile here. A class or array of the library's added since, a new
+// container's, goes to kAddedClasses or kAddedArrays below, and the counts stay.
+static_assert(kClasses.size() == 155 && kArrays.size() == 225,
+              "kClasses and kArrays hold the library's first 155 classes and 225 arrays: a row lost from them is "
+              "put back, and a class or array added since goes to kAddedClasses or kAddedArrays (tests/own_classes.h)");
+
+// The classes and arrays of the library's added since, each spelled as in the tables above: the
+// rows that LibrarySymbols names, when the library has a class or an array these tables lack.
+inline constexpr std::initializer_list<const char*> kAddedClasses{};
+inline constexpr std::initializer_list<const char*> kAddedArrays{};
 
 }  // namespace own_classes
