@@ -53,7 +53,10 @@ const std::map<std::string, Settings> kOpening = {
 
 // How long the runs of one container may take in their child, sanitizers included, and the memory
 // they may take without them: a size that escaped the rules would run for minutes or take all there is.
-constexpr auto kDeadline = std::chrono::seconds(120);
+// The time is the child's processor time, which a busy machine does not stretch as it stretches the
+// wall's; the wall's deadline is for a child that stalls spending none.
+constexpr rlim_t kProcessorSeconds = 120;
+constexpr auto kDeadline = std::chrono::minutes(10);
 constexpr rlim_t kChildMemory = rlim_t{4} << 30;
 
 // Whether the container has a component list to give: a domain or a distribution has none, and
@@ -113,9 +116,9 @@ Outcome Drive(const ModelLibrary& lib, const std::string& name, const Settings& 
   return out;
 }
 
-// The runs of one container in a child process, killed at the deadline: a run it did not finish
-// (nor any after it) comes back unfinished. A record a run: its holdings and allocations, then its
-// lines, each on a line of its own, and an empty line.
+// The runs of one container in a child process, ended past its processor time or at the deadline:
+// a run it did not finish (nor any after it) comes back unfinished. A record a run: its holdings and
+// allocations, then its lines, each on a line of its own, and an empty line.
 std::vector<Outcome> Guarded(const ModelLibrary& lib, const std::string& name, const std::vector<Settings>& runs) {
   std::vector<Outcome> out(runs.size(), Outcome{false, {}, 0, 0});
   int fds[2];
@@ -123,6 +126,8 @@ std::vector<Outcome> Guarded(const ModelLibrary& lib, const std::string& name, c
   const pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
+    const rlimit processor{kProcessorSeconds, kProcessorSeconds + 5};  // SIGXCPU at the first, which ends it
+    setrlimit(RLIMIT_CPU, &processor);
 #ifndef __SANITIZE_ADDRESS__
     const rlimit limit{kChildMemory, kChildMemory};
     setrlimit(RLIMIT_AS, &limit);
