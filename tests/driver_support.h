@@ -135,7 +135,7 @@ std::vector<Cost> LeastInTurns(int rounds, std::size_t jobs, const std::function
       if (round == 0) least.push_back(std::move(c));
       else if (seconds(c) < seconds(least[j])) least[j] = std::move(c);
     }
-  if (jobs < 2) return least;  // a cost weighed against none: its weighing says so
+  if (jobs < 2) return least;  // a cost alone: the check that weighs it records it
   std::string shown;
   for (const Cost& c : least) shown += (shown.empty() ? "" : " ") + std::to_string(seconds(c));
   ::testing::Test::RecordProperty("least_seconds_" + std::to_string(Weighings()), shown);

@@ -762,8 +762,9 @@ TEST_F(Sizes, ARefusedRunStopsOnceNoSettingWaits) {
 }
 
 // Unknown members beneath one holder cost each what its line costs, not the holder's members:
-// beneath a stage of 336 members as beneath a parameter of one attribute. Made for every refusal,
-// the stage's names took some three times as long.
+// beneath a stage of 336 members as beneath a parameter of one attribute (alone and with every core
+// busy, 0.9 to 1.15 times as much, weighed in turns). Made for every refusal, the stage's names took
+// three to four times as long.
 TEST_F(Sizes, UnknownMembersCostWhatTheirLinesCostWhateverTheirHolderHolds) {
   const ModelLibrary lib(TARVOS_LIBRARY);
   const int n = kSanitized ? 4000 : 20000;
@@ -776,7 +777,6 @@ TEST_F(Sizes, UnknownMembersCostWhatTheirLinesCostWhateverTheirHolderHolds) {
     o.settings.push_back({"NSTAGE", "5"});
     for (int k = 0; k < n; ++k) o.settings.push_back({holder + ".NOSUCH" + std::to_string(k), "1"});
   }
-  constexpr double kMuchDearer = 1.6;
   const std::vector<Rounded> least = LeastRoundsInTurns(lib, "STRIPPER", runs, 3);
   for (std::size_t h = 0; h < 2; ++h) {
     const Rounded& r = least[h];
@@ -785,7 +785,7 @@ TEST_F(Sizes, UnknownMembersCostWhatTheirLinesCostWhateverTheirHolderHolds) {
     EXPECT_EQ(r.refused.empty() ? std::string::npos : r.refused.front().rfind(first, 0), 0u) << holders[h];
   }
   const double many = least[0].cpuSeconds, one = least[1].cpuSeconds;
-  EXPECT_LT(many, kMuchDearer * one) << many << " s beneath STAGE(5), " << one << " s beneath STAGE(5).DEL_PL";
+  EXPECT_LT(many, 1.6 * one) << many << " s beneath STAGE(5), " << one << " s beneath STAGE(5).DEL_PL";
 }
 
 // Settings on elements an array lacks are each a line that offers the array's elements and the
