@@ -1121,19 +1121,17 @@ TEST(UserText, TheNearestIsTheWholeTablesChoice) {
   for (int k = 0; k < 40; ++k) round(300, 500, 1 + draw.Next(400));
 }
 
-// The processor time of the least of a few searches, so that a loaded machine slows none it is
-// weighed against by much.
-double LeastSearchSeconds(const std::string& given, const std::vector<std::string>& names) {
-  double least = 1e9;
-  for (int k = 0; k < 5; ++k) {
+// The processor time of each of these searches, the least of five in turns, so that a loaded
+// machine slows none it is weighed against by much.
+std::vector<double> LeastSearchSeconds(const std::string& given, const std::vector<std::vector<std::string>>& names) {
+  return driver_support::LeastSecondsInTurns(5, names.size(), [&](std::size_t j) {
     timespec start{}, end{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    const std::string nearest = user_text::Nearest(given, names);
+    const std::string nearest = user_text::Nearest(given, names[j]);
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
     EXPECT_FALSE(nearest.empty());
-    least = std::min(least, static_cast<double>(end.tv_sec - start.tv_sec) + 1e-9 * static_cast<double>(end.tv_nsec - start.tv_nsec));
-  }
-  return least;
+    return static_cast<double>(end.tv_sec - start.tv_sec) + 1e-9 * static_cast<double>(end.tv_nsec - start.tv_nsec);
+  });
 }
 
 // A near name among far ones, long names all: a base drawn over the capitals, far names each the
@@ -1172,7 +1170,8 @@ TEST(UserTextNearest, ANearNameAmongFarOnesIsTheWholeTablesChoice) {
       const std::string nearest = user_text::Nearest(given, *names);
       EXPECT_TRUE(nearest == near) << label << ": offers a name " << WholeTableEdits(given, nearest)
                                    << " edits away, not the one " << WholeTableEdits(given, near) << " away";
-      const double all = LeastSearchSeconds(given, *names), alone = LeastSearchSeconds(given, {near});
+      const std::vector<double> least = LeastSearchSeconds(given, {*names, {near}});
+      const double all = least[0], alone = least[1];
       EXPECT_LT(all, 2.0 * static_cast<double>(names->size()) * alone)
           << label << ": " << all << " s for them all, " << alone << " s for the near name alone";
     }

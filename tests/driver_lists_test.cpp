@@ -469,29 +469,37 @@ TEST(DriverLists, ManyListsAndOptionsStayCheap) {
     for (int k = 1; k <= lists / 8; ++k) args.push_back("--component-option=O" + std::to_string(k) + "=A");
     return args;
   };
-  // The processor time of the run that goes through, and of each refused for its last list or
-  // option given again.
-  auto costs = [&](int lists) {
+  // The run that goes through, and each refused for its last list or option given again, at both
+  // sizes: the processor time of each, the cheapest of two in turns.
+  const int small = 10000, large = 4 * small;
+  std::vector<std::vector<std::string>> all;
+  for (const int lists : {small, large}) {
     const std::vector<std::string> args = flags(lists);
-    const driver_support::Result ran = driver_support::Cheapest(args, 2, "/dev/null");
-    EXPECT_EQ(ran.status, 0) << lists << ": " << ran.err;
-    std::vector<double> out{ran.cpuSeconds};
+    all.push_back(args);
     const std::string list = "l" + std::to_string(lists), option = "o" + std::to_string(lists / 8);
     for (const auto& [flag, name] : {std::pair{"--component-list", list}, std::pair{"--component-option", option}}) {
-      std::vector<std::string> twice = args;
-      twice.insert(twice.end(), {flag, name + "=B"});
-      const driver_support::Result refused = driver_support::Cheapest(twice, 2);
-      EXPECT_EQ(refused.status, 2) << flag;
-      EXPECT_EQ(refused.err, "tarvos: " + std::string(flag) + " " + name + " is given twice\n");
-      out.push_back(refused.cpuSeconds);
+      all.push_back(args);
+      all.back().insert(all.back().end(), {flag, name + "=B"});
     }
-    return out;
-  };
-  const int small = 10000, large = 4 * small;
-  const std::vector<double> few = costs(small), many = costs(large);
-  const char* const runs[] = {"the run", "a list given twice", "an option given twice"};
+  }
+  const std::vector<driver_support::Result> runs = driver_support::CheapestInTurns(all, 2, "/dev/null");
+  std::vector<double> few, many;
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const driver_support::Result& r = runs[k];
+    (k < 3 ? few : many).push_back(r.cpuSeconds);
+    const int lists = k < 3 ? small : large;
+    if (k % 3 == 0) {
+      EXPECT_EQ(r.status, 0) << lists << ": " << r.err;
+      continue;
+    }
+    const char* flag = k % 3 == 1 ? "--component-list" : "--component-option";
+    const std::string name = k % 3 == 1 ? "l" + std::to_string(lists) : "o" + std::to_string(lists / 8);
+    EXPECT_EQ(r.status, 2) << flag;
+    EXPECT_EQ(r.err, "tarvos: " + std::string(flag) + " " + name + " is given twice\n");
+  }
+  const char* const kinds[] = {"the run", "a list given twice", "an option given twice"};
   for (std::size_t k = 0; k < few.size(); ++k)
-    EXPECT_LT(many[k] / few[k], 8.0) << runs[k] << ": " << few[k] << " s for " << small << " lists, " << many[k]
+    EXPECT_LT(many[k] / few[k], 8.0) << kinds[k] << ": " << few[k] << " s for " << small << " lists, " << many[k]
                                      << " s for " << large;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -112,15 +113,52 @@ inline Result RunDriver(const std::vector<std::string>& args, const std::string&
   return Finish(Start(args, stdoutTo, lot));
 }
 
-// The cheapest of several runs of the driver with these arguments, by processor time: a loaded
-// machine may make a run dearer, never cheaper. A cost is weighed against another run's of the same test.
-inline Result Cheapest(const std::vector<std::string>& args, int runs, const std::string& stdoutTo = "") {
-  Result least = RunDriver(args, stdoutTo);
-  for (int k = 1; k < runs; ++k) {
-    Result r = RunDriver(args, stdoutTo);
-    if (r.cpuSeconds < least.cpuSeconds) least = std::move(r);
-  }
+// The weighings of costs so far, one more each call.
+inline int Weighings() {
+  static int weighed = 0;
+  return ++weighed;
+}
+
+// Costs weighed against each other are measured in turns (A B C, A B C, ...), each the least of its
+// turns: a load that comes and goes meets every one of them alike, and may make a run dearer, never
+// cheaper. Where `holds` is given, turns go on past `rounds`, up to `most`, while the least costs
+// fail it: a check that a fault fails fails every turn. What each cost shows in the test's record
+// (--gtest_output=xml), to see the margins a check has.
+template <class Cost>
+std::vector<Cost> LeastInTurns(int rounds, std::size_t jobs, const std::function<Cost(std::size_t)>& job,
+                               const std::function<double(const Cost&)>& seconds,
+                               const std::function<bool(const std::vector<Cost>&)>& holds = nullptr, int most = 0) {
+  std::vector<Cost> least;
+  for (int round = 0; round < std::max(rounds, 1) || (holds && round < most && !holds(least)); ++round)
+    for (std::size_t j = 0; j < jobs; ++j) {
+      Cost c = job(j);
+      if (round == 0) least.push_back(std::move(c));
+      else if (seconds(c) < seconds(least[j])) least[j] = std::move(c);
+    }
+  if (jobs < 2) return least;  // a cost alone: the check that weighs it records it
+  std::string shown;
+  for (const Cost& c : least) shown += (shown.empty() ? "" : " ") + std::to_string(seconds(c));
+  ::testing::Test::RecordProperty("least_seconds_" + std::to_string(Weighings()), shown);
   return least;
+}
+inline std::vector<double> LeastSecondsInTurns(int rounds, std::size_t jobs, const std::function<double(std::size_t)>& job,
+                                               const std::function<bool(const std::vector<double>&)>& holds = nullptr,
+                                               int most = 0) {
+  return LeastInTurns<double>(rounds, jobs, job, [](const double& s) { return s; }, holds, most);
+}
+
+// The cheapest run of the driver with each of these argument lists, by processor time, run in turns.
+inline std::vector<Result> CheapestInTurns(const std::vector<std::vector<std::string>>& runs, int rounds,
+                                           const std::string& stdoutTo = "") {
+  return LeastInTurns<Result>(
+      rounds, runs.size(), [&](std::size_t j) { return RunDriver(runs[j], stdoutTo); },
+      [](const Result& r) { return r.cpuSeconds; });
+}
+
+// The cheapest of several runs of the driver with these arguments, by processor time. A cost is
+// weighed against another run's of the same test, measured in turns with it where both are dear.
+inline Result Cheapest(const std::vector<std::string>& args, int runs, const std::string& stdoutTo = "") {
+  return std::move(CheapestInTurns({args}, runs, stdoutTo).front());
 }
 
 // The cores this process may run on, as its affinity gives them (taskset), not the machine's.

@@ -77,7 +77,8 @@ void ExpectEveryMissingElementHinted(const std::string& err, const std::string& 
   }
 }
 
-void WalkTries(const Walk& w) {
+// Walks the tries and gives back the document of the last, the run that is made.
+std::string WalkTries(const Walk& w) {
   std::vector<std::string> components = w.components;
   std::vector<std::string> args = w.args;
   std::vector<std::pair<std::string, std::vector<std::string>>> selections;  // option, its members in order
@@ -129,7 +130,9 @@ void WalkTries(const Walk& w) {
       EXPECT_NE(r.err.find("tarvos: " + line + "\n"), std::string::npos) << label << "\nwants: " << line << "\n" << r.err;
     ExpectEveryMissingElementHinted(r.err, label);
     before = r.err;
+    if (last) return r.out;
   }
+  return "";
 }
 
 using enum Piece::Kind;
@@ -203,12 +206,53 @@ TEST(PvcFirstTries, TheMechanismsAloneSayWhatMakesTheirElements) {
   for (const Walk& w : walks) WalkTries(w);
 }
 
-// What a user who follows a run's lines as they are written gives the next try: each flag a line
-// gives, its value as it stands ("...," is what the option holds already), and each component a
-// line names. A line whose hint has no value to copy takes the user's answer.
+// Two monomers, each named a segment of its own, that "SEGMENTS" does not hold: each line's flag
+// holds both segments (the join of what the run's lines ask of the option), and the run made with it
+// has each segment's elements and states each monomer's segment rate at its own segment, from its
+// own chain initiation, in either pairing of monomers and segments.
+TEST(PvcFirstTries, TwoMonomersSegmentsAreJoinedInOneFlagAndEachRateIsAtItsOwn) {
+  const std::string held = "which does not exist: \"SEGMENTS\" must hold ";
+  for (const auto& [a, b] : {std::pair<std::string, std::string>{"SA", "SB"}, {"SB", "SA"}}) {
+    const std::string joined = a + "," + b;  // in the order the equations meet them: A's first
+    const std::string doc = WalkTries(
+        {"FRMECH",
+         {"A", "B", "SA", "SB"},
+         {"--component-option", "POLY-ATT=SFLOW,ZMOM", "--set", "FR.NMON=2", "--set", "FR.MONOMER(1)=A", "--set",
+          "FR.MONOMER(2)=B", "--set", "FR.SEGMON(A)=" + a, "--set", "FR.SEGMON(B)=" + b},
+         {{{},
+           {"FRMECH: the equations need RSEG(" + a + ",SFLOW), " + held + a + " (--component-option SEGMENTS=" + joined + ")",
+            "FRMECH: the equations need RSEG(" + b + ",SFLOW), " + held + b + " (--component-option SEGMENTS=" + joined + ")",
+            "FRMECH: the equations need K_CI(CI,A), which does not exist: it needs chain initiation "
+            "(FR.REACTION(CHAIN-INI)=Yes)",
+            "FRMECH: the equations need K_CI(CI,B), which does not exist: it needs chain initiation "
+            "(FR.REACTION(CHAIN-INI)=Yes)"}},
+          {{{kOption, "SEGMENTS=" + joined}, {kSet, "FR.REACTION(CHAIN-INI)=Yes"}}, {}}}});
+    const std::string label = "FR.SEGMON(A)=" + a + ", FR.SEGMON(B)=" + b;
+    auto rate = [](const std::string& segment, const std::string& monomer) {
+      return "VQ_Eqn75  [group 28]  ((0.001 * RSEG(" + segment + ",SFLOW)) - ((0.001 / POLSCALES(SFLOW)) * ((((K_CI(CI," +
+             monomer + ") * CONR) * CONC(" + monomer + ")) + SIGMA()) + (SIGMA() + SIGMA())))) = 0\n";
+    };
+    for (const std::string& line :
+         {std::string("      RSEG(SA,SFLOW)  variable VQ_POLATTRATES  = 0"), std::string("      RSEG(SB,SFLOW)  variable VQ_POLATTRATES  = 0"),
+          std::string("      POLSEG(SA,SFLOW)  variable VQ_POLATTRIBUTES  = 0"),
+          std::string("      POLSEG(SB,SFLOW)  variable VQ_POLATTRIBUTES  = 0"), rate(a, "A"), rate(b, "B"),
+          "VQ_Eqn46  [group 18]  (RPOLY - (SIGMA((MWS(A) * RSEG(" + a + ",SFLOW)), (MWS(B) * RSEG(" + b +
+              ",SFLOW))) * POLSCALES(SFLOW))) = 0\n"})
+      EXPECT_NE(doc.find(line), std::string::npos) << label << ": no line " << line;
+    std::size_t rates = 0;
+    for (std::size_t at = 0; (at = doc.find("VQ_Eqn75  ", at)) != std::string::npos; ++at) ++rates;
+    EXPECT_EQ(rates, 2u) << label;
+  }
+}
+
+// What a user who follows a run's lines as they are written gives the next try: each flag a hint
+// gives, written " (FLAG)" after its words, its value as it stands ("...," is what the option holds
+// already), each component a hint asks for as "it needs the component X as ...", and a table's
+// answer to a hint that has no value to copy. A line that gives none of these leads nowhere.
 struct Follower {
   std::vector<std::string> components;
   std::vector<std::pair<std::string, std::string>> sets, options;  // in the order first given
+  std::vector<std::pair<std::string, std::string>> answers = {};   // a line's phrase, and the --set it asks for
 
   static void Give(std::vector<std::pair<std::string, std::string>>& given, const std::string& name,
                    const std::string& value) {
@@ -223,30 +267,57 @@ struct Follower {
     const std::string rest = value.substr(value.starts_with("...,") ? 4 : 3);
     return at == options.end() ? rest : at->second + (rest.empty() ? "" : "," + rest);
   }
-  // Takes every hint of a run's stderr; the flags of one option are each given as written, so that
-  // lines that ask it for different members give it twice (`twice`: the flags past the first).
-  void Follow(const std::string& err, std::vector<std::pair<std::string, std::string>>& twice) {
+  // The component a hint asks for, or "" where the line asks for none.
+  static std::string AskedComponent(const std::string& line) {
+    static const std::string kAsks = "it needs the component ";
+    const std::size_t at = line.find(kAsks);
+    if (at == std::string::npos) return "";
+    const std::size_t name = at + kAsks.size(), stop = line.find(' ', name);
+    return stop != std::string::npos && line.compare(stop, 4, " as ") == 0 ? line.substr(name, stop - name) : "";
+  }
+  // The flags of a line's hints: each group in parentheses at the top level, after a space, that
+  // is one word PATH=VALUE or "--component-option NAME=VALUE"; a path's own indices are none.
+  static std::vector<std::pair<bool, std::string>> Flags(const std::string& line) {
+    std::vector<std::pair<bool, std::string>> flags;  // an option's, and NAME=VALUE
+    int depth = 0;
+    std::size_t open = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '(' && depth++ == 0) open = i;
+      if (line[i] != ')' || depth == 0 || --depth > 0) continue;
+      if (open == 0 || line[open - 1] != ' ') continue;
+      std::string group = line.substr(open + 1, i - open - 1);
+      const bool option = group.starts_with("--component-option ");
+      if (option) group = group.substr(19);
+      const std::size_t eq = group.find('=');
+      if (eq == std::string::npos || eq == 0 || group.find(' ') != std::string::npos || group.starts_with("-")) continue;
+      flags.push_back({option, group});
+    }
+    return flags;
+  }
+  // Takes every hint of a run's stderr, and gives back each line that leads nowhere. The flags of
+  // one option are each given as written, so that lines that ask it for different members give it
+  // twice (`twice`: the flags past the first).
+  std::vector<std::string> Follow(const std::string& err, std::vector<std::pair<std::string, std::string>>& twice) {
+    std::vector<std::string> nowhere;
     std::vector<std::pair<std::string, std::string>> asked;
     for (std::size_t from = 0; from < err.size();) {
       const std::size_t end = std::min(err.find('\n', from), err.size());
       const std::string line = err.substr(from, end - from);
       from = end + 1;
-      for (std::size_t at = line.find("the component "); at != std::string::npos; at = line.find("the component ", at + 1)) {
-        const std::size_t name = at + 14, stop = std::min(line.find(' ', name), line.size());
-        const std::string c = line.substr(name, stop - name);
+      if (line.ends_with(" not shown")) continue;  // the count of the lines past those shown
+      bool led = false;
+      if (const std::string c = AskedComponent(line); !c.empty()) {
+        led = true;
         if (std::find(components.begin(), components.end(), c) == components.end()) components.push_back(c);
       }
-      // Each group in parentheses at the top level that holds "=" is a flag.
-      int depth = 0;
-      std::size_t open = 0;
-      for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '(' && depth++ == 0) open = i;
-        if (line[i] != ')' || depth == 0 || --depth > 0) continue;
-        std::string group = line.substr(open + 1, i - open - 1);
-        const bool option = group.starts_with("--component-option ");
-        if (option) group = group.substr(19);
+      for (const auto& [phrase, set] : answers)
+        if (line.find(phrase) != std::string::npos) {
+          led = true;
+          Give(sets, set.substr(0, set.find('=')), set.substr(set.find('=') + 1));
+        }
+      for (const auto& [option, group] : Flags(line)) {
+        led = true;
         const std::size_t eq = group.find('=');
-        if (eq == std::string::npos || eq == 0 || group.starts_with("--")) continue;
         const std::string name = group.substr(0, eq), value = group.substr(eq + 1);
         if (!option) {
           Give(sets, name, value);
@@ -258,8 +329,10 @@ struct Follower {
         if (same == asked.end()) asked.push_back(flag);
         else if (same->second != whole && std::find(twice.begin(), twice.end(), flag) == twice.end()) twice.push_back(flag);
       }
+      if (!led) nowhere.push_back(line);
     }
     for (const auto& [name, value] : asked) Give(options, name, value);
+    return nowhere;
   }
   std::vector<std::string> Args(const std::string& container,
                                 const std::vector<std::pair<std::string, std::string>>& twice) const {
@@ -270,6 +343,55 @@ struct Follower {
     return run;
   }
 };
+
+// The follower takes what a hint says and nothing else: the words "the component" elsewhere in a
+// line name no component, a path's indices are no flag, and a line with nothing to follow is said
+// to lead nowhere, as a refusal whose hint cannot be followed must fail a walk.
+TEST(PvcFirstTries, TheFollowerTakesOnlyWhatAHintSays) {
+  using Given = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    std::string line;
+    std::vector<std::string> components;  // after A,B
+    Given sets, options;
+    bool nowhere;
+  } cases[] = {
+      {"tarvos: PVC: the equations need FR_M(1).FRM.K_TC(TC,VCM,VCM), which does not exist: it needs the component VCM "
+       "as a monomer (MONOMER(1)=VCM) and termination by combination (FR_M(1).REACTION(TERM-COMB)=Yes)",
+       {"VCM"}, {{"MONOMER(1)", "VCM"}, {"FR_M(1).REACTION(TERM-COMB)", "Yes"}}, {}, false},
+      {"tarvos: FR_M(1).FRM: the equations need FR_M(1).RSEG(\"\",SFLOW), " + kNoSegment + "(SEGMON(VCM)=SEG)",
+       {}, {{"SEGMON(VCM)", "SEG"}}, {{"SEGMENTS", "SEG"}}, false},
+      {"tarvos: FRMECH: the equations need RSEG(SA,SFLOW), which does not exist: \"SEGMENTS\" must hold SA "
+       "(--component-option SEGMENTS=SA,SB)",
+       {}, {}, {{"SEGMENTS", "SA,SB"}}, false},
+      {"tarvos: FRMECH: the equations need POLSCALES(ZMOM), which does not exist: \"POLY-ATT\" must select ZMOM "
+       "(--component-option POLY-ATT=...,ZMOM)",
+       {}, {}, {{"POLY-ATT", "ZMOM"}}, false},
+      // Hints that lead nowhere: the component list named, a path's index that holds "=", a flag
+      // of two words, a question with no value and no answer, no hint at all.
+      {"tarvos: PVC: the equations need X(1), which does not exist: it needs the component list's option SEGMENTS",
+       {}, {}, {}, true},
+      {"tarvos: PVC: the equations need X(A=B), which does not exist: it needs the component VCM", {}, {}, {}, true},
+      {"tarvos: PVC: the equations need X(1), which does not exist: it needs (SOME PATH=1)", {}, {}, {}, true},
+      {"tarvos: PIPE_INT2: NPTS 0: the pipe needs at least 1 element; set NPTS to its number of elements", {}, {}, {}, true},
+      {"tarvos: ZONE(1): the equations need ZONE(1).PLIQ(1), which does not exist", {}, {}, {}, true},
+  };
+  for (const auto& c : cases) {
+    Follower user{{"A", "B"}, {}, {}};
+    std::vector<std::pair<std::string, std::string>> twice;
+    const std::vector<std::string> nowhere = user.Follow(c.line + "\n", twice);
+    std::vector<std::string> components{"A", "B"};
+    components.insert(components.end(), c.components.begin(), c.components.end());
+    EXPECT_EQ(user.components, components) << c.line;
+    EXPECT_EQ(user.sets, c.sets) << c.line;
+    EXPECT_EQ(user.options, c.options) << c.line;
+    EXPECT_EQ(nowhere, c.nowhere ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.line;
+  }
+  // A question the table answers leads to its answer.
+  Follower user{{"A", "B"}, {}, {}, {{"set NPTS to its number of elements", "NPTS=5"}}};
+  std::vector<std::pair<std::string, std::string>> twice;
+  EXPECT_EQ(user.Follow("tarvos: PIPE_INT2: NPTS 0: set NPTS to its number of elements\n", twice), std::vector<std::string>{});
+  EXPECT_EQ(user.sets, (Given{{"NPTS", "5"}}));
+}
 
 // Every container of the library that a first run with two components refuses (exit 3) comes to a
 // run that is made by its lines' hints alone, each flag given as it is written, in as many tries as
@@ -293,10 +415,13 @@ TEST(PvcFirstTries, EveryContainerRefusedAtFirstIsMadeByItsHintsAsWritten) {
       {"PIPE_INT2", {{"set NPTS to its number of elements", "NPTS=5"}}, 2},
   };
   for (const auto& c : cases) {
-    Follower user{{"A", "B"}, {}, {}};
+    Follower user{{"A", "B"}, {}, {}, c.answers};
     std::vector<std::pair<std::string, std::string>> twice;
+    std::vector<std::string> last;  // the try before's arguments
     for (std::size_t k = 1; k <= c.tries + 1; ++k) {
       const std::vector<std::string> run = user.Args(c.container, twice);
+      ASSERT_NE(run, last) << c.container << " try " << k << ": the hints of the try before add nothing";
+      last = run;
       std::string label = std::string(c.container) + " try " + std::to_string(k) + ":";
       for (std::size_t a = 3; a < run.size(); ++a) label += " " + run[a];
       const Result r = RunDriver(run);
@@ -308,9 +433,8 @@ TEST(PvcFirstTries, EveryContainerRefusedAtFirstIsMadeByItsHintsAsWritten) {
       }
       ASSERT_EQ(r.status, 3) << label << "\n" << r.err;
       ExpectEveryMissingElementHinted(r.err, label);
-      for (const auto& [phrase, set] : c.answers)
-        if (r.err.find(phrase) != std::string::npos) Follower::Give(user.sets, set.substr(0, set.find('=')), set.substr(set.find('=') + 1));
-      user.Follow(r.err, twice);
+      const std::vector<std::string> nowhere = user.Follow(r.err, twice);
+      EXPECT_EQ(nowhere, std::vector<std::string>{}) << label << ": lines whose hints lead nowhere";
     }
   }
 }

@@ -25,9 +25,10 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
-// The README's figures of time and memory are a Release build's: a build without the optimiser
-// (Debug) or under the sanitizers spends its time elsewhere. The build says which it is, since the
-// tests' own code compiles unoptimised in every build.
+// The README's figures of time and memory are a Release build's, and hold in any optimised build
+// (RelWithDebInfo too): a build without the optimiser (Debug) or under the sanitizers spends its
+// time elsewhere. The build says which it is, since the tests' own code compiles unoptimised in
+// every build.
 #ifdef TARVOS_FIGURES_BUILD
 constexpr bool kFiguresHold = true;
 #else
@@ -923,15 +924,25 @@ TEST_P(Readme, TheCommandGivesWhatTheReadmeSays) {
       EXPECT_NE(FoldedReadme().find(Fold(text)), std::string::npos) << "README.md does not say " << text;
   const bool figures = row.peakMegabytes || row.cpuSeconds;
   if (figures && !kFiguresHold)
-    GTEST_SKIP() << "its figures of time and memory are the Release build's, not this build's";
+    GTEST_SKIP() << "its figures of time and memory are an optimised build's, not this build's";
 
   const std::string label = Label(row);
   const driver_support::Result d = Checked(row).result;
   if (row.against) {
-    const driver_support::Result against = Checked(*row.against).result;
-    const double ratio = d.cpuSeconds / against.cpuSeconds, written = row.cpuSeconds / row.against->cpuSeconds;
-    const std::string times =
-        label + ": " + std::to_string(d.cpuSeconds) + " s against " + std::to_string(against.cpuSeconds) + " s";
+    // A ratio found outside its bounds is weighed again, the two commands in turns, up to three
+    // turns, each the least of its turns: a loaded machine may make either dearer, never cheaper.
+    const double written = row.cpuSeconds / row.against->cpuSeconds;
+    int runs = 0;  // the first turn is the two runs checked
+    auto seconds = [&](std::size_t j) {
+      const Row& r = j == 0 ? row : *row.against;
+      if (runs++ < 2) return j == 0 ? d.cpuSeconds : Checked(r).result.cpuSeconds;
+      return RunCommand(r.run ? r.run : r.command).result.cpuSeconds;
+    };
+    const std::vector<double> least = driver_support::LeastSecondsInTurns(1, 2, seconds, [&](const std::vector<double>& s) {
+      return s[0] / s[1] > written / kRatioTolerance && s[0] / s[1] < written * kRatioTolerance;
+    }, 3);
+    const double ratio = least[0] / least[1];
+    const std::string times = label + ": " + std::to_string(least[0]) + " s against " + std::to_string(least[1]) + " s";
     EXPECT_GT(ratio, written / kRatioTolerance) << times;
     EXPECT_LT(ratio, written * kRatioTolerance) << times;
   }

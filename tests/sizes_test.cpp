@@ -53,7 +53,10 @@ const std::map<std::string, Settings> kOpening = {
 
 // How long the runs of one container may take in their child, sanitizers included, and the memory
 // they may take without them: a size that escaped the rules would run for minutes or take all there is.
-constexpr auto kDeadline = std::chrono::seconds(120);
+// The time is the child's processor time, which a busy machine does not stretch as it stretches the
+// wall's; the wall's deadline is for a child that stalls spending none.
+constexpr rlim_t kProcessorSeconds = 120;
+constexpr auto kDeadline = std::chrono::minutes(10);
 constexpr rlim_t kChildMemory = rlim_t{4} << 30;
 
 // Whether the container has a component list to give: a domain or a distribution has none, and
@@ -113,9 +116,9 @@ Outcome Drive(const ModelLibrary& lib, const std::string& name, const Settings& 
   return out;
 }
 
-// The runs of one container in a child process, killed at the deadline: a run it did not finish
-// (nor any after it) comes back unfinished. A record a run: its holdings and allocations, then its
-// lines, each on a line of its own, and an empty line.
+// The runs of one container in a child process, ended past its processor time or at the deadline:
+// a run it did not finish (nor any after it) comes back unfinished. A record a run: its holdings and
+// allocations, then its lines, each on a line of its own, and an empty line.
 std::vector<Outcome> Guarded(const ModelLibrary& lib, const std::string& name, const std::vector<Settings>& runs) {
   std::vector<Outcome> out(runs.size(), Outcome{false, {}, 0, 0});
   int fds[2];
@@ -123,6 +126,8 @@ std::vector<Outcome> Guarded(const ModelLibrary& lib, const std::string& name, c
   const pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
+    const rlimit processor{kProcessorSeconds, kProcessorSeconds + 5};  // SIGXCPU at the first, which ends it
+    setrlimit(RLIMIT_CPU, &processor);
 #ifndef __SANITIZE_ADDRESS__
     const rlimit limit{kChildMemory, kChildMemory};
     setrlimit(RLIMIT_AS, &limit);
@@ -518,20 +523,60 @@ driver_support::Result CheapestRun(const std::vector<std::string>& run, int runs
   return driver_support::Cheapest(args, runs, stdoutTo);
 }
 
+// The driver's runs on the library with each of these arguments, each the cheapest of `rounds`, in turns.
+std::vector<driver_support::Result> CheapestRunsInTurns(const std::vector<std::vector<std::string>>& runs, int rounds,
+                                                        const std::string& stdoutTo = "") {
+  std::vector<std::vector<std::string>> all;
+  for (const auto& run : runs) {
+    all.push_back({"--library", TARVOS_LIBRARY});
+    all.back().insert(all.back().end(), run.begin(), run.end());
+  }
+  return driver_support::CheapestInTurns(all, rounds, stdoutTo);
+}
+
+// An accepted run that refusals are weighed against, and the least processor time it took so far.
+struct Accepted {
+  std::vector<std::string> run;
+  double least = 0;  // 0 until it is measured
+
+  double Measure() {
+    const driver_support::Result made = CheapestRun(run, 1, "/dev/null");
+    EXPECT_EQ(made.status, 0) << run[1] << ": " << made.err.substr(0, 300);
+    least = least > 0 ? std::min(least, made.cpuSeconds) : made.cpuSeconds;
+    return least;
+  }
+};
+
+// A refused run weighed in processor time (rusage) against `share` of an accepted run's: found
+// dearer, it is weighed again in turns with the accepted run, up to three turns. A loaded machine
+// may make either dearer, never cheaper, and a refusal that costs what it should not is dearer in
+// every turn. Its cheapest run, checked under the share.
+driver_support::Result WeighedRefusal(const std::vector<std::string>& run, Accepted& against, double share,
+                                      const std::string& label) {
+  if (against.least == 0) against.Measure();
+  driver_support::Result r = CheapestRun(run, 1);
+  for (int turn = 1; turn < 3 && r.cpuSeconds >= share * against.least; ++turn) {
+    driver_support::Result again = CheapestRun(run, 1);
+    if (again.cpuSeconds < r.cpuSeconds) r = std::move(again);
+    against.Measure();
+  }
+  ::testing::Test::RecordProperty("refused_" + std::to_string(driver_support::Weighings()),
+                                  std::to_string(r.cpuSeconds) + " of " + std::to_string(against.least));
+  EXPECT_LT(r.cpuSeconds, share * against.least) << label << r.seconds << " s wall, " << against.least << " s accepted";
+  return r;
+}
+
 // The driver's run refused for its size: exit 3, its one line, nothing on stdout and, outside the
-// sanitizers, within the peak; and in processor time (rusage) under `most`, a share of an accepted
-// run's measured by the same test, which a loaded machine moves as it moves this one. A run found
-// dearer is tried once more: a loaded machine may stall one run, never make one cheaper.
-void ExpectSizeRefused(const std::vector<std::string>& run, const char* line, double most, long peakMegabytes) {
+// sanitizers, within the peak; and in processor time under `share` of an accepted run's.
+void ExpectSizeRefused(const std::vector<std::string>& run, const char* line, Accepted& against, double share,
+                       long peakMegabytes) {
   std::string label;
   for (const auto& a : run) label += (a.size() > 40 ? a.substr(0, 40) + "..." : a) + " ";
-  driver_support::Result r = CheapestRun(run, 1);
-  if (r.cpuSeconds >= most) r = CheapestRun(run, 1);
+  const driver_support::Result r = WeighedRefusal(run, against, share, label);
   EXPECT_EQ(r.status, 3) << label << r.err;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << r.err;
   EXPECT_NE(r.err.find(line), std::string::npos) << label << r.err;
   EXPECT_TRUE(r.out.empty()) << label;
-  EXPECT_LT(r.cpuSeconds, most) << label << r.seconds << " s wall";
   if (!kSanitized) {
     EXPECT_LT(r.peakKilobytes, peakMegabytes * 1024) << label;
   }
@@ -592,10 +637,8 @@ TEST_F(Sizes, ARefusedSizeCostsLittle) {
       {{"run", "COMPRPERFCURVE", "--set", "NCURVE=1001", "--set", "NPOINT=1000", "--json"}, kCurveLoops},
       {{"run", "COMPRPERFCURVE", "--set", "NCURVE=5000", "--set", "NPOINT=5000"}, kCurveLoops},
   };
-  // Run once: a stall of the accepted run only widens the bound.
-  const double accepted =
-      CheapestRun({"run", "PIPE_INT", "--json", "--components", ComponentNames(3000)}, 1, "/dev/null").cpuSeconds;
-  for (const Case& c : cases) ExpectSizeRefused(c.args, c.line, accepted, 200);
+  Accepted accepted{{"run", "PIPE_INT", "--json", "--components", ComponentNames(3000)}};
+  for (const Case& c : cases) ExpectSizeRefused(c.args, c.line, accepted, 1, 200);
 }
 
 // Sizes that fit every rule when weighed and pass one only later: a stage's own statement makes
@@ -613,17 +656,12 @@ TEST_F(Sizes, ASizeMetOnlyOnceItsContainerIsMadeIsRefusedThere) {
       {"PIPE_INT", 7000, 8000, "PIPE_INT: building equations: its loops would run over more than 1000000 members"},
       {"PIPE_INT", 7000, 12000, "PIPE_INT: statement 28 assigns VQ_PFLASH2__SET1 a set of 10 members: PIPE_INT would"},
   };
-  std::map<std::string, double> accepted;  // each container's largest run accepted, once
+  std::map<std::string, Accepted> accepted;  // each container's largest run accepted
   for (const auto& c : cases) {
     const std::string key = c.container + std::to_string(c.accepted);
-    if (!accepted.count(key)) {
-      const driver_support::Result made =
-          CheapestRun({"run", c.container, "--components", ComponentNames(c.accepted), "--json"}, 1, "/dev/null");
-      ASSERT_EQ(made.status, 0) << key << ": " << made.err.substr(0, 300);
-      accepted[key] = made.cpuSeconds;
-    }
-    ExpectSizeRefused({"run", c.container, "--components", ComponentNames(c.refused), "--json"}, c.line,
-                      accepted[key] / 2, 450);
+    if (!accepted.count(key)) accepted[key].run = {"run", c.container, "--components", ComponentNames(c.accepted), "--json"};
+    ExpectSizeRefused({"run", c.container, "--components", ComponentNames(c.refused), "--json"}, c.line, accepted[key],
+                      0.5, 450);
   }
 }
 
@@ -652,6 +690,14 @@ Rounded Rounds(const ModelLibrary& lib, const std::string& name, const RunOption
   return r;
 }
 
+// The least of `rounds` runs of each of these, in turns, by processor time.
+std::vector<Rounded> LeastRoundsInTurns(const ModelLibrary& lib, const std::string& name, const std::vector<RunOptions>& runs,
+                                        int rounds) {
+  return driver_support::LeastInTurns<Rounded>(
+      rounds, runs.size(), [&](std::size_t j) { return Rounds(lib, name, runs[j]); },
+      [](const Rounded& r) { return r.cpuSeconds; });
+}
+
 // A run refused for a setting found bad, with nothing left that waits for an element, stops in
 // its first round before any container assigns: one unknown member on a large run costs what the
 // settings cost, not the run. With a setting that waits for an element the rounds make, it goes
@@ -678,25 +724,24 @@ TEST_F(Sizes, ARefusedRunStopsOnceNoSettingWaits) {
       {"ZIEGLERNATTA4", options({"M1", "POL", "SEG1"}, {}, {{"POLYMER", "POL"}, {"SITES", std::to_string(5000 * scale)}})},
   };
   for (const auto& c : large) {
-    const Rounded made = Rounds(lib, c.container, c.options);
+    // The run made, and refused with the bad setting first and last, in turns.
+    std::vector<RunOptions> runs{c.options};
+    for (bool first : {true, false}) {
+      RunOptions& o = runs.emplace_back(c.options);
+      o.settings.insert(first ? o.settings.begin() : o.settings.end(), UserSetting{"NOPE", "1"});
+    }
+    const std::vector<Rounded> least = LeastRoundsInTurns(lib, c.container, runs, 3);
+    const Rounded& made = least[0];
     ASSERT_TRUE(made.refused.empty()) << c.container << ": " << made.refused.front();
     ASSERT_GT(made.rounds, 1u) << c.container;
     for (bool first : {true, false}) {
       SCOPED_TRACE(std::string(c.container) + (first ? ", the bad setting first" : ", the bad setting last"));
-      RunOptions o = c.options;
-      o.settings.insert(first ? o.settings.begin() : o.settings.end(), UserSetting{"NOPE", "1"});
-      // The least of three: a shared machine may stall a run, never make one cheaper.
-      Rounded refused;
-      double least = 1e9;
-      for (int run = 0; run < 3; ++run) {
-        refused = Rounds(lib, c.container, o);
-        least = std::min(least, refused.cpuSeconds);
-      }
+      const Rounded& refused = least[first ? 1 : 2];
       ASSERT_EQ(refused.refused.size(), 1u);
       EXPECT_EQ(refused.refused[0].rfind("unknown member NOPE;", 0), 0u) << refused.refused[0];
       EXPECT_EQ(refused.rounds, 1u);
       // Alone some 3 to 10 per cent of the run made.
-      EXPECT_LT(least, made.cpuSeconds / 4) << least << " s refused, " << made.cpuSeconds << " s made";
+      EXPECT_LT(refused.cpuSeconds, made.cpuSeconds / 4) << refused.cpuSeconds << " s refused, " << made.cpuSeconds << " s made";
     }
   }
   // STAGE(4) comes in a round, from the stage count: its setting waits for it, and the run with it
@@ -717,30 +762,29 @@ TEST_F(Sizes, ARefusedRunStopsOnceNoSettingWaits) {
 }
 
 // Unknown members beneath one holder cost each what its line costs, not the holder's members:
-// beneath a stage of 336 members as beneath a parameter of one attribute. Made for every refusal,
-// the stage's names took some three times as long.
+// beneath a stage of 336 members as beneath a parameter of one attribute (alone and with every core
+// busy, 0.9 to 1.15 times as much, weighed in turns). Made for every refusal, the stage's names took
+// three to four times as long.
 TEST_F(Sizes, UnknownMembersCostWhatTheirLinesCostWhateverTheirHolderHolds) {
   const ModelLibrary lib(TARVOS_LIBRARY);
   const int n = kSanitized ? 4000 : 20000;
-  auto least = [&](const std::string& holder) {
-    RunOptions o;
+  const std::string holders[] = {"STAGE(5)", "STAGE(5).DEL_PL"};
+  std::vector<RunOptions> runs;
+  for (const std::string& holder : holders) {
+    RunOptions& o = runs.emplace_back();
     o.components = {"A", "B"};
     o.haveComponents = true;
     o.settings.push_back({"NSTAGE", "5"});
     for (int k = 0; k < n; ++k) o.settings.push_back({holder + ".NOSUCH" + std::to_string(k), "1"});
-    // The least of three: a shared machine may stall a run, never make one cheaper.
-    Rounded r;
-    double seconds = 1e9;
-    for (int run = 0; run < 3; ++run) {
-      r = Rounds(lib, "STRIPPER", o);
-      seconds = std::min(seconds, r.cpuSeconds);
-    }
-    EXPECT_EQ(r.refused.size(), static_cast<std::size_t>(n)) << holder;
-    const std::string first = "unknown member NOSUCH0 in " + holder + ".NOSUCH0; " + holder + " has the ";
-    EXPECT_EQ(r.refused.empty() ? std::string::npos : r.refused.front().rfind(first, 0), 0u) << holder;
-    return seconds;
-  };
-  const double many = least("STAGE(5)"), one = least("STAGE(5).DEL_PL");
+  }
+  const std::vector<Rounded> least = LeastRoundsInTurns(lib, "STRIPPER", runs, 3);
+  for (std::size_t h = 0; h < 2; ++h) {
+    const Rounded& r = least[h];
+    EXPECT_EQ(r.refused.size(), static_cast<std::size_t>(n)) << holders[h];
+    const std::string first = "unknown member NOSUCH0 in " + holders[h] + ".NOSUCH0; " + holders[h] + " has the ";
+    EXPECT_EQ(r.refused.empty() ? std::string::npos : r.refused.front().rfind(first, 0), 0u) << holders[h];
+  }
+  const double many = least[0].cpuSeconds, one = least[1].cpuSeconds;
   EXPECT_LT(many, 1.6 * one) << many << " s beneath STAGE(5), " << one << " s beneath STAGE(5).DEL_PL";
 }
 
@@ -750,20 +794,22 @@ TEST_F(Sizes, UnknownMembersCostWhatTheirLinesCostWhateverTheirHolderHolds) {
 // both cost some four times as much; a nearest looked for in every line, sixteen (2,000 settings
 // on 20,000 elements took 5 s, and under the sanitizers 19 s).
 TEST_F(Sizes, SettingsOnMissingElementsCostLinearInTheirNumber) {
-  auto seconds = [](int settings) {
+  auto args = [](int settings) {
     std::vector<std::string> args{"run", "PSV_VAP", "--components", ComponentNames(10 * settings)};
     for (int k = 1; k <= settings; ++k) {
       args.push_back("--set");
       args.push_back("Y(D" + std::to_string(k) + ")=0.1");
     }
-    const driver_support::Result r = CheapestRun(args, 3);
+    return args;
+  };
+  const int small = 500, large = 4 * small;
+  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({args(small), args(large)}, 3);
+  for (const driver_support::Result& r : runs) {
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 11) << r.err.substr(0, 2000);
     EXPECT_EQ(r.err.rfind("tarvos: no such element: Y(D1); Y has the elements Y(C1), ", 0), 0u) << r.err.substr(0, 300);
-    return r.cpuSeconds;
-  };
-  const int small = 500, large = 4 * small;
-  const double few = seconds(small), many = seconds(large);
+  }
+  const double few = runs[0].cpuSeconds, many = runs[1].cpuSeconds;
   EXPECT_LT(many / few, 8.0) << few << " s for " << small << " settings, " << many << " s for " << large;
 }
 
@@ -771,21 +817,16 @@ TEST_F(Sizes, SettingsOnMissingElementsCostLinearInTheirNumber) {
 // nodes given n points. A cost that grew with the square of n (each of the n statements' work
 // touching room that one statement over all n took) gives some 16 times as much for four times n.
 TEST_F(Sizes, MissingElementsCostLinearInTheirNumber) {
-  auto seconds = [](int n) {
+  auto args = [](int n) {
     std::string points;
     for (int k = 1; k <= n; ++k) points += (k > 1 ? "," : "") + std::to_string(k);
-    double least = 1e9;
-    for (int run = 0; run < 3; ++run) {
-      const driver_support::Result r = driver_support::RunDriver(
-          {"--library", TARVOS_LIBRARY, "run", "PIPE_INT2", "--components", "A,B", "--set", "NPTS=5", "--set", "NPOINTS=" + points});
-      EXPECT_EQ(r.status, 3) << n << ": " << r.err.substr(0, 300);
-      least = std::min(least, r.cpuSeconds);
-    }
-    return least;
+    return std::vector<std::string>{"run", "PIPE_INT2", "--components", "A,B", "--set", "NPTS=5", "--set", "NPOINTS=" + points};
   };
   // What the points add to a run given five, which names a few; alone the ratio is 3 to 5.
   const int small = kSanitized ? 3000 : 5000, large = 4 * small;
-  const double none = seconds(5), few = seconds(small) - none, many = seconds(large) - none;
+  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({args(5), args(small), args(large)}, 3);
+  for (const driver_support::Result& r : runs) EXPECT_EQ(r.status, 3) << r.err.substr(0, 300);
+  const double none = runs[0].cpuSeconds, few = runs[1].cpuSeconds - none, many = runs[2].cpuSeconds - none;
   EXPECT_LT(many / few, 8.0) << few << " s for " << small << ", " << many << " s for " << large;
 }
 
@@ -793,7 +834,7 @@ TEST_F(Sizes, MissingElementsCostLinearInTheirNumber) {
 // however many there are: eight times as many add about eight times as much, not sixty-four.
 TEST_F(Sizes, AMultiportsConnectionsCostLinearInTheirNumber) {
   const ModelLibrary lib(TARVOS_LIBRARY);
-  auto seconds = [&](bool byConnect, int n) {
+  auto options = [&](bool byConnect, int n) {
     RunOptions o = Options(lib, "REACTORBASE2", {});
     std::string names;
     for (int k = 1; k <= n; ++k) {
@@ -801,25 +842,26 @@ TEST_F(Sizes, AMultiportsConnectionsCostLinearInTheirNumber) {
       names += (k > 1 ? ",S" : "S") + std::to_string(k);
     }
     if (!byConnect) o.settings.push_back({"IN_F.ConnectionSet", names});
-    // The processor time the run takes, the least of three: a shared machine may stall one run,
-    // never make one cheaper.
-    double least = 1e9;
-    for (int run = 0; run < 3; ++run) {
+    return o;
+  };
+  // The processor time each run takes, the least of three in turns.
+  auto seconds = [&](const std::vector<RunOptions>& runs) {
+    return driver_support::LeastSecondsInTurns(3, runs.size(), [&](std::size_t j) {
       const double start = CpuSeconds();
-      HostRun host(lib.Create("REACTORBASE2"), o);
+      HostRun host(lib.Create("REACTORBASE2"), runs[j]);
       host.Drive();
-      least = std::min(least, CpuSeconds() - start);
-      EXPECT_EQ(host.Errors(), std::vector<std::string>{}) << n;
-    }
-    return least;
+      const double spent = CpuSeconds() - start;
+      EXPECT_EQ(host.Errors(), std::vector<std::string>{}) << j;
+      return spent;
+    });
   };
   // What the connections add to a run without them; the sanitizers' build, some ten times
   // slower, at a quarter of the sizes. Alone the ratio is 11 to 13 (the caches); a loaded machine
   // has been seen to add half as much again. A quadratic cost, some 64, still fails the bound.
   const int small = kSanitized ? 125 : 500, large = 8 * small;
-  const double none = seconds(true, 0);
   for (bool byConnect : {true, false}) {
-    const double few = seconds(byConnect, small) - none, many = seconds(byConnect, large) - none;
+    const std::vector<double> least = seconds({options(true, 0), options(byConnect, small), options(byConnect, large)});
+    const double none = least[0], few = least[1] - none, many = least[2] - none;
     EXPECT_LT(many / few, 32.0) << (byConnect ? "--connect" : "ConnectionSet") << ": " << few
                                                   << " s for " << small << ", " << many << " s for " << large;
   }
@@ -894,11 +936,10 @@ TEST_F(Sizes, ConnectionsPastTheRuleAreRefusedBeforeTheirPortsAreMade) {
     if (!c.byConnect) out.insert(out.end(), {"--set", "IN_F.ConnectionSet=" + names});
     return out;
   };
-  const driver_support::Result made = CheapestRun(args({2000, true}), 1, "/dev/null");  // a stall only widens the bound
-  ASSERT_EQ(made.status, 0) << made.err;
+  Accepted made{args({2000, true})};
   for (const Case c : {Case{20000, true}, Case{22000, true}, Case{48000, true}, Case{20000, false}}) {
     const std::string label = std::to_string(c.connections) + (c.byConnect ? " by --connect" : " in the set");
-    const driver_support::Result r = CheapestRun(args(c), 2);
+    const driver_support::Result r = WeighedRefusal(args(c), made, 1, label + ": against 2000 connections made: ");
     EXPECT_EQ(r.status, 3) << label << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << label << r.err;
     EXPECT_NE(r.err.find(c.byConnect ? "tarvos: --connect IN_F" : "tarvos: cannot set IN_F.ConnectionSet to \"S1,S2,"),
@@ -909,7 +950,6 @@ TEST_F(Sizes, ConnectionsPastTheRuleAreRefusedBeforeTheirPortsAreMade) {
               std::string::npos)
         << label << r.err;
     EXPECT_TRUE(r.out.empty()) << label;
-    EXPECT_LT(r.cpuSeconds, made.cpuSeconds) << label << ": " << made.cpuSeconds << " s for 2000 connections made";
     if (!kSanitized) {
       EXPECT_LT(r.peakKilobytes, 200L * 1024) << label;
     }
@@ -997,29 +1037,34 @@ TEST_F(Sizes, APeakIsTheDriversOwnHoweverLargeTheTestsProcess) {
 // the whole table cost sixteen times (2.4 s at 30,000 letters). And a name is sought only for a
 // line the run shows: four times as many unknown members cost about four times as much.
 TEST_F(Sizes, ANearNameCostsLinearInTheNamesLengthAndTheLinesShown) {
-  auto least = [](const std::vector<std::string>& args, int status, const std::string& shows) {
-    const driver_support::Result r = CheapestRun(args, 3);
-    EXPECT_EQ(r.status, status) << r.err.substr(0, 300);
-    EXPECT_NE(r.err.find(shows), std::string::npos) << r.err.substr(0, 300);  // the search was made
-    return r.cpuSeconds;
+  // The processor time of each run, the cheapest of three in turns.
+  auto least = [](const std::vector<std::vector<std::string>>& runs, int status, const std::string& shows) {
+    std::vector<double> seconds;
+    for (const driver_support::Result& r : CheapestRunsInTurns(runs, 3)) {
+      EXPECT_EQ(r.status, status) << r.err.substr(0, 300);
+      EXPECT_NE(r.err.find(shows), std::string::npos) << r.err.substr(0, 300);  // the search was made
+      seconds.push_back(r.cpuSeconds);
+    }
+    return seconds;
   };
   auto longName = [&](int n) {
     const std::string given = std::string(static_cast<std::size_t>(n - 1), 'B') + "C";
-    return least({"run", "PSV_VAP", "--components", "A," + std::string(static_cast<std::size_t>(n), 'B'),
-                  "--set", "Y(" + given + ")=0.2", "--json"},
-                 2, "; the nearest name is Y(BBBB");
+    return std::vector<std::string>{"run", "PSV_VAP", "--components", "A," + std::string(static_cast<std::size_t>(n), 'B'),
+                                    "--set", "Y(" + given + ")=0.2", "--json"};
   };
   const int length = kSanitized ? 4000 : 10000;
-  const double shorter = longName(length), longer = longName(4 * length);
+  const std::vector<double> names = least({longName(length), longName(4 * length)}, 2, "; the nearest name is Y(BBBB");
+  const double shorter = names[0], longer = names[1];
   EXPECT_LT(longer / shorter, 6.0) << shorter << " s for " << length << " letters, " << longer << " s for four times";
 
   auto unknownMembers = [&](int n) {
     std::vector<std::string> args{"run", "STRIPPER", "--components", "A,B", "--set", "NSTAGE=5"};
     for (int k = 1; k <= n; ++k) args.insert(args.end(), {"--set", "STAGE(5).NOSUCH" + std::to_string(k) + "=1"});
-    return least(args, 2, " more errors not shown");
+    return args;
   };
   const int members = kSanitized ? 1000 : 5000;
-  const double fewer = unknownMembers(members), more = unknownMembers(4 * members);
+  const std::vector<double> lines = least({unknownMembers(members), unknownMembers(4 * members)}, 2, " more errors not shown");
+  const double fewer = lines[0], more = lines[1];
   EXPECT_LT(more / fewer, 6.0) << fewer << " s for " << members << " unknown members, " << more << " s for four times";
 }
 
@@ -1034,15 +1079,17 @@ TEST_F(Sizes, ANameManyEditsFromEveryOtherCostsWhatALineCosts) {
     for (; name.size() < n; seed = seed * 1103515245u + 12345u) name += (seed >> 16) % 2 ? 'B' : 'C';
     return name;
   };
-  auto seconds = [&](std::size_t n) {
-    const driver_support::Result r = CheapestRun(
-        {"run", "PSV_VAP", "--components", "A," + drawn(n, 1), "--set", "Y(" + drawn(n, 2) + ")=0.2", "--json"}, 3);
-    EXPECT_EQ(r.status, 2) << r.err.substr(0, 300);
-    EXPECT_NE(r.err.find("; the nearest name is Y(" + drawn(n, 1).substr(0, 40)), std::string::npos) << n;
-    return r.cpuSeconds;
+  auto args = [&](std::size_t n) {
+    return std::vector<std::string>{"run", "PSV_VAP", "--components", "A," + drawn(n, 1), "--set", "Y(" + drawn(n, 2) + ")=0.2",
+                                    "--json"};
   };
   const std::size_t length = 20000;
-  const double shorter = seconds(length), longer = seconds(4 * length);
+  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({args(length), args(4 * length)}, 3);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(runs[k].status, 2) << runs[k].err.substr(0, 300);
+    EXPECT_NE(runs[k].err.find("; the nearest name is Y(" + drawn(k ? 4 * length : length, 1).substr(0, 40)), std::string::npos) << k;
+  }
+  const double shorter = runs[0].cpuSeconds, longer = runs[1].cpuSeconds;
   EXPECT_LT(longer / shorter, 6.0) << shorter << " s for " << length << " letters, " << longer << " s for four times";
 }
 
@@ -1076,7 +1123,8 @@ TEST_F(Sizes, ANearNameAmongFarOnesCostsWhatTheLineCosts) {
     sought.insert(sought.end(), {"--set", "Y(" + addedOrDropped(base, 5) + ")=0.5"});
     far.insert(far.end(), {"--set", "Y(" + std::string(base.size(), digit) + ")=0.5"});
   }
-  const driver_support::Result none = CheapestRun(far, 3), some = CheapestRun(sought, 3);
+  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({far, sought}, 3);
+  const driver_support::Result &none = runs[0], &some = runs[1];
   EXPECT_EQ(some.status, 2) << some.err.substr(0, 300);
   std::size_t offered = 0;
   for (std::size_t at = 0; (at = some.err.find("; the nearest name is Y(" + near + ")\n", at)) != std::string::npos; ++at) ++offered;
