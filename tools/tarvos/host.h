@@ -2,10 +2,12 @@
 // it, with its sub-models, through the life cycle as a simulator would.
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,7 +37,7 @@ class InputErrors {
     }
     return false;
   }
-  void Add(const std::string& line);
+  void Add(std::string line);
   // A line with a near name: searched for where the line is shown, or where a line shown has its
   // base (the two may be one line). Past those, a line is told from the others by its base alone,
   // and the lines not shown hold it.
@@ -45,22 +47,33 @@ class InputErrors {
   void ThrowAny() const;  // UsageErrors with every line, when there is one
 
  private:
-  // Lines told apart by their text, each held once, in m_lines: the sets hold their places in it.
-  struct ByText {
-    using is_transparent = void;
+  // Lines told apart by their text, each held once, in m_lines: the sets hold their places in it,
+  // hashed by their text, so that a line of thousands costs one look, whatever the others hold.
+  struct Text {
     const std::vector<std::string>* lines;
-    std::string_view Text(std::size_t k) const { return (*lines)[k]; }
-    static std::string_view Text(std::string_view text) { return text; }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      return Text(a) < Text(b);
+    std::string_view Of(std::size_t k) const { return (*lines)[k]; }
+    static std::string_view Of(std::string_view text) { return text; }
+  };
+  struct TextHash : Text {
+    using is_transparent = void;
+    template <class A>
+    std::size_t operator()(const A& a) const {
+      return std::hash<std::string_view>{}(Of(a));
     }
   };
-  using Places = std::set<std::size_t, ByText>;
+  struct SameText : Text {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return Of(a) == Of(b);
+    }
+  };
+  using Places = std::unordered_set<std::size_t, TextHash, SameText>;
 
   std::vector<std::string> m_lines;
-  Places m_seen{ByText{&m_lines}};  // thousands of settings may be bad alike
-  Places m_hiddenBases{ByText{&m_lines}};  // of the lines with a near name, past those shown
+  Places m_seen{0, TextHash{{&m_lines}}, SameText{{&m_lines}}};  // thousands of settings may be bad alike
+  // Of the lines with a near name, past those shown.
+  Places m_hiddenBases{0, TextHash{{&m_lines}}, SameText{{&m_lines}}};
   std::set<std::string> m_shownBases;  // of the lines with a near name shown, ten at most
 };
 
@@ -261,6 +274,10 @@ class HostRun {
   // names, where the member's own path is another (through a structure reference, to a global).
   VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement,
                    std::string* route = nullptr) const;
+  // The same, but a name that its holder does not have is no exception: null, with its line in
+  // `unknown`. Thousands of mistyped names would each pay for an unwinding.
+  VQ_Type* Find(const std::string& path, std::string& attribute, bool& missingElement, std::optional<NearLine>& unknown,
+                std::string* route = nullptr) const;
   // The line for a path whose element is not there, the line's beginning given.
   NearLine NoSuchElement(const std::string& line, const std::string& path) const;
   void Apply(UserSetting& s, VQ_Type& target, const std::string& attribute);
