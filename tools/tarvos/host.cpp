@@ -300,9 +300,8 @@ InputErrors::InputErrors(std::vector<std::string> lines) {
 }
 
 void InputErrors::Add(std::string line) {
-  if (m_seen.count(std::string_view(line))) return;
   m_lines.push_back(std::move(line));
-  m_seen.insert(m_lines.size() - 1);
+  if (!m_seen.insert(m_lines.size() - 1).second) m_lines.pop_back();
 }
 
 void InputErrors::Add(const NearLine& line) {
@@ -316,8 +315,20 @@ void InputErrors::Add(const NearLine& line) {
   }
 }
 
-void InputErrors::ThrowAny() const {
+std::vector<std::string> InputErrors::Lines() && {
+  // The sets hold places in the lines: they go too.
+  m_seen.clear();
+  m_hiddenBases.clear();
+  m_shownBases.clear();
+  return std::exchange(m_lines, {});
+}
+
+void InputErrors::ThrowAny() const& {
   if (!m_lines.empty()) throw UsageErrors(m_lines);
+}
+
+void InputErrors::ThrowAny() && {
+  if (!m_lines.empty()) throw UsageErrors(std::move(*this).Lines());
 }
 
 using user_text::ParseInt;
@@ -829,7 +840,7 @@ void HostRun::VerifySettings() {
     m_input.Add(s.path.substr(0, s.path.rfind('.')) + ": the lower bound " + VQ_RealText(var->Lower()) +
                 " is above the upper bound " + VQ_RealText(var->Upper()));
   }
-  m_input.ThrowAny();
+  std::move(m_input).ThrowAny();  // the run ends with its lines
 }
 
 // What there is where a path's element is not: the first element on the path that is missing, and

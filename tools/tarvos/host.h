@@ -43,8 +43,11 @@ class InputErrors {
   // and the lines not shown hold it.
   void Add(const NearLine& line);
   bool Empty() const { return m_lines.empty(); }
-  const std::vector<std::string>& Lines() const { return m_lines; }
-  void ThrowAny() const;  // UsageErrors with every line, when there is one
+  const std::vector<std::string>& Lines() const& { return m_lines; }
+  // The lines taken, none left: thousands of them go on to a run or an exception without a copy.
+  std::vector<std::string> Lines() &&;
+  void ThrowAny() const&;  // UsageErrors with every line, when there is one
+  void ThrowAny() &&;  // the same, the lines taken with it
 
  private:
   // Lines told apart by their text, each held once, in m_lines: the sets hold their places in it,
