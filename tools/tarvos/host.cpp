@@ -309,9 +309,9 @@ void InputErrors::Add(const NearLine& line) {
   if (shown || m_shownBases.count(line.Base())) {
     if (shown) m_shownBases.insert(line.Base());
     Add(line.Whole());
-  } else if (!m_hiddenBases.count(std::string_view(line.Base()))) {
+  } else {
     m_lines.push_back(line.Base());
-    m_hiddenBases.insert(m_lines.size() - 1);
+    if (!m_hiddenBases.insert(m_lines.size() - 1).second) m_lines.pop_back();
   }
 }
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -50,33 +49,22 @@ class InputErrors {
   void ThrowAny() &&;  // the same, the lines taken with it
 
  private:
-  // Lines told apart by their text, each held once, in m_lines: the sets hold their places in it,
-  // hashed by their text, so that a line of thousands costs one look, whatever the others hold.
-  struct Text {
+  // Lines told apart by their text, each held once, in m_lines: the sets hold their places in it.
+  struct ByText {
+    using is_transparent = void;
     const std::vector<std::string>* lines;
-    std::string_view Of(std::size_t k) const { return (*lines)[k]; }
-    static std::string_view Of(std::string_view text) { return text; }
-  };
-  struct TextHash : Text {
-    using is_transparent = void;
-    template <class A>
-    std::size_t operator()(const A& a) const {
-      return std::hash<std::string_view>{}(Of(a));
-    }
-  };
-  struct SameText : Text {
-    using is_transparent = void;
+    std::string_view Text(std::size_t k) const { return (*lines)[k]; }
+    static std::string_view Text(std::string_view text) { return text; }
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return Of(a) == Of(b);
+      return Text(a) < Text(b);
     }
   };
-  using Places = std::unordered_set<std::size_t, TextHash, SameText>;
+  using Places = std::set<std::size_t, ByText>;
 
   std::vector<std::string> m_lines;
-  Places m_seen{0, TextHash{{&m_lines}}, SameText{{&m_lines}}};  // thousands of settings may be bad alike
-  // Of the lines with a near name, past those shown.
-  Places m_hiddenBases{0, TextHash{{&m_lines}}, SameText{{&m_lines}}};
+  Places m_seen{ByText{&m_lines}};  // thousands of settings may be bad alike
+  Places m_hiddenBases{ByText{&m_lines}};  // of the lines with a near name, past those shown
   std::set<std::string> m_shownBases;  // of the lines with a near name shown, ten at most
 };
 
