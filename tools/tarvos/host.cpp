@@ -423,7 +423,8 @@ TopReference::~TopReference() {
 }
 
 HostRun::HostRun(VQ_Container* top, RunOptions options)
-    : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)), m_input(std::move(m_options.errors)) {
+    : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)),
+      m_input(std::move(m_options.errors)) {
   if (!m_top) throw std::runtime_error("the factory returned an object that is not a model");
   if (!m_options.container.empty()) vq_runtime::NameTop(*m_top, m_options.container);
   std::set<std::string> seen;
