@@ -336,13 +336,13 @@ void Dimension(const std::vector<VQ_ModelType*>& models) {
 
 
 InputErrors::InputErrors(std::vector<std::string> lines) {
-  for (const auto& line : lines) Add(line);
+  m_lines.reserve(lines.size());
+  for (auto& line : lines) Add(std::move(line));
 }
 
-void InputErrors::Add(const std::string& line) {
-  if (m_seen.count(std::string_view(line))) return;
-  m_lines.push_back(line);
-  m_seen.insert(m_lines.size() - 1);
+void InputErrors::Add(std::string line) {
+  m_lines.push_back(std::move(line));
+  if (!m_seen.insert(m_lines.size() - 1).second) m_lines.pop_back();
 }
 
 void InputErrors::Add(const NearLine& line) {
@@ -350,14 +350,26 @@ void InputErrors::Add(const NearLine& line) {
   if (shown || m_shownBases.count(line.Base())) {
     if (shown) m_shownBases.insert(line.Base());
     Add(line.Whole());
-  } else if (!m_hiddenBases.count(std::string_view(line.Base()))) {
+  } else {
     m_lines.push_back(line.Base());
-    m_hiddenBases.insert(m_lines.size() - 1);
+    if (!m_hiddenBases.insert(m_lines.size() - 1).second) m_lines.pop_back();
   }
 }
 
-void InputErrors::ThrowAny() const {
+std::vector<std::string> InputErrors::Lines() && {
+  // The sets hold places in the lines: they go too.
+  m_seen.clear();
+  m_hiddenBases.clear();
+  m_shownBases.clear();
+  return std::exchange(m_lines, {});
+}
+
+void InputErrors::ThrowAny() const& {
   if (!m_lines.empty()) throw UsageErrors(m_lines);
+}
+
+void InputErrors::ThrowAny() && {
+  if (!m_lines.empty()) throw UsageErrors(std::move(*this).Lines());
 }
 
 using user_text::ParseInt;
@@ -456,7 +468,8 @@ TopReference::~TopReference() {
 }
 
 HostRun::HostRun(VQ_Container* top, RunOptions options)
-    : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)), m_input(m_options.errors) {
+    : m_reference(top), m_top(dynamic_cast<VQ_ModelType*>(top)), m_options(std::move(options)),
+      m_input(std::move(m_options.errors)) {
   if (!m_top) throw std::runtime_error("the factory returned an object that is not a model");
   if (!m_options.container.empty()) vq_runtime::NameTop(*m_top, m_options.container);
   std::set<std::string> seen;
@@ -571,8 +584,17 @@ void HostRun::InheritComponentLists() {
 
 VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool& missingElement,
                           std::string* route) const {
+  std::optional<NearLine> unknown;
+  VQ_Type* found = Find(path, attribute, missingElement, unknown, route);
+  if (unknown) throw NearMiss(std::move(*unknown));
+  return found;
+}
+
+VQ_Type* HostRun::Find(const std::string& path, std::string& attribute, bool& missingElement,
+                       std::optional<NearLine>& unknown, std::string* route) const {
   static const char* const kAttributes[] = {"VALUE", "SPEC", "LOWER", "UPPER"};
   missingElement = false;
+  unknown.reset();
   attribute.clear();
   if (route) route->clear();
   VQ_Type* cur = m_top;
@@ -627,7 +649,8 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
         throw UsageError("unknown member " + user_text::Named(name) + in + "; " + shown + " is an array: an element's path is " +
                          ElementForm(shown, *array) + rest);
       }
-      throw NearMiss(Beneath("unknown member " + user_text::Named(name) + in, *cur, shown, name));
+      unknown.emplace(Beneath("unknown member " + user_text::Named(name) + in, *cur, shown, name));
+      return nullptr;
     }
     if (route) *route += (i ? "." : "") + std::string(next->Name().view());
     next = next->Resolved();  // a handle stands for its target
@@ -641,7 +664,8 @@ VQ_Type* HostRun::Resolve(const std::string& path, std::string& attribute, bool&
         fixed.replace(start, part.size(), name + ".CONNECTION" + part.substr(open));
         throw UsageError(name + in + " is a multiport: a connection's path is " + fixed);
       }
-      throw NearMiss(NotAnArray(name + in + " is no array", *cur, name));
+      unknown.emplace(NotAnArray(name + in + " is no array", *cur, name));
+      return nullptr;
     }
     if (!indices.empty()) {
       VQ_Type* element = next->FindElement(indices);
@@ -866,7 +890,7 @@ void HostRun::VerifySettings() {
     m_input.Add(s.path.substr(0, s.path.rfind('.')) + ": the lower bound " + VQ_RealText(var->Lower()) +
                 " is above the upper bound " + VQ_RealText(var->Upper()));
   }
-  m_input.ThrowAny();
+  std::move(m_input).ThrowAny();  // the run ends with its lines
 }
 
 // What there is where a path's element is not: the first element on the path that is missing, and
@@ -1005,10 +1029,17 @@ bool HostRun::ApplySettings() {
   for (std::size_t k = 0; k < m_options.settings.size(); ++k) {
     UserSetting& s = m_options.settings[k];
     if (s.applied || s.refused || reference[k]) continue;
+    bool unknownName = false;
     s.refused = !m_input.Try([&] {
       std::string attribute;
       bool missing = false;
-      VQ_Type* target = Resolve(s.path, attribute, missing);
+      std::optional<NearLine> unknown;
+      VQ_Type* target = Find(s.path, attribute, missing, unknown);
+      if (unknown) {
+        m_input.Add(*unknown);
+        unknownName = true;
+        return;
+      }
       if (missing) {
         pending = true;
         return;
@@ -1017,7 +1048,7 @@ bool HostRun::ApplySettings() {
       const std::string before = reference ? reference->ValueText() : "";
       Apply(s, *target, attribute);
       if (reference) named.push_back({&s, before});
-    });
+    }) || unknownName;
   }
   ReachNamed(named);
   return pending;
@@ -1097,13 +1128,14 @@ void HostRun::NameStructures() {
     if (s.applied || s.path.find_first_of(".(") != std::string::npos) continue;
     std::string attribute;
     bool missing = false;
+    std::optional<NearLine> unknown;
     VQ_Type* target = nullptr;
     try {
-      target = Resolve(s.path, attribute, missing);
+      target = Find(s.path, attribute, missing, unknown);
     } catch (const UsageError&) {
       continue;  // a bad path is reported with the other settings
     }
-    auto* reference = missing ? nullptr : dynamic_cast<VQ_GlobalStructureRefBase*>(target);
+    auto* reference = missing || unknown ? nullptr : dynamic_cast<VQ_GlobalStructureRefBase*>(target);
     if (!reference) continue;
     const std::string before = reference->ValueText();
     if (m_input.Try([&] { Apply(s, *target, attribute); })) named.push_back({&s, before});

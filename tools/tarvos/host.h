@@ -2,6 +2,7 @@
 // it, with its sub-models, through the life cycle as a simulator would.
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -35,14 +36,17 @@ class InputErrors {
     }
     return false;
   }
-  void Add(const std::string& line);
+  void Add(std::string line);
   // A line with a near name: searched for where the line is shown, or where a line shown has its
   // base (the two may be one line). Past those, a line is told from the others by its base alone,
   // and the lines not shown hold it.
   void Add(const NearLine& line);
   bool Empty() const { return m_lines.empty(); }
-  const std::vector<std::string>& Lines() const { return m_lines; }
-  void ThrowAny() const;  // UsageErrors with every line, when there is one
+  const std::vector<std::string>& Lines() const& { return m_lines; }
+  // The lines taken, none left: thousands of them go on to a run or an exception without a copy.
+  std::vector<std::string> Lines() &&;
+  void ThrowAny() const&;  // UsageErrors with every line, when there is one
+  void ThrowAny() &&;  // the same, the lines taken with it
 
  private:
   // Lines told apart by their text, each held once, in m_lines: the sets hold their places in it.
@@ -261,6 +265,10 @@ class HostRun {
   // names, where the member's own path is another (through a structure reference, to a global).
   VQ_Type* Resolve(const std::string& path, std::string& attribute, bool& missingElement,
                    std::string* route = nullptr) const;
+  // The same, but a name that its holder does not have is no exception: null, with its line in
+  // `unknown`. Thousands of mistyped names would each pay for an unwinding.
+  VQ_Type* Find(const std::string& path, std::string& attribute, bool& missingElement, std::optional<NearLine>& unknown,
+                std::string* route = nullptr) const;
   // The line for a path whose element is not there, the line's beginning given.
   NearLine NoSuchElement(const std::string& line, const std::string& path) const;
   void Apply(UserSetting& s, VQ_Type& target, const std::string& attribute);

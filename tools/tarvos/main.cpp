@@ -629,7 +629,7 @@ static int Main(int argc, char** argv) {
     plainLines();
     if (!known) input.ThrowAny();
     options.container = container;
-    options.errors = input.Lines();
+    options.errors = std::move(input).Lines();
     vq_runtime::SetLogging(true);
     HostRun host(lib.Create(container), std::move(options));
     try {
