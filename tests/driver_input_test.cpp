@@ -994,17 +994,7 @@ class Draw {
     return name;
   }
   std::u32string Edited(std::u32string name, unsigned edits, unsigned letters) {
-    for (; edits > 0; --edits) {
-      const unsigned kind = Next(4);
-      if (kind == 0 && !name.empty()) name.erase(Next(static_cast<unsigned>(name.size())), 1);
-      else if (kind == 1) name.insert(Next(static_cast<unsigned>(name.size()) + 1), 1, Ideograph(letters));
-      else if (kind == 2 && !name.empty()) name[Next(static_cast<unsigned>(name.size()))] = Ideograph(letters);
-      else if (name.size() > 1) {
-        const unsigned at = Next(static_cast<unsigned>(name.size()) - 1);
-        std::swap(name[at], name[at + 1]);
-      }
-    }
-    return name;
+    return EditedWith(std::move(name), edits, 4, [&] { return Ideograph(letters); });
   }
   static std::string Utf8(const std::u32string& name) {
     std::string out;
@@ -1022,11 +1012,18 @@ class Draw {
   }
   // Edits of the first `kinds` of: a letter dropped, added, changed, two neighbours swapped.
   std::string Edited(std::string name, unsigned edits, unsigned letters, unsigned kinds = 4) {
+    return EditedWith(std::move(name), edits, kinds, [&] { return Letter(letters); });
+  }
+
+ private:
+  // Edits of either kind of name, each new letter from `letter`.
+  template <class Text, class NewLetter>
+  Text EditedWith(Text name, unsigned edits, unsigned kinds, NewLetter letter) {
     for (; edits > 0; --edits) {
       const unsigned kind = Next(kinds);
       if (kind == 0 && !name.empty()) name.erase(Next(static_cast<unsigned>(name.size())), 1);
-      else if (kind == 1) name.insert(Next(static_cast<unsigned>(name.size()) + 1), 1, Letter(letters));
-      else if (kind == 2 && !name.empty()) name[Next(static_cast<unsigned>(name.size()))] = Letter(letters);
+      else if (kind == 1) name.insert(Next(static_cast<unsigned>(name.size()) + 1), 1, letter());
+      else if (kind == 2 && !name.empty()) name[Next(static_cast<unsigned>(name.size()))] = letter();
       else if (name.size() > 1) {
         const unsigned at = Next(static_cast<unsigned>(name.size()) - 1);
         std::swap(name[at], name[at + 1]);
@@ -1034,8 +1031,6 @@ class Draw {
     }
     return name;
   }
-
- private:
   unsigned m_seed = 12345;
 };
 
