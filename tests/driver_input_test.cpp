@@ -195,6 +195,65 @@ TEST(DriverInput, EverySettingStandsOnItsOwnMemberAtTheEnd) {
   });
 }
 
+// A setting given again with its value, by its path in any case or by another path to its member,
+// is one setting: the run is the one of its first giving, document and lines byte for byte. Another
+// text is another value, refused as any second value is, even where it reads as the same number.
+TEST(DriverInput, ASettingGivenAgainWithItsValueIsOneSetting) {
+  const std::vector<std::string> chemistry{"run", "PSV_BASE", "--components", "A,B", "--component-option", "CHEMISTRY=C1",
+                                           "--component-option", "TRUE-COMP=Yes", "--set", "VALIDPHASES=Vapor-Liquid"};
+  const std::string peflash = "PEFLASH2(1).CHEMISTRYNAME.CHEMSET=1";
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> again;  // --set values after the run's own
+    std::vector<std::string> once;   // the run they are one with
+  } cases[] = {
+      {{"run", "PSV_SIMPLE"}, {"FLUX=2", "FLUX=2"}, {"FLUX=2"}},
+      {{"run", "PSV_SIMPLE"}, {"FLUX=2", "flux=2", "Flux.Value=2"}, {"FLUX=2"}},
+      {{"run", "PSV_SIMPLE"}, {"FLUX.LOWER=-1", "FLUX=2", "flux.lower=-1"}, {"FLUX.LOWER=-1", "FLUX=2"}},
+      {{"run", "PSV_SW"}, {"SEGMENTS=A,B", "SFLOWC(A)=5", "segments=A,B"}, {"SEGMENTS=A,B", "SFLOWC(A)=5"}},
+      // The record is the first giving's, at its path, whichever path the other takes.
+      {chemistry, {"CHEMISTRYNAME.CHEMSET=1", peflash}, {"CHEMISTRYNAME.CHEMSET=1"}},
+      {chemistry, {peflash, "PEFLASH2(1).chemistryname.CHEMSET=1"}, {peflash}},
+      // A value refused is refused once, with its one line.
+      {{"run", "PSV_SIMPLE"}, {"FLUX=abc", "flux.VALUE=abc"}, {"FLUX=abc"}},
+      {{"run", "DOMAINREV"}, {"NUMSECTIONS=0", "NUMSECTIONS=0"}, {"NUMSECTIONS=0"}},
+      {{"run", "POWERLAW", "--components", "A", "--set", "REACTIONS=1"}, {"TOTERM(1)=maybe", "toterm(1)=maybe"},
+       {"TOTERM(1)=maybe"}},
+  };
+  auto run = [](std::vector<std::string> args, const std::vector<std::string>& sets, bool json) {
+    args.insert(args.begin(), {"--library", kLibrary});
+    for (const auto& s : sets) args.insert(args.end(), {"--set", s});
+    if (json) args.push_back("--json");
+    return RunDriver(args);
+  };
+  for (const auto& c : cases) {
+    std::string label;
+    for (const auto& a : c.again) label += a + " ";
+    for (const bool json : {false, true}) {
+      const Result again = run(c.args, c.again, json), once = run(c.args, c.once, json);
+      EXPECT_EQ(again.status, once.status) << label << "\n" << again.err;
+      EXPECT_EQ(again.out, once.out) << label;
+      EXPECT_EQ(again.err, once.err) << label;
+    }
+  }
+  const struct {
+    std::vector<std::string> sets;
+    std::string err;
+  } refused[] = {
+      {{"FLUX=1", "FLUX=1.0"}, "tarvos: --set FLUX is given twice\n"},
+      {{"FLUX=1", "flux=1 "}, "tarvos: --set flux is given twice\n"},
+      // The third is the first again: only the second is refused.
+      {{"FLUX=1", "FLUX=2", "flux.VALUE=1"}, "tarvos: --set FLUX is given twice\n"},
+      {{"FLUX=2", "FLUX=1", "flux.VALUE=1"},
+       "tarvos: --set FLUX is given twice\ntarvos: --set flux.VALUE sets the same member as --set FLUX\n"},
+  };
+  for (const auto& r : refused) {
+    const Result got = run({"run", "PSV_SIMPLE"}, r.sets, false);
+    EXPECT_EQ(got.status, 2) << r.sets.back();
+    EXPECT_EQ(got.err, r.err) << r.sets.back();
+  }
+}
+
 TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
   Check({
       {kLibrary, {"run", "BBH", "--set", "THETA=1e308"}, 3, "BBH: statement 47 assigns SINPHI"},

@@ -424,7 +424,7 @@ TEST(DriverLists, RefusedListsAndMissingElementsAreOneLine) {
                    "needs one of the segments named as B's (FR.SEGMON(B)=SA)\n"},
            // One structure a name: one member given by two paths, and a name held as two classes.
            Refused{"PSV_BASE --components A,B --component-option CHEMISTRY=C1 --component-option TRUE-COMP=Yes "
-                   "--set VALIDPHASES=Vapor-Liquid --set CHEMISTRYNAME.CHEMSET=1 --set 'PEFLASH2(1).CHEMISTRYNAME.CHEMSET=1'",
+                   "--set VALIDPHASES=Vapor-Liquid --set CHEMISTRYNAME.CHEMSET=1 --set 'PEFLASH2(1).CHEMISTRYNAME.CHEMSET=2'",
                    2, "tarvos: --set PEFLASH2(1).CHEMISTRYNAME.CHEMSET sets the same member as --set CHEMISTRYNAME.CHEMSET\n"},
            Refused{"POLPLUG --components A,B --set OPENZN=X --set OPENFR=x", 2,
                    "tarvos: --set OPENFR: structure reference OPENFR names x, a ZNGLOBAL structure, but it takes a "

@@ -121,17 +121,23 @@ TEST(DriverOutput, TheUsersRecordsNameWhatTheUserGaveAsItWasGiven) {
       records.push_back(line + " := " + r["value"].get<std::string>());
     }
     EXPECT_EQ(records, c.records) << Label(c.args);
-    // --set takes each user's path to the member the record is of: given again there, it is the
-    // same member set twice.
+    // --set takes each user's path to the member the record is of: given again there with another
+    // value, it is the same member set twice; with the value a --set gave, the one setting again.
+    const bool connects = std::find(c.args.begin(), c.args.end(), "--connect") != c.args.end();
     for (const auto& r : parsed["assignments"]) {
       if (r["model"] != "(user)") continue;
       std::string path = r["target"];
       if (r["attribute"] != "VALUE") path += "." + r["attribute"].get<std::string>();
-      const Result again = RunDriver(With(args, {"--set", path + "=" + r["value"].get<std::string>()}));
+      const std::string value = r["value"];
+      const Result again = RunDriver(With(args, {"--set", path + "=" + value + "0"}));
       EXPECT_EQ(again.status, 2) << Label(c.args) << path;
       const bool same = again.err.find(" is given twice") != std::string::npos ||
                         again.err.find(" sets the same member as ") != std::string::npos;
       EXPECT_TRUE(same) << Label(c.args) << path << "\n" << again.err;
+      if (connects) continue;
+      const Result one = RunDriver(With(args, {"--set", path + "=" + value}));
+      EXPECT_EQ(one.status, 0) << Label(c.args) << path << "\n" << one.err;
+      EXPECT_EQ(one.out, text.out) << Label(c.args) << path;
     }
   }
   // The structure's name is on its reference, in both forms.

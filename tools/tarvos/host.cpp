@@ -29,11 +29,15 @@ using user_text::Split;
 using user_text::Upper;
 using user_text::kOffered;
 
-bool ParseLogical(const std::string& path, const std::string& v) {
+// The value checks below give the line that refuses a value, "" (or none) where they take it: a
+// run of thousands of bad values pays for their lines, not for an unwinding each.
+std::string LogicalRefusal(const std::string& path, const std::string& v, bool& value) {
   std::string u = Upper(v);
-  if (u == "TRUE" || u == "YES" || u == "1") return true;
-  if (u == "FALSE" || u == "NO" || u == "0") return false;
-  throw UsageError(path + " takes True, False, Yes, No, 1 or 0, not " + user_text::Quoted(v));
+  if (u == "TRUE" || u == "YES" || u == "1" || u == "FALSE" || u == "NO" || u == "0") {
+    value = u == "TRUE" || u == "YES" || u == "1";
+    return "";
+  }
+  return path + " takes True, False, Yes, No, 1 or 0, not " + user_text::Quoted(v);
 }
 
 // The clause that offers the name nearest to a mistyped one, where one is near; searched for only
@@ -54,25 +58,29 @@ std::function<std::string()> NearestValueLater(std::string value, std::vector<st
 // is refused, as a host refuses it. A bound the type does not give (a plain real parameter's
 // -1e35) holds nothing back. The value shows as the user wrote it, the bound as the type gives it.
 template <class Parameter, class Number>
-void CheckBounds(const std::string& member, const std::string& text, const Parameter& p, Number value) {
+std::string BoundRefusal(const std::string& member, const std::string& text, const Parameter& p, Number value) {
   auto shown = [](auto bound) {
     if constexpr (std::is_same_v<decltype(bound), double>) return VQ_RealText(bound);
     else return std::to_string(bound);
   };
   if (p.VQ_DefaultLOWER() && value < p.Lower())
-    throw UsageError(member + ": " + user_text::Shown(text) + " is below its lower bound " + shown(p.Lower()));
+    return member + ": " + user_text::Shown(text) + " is below its lower bound " + shown(p.Lower());
   if (p.VQ_DefaultUPPER() && value > p.Upper())
-    throw UsageError(member + ": " + user_text::Shown(text) + " is above its upper bound " + shown(p.Upper()));
+    return member + ": " + user_text::Shown(text) + " is above its upper bound " + shown(p.Upper());
+  return "";
 }
 
-VQ_SpecType ParseSpec(const std::string& member, const std::string& v) {
+std::optional<NearLine> SpecRefusal(const std::string& member, const std::string& v, VQ_SpecType& spec) {
   std::vector<std::string> names;
   for (VQ_SpecType s : {VQ_SPEC_FREE, VQ_SPEC_INITIAL, VQ_SPEC_FIXED, VQ_SPEC_RATEINITIAL}) {
-    if (WVValue::CompareCI(v.c_str(), VQ_SpecName(s)) == 0 || v == std::to_string(static_cast<int>(s))) return s;
+    if (WVValue::CompareCI(v.c_str(), VQ_SpecName(s)) == 0 || v == std::to_string(static_cast<int>(s))) {
+      spec = s;
+      return std::nullopt;
+    }
     names.emplace_back(VQ_SpecName(s));
   }
-  throw NearMiss(NearLine(member + ".SPEC takes Free, Initial, Fixed or RateInitial, not " + user_text::Quoted(v),
-                          NearestValueLater(v, std::move(names))));
+  return NearLine(member + ".SPEC takes Free, Initial, Fixed or RateInitial, not " + user_text::Quoted(v),
+                  NearestValueLater(v, std::move(names)));
 }
 // Where a member's valid values are the components of the list its model reads, a value that is
 // none of them must be one: the flag that gives the list, "..." for those it gives already.
@@ -85,11 +93,7 @@ std::string MustBeAComponent(const std::string& value, const VQ_Type* member, co
   if (components.SetSize() != valid.SetSize()) return "";
   for (int i = 0; i < valid.SetSize(); ++i)
     if (std::string_view(components.String(i)) != valid.String(i)) return "";
-  try {
-    user_text::CheckNames("", {value});  // a name no component could have is no component to add
-  } catch (const UsageError&) {
-    return "";
-  }
+  if (!user_text::NamesRefusal("", {value}).empty()) return "";  // a name no component could have is no component to add
   const char* given = list->v().v();
   const std::string name = given ? given : "";
   const std::string flag = name == "Default" ? "--components " : "--component-list " + name + "=";
@@ -687,15 +691,19 @@ VQ_Type* HostRun::Find(const std::string& path, std::string& attribute, bool& mi
 // One member (with one attribute) takes one value from the user: a second path to it, by the same
 // text or through a handle, would silently drop one of the two. A --connect sets the port's flag,
 // or the multiport's names, as a --set would; connections of one multiport add to one another.
-void HostRun::Claim(const Claimant& who, const VQ_Type& target, const std::string& attribute) {
+HostRun::Claimed HostRun::TryClaim(const Claimant& who, const VQ_Type& target, const std::string& attribute,
+                                   std::string& refusal) {
   const ClaimKey key{&target, attribute.empty() ? "VALUE" : attribute};
   auto [it, fresh] = m_claimed.emplace(key, who);
   if (fresh) {
     m_claimsOf[who.setting ? static_cast<const void*>(who.setting) : who.connection].push_back(key);
-    return;
+    return Claimed::kFree;
   }
   const Claimant& held = it->second;
-  if (who.setting ? held.setting == who.setting : !held.setting) return;  // the same setting made again
+  if (who.setting ? held.setting == who.setting : !held.setting) return Claimed::kFree;  // the same setting made again
+  // The same value is the same text: what the user wrote twice alike is one setting, and text is
+  // the one rule every kind of member agrees on (1 and 1.0 are one real but no one integer).
+  if (who.setting && held.setting && who.setting->value == held.setting->value) return Claimed::kSame;
   auto name = [](const Claimant& c) { return c.setting ? "--set " + c.setting->path : "--connect " + c.connect; };
   // Two settings are named in one order whichever the user gave first: the refusal is the same.
   const auto later = [](const UserSetting& a, const UserSetting& b) {
@@ -706,8 +714,15 @@ void HostRun::Claim(const Claimant& who, const VQ_Type& target, const std::strin
   const Claimant& second = swap ? held : who;
   const Claimant& first = swap ? who : held;
   if (second.setting && first.setting && Upper(first.setting->path) == Upper(second.setting->path))
-    throw UsageError(name(second) + " is given twice");
-  throw UsageError(name(second) + " sets the same member as " + name(first));
+    refusal = name(second) + " is given twice";
+  else
+    refusal = name(second) + " sets the same member as " + name(first);
+  return Claimed::kRefused;
+}
+
+void HostRun::Claim(const Claimant& who, const VQ_Type& target, const std::string& attribute) {
+  std::string refusal;
+  if (TryClaim(who, target, attribute, refusal) == Claimed::kRefused) throw UsageError(refusal);
 }
 
 void HostRun::Unclaim(const void* who) {
@@ -722,12 +737,24 @@ void HostRun::Unclaim(const void* who) {
   m_claimsOf.erase(at);
 }
 
-void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribute) {
+bool HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribute) {
   const std::string& v = s.value;
   const std::string member = attribute.empty() ? s.path : s.path.substr(0, s.path.rfind('.'));
+  auto refuse = [this](auto&& line) {
+    m_input.Add(std::forward<decltype(line)>(line));
+    return false;
+  };
   if (auto* set = dynamic_cast<VQ_Set*>(&target); set && set->IsInternalIndexSet())
-    throw UsageError(member + " is an internal index set: its container gives it its members");
-  Claim({&s, {}}, target, attribute);
+    return refuse(member + " is an internal index set: its container gives it its members");
+  std::string line;
+  const Claimed claimed = TryClaim({&s, {}}, target, attribute, line);
+  if (claimed == Claimed::kRefused) return refuse(std::move(line));
+  s.again = claimed == Claimed::kSame;
+  if (s.again) {  // the member holds this value already, by the setting that claimed it
+    s.applied = true;
+    s.target.Reset(&target);
+    return true;
+  }
   vq_runtime::VQ_UserAssignment user;
   // The record names the member by the route the user took where its own path is another: a
   // global's is its name alone, and a structure's runs through the reference it shows beneath,
@@ -743,62 +770,71 @@ void HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribut
     VQ_Value record(value, 0u, 0u, 0);
     status = receiver.Assign(&record);
   };
+  double x = 0;
+  int i = 0;
   auto* var = dynamic_cast<VQ_REALVARIABLE*>(&target);
   if (attribute == "SPEC") {
     auto* variable = dynamic_cast<VQ_Variable*>(&target);
-    if (!variable) throw UsageError(s.path + ": only a variable has a specification");
-    send(variable->SPEC(), ParseSpec(member, v));
+    if (!variable) return refuse(s.path + ": only a variable has a specification");
+    VQ_SpecType spec = VQ_SPEC_FREE;
+    if (auto no = SpecRefusal(member, v, spec)) return refuse(std::move(*no));
+    send(variable->SPEC(), spec);
   } else if (attribute == "LOWER" || attribute == "UPPER") {
-    if (!var) throw UsageError(s.path + ": only a real variable has bounds");
-    send(attribute == "LOWER" ? var->LOWER() : var->UPPER(), ParseReal(s.path, v));
+    if (!var) return refuse(s.path + ": only a real variable has bounds");
+    if (line = user_text::RealRefusal(s.path, v, x); !line.empty()) return refuse(std::move(line));
+    send(attribute == "LOWER" ? var->LOWER() : var->UPPER(), x);
   } else if (var) {
-    send(var->VALUE(), ParseReal(s.path, v));
+    if (line = user_text::RealRefusal(s.path, v, x); !line.empty()) return refuse(std::move(line));
+    send(var->VALUE(), x);
   } else if (auto* rp = dynamic_cast<VQ_REALPARAMETER*>(&target)) {
-    const double x = ParseReal(s.path, v);
-    CheckBounds(member, v, *rp, x);
+    if (line = user_text::RealRefusal(s.path, v, x); line.empty()) line = BoundRefusal(member, v, *rp, x);
+    if (!line.empty()) return refuse(std::move(line));
     send(rp->VALUE(), x);
   } else if (auto* ip = dynamic_cast<VQ_INTEGERPARAMETER*>(&target)) {
-    const int i = ParseInt(s.path, v);
-    CheckBounds(member, v, *ip, i);
+    if (line = user_text::IntRefusal(s.path, v, i); line.empty()) line = BoundRefusal(member, v, *ip, i);
+    if (!line.empty()) return refuse(std::move(line));
     send(ip->VALUE(), i);
   } else if (auto* lp = dynamic_cast<VQ_LOGICALPARAMETER*>(&target)) {
-    send(lp->VALUE(), ParseLogical(s.path, v));
+    bool logical = false;
+    if (line = LogicalRefusal(s.path, v, logical); !line.empty()) return refuse(std::move(line));
+    send(lp->VALUE(), logical);
   } else if (auto* sp = dynamic_cast<VQ_STRINGPARAMETER*>(&target)) {
     send(sp->VALUE(), v.c_str());
-    if (status == VQ_ASSIGN_BADVALUE) throw NearMiss(NotValid(v, s.path, sp->ValidList(), sp));
+    if (status == VQ_ASSIGN_BADVALUE) return refuse(NotValid(v, s.path, sp->ValidList(), sp));
   } else if (auto* list = dynamic_cast<VQ_COMPONENTLISTNAME*>(&target)) {
     // A component-list member names one of the simulation's lists: one the user never gave would
     // leave it without components.
     if (!vq_runtime::FindComponentList(v.c_str()))
-      throw UsageError(s.path + ": no component list named " + user_text::Quoted(v) + " (give it with --component-list)");
+      return refuse(s.path + ": no component list named " + user_text::Quoted(v) + " (give it with --component-list)");
     send(*list, v.c_str());
   } else if (auto* set = dynamic_cast<VQ_Set*>(&target)) {
     // The members go in as one set text, which the runtime reads in one pass; it would merge
     // members given twice, so they are refused here.
     std::vector<std::string> members = user_text::SplitList(v);
-    if (set->IsTextSet()) {
-      user_text::CheckNames(s.path, members);
-    } else {
-      for (auto& m : members) m = std::to_string(ParseInt(s.path, m));
-      user_text::CheckNames(s.path, members);
-    }
+    if (!set->IsTextSet())
+      for (auto& m : members) {
+        if (line = user_text::IntRefusal(s.path, m, i); !line.empty()) return refuse(std::move(line));
+        m = std::to_string(i);
+      }
+    if (line = user_text::NamesRefusal(s.path, members); !line.empty()) return refuse(std::move(line));
     std::string text;
     for (const auto& m : members) text += m + '"';
     if (set->IsTextSet()) send(set->VALUE(), static_cast<const WVValue&>(VQ_StrSetValue(text.c_str())));
     else send(set->VALUE(), static_cast<const WVValue&>(VQ_IntSetValue(text.c_str())));
   } else if (auto* array = dynamic_cast<VQ_Matrix*>(&target)) {
-    throw UsageError(s.path + " is an array, which takes no value; an element's path is " + ElementForm(s.path, *array));
+    return refuse(s.path + " is an array, which takes no value; an element's path is " + ElementForm(s.path, *array));
   } else {
     const std::string kind = target.KindName();
     const bool vowel = std::string_view("aeiou").find(kind.front()) != std::string_view::npos;
-    throw UsageError(s.path + (vowel ? " is an " : " is a ") + kind + ", which takes no value");
+    return refuse(s.path + (vowel ? " is an " : " is a ") + kind + ", which takes no value");
   }
   // A value past a size rule ends the run as every refused size does, with the rule's line.
   if (status == VQ_ASSIGN_TOOLARGE)
     throw SizeRefused("cannot set " + s.path + " to " + user_text::Quoted(v) + ": " + user.Refusal());
-  if (status != VQ_ASSIGN_OK) throw UsageError("cannot set " + s.path + " to " + user_text::Quoted(v));
+  if (status != VQ_ASSIGN_OK) return refuse("cannot set " + s.path + " to " + user_text::Quoted(v));
   s.applied = true;
   s.target.Reset(&target);
+  return true;
 }
 
 // A setting whose element an array dropped (or dropped and made again) after it was applied has
@@ -862,7 +898,7 @@ void HostRun::VerifySettings() {
   }
   std::set<const VQ_REALVARIABLE*> bounded;
   for (const auto& s : m_options.settings) {
-    if (s.refused) continue;
+    if (s.refused || s.again) continue;  // one given again is said of where it was first given
     if (!s.applied && s.dropped) {
       m_input.Add("--set " + s.path + ": the element was dropped after it was set");
       continue;
@@ -1021,15 +1057,15 @@ bool HostRun::ApplySettings() {
     }
     reference[k] = 1;
     const std::string before = target->ValueText();
-    if (m_input.Try([&] { Apply(s, *target, ""); })) named.push_back({&s, before});
-    else s.refused = true;
+    if (!Apply(s, *target, "")) s.refused = true;
+    else if (!s.again) named.push_back({&s, before});
   }
   ReachNamed(named);
   named.clear();
   for (std::size_t k = 0; k < m_options.settings.size(); ++k) {
     UserSetting& s = m_options.settings[k];
     if (s.applied || s.refused || reference[k]) continue;
-    bool unknownName = false;
+    bool refused = false;  // its line added already
     s.refused = !m_input.Try([&] {
       std::string attribute;
       bool missing = false;
@@ -1037,7 +1073,7 @@ bool HostRun::ApplySettings() {
       VQ_Type* target = Find(s.path, attribute, missing, unknown);
       if (unknown) {
         m_input.Add(*unknown);
-        unknownName = true;
+        refused = true;
         return;
       }
       if (missing) {
@@ -1046,9 +1082,9 @@ bool HostRun::ApplySettings() {
       }
       auto* reference = AsReference(target);
       const std::string before = reference ? reference->ValueText() : "";
-      Apply(s, *target, attribute);
-      if (reference) named.push_back({&s, before});
-    }) || unknownName;
+      refused = !Apply(s, *target, attribute);
+      if (!refused && reference && !s.again) named.push_back({&s, before});
+    }) || refused;
   }
   ReachNamed(named);
   return pending;
@@ -1138,8 +1174,8 @@ void HostRun::NameStructures() {
     auto* reference = missing || unknown ? nullptr : dynamic_cast<VQ_GlobalStructureRefBase*>(target);
     if (!reference) continue;
     const std::string before = reference->ValueText();
-    if (m_input.Try([&] { Apply(s, *target, attribute); })) named.push_back({&s, before});
-    else s.refused = true;
+    if (!Apply(s, *target, attribute)) s.refused = true;
+    else if (!s.again) named.push_back({&s, before});
   }
   // The dimensions read the structures named: a name refused is taken back before them.
   ReachNamed(named);

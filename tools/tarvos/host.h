@@ -142,6 +142,7 @@ struct UserSetting {
   bool applied = false;
   bool dropped = false;  // applied once, then its element went
   bool refused = false;  // found bad: left out of the run, which names it at the end
+  bool again = false;    // applied as the same value a setting before it gave the same member
   KeptTarget target;     // what it was applied to, while applied
 };
 
@@ -271,14 +272,19 @@ class HostRun {
                 std::string* route = nullptr) const;
   // The line for a path whose element is not there, the line's beginning given.
   NearLine NoSuchElement(const std::string& line, const std::string& path) const;
-  void Apply(UserSetting& s, VQ_Type& target, const std::string& attribute);
+  // Whether the setting stands on its member; a refused one adds its line to m_input, unthrown, so
+  // that thousands of bad values cost their lines alone. A refused size still ends the run.
+  bool Apply(UserSetting& s, VQ_Type& target, const std::string& attribute);
   // Who set a member: a --set, or a --connect (which sets a port's flag or a multiport's names).
   struct Claimant {
     const UserSetting* setting = nullptr;
     std::string connect;  // the --connect text, where no setting
     const UserConnection* connection = nullptr;
   };
-  void Claim(const Claimant& who, const VQ_Type& target, const std::string& attribute);
+  // A member claimed: free (or by this one), by a setting of the same value, or refused with `refusal`.
+  enum class Claimed { kFree, kSame, kRefused };
+  Claimed TryClaim(const Claimant& who, const VQ_Type& target, const std::string& attribute, std::string& refusal);
+  void Claim(const Claimant& who, const VQ_Type& target, const std::string& attribute);  // a refusal thrown
   // A setting or connection that lost its target gives up what it claimed there.
   void Unclaim(const void* who);
   using ClaimKey = std::pair<const VQ_Type*, std::string>;  // member, attribute in capitals

@@ -277,39 +277,57 @@ void ShownLines::End() {
   m_line.clear();
 }
 
-double ParseReal(const std::string& where, const std::string& text) {
+std::string RealRefusal(const std::string& where, const std::string& text, double& value) {
   bool nonZero = false;
-  if (!DecimalSyntax(text, true, nonZero)) throw UsageError(where + " takes a real number, not " + Quoted(text));
-  double x = std::strtod(text.c_str(), nullptr);
-  if (!std::isfinite(x) || (x == 0.0 && nonZero))
-    throw UsageError(where + ": " + Shown(text) + " is outside the range of a real number");
+  if (!DecimalSyntax(text, true, nonZero)) return where + " takes a real number, not " + Quoted(text);
+  const double x = std::strtod(text.c_str(), nullptr);
+  if (!std::isfinite(x) || (x == 0.0 && nonZero)) return where + ": " + Shown(text) + " is outside the range of a real number";
+  value = x;
+  return "";
+}
+
+std::string IntRefusal(const std::string& where, const std::string& text, int& value) {
+  bool nonZero = false;
+  if (!DecimalSyntax(text, false, nonZero)) return where + " takes an integer, not " + Quoted(text);
+  errno = 0;
+  const long long x = std::strtoll(text.c_str(), nullptr, 10);
+  if (errno == ERANGE || x < INT32_MIN || x > INT32_MAX)
+    return where + ": " + Shown(text) + " is outside the range of a 32-bit integer";
+  value = static_cast<int>(x);
+  return "";
+}
+
+std::string NamesRefusal(const std::string& where, const std::vector<std::string>& names) {
+  std::map<std::string, const std::string*> seen;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const std::string& name = names[k];
+    if (name.empty()) return where + ": name " + std::to_string(k + 1) + " of the list is empty";
+    if (const std::string what = Unaddressable(name); !what.empty())
+      return where + ": the name \"" + name + "\" holds " + what + ", which a member path cannot address";
+    if (const std::string what = UnseenEnd(name); !what.empty())
+      return where + ": the name \"" + name + "\" begins or ends with " + what;
+    auto [it, fresh] = seen.emplace(Upper(name), &name);
+    if (fresh) continue;
+    if (*it->second == name) return where + ": the name \"" + name + "\" is given twice";
+    return where + ": \"" + *it->second + "\" and \"" + name + "\" differ only in case";
+  }
+  return "";
+}
+
+double ParseReal(const std::string& where, const std::string& text) {
+  double x = 0;
+  if (std::string line = RealRefusal(where, text, x); !line.empty()) throw UsageError(std::move(line));
   return x;
 }
 
 int ParseInt(const std::string& where, const std::string& text) {
-  bool nonZero = false;
-  if (!DecimalSyntax(text, false, nonZero)) throw UsageError(where + " takes an integer, not " + Quoted(text));
-  errno = 0;
-  long long x = std::strtoll(text.c_str(), nullptr, 10);
-  if (errno == ERANGE || x < INT32_MIN || x > INT32_MAX)
-    throw UsageError(where + ": " + Shown(text) + " is outside the range of a 32-bit integer");
-  return static_cast<int>(x);
+  int x = 0;
+  if (std::string line = IntRefusal(where, text, x); !line.empty()) throw UsageError(std::move(line));
+  return x;
 }
 
 void CheckNames(const std::string& where, const std::vector<std::string>& names) {
-  std::map<std::string, const std::string*> seen;
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    const std::string& name = names[k];
-    if (name.empty()) throw UsageError(where + ": name " + std::to_string(k + 1) + " of the list is empty");
-    if (const std::string what = Unaddressable(name); !what.empty())
-      throw UsageError(where + ": the name \"" + name + "\" holds " + what + ", which a member path cannot address");
-    if (const std::string what = UnseenEnd(name); !what.empty())
-      throw UsageError(where + ": the name \"" + name + "\" begins or ends with " + what);
-    auto [it, fresh] = seen.emplace(Upper(name), &name);
-    if (fresh) continue;
-    if (*it->second == name) throw UsageError(where + ": the name \"" + name + "\" is given twice");
-    throw UsageError(where + ": \"" + *it->second + "\" and \"" + name + "\" differ only in case");
-  }
+  if (std::string line = NamesRefusal(where, names); !line.empty()) throw UsageError(std::move(line));
 }
 
 std::vector<std::string> SplitList(const std::string& text) {

@@ -97,6 +97,12 @@ int ParseInt(const std::string& where, const std::string& text);
 // too) and no line or paragraph separator, and at neither end a character that Named quotes (white
 // space, or one that shows as nothing); and no two of one list may be the same without regard to case.
 void CheckNames(const std::string& where, const std::vector<std::string>& names);
+// The same three rules with a line in place of an exception: "" where the text keeps the rule (the
+// number then in `value`), else the line that refuses it. Thousands of bad values each pay for an
+// unwinding that a line does not cost; the throwing forms above read these.
+std::string RealRefusal(const std::string& where, const std::string& text, double& value);
+std::string IntRefusal(const std::string& where, const std::string& text, int& value);
+std::string NamesRefusal(const std::string& where, const std::vector<std::string>& names);
 std::vector<std::string> SplitList(const std::string& text);  // at commas; "" is the empty list
 // The one of `names` nearest to a name the user mistyped, without regard to ASCII case, the first
 // of the nearest: at most one edit (a letter added, dropped or changed, two neighbours swapped) for
