@@ -187,7 +187,7 @@ TEST(DriverInput, EverySettingStandsOnItsOwnMemberAtTheEnd) {
        "--set SEGMENTS is given twice"},
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX=1", "--set", "flux.Value=2"}, 2,
        "--set flux.Value sets the same member as --set FLUX"},
-      {kFixture, {"run", "FIXHOLDER", "--set", "COMPS=A,B", "--set", "METHOD=Beta", "--set", "SUBB(1).COMPS=A,B"}, 2,
+      {kFixture, {"run", "FIXHOLDER", "--set", "COMPS=A,B", "--set", "METHOD=Beta", "--set", "SUBB(1).COMPS=A"}, 2,
        "--set SUBB(1).COMPS sets the same member as --set COMPS"},
       {kLibrary, {"run", "PSV_SW", "--set", "SEGMENTS=A,B", "--set", "SFLOWC(A)=5", "--set", "SFLOWC(A).LOWER=0"}, 0,
        ""},
@@ -206,6 +206,7 @@ TEST(DriverInput, ASettingGivenAgainWithItsValueIsOneSetting) {
     std::vector<std::string> args;
     std::vector<std::string> again;  // --set values after the run's own
     std::vector<std::string> once;   // the run they are one with
+    const std::string& library = kLibrary;
   } cases[] = {
       {{"run", "PSV_SIMPLE"}, {"FLUX=2", "FLUX=2"}, {"FLUX=2"}},
       {{"run", "PSV_SIMPLE"}, {"FLUX=2", "flux=2", "Flux.Value=2"}, {"FLUX=2"}},
@@ -214,14 +215,17 @@ TEST(DriverInput, ASettingGivenAgainWithItsValueIsOneSetting) {
       // The record is the first giving's, at its path, whichever path the other takes.
       {chemistry, {"CHEMISTRYNAME.CHEMSET=1", peflash}, {"CHEMISTRYNAME.CHEMSET=1"}},
       {chemistry, {peflash, "PEFLASH2(1).chemistryname.CHEMSET=1"}, {peflash}},
+      // Through the sub-model's external to its holder's list.
+      {{"run", "FIXHOLDER"}, {"COMPS=A,B", "METHOD=Beta", "SUBB(1).COMPS=A,B"}, {"COMPS=A,B", "METHOD=Beta"}, kFixture},
       // A value refused is refused once, with its one line.
       {{"run", "PSV_SIMPLE"}, {"FLUX=abc", "flux.VALUE=abc"}, {"FLUX=abc"}},
       {{"run", "DOMAINREV"}, {"NUMSECTIONS=0", "NUMSECTIONS=0"}, {"NUMSECTIONS=0"}},
       {{"run", "POWERLAW", "--components", "A", "--set", "REACTIONS=1"}, {"TOTERM(1)=maybe", "toterm(1)=maybe"},
        {"TOTERM(1)=maybe"}},
   };
-  auto run = [](std::vector<std::string> args, const std::vector<std::string>& sets, bool json) {
-    args.insert(args.begin(), {"--library", kLibrary});
+  auto run = [](std::vector<std::string> args, const std::vector<std::string>& sets, bool json,
+                const std::string& library = kLibrary) {
+    args.insert(args.begin(), {"--library", library});
     for (const auto& s : sets) args.insert(args.end(), {"--set", s});
     if (json) args.push_back("--json");
     return RunDriver(args);
@@ -230,7 +234,7 @@ TEST(DriverInput, ASettingGivenAgainWithItsValueIsOneSetting) {
     std::string label;
     for (const auto& a : c.again) label += a + " ";
     for (const bool json : {false, true}) {
-      const Result again = run(c.args, c.again, json), once = run(c.args, c.once, json);
+      const Result again = run(c.args, c.again, json, c.library), once = run(c.args, c.once, json, c.library);
       EXPECT_EQ(again.status, once.status) << label << "\n" << again.err;
       EXPECT_EQ(again.out, once.out) << label;
       EXPECT_EQ(again.err, once.err) << label;

@@ -701,8 +701,8 @@ HostRun::Claimed HostRun::TryClaim(const Claimant& who, const VQ_Type& target, c
   }
   const Claimant& held = it->second;
   if (who.setting ? held.setting == who.setting : !held.setting) return Claimed::kFree;  // the same setting made again
-  // The same value is the same text: what the user wrote twice alike is one setting, and text is
-  // the one rule every kind of member agrees on (1 and 1.0 are one real but no one integer).
+  // The same value is the same text: what the user wrote twice alike is one setting. Text is the
+  // one rule every kind of member agrees on: 1 and 1.0 are one real, but an integer takes only 1.
   if (who.setting && held.setting && who.setting->value == held.setting->value) return Claimed::kSame;
   auto name = [](const Claimant& c) { return c.setting ? "--set " + c.setting->path : "--connect " + c.connect; };
   // Two settings are named in one order whichever the user gave first: the refusal is the same.
@@ -740,8 +740,10 @@ void HostRun::Unclaim(const void* who) {
 bool HostRun::Apply(UserSetting& s, VQ_Type& target, const std::string& attribute) {
   const std::string& v = s.value;
   const std::string member = attribute.empty() ? s.path : s.path.substr(0, s.path.rfind('.'));
-  auto refuse = [this](auto&& line) {
-    m_input.Add(std::forward<decltype(line)>(line));
+  auto refuse = [this](auto line) {
+    // Thousands of lines may be kept: each holds its text, not the room it was built in.
+    if constexpr (std::is_same_v<decltype(line), std::string>) line.shrink_to_fit();
+    m_input.Add(std::move(line));
     return false;
   };
   if (auto* set = dynamic_cast<VQ_Set*>(&target); set && set->IsInternalIndexSet())
