@@ -88,6 +88,7 @@ TEST(DriverThrows, ARefusalOfThousandsOfSettingsThrowsWhatOneOfTenThrows) {
     std::vector<std::string> (*args)(int n);
     const char* first;  // the line the run begins with
     bool counted;       // whether its 2,000 lines are told apart, and counted past ten
+    bool ofFixture = false;  // a container of the tests' library
   };
   const Kind kinds[] = {
       {"a number outside the number rule",
@@ -106,7 +107,7 @@ TEST(DriverThrows, ARefusalOfThousandsOfSettingsThrowsWhatOneOfTenThrows) {
        "tarvos: STAGE(1).COMPKOVEL: \"A\" and \"a\" differ only in case\n", true},
       {"a value past its bound",
        [](int n) { return Numbered({"run", "FIXMASS", Counting("--set=TANKS=", n)}, n, "CONTENT(", ")=-1"); },
-       "tarvos: CONTENT(0): -1 is below its lower bound 0\n", true},
+       "tarvos: CONTENT(0): -1 is below its lower bound 0\n", true, true},
       {"a member given again with another value",
        [](int n) { return Numbered({"run", "PSV_SIMPLE"}, n, "FLUX=", ""); }, "tarvos: --set FLUX is given twice\n", false},
       {"a member given again by another path",
@@ -119,7 +120,7 @@ TEST(DriverThrows, ARefusalOfThousandsOfSettingsThrowsWhatOneOfTenThrows) {
   for (const Kind& kind : kinds) {
     auto run = [&](int n) {
       std::vector<std::string> args = kind.args(n);
-      if (args[1] == "FIXMASS") args.insert(args.begin(), {"--library", fixture});
+      if (kind.ofFixture) args.insert(args.begin(), {"--library", fixture});
       return RunCounted(args);
     };
     const Counted few = run(10), many = run(2000);
