@@ -25,14 +25,18 @@
 #include <streambuf>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "print.h"
 
 namespace {
-// Whether a name is new to those seen, without regard to case; a set keeps many flags linear.
-bool FirstTime(std::unordered_set<std::string>& seen, const std::string& name) {
-  return seen.insert(vq_fold::Folded(name.c_str())).second;
+// How an argument stands to those given before it under its name, without regard to case: the
+// first, the same text again (one giving: lines pasted whole repeat their flags), or another text,
+// which is the name given twice. A map keeps many flags linear.
+enum class Giving { First, Again, Twice };
+Giving Given(std::unordered_map<std::string, std::string>& seen, const std::string& name, const std::string& text) {
+  const auto [at, fresh] = seen.try_emplace(vq_fold::Folded(name.c_str()), text);
+  return fresh ? Giving::First : at->second == text ? Giving::Again : Giving::Twice;
 }
 
 // Where the driver looks for the library, in order.
@@ -208,32 +212,70 @@ std::vector<std::string> LongNames(const CLI::App& app) {
   return names;
 }
 
-// The option an unknown word of a dash or two stands for: the nearest of `names`, or for a dash and
-// one letter (-s), the one option whose name begins with the letter, in any letter case.
-std::string NearestOption(const std::string& word, const std::vector<std::string>& names) {
-  if (std::string near = user_text::Nearest(word, names); !near.empty()) return near;
-  if (word.size() != 2 || word[0] != '-' || word[1] == '-') return "";
-  std::string only;
-  for (const std::string& name : names)
-    if (user_text::Upper(name.substr(2, 1)) == user_text::Upper(word.substr(1))) {
-      if (!only.empty() && only != name) return "";
-      only = name;
-    }
-  return only;
+// Whether a word begins with an en or em dash that a document made of "--" or "-", and more follows.
+bool PastedDash(std::string_view word) {
+  return word.size() > 3 && (word.starts_with("\u2013") || word.starts_with("\u2014"));
 }
 
-// Whether every option that a dash and one letter may stand for takes a value, so that the word
-// after it is its value whichever the user meant (-c A,B for --components or --connect).
+// A word's leading dashes as an option has them: pasted ones among them stand for "--".
+std::string Dashed(const std::string& word) {
+  if (!PastedDash(word)) return word;
+  std::size_t at = 0;
+  while (word[at] == '-' || word.compare(at, 3, "\u2013") == 0 || word.compare(at, 3, "\u2014") == 0)
+    at += word[at] == '-' ? 1 : 3;
+  return at == word.size() ? word : "--" + word.substr(at);
+}
+
+// Whether an argument reads as an option: a dash and more, as -json is --json mistyped, or a
+// pasted dash and more.
+bool OptionLike(const std::string& argument) { return (argument.size() > 1 && argument[0] == '-') || PastedDash(argument); }
+
+// The options a word may stand for shortened part by part, as many parts each the start of the
+// option's, in any letter case: -s for --set, --comp-option for --component-option.
+std::vector<std::string> Shortened(const std::string& word, const std::vector<std::string>& names) {
+  const auto parts = [](std::string_view name) {
+    name.remove_prefix(std::min(name.find_first_not_of('-'), name.size()));
+    std::vector<std::string> split;
+    for (std::size_t from = 0;; ) {
+      const std::size_t dash = name.find('-', from);
+      split.push_back(user_text::Upper(std::string(name.substr(from, dash - from))));
+      if (dash == std::string_view::npos) return split;
+      from = dash + 1;
+    }
+  };
+  const std::vector<std::string> given = parts(Dashed(word));
+  if (std::find(given.begin(), given.end(), "") != given.end()) return {};
+  std::vector<std::string> may;
+  for (const std::string& name : names) {
+    const std::vector<std::string> own = parts(name);
+    if (own.size() != given.size() || std::find(may.begin(), may.end(), name) != may.end()) continue;
+    if (std::equal(given.begin(), given.end(), own.begin(), [](const std::string& g, const std::string& o) {
+          return o.starts_with(g);
+        }))
+      may.push_back(name);
+  }
+  return may;
+}
+
+// The option an unknown word of a dash or two stands for: itself in other letters or with pasted
+// dashes, the nearest of `names`, or the one option it may stand for shortened.
+std::string NearestOption(const std::string& word, const std::vector<std::string>& names) {
+  const std::string dashed = Dashed(word), folded = user_text::Upper(dashed);
+  const auto same =
+      std::find_if(names.begin(), names.end(), [&](const std::string& n) { return user_text::Upper(n) == folded; });
+  if (same != names.end()) return *same;
+  if (std::string near = user_text::Nearest(dashed, names); !near.empty()) return near;
+  const std::vector<std::string> may = Shortened(word, names);
+  return may.size() == 1 ? may.front() : "";
+}
+
+// Whether every option of a subcommand's that a word may stand for shortened takes a value, so that
+// the word after it is its value whichever the user meant (-c A,B for --components or --connect).
 bool EachTakesAValue(const std::string& word, const CLI::App& app) {
-  if (word.size() != 2 || word[0] != '-' || word[1] == '-') return false;
-  bool any = false;
-  for (const CLI::Option* o : app.get_options())
-    for (const std::string& name : o->get_lnames())
-      if (user_text::Upper(name.substr(0, 1)) == user_text::Upper(word.substr(1))) {
-        if (o->get_expected_min() == 0) return false;
-        any = true;
-      }
-  return any;
+  const std::vector<std::string> may = Shortened(word, LongNames(app));
+  return !may.empty() && std::all_of(may.begin(), may.end(), [&app](const std::string& name) {
+    return app.get_option_no_throw(name)->get_expected_min() > 0;
+  });
 }
 
 // A parser's flags as a user writes them, --name: the options that take no value.
@@ -247,10 +289,15 @@ std::vector<std::string> FlagNames(const CLI::App& app) {
 
 // The first flag given a value (--json=0), as its line: the parser would read some values as true
 // or false, and join two givings of a flag into one value. The driver's flags before the
-// subcommand, the subcommand's after it.
-std::string FlagGivenValue(const CLI::App& app, const CLI::App& list, const CLI::App& run, const std::vector<char*>& args) {
+// subcommand, the subcommand's after it; beside the help, which takes any word, each of them
+// anywhere.
+std::string FlagGivenValue(const CLI::App& app, const CLI::App& list, const CLI::App& run, const std::vector<char*>& args,
+                           bool anywhere = false) {
   const std::vector<std::string> own = FlagNames(app), lists = FlagNames(list), runs = FlagNames(run);
-  const std::vector<std::string>* flags = &own;
+  std::vector<std::string> all;
+  if (anywhere)
+    for (const auto* names : {&own, &lists, &runs}) all.insert(all.end(), names->begin(), names->end());
+  const std::vector<std::string>* flags = anywhere ? &all : &own;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string_view a = args[i];
     if (flags == &own && (a == "list" || a == "run")) {
@@ -259,7 +306,7 @@ std::string FlagGivenValue(const CLI::App& app, const CLI::App& list, const CLI:
     }
     const std::size_t eq = a.find('=');
     if (!a.starts_with("--") || eq == std::string_view::npos) {
-      if (flags == &own && a == "--library") ++i;  // its value
+      if (flags != &lists && flags != &runs && a == "--library") ++i;  // its value
       continue;
     }
     const std::string_view name = a.substr(0, eq);
@@ -278,7 +325,7 @@ std::string ComesAfter(const std::string& option) { return "comes after the subc
 std::string BeforeSubcommand(const CLI::App& app, const CLI::App& run, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a.empty() || a[0] != '-') return "";  // the subcommand, or the word that stands for it
+    if (!OptionLike(a)) return "";  // the subcommand, or the word that stands for it
     const std::string name = a.substr(0, a.find('='));
     if (const CLI::Option* own = app.get_option_no_throw(name)) {
       if (own->get_expected_min() > 0 && name == a) ++i;  // its value
@@ -313,6 +360,16 @@ std::string NearestSubcommand(const std::string& word, const CLI::App& app) {
   return near.empty() ? "" : "; the nearest option is --" + near;
 }
 
+// The word asked for as the subcommand: the first that is no option, nor the value of --library.
+const char* SubcommandWord(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--library") ++i;
+    else if (a.empty() || a[0] != '-') return argv[i];
+  }
+  return nullptr;
+}
+
 std::string UnknownSubcommand(const std::string& word, const CLI::App& app) {
   return "unknown subcommand " + user_text::Named(word) + " (list or run)" + NearestSubcommand(word, app);
 }
@@ -338,26 +395,14 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
   if (dynamic_cast<const CLI::ExtrasError*>(&e) || (dynamic_cast<const CLI::RequiredError*>(&e) && !gotSubcommand))
     if (std::string line = BeforeSubcommand(app, run, argc, argv); !line.empty()) return line;
   if (dynamic_cast<const CLI::RequiredError*>(&e) && !gotSubcommand) {
-    // The first word that is no option (nor the value of --library) is the subcommand asked for.
-    for (int i = 1; i < argc; ++i) {
-      std::string a = argv[i];
-      if (a == "--library") {
-        ++i;
-        continue;
-      }
-      if (!a.empty() && a[0] == '-') continue;
-      return UnknownSubcommand(a, app);
-    }
-    return "no subcommand given (list or run)";
+    const char* asked = SubcommandWord(argc, argv);
+    return asked ? UnknownSubcommand(asked, app) : "no subcommand given (list or run)";
   }
   if (dynamic_cast<const CLI::ExtrasError*>(&e)) return "unexpected argument " + Tail(what);
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
-    return what.find("At Most") != std::string::npos ? option + " is given more than once" : option + " needs a value";
+    return what.find("At Most") != std::string::npos ? option + " is given twice" : option + " needs a value";
   return what.substr(0, what.find('\n'));
 }
-
-// Whether an argument reads as an option: a dash and more, as -json is --json mistyped.
-bool OptionLike(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
 // The arguments a subcommand does not know, a line each in the order given: the driver's --version
 // says where it goes, one of run's options given to list is said to be run's, and an option
@@ -404,6 +449,56 @@ void Unexpected(const CLI::App& sub, const CLI::App& run, const std::vector<std:
     }
     ++at;
   }
+}
+
+// The words the parser would read otherwise than the driver, to be kept from it: a word of one dash
+// that begins with the letter of a short option (-help, which it would read as -h and more letters
+// of flags), and one that begins with a pasted dash (which it would take for run's container or an
+// option's value). The driver reads each as an option mistyped, as -json. The word after an option
+// given without "=" that takes a value is that value. With the index of the subcommand, or the end.
+struct Misread {
+  std::vector<std::size_t> words;
+  std::size_t subcommand;
+};
+Misread Misreadings(const CLI::App& app, const CLI::App& list, const CLI::App& run, const std::vector<char*>& args) {
+  Misread misread{{}, args.size()};
+  const CLI::App* parser = &app;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    if (parser == &app && (a == "list" || a == "run")) {
+      parser = a == "list" ? &list : &run;
+      misread.subcommand = i;
+    } else if (a.size() > 2 && a[0] == '-' && a[1] != '-' ? parser->get_option_no_throw({'-', a[1]}) != nullptr
+                                                            : PastedDash(a)) {
+      misread.words.push_back(i);
+    } else if (const CLI::Option* o = a.starts_with('-') && a.find('=') == std::string_view::npos
+                                          ? parser->get_option_no_throw(std::string(a))
+                                          : nullptr;
+               o && o->get_expected_min() > 0) {
+      ++i;
+    }
+  }
+  return misread;
+}
+
+// The words a subcommand does not know: those the parser left, and those kept from it in their
+// places among them.
+std::vector<std::string> Unknown(const std::vector<std::string>& left, const std::vector<char*>& args,
+                                 const std::vector<std::size_t>& kept) {
+  std::vector<std::string> all;
+  all.reserve(left.size() + kept.size());
+  auto next = left.begin();
+  auto keep = kept.begin();
+  for (std::size_t i = 1; i < args.size() && keep != kept.end(); ++i) {
+    if (i == *keep) {
+      all.emplace_back(args[i]);
+      ++keep;
+    } else if (next != left.end() && *next == args[i]) {
+      all.push_back(*next++);
+    }
+  }
+  all.insert(all.end(), next, left.end());
+  return all;
 }
 
 // The library --library names, or the one where the driver looks for it.
@@ -462,7 +557,9 @@ static int Main(int argc, char** argv) {
   // is not given: it is checked once the options are read.
   CLI::Option* containerOption = run->add_option("container", container, "container name, as exported (PSV_SIMPLE)");
   run->add_option("--set", sets, "PATH=VALUE or PATH.ATTRIBUTE=VALUE: the user's value");
-  run->add_option("--components", components, "the container's component list, A,B,...");
+  // Given again, the list is checked against the first once the options are read.
+  const CLI::Option* componentsOption = run->add_option("--components", components, "the container's component list, A,B,...")
+                                             ->multi_option_policy(CLI::MultiOptionPolicy::TakeFirst);
   run->add_option("--connect", connections, "PORT or MULTIPORT(NAME): connect a port, or add a connection");
   run->add_option("--component-option", componentOptions, "NAME=A,B,...: an option of the container's component list");
   run->add_option("--component-list", componentLists, "NAME=A,B,...: a named component list of the simulation");
@@ -508,25 +605,41 @@ static int Main(int argc, char** argv) {
   const int first = argc > 2 && std::string(argv[1]) == "--library" ? 3
                     : argc > 1 && std::string(argv[1]).starts_with("--library=") ? 2
                                                                                  : 1;
+  // A word after it that is no option is a subcommand asked for, as it is without the "help".
   if (argc > first && std::string(argv[first]) == "help") {
     if (argc > first + 1 && (std::string(argv[first + 1]) == "run" || std::string(argv[first + 1]) == "list")) {
       args[first] = argv[first + 1];
       args[first + 1] = helpFlag.data();
+    } else if (argc > first + 1 && !OptionLike(argv[first + 1])) {
+      return Report(UnknownSubcommand(argv[first + 1], app), 2);
     } else {
       args[first] = helpFlag.data();
     }
   }
   if (const std::string line = FlagGivenValue(app, *list, *run, args); !line.empty()) return Report(line, 2);
+  const Misread misread = Misreadings(app, *list, *run, args);
+  std::vector<char*> parsed;
+  parsed.reserve(args.size());
+  for (std::size_t i = 0, kept = 0; i < args.size(); ++i)
+    if (kept < misread.words.size() && misread.words[kept] == i) ++kept;
+    else parsed.push_back(args[i]);
+  const std::string standsAlone = "--version stands alone, without a subcommand: tarvos --version";
   try {
-    app.parse(argc, args.data());
+    app.parse(static_cast<int>(parsed.size()), parsed.data());
   } catch (const CLI::Success& e) {
+    if (const std::string line = FlagGivenValue(app, *list, *run, args, true); !line.empty()) return Report(line, 2);
     // The help shows the container as required, as it is, though the parser is not told so.
     containerOption->required();
     app.exit(e);  // --help
     return Finish(0);
   } catch (const CLI::ParseError& e) {
     const bool gotSubcommand = list->parsed() || run->parsed();
-    // --version stands alone: the parser, wanting a subcommand, has read the flags by now.
+    // --version stands alone, and "help" is a subcommand to it as list is, whatever follows.
+    if (const char* asked = SubcommandWord(argc, argv); showVersion && asked && std::string_view(asked) == "help") {
+      const std::string line = BeforeSubcommand(app, *run, argc, argv);
+      return Report(line.empty() ? standsAlone : line, 2);
+    }
+    // --version alone: the parser, wanting a subcommand, has read the flags by now.
     if (showVersion && !gotSubcommand && dynamic_cast<const CLI::RequiredError*>(&e)) {
       try {
         const ModelLibrary lib = OpenLibrary(app, library);
@@ -541,10 +654,13 @@ static int Main(int argc, char** argv) {
     return Report(Reworded(e, gotSubcommand, argc, argv, app, *run), 2);
   }
 
+  // A word kept from the parser before the subcommand is the driver's option mistyped.
+  if (!misread.words.empty() && misread.words.front() < misread.subcommand)
+    return Report(BeforeSubcommand(app, *run, argc, argv), 2);
   // --version stands alone: with a subcommand it would print one document and drop the other.
-  if (showVersion) return Report("--version stands alone, without a subcommand: tarvos --version", 2);
+  if (showVersion) return Report(standsAlone, 2);
   CLI::App& sub = *list ? *list : *run;
-  const std::vector<std::string> extras = sub.remaining();
+  const std::vector<std::string> extras = Unknown(sub.remaining(), args, misread.words);
   for (const auto& extra : extras)
     if (extra == "--library" || extra.starts_with("--library="))
       return Report(Reworded(CLI::ExtrasError(sub.get_name(), extras), true, argc, argv, app, *run), 2);
@@ -568,6 +684,9 @@ static int Main(int argc, char** argv) {
     };
     const bool containerUtf8 = input.Try([&] { user_text::CheckUtf8("the container name", container); });
     utf8("--set", sets);
+    const std::vector<std::string>& lists = componentsOption->results();
+    if (std::find_if(lists.begin(), lists.end(), [&](const std::string& l) { return l != lists.front(); }) != lists.end())
+      input.Add("--components is given twice");
     const bool componentsGiven =
         run->count("--components") > 0 && input.Try([&] { user_text::CheckUtf8("--components", components); });
     utf8("--connect", connections);
@@ -601,7 +720,7 @@ static int Main(int argc, char** argv) {
       if (!options.haveComponents) options.components.clear();
     }
     options.connections = connections;
-    std::unordered_set<std::string> optionNames, listNames;
+    std::unordered_map<std::string, std::string> optionNames, listNames;
     for (const auto& o : componentOptions) {
       auto eq = o.find('=');
       if (eq == std::string::npos || eq == 0) {
@@ -609,8 +728,9 @@ static int Main(int argc, char** argv) {
         continue;
       }
       const std::string name = o.substr(0, eq);
-      if (FirstTime(optionNames, name)) options.componentOptions.push_back({name, o.substr(eq + 1)});
-      else input.Add("--component-option " + user_text::Named(name) + " is given twice");
+      const Giving given = Given(optionNames, name, o);
+      if (given == Giving::First) options.componentOptions.push_back({name, o.substr(eq + 1)});
+      else if (given == Giving::Twice) input.Add("--component-option " + user_text::Named(name) + " is given twice");
     }
     for (const auto& l : componentLists) {
       input.Try([&] {
@@ -619,7 +739,10 @@ static int Main(int argc, char** argv) {
           throw UsageError("--component-list takes NAME=A,B,..., not " + user_text::Named(l));
         const std::string name = l.substr(0, eq);
         user_text::CheckNames("--component-list " + user_text::Named(l), {name});
-        if (!FirstTime(listNames, name)) throw UsageError("--component-list " + name + " is given twice");
+        if (const Giving given = Given(listNames, name, l); given != Giving::First) {
+          if (given == Giving::Again) return;
+          throw UsageError("--component-list " + name + " is given twice");
+        }
         std::vector<std::string> members = user_text::SplitList(l.substr(eq + 1));
         user_text::CheckNames("--component-list " + name, members);
         options.componentLists.push_back({name, std::move(members)});
