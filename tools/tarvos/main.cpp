@@ -204,13 +204,16 @@ std::string Tail(const std::string& message) {
   return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
-// A parser's options as a user writes them, --name.
-std::vector<std::string> LongNames(const CLI::App& app) {
+// A parser's options as a user writes them, --name: all of them, or those `keep` keeps.
+std::vector<std::string> LongNames(const CLI::App& app, bool (*keep)(const CLI::Option&) = nullptr) {
   std::vector<std::string> names;
   for (const CLI::Option* o : app.get_options())
-    for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
+    if (!keep || keep(*o))
+      for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
   return names;
 }
+bool TakesNoValue(const CLI::Option& o) { return o.get_expected_max() == 0; }
+bool TakesAValue(const CLI::Option& o) { return o.get_expected_min() > 0; }
 
 // Whether a word begins with an en or em dash that a document made of "--" or "-", and more follows.
 bool PastedDash(std::string_view word) {
@@ -230,62 +233,60 @@ std::string Dashed(const std::string& word) {
 // pasted dash and more.
 bool OptionLike(const std::string& argument) { return (argument.size() > 1 && argument[0] == '-') || PastedDash(argument); }
 
-// The options a word may stand for shortened part by part, as many parts each the start of the
-// option's, in any letter case: -s for --set, --comp-option for --component-option.
-std::vector<std::string> Shortened(const std::string& word, const std::vector<std::string>& names) {
-  const auto parts = [](std::string_view name) {
-    name.remove_prefix(std::min(name.find_first_not_of('-'), name.size()));
-    std::vector<std::string> split;
-    for (std::size_t from = 0;; ) {
-      const std::size_t dash = name.find('-', from);
-      split.push_back(user_text::Upper(std::string(name.substr(from, dash - from))));
-      if (dash == std::string_view::npos) return split;
-      from = dash + 1;
-    }
-  };
-  const std::vector<std::string> given = parts(Dashed(word));
-  if (std::find(given.begin(), given.end(), "") != given.end()) return {};
-  std::vector<std::string> may;
-  for (const std::string& name : names) {
-    const std::vector<std::string> own = parts(name);
-    if (own.size() != given.size() || std::find(may.begin(), may.end(), name) != may.end()) continue;
-    if (std::equal(given.begin(), given.end(), own.begin(), [](const std::string& g, const std::string& o) {
-          return o.starts_with(g);
-        }))
-      may.push_back(name);
+// A word without its leading dashes.
+std::string_view Undashed(std::string_view word) { return word.substr(std::min(word.find_first_not_of('-'), word.size())); }
+
+// Whether a word stands for an option's name shortened part by part, both without their dashes: as
+// many parts, each the start of the name's, in any ASCII letter case (-s for --set, --comp-option
+// for --component-option).
+bool Shortens(std::string_view word, std::string_view name) {
+  const auto same = [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 32 : a) == (b >= 'a' && b <= 'z' ? b - 32 : b); };
+  if (word.empty() || name.empty() || !same(word[0], name[0])) return false;  // as most are, at once
+  for (;;) {
+    const std::size_t w = word.find('-'), n = name.find('-');
+    const std::string_view part = word.substr(0, w), own = name.substr(0, n);
+    if (part.empty() || part.size() > own.size() || (w == std::string_view::npos) != (n == std::string_view::npos) ||
+        !std::equal(part.begin(), part.end(), own.begin(), same))
+      return false;
+    if (w == std::string_view::npos) return true;
+    word.remove_prefix(w + 1);
+    name.remove_prefix(n + 1);
   }
-  return may;
 }
 
-// The option an unknown word of a dash or two stands for: itself in other letters or with pasted
-// dashes, the nearest of `names`, or the one option it may stand for shortened.
+// The option an unknown word of a dash or two stands for: itself with pasted dashes, the nearest of
+// `names`, or the one option it may stand for shortened.
 std::string NearestOption(const std::string& word, const std::vector<std::string>& names) {
-  const std::string dashed = Dashed(word), folded = user_text::Upper(dashed);
-  const auto same =
-      std::find_if(names.begin(), names.end(), [&](const std::string& n) { return user_text::Upper(n) == folded; });
-  if (same != names.end()) return *same;
+  const std::string dashed = Dashed(word);
+  if (dashed != word) {
+    const std::string folded = user_text::Upper(dashed);
+    const auto same =
+        std::find_if(names.begin(), names.end(), [&](const std::string& n) { return user_text::Upper(n) == folded; });
+    if (same != names.end()) return *same;
+  }
   if (std::string near = user_text::Nearest(dashed, names); !near.empty()) return near;
-  const std::vector<std::string> may = Shortened(word, names);
-  return may.size() == 1 ? may.front() : "";
+  const std::string_view shortened = Undashed(dashed);
+  std::string only;
+  for (const std::string& name : names)
+    if (Shortens(shortened, Undashed(name))) {
+      if (!only.empty() && only != name) return "";
+      only = name;
+    }
+  return only;
 }
 
-// Whether every option of a subcommand's that a word may stand for shortened takes a value, so that
-// the word after it is its value whichever the user meant (-c A,B for --components or --connect).
-bool EachTakesAValue(const std::string& word, const CLI::App& app) {
-  const std::vector<std::string> may = Shortened(word, LongNames(app));
-  return !may.empty() && std::all_of(may.begin(), may.end(), [&app](const std::string& name) {
-    return app.get_option_no_throw(name)->get_expected_min() > 0;
-  });
+// Whether every option that a word may stand for shortened takes a value, so that the word after it
+// is its value whichever the user meant (-c A,B for --components or --connect): some of `valued`
+// and none of `others`.
+bool EachTakesAValue(const std::string& word, const std::vector<std::string>& valued, const std::vector<std::string>& others) {
+  const std::string dashed = Dashed(word);
+  const std::string_view shortened = Undashed(dashed);
+  const auto shortens = [&](const std::string& name) { return Shortens(shortened, Undashed(name)); };
+  return std::any_of(valued.begin(), valued.end(), shortens) && std::none_of(others.begin(), others.end(), shortens);
 }
 
 // A parser's flags as a user writes them, --name: the options that take no value.
-std::vector<std::string> FlagNames(const CLI::App& app) {
-  std::vector<std::string> names;
-  for (const CLI::Option* o : app.get_options())
-    if (o->get_expected_max() == 0)
-      for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
-  return names;
-}
+std::vector<std::string> FlagNames(const CLI::App& app) { return LongNames(app, TakesNoValue); }
 
 // The first flag given a value (--json=0), as its line: the parser would read some values as true
 // or false, and join two givings of a flag into one value. The driver's flags before the
@@ -414,6 +415,8 @@ void Unexpected(const CLI::App& sub, const CLI::App& run, const std::vector<std:
   std::vector<std::string> names = LongNames(sub);
   if (&sub != &run)
     for (std::string& other : LongNames(run)) names.push_back(std::move(other));
+  const std::vector<std::string> valued = LongNames(run, TakesAValue),
+                                 others = LongNames(run, [](const CLI::Option& o) { return !TakesAValue(o); });
   // The clause that offers an option, and where it goes when it is run's and the subcommand list.
   auto offered = [&sub](const std::string& near) {
     if (near.empty()) return near;
@@ -444,61 +447,70 @@ void Unexpected(const CLI::App& sub, const CLI::App& run, const std::vector<std:
       const std::string near = NearestOption(name, names);
       const CLI::Option* option = near.empty() ? nullptr : sub.get_option_no_throw(near);
       if (!option && !near.empty()) option = run.get_option_no_throw(near);
-      if ((option && option->get_expected_min() > 0) || (near.empty() && EachTakesAValue(name, run))) ++k;
+      if ((option && option->get_expected_min() > 0) || (near.empty() && EachTakesAValue(name, valued, others))) ++k;
       input.Add(NearLine(std::move(line), [near, offered] { return offered(near); }));
     }
     ++at;
   }
 }
 
-// The words the parser would read otherwise than the driver, to be kept from it: a word of one dash
-// that begins with the letter of a short option (-help, which it would read as -h and more letters
-// of flags), and one that begins with a pasted dash (which it would take for run's container or an
-// option's value). The driver reads each as an option mistyped, as -json. The word after an option
-// given without "=" that takes a value is that value. With the index of the subcommand, or the end.
+// The words the parser would read otherwise than the driver: a word of one dash that begins with
+// the letter of a short option (-help, which it would read as -h and more letters of flags), and
+// one that begins with a pasted dash (which it would take for run's container or an option's
+// value). The driver reads each as an option mistyped, as -json. Before the subcommand such a word
+// is kept from the parser; after it the parser is given it marked as an unknown option, so that it
+// ends the values of the option before it as -json does, and it comes back among the words the
+// subcommand does not know unmarked (a word of the user's that begins with the mark is marked too).
+// The word after an option given without "=" that takes a value is that value.
+constexpr std::string_view kMark = "--\x01";
 struct Misread {
   std::vector<std::size_t> words;
-  std::size_t subcommand;
+  std::size_t subcommand;  // where it stands, or the end
 };
 Misread Misreadings(const CLI::App& app, const CLI::App& list, const CLI::App& run, const std::vector<char*>& args) {
+  // Each parser's short names, and its options that take a value.
+  struct Parser {
+    std::string letters;
+    std::vector<std::string> valued;
+  };
+  auto parser = [](const CLI::App& p) {
+    Parser read{"", LongNames(p, TakesAValue)};
+    for (const CLI::Option* o : p.get_options())
+      for (const std::string& name : o->get_snames()) read.letters += name;
+    return read;
+  };
+  const Parser own = parser(app);
   Misread misread{{}, args.size()};
-  const CLI::App* parser = &app;
-  for (std::size_t i = 1; i < args.size(); ++i) {
+  for (std::size_t i = 1; i < args.size() && misread.subcommand == args.size(); ++i) {
     const std::string_view a = args[i];
-    if (parser == &app && (a == "list" || a == "run")) {
-      parser = a == "list" ? &list : &run;
-      misread.subcommand = i;
-    } else if (a.size() > 2 && a[0] == '-' && a[1] != '-' ? parser->get_option_no_throw({'-', a[1]}) != nullptr
-                                                            : PastedDash(a)) {
-      misread.words.push_back(i);
-    } else if (const CLI::Option* o = a.starts_with('-') && a.find('=') == std::string_view::npos
-                                          ? parser->get_option_no_throw(std::string(a))
-                                          : nullptr;
-               o && o->get_expected_min() > 0) {
-      ++i;
-    }
+    if (a == "list" || a == "run") misread.subcommand = i;
+    else if (std::find(own.valued.begin(), own.valued.end(), a) != own.valued.end()) ++i;
+  }
+  const bool any = misread.subcommand < args.size();
+  const Parser sub = parser(any && std::string_view(args[misread.subcommand]) == "list" ? list : run);
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (i == misread.subcommand) continue;
+    const char* a = args[i];
+    const Parser& reading = i < misread.subcommand ? own : sub;
+    const bool misreads = a[0] == '-' ? a[1] != '-' && a[1] && a[2] && reading.letters.find(a[1]) != std::string::npos
+                                      : PastedDash(a);
+    if (!misreads && !(i > misread.subcommand && std::strncmp(a, kMark.data(), kMark.size()) == 0)) continue;
+    // A value where the words before it that name an option taking one, back to the subcommand
+    // or the start, are odd in number: each such word takes the next, whatever it is.
+    std::size_t named = 0;
+    for (std::size_t k = i - 1; k > (i < misread.subcommand ? 0 : misread.subcommand); --k, ++named)
+      if (std::find(reading.valued.begin(), reading.valued.end(), std::string_view(args[k])) == reading.valued.end()) break;
+    if (named % 2 == 0) misread.words.push_back(i);
   }
   return misread;
 }
 
-// The words a subcommand does not know: those the parser left, and those kept from it in their
-// places among them.
-std::vector<std::string> Unknown(const std::vector<std::string>& left, const std::vector<char*>& args,
-                                 const std::vector<std::size_t>& kept) {
-  std::vector<std::string> all;
-  all.reserve(left.size() + kept.size());
-  auto next = left.begin();
-  auto keep = kept.begin();
-  for (std::size_t i = 1; i < args.size() && keep != kept.end(); ++i) {
-    if (i == *keep) {
-      all.emplace_back(args[i]);
-      ++keep;
-    } else if (next != left.end() && *next == args[i]) {
-      all.push_back(*next++);
-    }
-  }
-  all.insert(all.end(), next, left.end());
-  return all;
+// The words a subcommand does not know, as the user gave them.
+std::vector<std::string> Unknown(std::vector<std::string> left, const Misread& misread) {
+  if (misread.words.empty() || misread.words.back() < misread.subcommand) return left;
+  for (std::string& word : left)
+    if (word.starts_with(kMark)) word.erase(0, kMark.size());
+  return left;
 }
 
 // The library --library names, or the one where the driver looks for it.
@@ -618,11 +630,18 @@ static int Main(int argc, char** argv) {
   }
   if (const std::string line = FlagGivenValue(app, *list, *run, args); !line.empty()) return Report(line, 2);
   const Misread misread = Misreadings(app, *list, *run, args);
-  std::vector<char*> parsed;
-  parsed.reserve(args.size());
-  for (std::size_t i = 0, kept = 0; i < args.size(); ++i)
-    if (kept < misread.words.size() && misread.words[kept] == i) ++kept;
-    else parsed.push_back(args[i]);
+  std::vector<std::string> marked;
+  marked.reserve(misread.words.size());  // their texts stay where they are
+  std::vector<char*> others;             // the words as the parser is given them, where any is misread
+  for (std::size_t i = 0, at = 0; i < args.size() && !misread.words.empty(); ++i) {
+    if (at == misread.words.size() || misread.words[at] != i) {
+      others.push_back(args[i]);
+    } else if (misread.words[at++] > misread.subcommand) {
+      marked.push_back(std::string(kMark) + args[i]);
+      others.push_back(marked.back().data());
+    }
+  }
+  const std::vector<char*>& parsed = misread.words.empty() ? args : others;
   const std::string standsAlone = "--version stands alone, without a subcommand: tarvos --version";
   try {
     app.parse(static_cast<int>(parsed.size()), parsed.data());
@@ -660,7 +679,7 @@ static int Main(int argc, char** argv) {
   // --version stands alone: with a subcommand it would print one document and drop the other.
   if (showVersion) return Report(standsAlone, 2);
   CLI::App& sub = *list ? *list : *run;
-  const std::vector<std::string> extras = Unknown(sub.remaining(), args, misread.words);
+  const std::vector<std::string> extras = Unknown(sub.remaining(), misread);
   for (const auto& extra : extras)
     if (extra == "--library" || extra.starts_with("--library="))
       return Report(Reworded(CLI::ExtrasError(sub.get_name(), extras), true, argc, argv, app, *run), 2);
