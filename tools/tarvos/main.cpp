@@ -220,9 +220,10 @@ bool PastedDash(std::string_view word) {
   return word.size() > 3 && (word.starts_with("\u2013") || word.starts_with("\u2014"));
 }
 
-// A word's leading dashes as an option has them: pasted ones among them stand for "--".
+// A word's leading dashes as an option has them: pasted ones among them stand for "--"; "" for a
+// word without them.
 std::string Dashed(const std::string& word) {
-  if (!PastedDash(word)) return word;
+  if (!PastedDash(word)) return "";
   std::size_t at = 0;
   while (word[at] == '-' || word.compare(at, 3, "\u2013") == 0 || word.compare(at, 3, "\u2014") == 0)
     at += word[at] == '-' ? 1 : 3;
@@ -257,8 +258,9 @@ bool Shortens(std::string_view word, std::string_view name) {
 // The option an unknown word of a dash or two stands for: itself with pasted dashes, the nearest of
 // `names`, or the one option it may stand for shortened.
 std::string NearestOption(const std::string& word, const std::vector<std::string>& names) {
-  const std::string dashed = Dashed(word);
-  if (dashed != word) {
+  const std::string pasted = Dashed(word);
+  const std::string& dashed = pasted.empty() ? word : pasted;
+  if (!pasted.empty()) {
     const std::string folded = user_text::Upper(dashed);
     const auto same =
         std::find_if(names.begin(), names.end(), [&](const std::string& n) { return user_text::Upper(n) == folded; });
@@ -279,8 +281,8 @@ std::string NearestOption(const std::string& word, const std::vector<std::string
 // is its value whichever the user meant (-c A,B for --components or --connect): some of `valued`
 // and none of `others`.
 bool EachTakesAValue(const std::string& word, const std::vector<std::string>& valued, const std::vector<std::string>& others) {
-  const std::string dashed = Dashed(word);
-  const std::string_view shortened = Undashed(dashed);
+  const std::string pasted = Dashed(word);
+  const std::string_view shortened = Undashed(pasted.empty() ? word : pasted);
   const auto shortens = [&](const std::string& name) { return Shortens(shortened, Undashed(name)); };
   return std::any_of(valued.begin(), valued.end(), shortens) && std::none_of(others.begin(), others.end(), shortens);
 }
