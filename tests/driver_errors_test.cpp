@@ -682,6 +682,11 @@ TEST(DriverErrors, TheWordAfterTheOptionsEndIsTheSubcommand) {
       {{"help", "run", "--json"}, {"run", "--help"}, ""},
       {{"help", "list", "--json"}, {"list", "--help"}, ""},
       {{"help", "--json"}, {"--help"}, ""},
+      {{"help", "-help"}, {"--help"}, ""},
+      {{"help", "run", "-help"}, {"run", "--help"}, ""},
+      {{"help", "\u2014json"}, {"--help"}, ""},
+      {{"list", "-h", "-help"}, {"list", "--help"}, ""},
+      {{"-h"}, {"--help"}, ""},
   };
   for (const auto& c : cases) {
     auto driven = [](const std::vector<std::string>& args) {
@@ -768,6 +773,75 @@ TEST(DriverErrors, TheCommandLineIsSaidInTheDriversWords) {
       {{"--library", kLibrary, "run", "PSV_SIMPLE", "-c", "A,B"}, {"unexpected argument -c"}},  // four options, each with a value
       {{"--library", kLibrary, "run", "PSV_SIMPLE", "-q", "x"}, {"unexpected argument -q", "unexpected argument x"}},
       {{"--library", kLibrary, "-v"}, {"unknown option -v; the nearest option is --version"}},
+      // A flag given a value is refused beside the help too, whichever parser's flag it is and
+      // wherever it stands: after "help", before --help or after it.
+      {{"--library", kLibrary, "help", "--json=0"}, {"--json is a flag and takes no value, not \"0\""}},
+      {{"--library", kLibrary, "help", "run", "--version=1"}, {"--version is a flag and takes no value, not \"1\""}},
+      {{"--library", kLibrary, "help", "list", "--json=1"}, {"--json is a flag and takes no value, not \"1\""}},
+      {{"--library", kLibrary, "--help", "--json=0"}, {"--json is a flag and takes no value, not \"0\""}},
+      {{"--library", kLibrary, "--json=0", "--help"}, {"--json is a flag and takes no value, not \"0\""}},
+      {{"--library", kLibrary, "list", "--help", "--json=0"}, {"--json is a flag and takes no value, not \"0\""}},
+      {{"--library", kLibrary, "run", "--help", "--version="}, {"--version is a flag and takes no value, not \"\""}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--json=0", "--help"}, {"--json is a flag and takes no value, not \"0\""}},
+      // "help" before a word that is no subcommand names it as the subcommand asked for; "help" after
+      // --version is a subcommand to it, as list is.
+      {{"--library", kLibrary, "help", "bogus"}, {"unknown subcommand bogus (list or run)"}},
+      {{"--library", kLibrary, "help", "rn"}, {"unknown subcommand rn (list or run)"}},
+      {{"--library", kLibrary, "help", "rnu", "--json"}, {"unknown subcommand rnu (list or run); the nearest name is run"}},
+      {{"--library", kLibrary, "help", "version"}, {"unknown subcommand version (list or run); the nearest option is --version"}},
+      {{"--library", kLibrary, "--version", "help"}, {"--version stands alone, without a subcommand: tarvos --version"}},
+      {{"--library", kLibrary, "--version", "help", "run"}, {"--version stands alone, without a subcommand: tarvos --version"}},
+      {{"--library", kLibrary, "--version", "--jsn", "help"},
+       {"unknown option --jsn; the nearest option is --json, which comes after the subcommand: tarvos run ... --json"}},
+      // A single dash before a long name is an option mistyped wherever it stands, -help as -json:
+      // the parser would read -h and letters of other flags. -h itself is the help; a word after an
+      // option that takes a value is that value.
+      {{"--library", kLibrary, "-help"}, {"unknown option -help; the nearest option is --help"}},
+      {{"--library", kLibrary, "-help", "list"}, {"unknown option -help; the nearest option is --help"}},
+      {{"--library", kLibrary, "-json", "run", "PSV_SIMPLE"},
+       {"unknown option -json; the nearest option is --json, which comes after the subcommand: tarvos run ... --json"}},
+      {{"--library", kLibrary, "list", "-help"}, {"unexpected argument -help; the nearest option is --help"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "-help"}, {"unexpected argument -help; the nearest option is --help"}},
+      {{"--library", kLibrary, "run", "-help", "PSV_SIMPLE", "--set", "MW=x"},
+       {"unexpected argument -help; the nearest option is --help", "MW takes a real number, not \"x\""}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--jsn", "-help"},
+       {"unexpected argument --jsn; the nearest option is --json", "unexpected argument -help; the nearest option is --help"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "-hjson"}, {"unexpected argument -hjson; the nearest option is --json"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--set", "-help"}, {"--set takes PATH=VALUE, not -help"}},
+      // An en or em dash pasted in place of "--" or "-" offers the option, and ends the values of
+      // the option before it as an option does.
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "\u2014json"}, {"unexpected argument \u2014json; the nearest option is --json"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "\u2013json"}, {"unexpected argument \u2013json; the nearest option is --json"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "\u2013-JSON"}, {"unexpected argument \u2013-JSON; the nearest option is --json"}},
+      {{"--library", kLibrary, "run", "\u2014json", "PSV_SIMPLE"}, {"unexpected argument \u2014json; the nearest option is --json"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--set", "FLUX=1", "\u2014json"},
+       {"unexpected argument \u2014json; the nearest option is --json"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--set", "FLUX=1", "\u2014json", "MW=x"},
+       {"unexpected argument \u2014json; the nearest option is --json", "unexpected argument MW=x"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--set", "FLUX=1", "-help", "MW=x", "--\x01x"},
+       {"unexpected argument -help; the nearest option is --help", "unexpected argument MW=x",
+        "unexpected argument --\\x01x"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "\u2014component-option", "X=1", "--jsn"},
+       {"unexpected argument \u2014component-option; the nearest option is --component-option",
+        "unexpected argument --jsn; the nearest option is --json"}},
+      {{"--library", kLibrary, "list", "\u2014json"},
+       {"unexpected argument \u2014json; the nearest option is --json, which is an option of run, not of list: tarvos run ... --json"}},
+      {{"--library", kLibrary, "\u2014json", "run", "PSV_SIMPLE"},
+       {"unknown option \u2014json; the nearest option is --json, which comes after the subcommand: tarvos run ... --json"}},
+      {{"--library", kLibrary, "\u2014help"}, {"unknown option \u2014help; the nearest option is --help"}},
+      {{"--library", kLibrary, "\u2014version", "list"}, {"unknown option \u2014version; the nearest option is --version"}},
+      // A name shortened part by part stands for the one option it shortens, whose value the next
+      // word then is.
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--comp-option", "X=1"},
+       {"unexpected argument --comp-option; the nearest option is --component-option"}},
+      {{"--library", kLibrary, "run", "PSV_SIMPLE", "--comp-list", "L=A", "--co", "x"},
+       {"unexpected argument --comp-list; the nearest option is --component-list", "unexpected argument --co"}},
+      {{"--library", kLibrary, "list", "--comp-option", "X=1"},
+       {"unexpected argument --comp-option; the nearest option is --component-option, which is an option of run, not of "
+        "list: tarvos run ... --component-option"}},
+      {{"--library", kLibrary, "--comp-option", "X=1", "run", "PSV_SIMPLE"},
+       {"unknown option --comp-option; the nearest option is --component-option, which comes after the subcommand: tarvos "
+        "run ... --component-option"}},
   };
   for (const auto& c : cases) {
     const Result r = RunDriver(c.args);

@@ -702,7 +702,7 @@ TEST(DriverInput, EveryErrorIsOneLine) {
       {kLibrary, {"run", "PSV_SIMPLE", "--bogus"}, 2, "unexpected argument --bogus"},
       {kLibrary, {"list", "extra"}, 2, "unexpected argument extra"},
       {kLibrary, {"run", "PSV_SIMPLE", "--set"}, 2, "--set needs a value"},
-      {kLibrary, {"run", "PSV_SW", "--components", "A", "--components", "B"}, 2, "--components is given more than once"},
+      {kLibrary, {"run", "PSV_SW", "--components", "A", "--components", "B"}, 2, "--components is given twice"},
       {kLibrary, {"run", "PSV\x07"}, 2, "unknown container PSV\\x07"},
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "FLUX.spec=Bad"}, 2, "FLUX.SPEC takes Free, Initial, Fixed or RateInitial"},
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "MW\x1b[2J=1"}, 2, "unknown member MW\\x1b[2J"},
@@ -839,6 +839,60 @@ TEST(DriverInput, OutputThatCannotBeWrittenIsAnError) {
          {kLibrary, {"run", "PSV_SIMPLE", "--json"}, 1, "cannot write the output"},
          {kLibrary, {"run", "PSV_SIMPLE"}, 1, "cannot write the output"}},
         "/dev/full");
+}
+
+// Lines pasted whole repeat their flags: a flag given again with the same text is one, the run and
+// all it says as with one (the first giving kept in its place), where another text under the same
+// name is the name given twice, in one wording for every flag.
+TEST(DriverInput, AFlagGivenAgainWithItsTextIsOne) {
+  const std::vector<std::string> polyAtt{"--component-option", "POLY-ATT=SFLOW,ZMOM"};
+  auto times = [](const std::vector<std::string>& flag, int n) {
+    std::vector<std::string> all;
+    for (int k = 0; k < n; ++k) all.insert(all.end(), flag.begin(), flag.end());
+    return all;
+  };
+  const struct {
+    const std::string& library;
+    std::vector<std::string> once;
+    std::vector<std::string> again;  // given after it
+    int status;                      // of either
+  } runs[] = {
+      {kLibrary, {"run", "FRMECH", "--components", "A,B", polyAtt[0], polyAtt[1]}, times(polyAtt, 2), 0},
+      {kLibrary, {"run", "PVC", "--components", "A,B", "--component-option", "POLY-ATT=ZMOM,SFLOW"},
+       times({"--component-option", "POLY-ATT=ZMOM,SFLOW"}, 7), 3},  // on to what its mechanism needs next
+      {kLibrary, {"run", "PSV_SW", "--json", "--components", "A,B"}, {"--components=A,B"}, 0},
+      {kLibrary, {"run", "PSV_VAP", "--components", "A", "--component-list", "L=A,B"}, {"--component-list", "L=A,B"}, 0},
+      {kLibrary, {"run", "MATERIALSTREAMTWG", "--components", "A,B", "--connect", "IN_F"}, {"--connect", "IN_F"}, 0},
+      // The connections keep the order of their first flags.
+      {kFixture, {"run", "FIXPORTS", "--json", "--connect", "FEEDS(S1)", "--connect", "FEEDS(S2)"}, {"--connect", "FEEDS(S1)"}, 0},
+      // A refused flag given again is refused once, with the others.
+      {kLibrary, {"run", "PSV_SIMPLE", "--components", "A,a", "--component-option", "X=b,B"},
+       {"--component-option", "X=b,B", "--components", "A,a"}, 2},
+  };
+  for (const auto& r : runs) {
+    std::vector<std::string> once{"--library", r.library};
+    once.insert(once.end(), r.once.begin(), r.once.end());
+    std::vector<std::string> again = once;
+    again.insert(again.end(), r.again.begin(), r.again.end());
+    const Result one = RunDriver(once), two = RunDriver(again);
+    EXPECT_EQ(one.status, r.status) << ::testing::PrintToString(r.once) << one.err;
+    EXPECT_EQ(r.status == 0, !one.out.empty()) << ::testing::PrintToString(r.once);
+    EXPECT_EQ(two.status, one.status) << ::testing::PrintToString(again) << two.err;
+    EXPECT_EQ(two.out, one.out) << ::testing::PrintToString(again);
+    EXPECT_EQ(two.err, one.err) << ::testing::PrintToString(again);
+  }
+  Check({
+      {kLibrary, {"run", "PSV_SW", "--components", "A", "--components=A,B"}, 2, "--components is given twice"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--component-option", "X=1", "--component-option", "X=2"}, 2,
+       "--component-option X is given twice"},
+      {kLibrary, {"run", "PSV_SIMPLE", "--component-option", "X=1", "--component-option", "x=1"}, 2,
+       "--component-option x is given twice"},
+      {kLibrary, {"run", "PSV_VAP", "--components", "A", "--component-list", "L=A", "--component-list", "L=A,B"}, 2,
+       "--component-list L is given twice"},
+      {kLibrary, {"run", "FRMECH", "--components", "A,B", polyAtt[0], polyAtt[1], polyAtt[0], "POLY-ATT=ZMOM,SFLOW"}, 2,
+       "--component-option POLY-ATT is given twice"},
+      {kFixture, {"--library", kLibrary, "list"}, 2, "--library is given twice"},
+  });
 }
 
 // --connect: a port is marked connected, a multiport gains a named connection; anything else is

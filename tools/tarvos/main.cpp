@@ -25,14 +25,18 @@
 #include <streambuf>
 #include <string_view>
 #include <typeinfo>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "print.h"
 
 namespace {
-// Whether a name is new to those seen, without regard to case; a set keeps many flags linear.
-bool FirstTime(std::unordered_set<std::string>& seen, const std::string& name) {
-  return seen.insert(vq_fold::Folded(name.c_str())).second;
+// How an argument stands to those given before it under its name, without regard to case: the
+// first, the same text again (one giving: lines pasted whole repeat their flags), or another text,
+// which is the name given twice. A map keeps many flags linear.
+enum class Giving { First, Again, Twice };
+Giving Given(std::unordered_map<std::string, std::string>& seen, const std::string& name, const std::string& text) {
+  const auto [at, fresh] = seen.try_emplace(vq_fold::Folded(name.c_str()), text);
+  return fresh ? Giving::First : at->second == text ? Giving::Again : Giving::Twice;
 }
 
 // Where the driver looks for the library, in order.
@@ -200,57 +204,103 @@ std::string Tail(const std::string& message) {
   return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
-// A parser's options as a user writes them, --name.
-std::vector<std::string> LongNames(const CLI::App& app) {
+// A parser's options as a user writes them, --name: all of them, or those `keep` keeps.
+std::vector<std::string> LongNames(const CLI::App& app, bool (*keep)(const CLI::Option&) = nullptr) {
   std::vector<std::string> names;
   for (const CLI::Option* o : app.get_options())
-    for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
+    if (!keep || keep(*o))
+      for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
   return names;
 }
+bool TakesNoValue(const CLI::Option& o) { return o.get_expected_max() == 0; }
+bool TakesAValue(const CLI::Option& o) { return o.get_expected_min() > 0; }
 
-// The option an unknown word of a dash or two stands for: the nearest of `names`, or for a dash and
-// one letter (-s), the one option whose name begins with the letter, in any letter case.
+// Whether a word begins with an en or em dash that a document made of "--" or "-", and more follows.
+bool PastedDash(std::string_view word) {
+  return word.size() > 3 && (word.starts_with("\u2013") || word.starts_with("\u2014"));
+}
+
+// A word's leading dashes as an option has them: pasted ones among them stand for "--"; "" for a
+// word without them.
+std::string Dashed(const std::string& word) {
+  if (!PastedDash(word)) return "";
+  std::size_t at = 0;
+  while (word[at] == '-' || word.compare(at, 3, "\u2013") == 0 || word.compare(at, 3, "\u2014") == 0)
+    at += word[at] == '-' ? 1 : 3;
+  return at == word.size() ? word : "--" + word.substr(at);
+}
+
+// Whether an argument reads as an option: a dash and more, as -json is --json mistyped, or a
+// pasted dash and more.
+bool OptionLike(const std::string& argument) { return (argument.size() > 1 && argument[0] == '-') || PastedDash(argument); }
+
+// A word without its leading dashes.
+std::string_view Undashed(std::string_view word) { return word.substr(std::min(word.find_first_not_of('-'), word.size())); }
+
+// Whether a word stands for an option's name shortened part by part, both without their dashes: as
+// many parts, each the start of the name's, in any ASCII letter case (-s for --set, --comp-option
+// for --component-option).
+bool Shortens(std::string_view word, std::string_view name) {
+  const auto same = [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 32 : a) == (b >= 'a' && b <= 'z' ? b - 32 : b); };
+  if (word.empty() || name.empty() || !same(word[0], name[0])) return false;  // as most are, at once
+  for (;;) {
+    const std::size_t w = word.find('-'), n = name.find('-');
+    const std::string_view part = word.substr(0, w), own = name.substr(0, n);
+    if (part.empty() || part.size() > own.size() || (w == std::string_view::npos) != (n == std::string_view::npos) ||
+        !std::equal(part.begin(), part.end(), own.begin(), same))
+      return false;
+    if (w == std::string_view::npos) return true;
+    word.remove_prefix(w + 1);
+    name.remove_prefix(n + 1);
+  }
+}
+
+// The option an unknown word of a dash or two stands for: itself with pasted dashes, the nearest of
+// `names`, or the one option it may stand for shortened.
 std::string NearestOption(const std::string& word, const std::vector<std::string>& names) {
-  if (std::string near = user_text::Nearest(word, names); !near.empty()) return near;
-  if (word.size() != 2 || word[0] != '-' || word[1] == '-') return "";
+  const std::string pasted = Dashed(word);
+  const std::string& dashed = pasted.empty() ? word : pasted;
+  if (!pasted.empty()) {
+    const std::string folded = user_text::Upper(dashed);
+    const auto same =
+        std::find_if(names.begin(), names.end(), [&](const std::string& n) { return user_text::Upper(n) == folded; });
+    if (same != names.end()) return *same;
+  }
+  if (std::string near = user_text::Nearest(dashed, names); !near.empty()) return near;
+  const std::string_view shortened = Undashed(dashed);
   std::string only;
   for (const std::string& name : names)
-    if (user_text::Upper(name.substr(2, 1)) == user_text::Upper(word.substr(1))) {
+    if (Shortens(shortened, Undashed(name))) {
       if (!only.empty() && only != name) return "";
       only = name;
     }
   return only;
 }
 
-// Whether every option that a dash and one letter may stand for takes a value, so that the word
-// after it is its value whichever the user meant (-c A,B for --components or --connect).
-bool EachTakesAValue(const std::string& word, const CLI::App& app) {
-  if (word.size() != 2 || word[0] != '-' || word[1] == '-') return false;
-  bool any = false;
-  for (const CLI::Option* o : app.get_options())
-    for (const std::string& name : o->get_lnames())
-      if (user_text::Upper(name.substr(0, 1)) == user_text::Upper(word.substr(1))) {
-        if (o->get_expected_min() == 0) return false;
-        any = true;
-      }
-  return any;
+// Whether every option that a word may stand for shortened takes a value, so that the word after it
+// is its value whichever the user meant (-c A,B for --components or --connect): some of `valued`
+// and none of `others`.
+bool EachTakesAValue(const std::string& word, const std::vector<std::string>& valued, const std::vector<std::string>& others) {
+  const std::string pasted = Dashed(word);
+  const std::string_view shortened = Undashed(pasted.empty() ? word : pasted);
+  const auto shortens = [&](const std::string& name) { return Shortens(shortened, Undashed(name)); };
+  return std::any_of(valued.begin(), valued.end(), shortens) && std::none_of(others.begin(), others.end(), shortens);
 }
 
 // A parser's flags as a user writes them, --name: the options that take no value.
-std::vector<std::string> FlagNames(const CLI::App& app) {
-  std::vector<std::string> names;
-  for (const CLI::Option* o : app.get_options())
-    if (o->get_expected_max() == 0)
-      for (const std::string& name : o->get_lnames()) names.push_back("--" + name);
-  return names;
-}
+std::vector<std::string> FlagNames(const CLI::App& app) { return LongNames(app, TakesNoValue); }
 
 // The first flag given a value (--json=0), as its line: the parser would read some values as true
 // or false, and join two givings of a flag into one value. The driver's flags before the
-// subcommand, the subcommand's after it.
-std::string FlagGivenValue(const CLI::App& app, const CLI::App& list, const CLI::App& run, const std::vector<char*>& args) {
+// subcommand, the subcommand's after it; beside the help, which takes any word, each of them
+// anywhere.
+std::string FlagGivenValue(const CLI::App& app, const CLI::App& list, const CLI::App& run, const std::vector<char*>& args,
+                           bool anywhere = false) {
   const std::vector<std::string> own = FlagNames(app), lists = FlagNames(list), runs = FlagNames(run);
-  const std::vector<std::string>* flags = &own;
+  std::vector<std::string> all;
+  if (anywhere)
+    for (const auto* names : {&own, &lists, &runs}) all.insert(all.end(), names->begin(), names->end());
+  const std::vector<std::string>* flags = anywhere ? &all : &own;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string_view a = args[i];
     if (flags == &own && (a == "list" || a == "run")) {
@@ -259,7 +309,7 @@ std::string FlagGivenValue(const CLI::App& app, const CLI::App& list, const CLI:
     }
     const std::size_t eq = a.find('=');
     if (!a.starts_with("--") || eq == std::string_view::npos) {
-      if (flags == &own && a == "--library") ++i;  // its value
+      if (flags != &lists && flags != &runs && a == "--library") ++i;  // its value
       continue;
     }
     const std::string_view name = a.substr(0, eq);
@@ -278,7 +328,7 @@ std::string ComesAfter(const std::string& option) { return "comes after the subc
 std::string BeforeSubcommand(const CLI::App& app, const CLI::App& run, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a.empty() || a[0] != '-') return "";  // the subcommand, or the word that stands for it
+    if (!OptionLike(a)) return "";  // the subcommand, or the word that stands for it
     const std::string name = a.substr(0, a.find('='));
     if (const CLI::Option* own = app.get_option_no_throw(name)) {
       if (own->get_expected_min() > 0 && name == a) ++i;  // its value
@@ -313,6 +363,16 @@ std::string NearestSubcommand(const std::string& word, const CLI::App& app) {
   return near.empty() ? "" : "; the nearest option is --" + near;
 }
 
+// The word asked for as the subcommand: the first that is no option, nor the value of --library.
+const char* SubcommandWord(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--library") ++i;
+    else if (a.empty() || a[0] != '-') return argv[i];
+  }
+  return nullptr;
+}
+
 std::string UnknownSubcommand(const std::string& word, const CLI::App& app) {
   return "unknown subcommand " + user_text::Named(word) + " (list or run)" + NearestSubcommand(word, app);
 }
@@ -338,26 +398,14 @@ std::string Reworded(const CLI::ParseError& e, bool gotSubcommand, int argc, cha
   if (dynamic_cast<const CLI::ExtrasError*>(&e) || (dynamic_cast<const CLI::RequiredError*>(&e) && !gotSubcommand))
     if (std::string line = BeforeSubcommand(app, run, argc, argv); !line.empty()) return line;
   if (dynamic_cast<const CLI::RequiredError*>(&e) && !gotSubcommand) {
-    // The first word that is no option (nor the value of --library) is the subcommand asked for.
-    for (int i = 1; i < argc; ++i) {
-      std::string a = argv[i];
-      if (a == "--library") {
-        ++i;
-        continue;
-      }
-      if (!a.empty() && a[0] == '-') continue;
-      return UnknownSubcommand(a, app);
-    }
-    return "no subcommand given (list or run)";
+    const char* asked = SubcommandWord(argc, argv);
+    return asked ? UnknownSubcommand(asked, app) : "no subcommand given (list or run)";
   }
   if (dynamic_cast<const CLI::ExtrasError*>(&e)) return "unexpected argument " + Tail(what);
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
-    return what.find("At Most") != std::string::npos ? option + " is given more than once" : option + " needs a value";
+    return what.find("At Most") != std::string::npos ? option + " is given twice" : option + " needs a value";
   return what.substr(0, what.find('\n'));
 }
-
-// Whether an argument reads as an option: a dash and more, as -json is --json mistyped.
-bool OptionLike(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
 // The arguments a subcommand does not know, a line each in the order given: the driver's --version
 // says where it goes, one of run's options given to list is said to be run's, and an option
@@ -369,6 +417,8 @@ void Unexpected(const CLI::App& sub, const CLI::App& run, const std::vector<std:
   std::vector<std::string> names = LongNames(sub);
   if (&sub != &run)
     for (std::string& other : LongNames(run)) names.push_back(std::move(other));
+  const std::vector<std::string> valued = LongNames(run, TakesAValue),
+                                 others = LongNames(run, [](const CLI::Option& o) { return !TakesAValue(o); });
   // The clause that offers an option, and where it goes when it is run's and the subcommand list.
   auto offered = [&sub](const std::string& near) {
     if (near.empty()) return near;
@@ -399,11 +449,70 @@ void Unexpected(const CLI::App& sub, const CLI::App& run, const std::vector<std:
       const std::string near = NearestOption(name, names);
       const CLI::Option* option = near.empty() ? nullptr : sub.get_option_no_throw(near);
       if (!option && !near.empty()) option = run.get_option_no_throw(near);
-      if ((option && option->get_expected_min() > 0) || (near.empty() && EachTakesAValue(name, run))) ++k;
+      if ((option && option->get_expected_min() > 0) || (near.empty() && EachTakesAValue(name, valued, others))) ++k;
       input.Add(NearLine(std::move(line), [near, offered] { return offered(near); }));
     }
     ++at;
   }
+}
+
+// The words the parser would read otherwise than the driver: a word of one dash that begins with
+// the letter of a short option (-help, which it would read as -h and more letters of flags), and
+// one that begins with a pasted dash (which it would take for run's container or an option's
+// value). The driver reads each as an option mistyped, as -json. Before the subcommand such a word
+// is kept from the parser; after it the parser is given it marked as an unknown option, so that it
+// ends the values of the option before it as -json does, and it comes back among the words the
+// subcommand does not know unmarked (a word of the user's that begins with the mark is marked too).
+// The word after an option given without "=" that takes a value is that value.
+constexpr std::string_view kMark = "--\x01";
+struct Misread {
+  std::vector<std::size_t> words;
+  std::size_t subcommand;  // where it stands, or the end
+};
+Misread Misreadings(const CLI::App& app, const CLI::App& list, const CLI::App& run, const std::vector<char*>& args) {
+  // Each parser's short names, and its options that take a value.
+  struct Parser {
+    std::string letters;
+    std::vector<std::string> valued;
+  };
+  auto parser = [](const CLI::App& p) {
+    Parser read{"", LongNames(p, TakesAValue)};
+    for (const CLI::Option* o : p.get_options())
+      for (const std::string& name : o->get_snames()) read.letters += name;
+    return read;
+  };
+  const Parser own = parser(app);
+  Misread misread{{}, args.size()};
+  for (std::size_t i = 1; i < args.size() && misread.subcommand == args.size(); ++i) {
+    const std::string_view a = args[i];
+    if (a == "list" || a == "run") misread.subcommand = i;
+    else if (std::find(own.valued.begin(), own.valued.end(), a) != own.valued.end()) ++i;
+  }
+  const bool any = misread.subcommand < args.size();
+  const Parser sub = parser(any && std::string_view(args[misread.subcommand]) == "list" ? list : run);
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (i == misread.subcommand) continue;
+    const char* a = args[i];
+    const Parser& reading = i < misread.subcommand ? own : sub;
+    const bool misreads = a[0] == '-' ? a[1] != '-' && a[1] && a[2] && reading.letters.find(a[1]) != std::string::npos
+                                      : PastedDash(a);
+    if (!misreads && !(i > misread.subcommand && std::strncmp(a, kMark.data(), kMark.size()) == 0)) continue;
+    // A value where the words before it that name an option taking one, back to the subcommand
+    // or the start, are odd in number: each such word takes the next, whatever it is.
+    std::size_t named = 0;
+    for (std::size_t k = i - 1; k > (i < misread.subcommand ? 0 : misread.subcommand); --k, ++named)
+      if (std::find(reading.valued.begin(), reading.valued.end(), std::string_view(args[k])) == reading.valued.end()) break;
+    if (named % 2 == 0) misread.words.push_back(i);
+  }
+  return misread;
+}
+
+// The words a subcommand does not know, as the user gave them.
+std::vector<std::string> Unknown(std::vector<std::string> left, const Misread& misread) {
+  if (misread.words.empty() || misread.words.back() < misread.subcommand) return left;
+  for (std::string& word : left)
+    if (word.starts_with(kMark)) word.erase(0, kMark.size());
+  return left;
 }
 
 // The library --library names, or the one where the driver looks for it.
@@ -462,7 +571,9 @@ static int Main(int argc, char** argv) {
   // is not given: it is checked once the options are read.
   CLI::Option* containerOption = run->add_option("container", container, "container name, as exported (PSV_SIMPLE)");
   run->add_option("--set", sets, "PATH=VALUE or PATH.ATTRIBUTE=VALUE: the user's value");
-  run->add_option("--components", components, "the container's component list, A,B,...");
+  // Given again, the list is checked against the first once the options are read.
+  const CLI::Option* componentsOption = run->add_option("--components", components, "the container's component list, A,B,...")
+                                             ->multi_option_policy(CLI::MultiOptionPolicy::TakeFirst);
   run->add_option("--connect", connections, "PORT or MULTIPORT(NAME): connect a port, or add a connection");
   run->add_option("--component-option", componentOptions, "NAME=A,B,...: an option of the container's component list");
   run->add_option("--component-list", componentLists, "NAME=A,B,...: a named component list of the simulation");
@@ -508,25 +619,48 @@ static int Main(int argc, char** argv) {
   const int first = argc > 2 && std::string(argv[1]) == "--library" ? 3
                     : argc > 1 && std::string(argv[1]).starts_with("--library=") ? 2
                                                                                  : 1;
+  // A word after it that is no option is a subcommand asked for, as it is without the "help".
   if (argc > first && std::string(argv[first]) == "help") {
     if (argc > first + 1 && (std::string(argv[first + 1]) == "run" || std::string(argv[first + 1]) == "list")) {
       args[first] = argv[first + 1];
       args[first + 1] = helpFlag.data();
+    } else if (argc > first + 1 && !OptionLike(argv[first + 1])) {
+      return Report(UnknownSubcommand(argv[first + 1], app), 2);
     } else {
       args[first] = helpFlag.data();
     }
   }
   if (const std::string line = FlagGivenValue(app, *list, *run, args); !line.empty()) return Report(line, 2);
+  const Misread misread = Misreadings(app, *list, *run, args);
+  std::vector<std::string> marked;
+  marked.reserve(misread.words.size());  // their texts stay where they are
+  std::vector<char*> others;             // the words as the parser is given them, where any is misread
+  for (std::size_t i = 0, at = 0; i < args.size() && !misread.words.empty(); ++i) {
+    if (at == misread.words.size() || misread.words[at] != i) {
+      others.push_back(args[i]);
+    } else if (misread.words[at++] > misread.subcommand) {
+      marked.push_back(std::string(kMark) + args[i]);
+      others.push_back(marked.back().data());
+    }
+  }
+  const std::vector<char*>& parsed = misread.words.empty() ? args : others;
+  const std::string standsAlone = "--version stands alone, without a subcommand: tarvos --version";
   try {
-    app.parse(argc, args.data());
+    app.parse(static_cast<int>(parsed.size()), parsed.data());
   } catch (const CLI::Success& e) {
+    if (const std::string line = FlagGivenValue(app, *list, *run, args, true); !line.empty()) return Report(line, 2);
     // The help shows the container as required, as it is, though the parser is not told so.
     containerOption->required();
     app.exit(e);  // --help
     return Finish(0);
   } catch (const CLI::ParseError& e) {
     const bool gotSubcommand = list->parsed() || run->parsed();
-    // --version stands alone: the parser, wanting a subcommand, has read the flags by now.
+    // --version stands alone, and "help" is a subcommand to it as list is, whatever follows.
+    if (const char* asked = SubcommandWord(argc, argv); showVersion && asked && std::string_view(asked) == "help") {
+      const std::string line = BeforeSubcommand(app, *run, argc, argv);
+      return Report(line.empty() ? standsAlone : line, 2);
+    }
+    // --version alone: the parser, wanting a subcommand, has read the flags by now.
     if (showVersion && !gotSubcommand && dynamic_cast<const CLI::RequiredError*>(&e)) {
       try {
         const ModelLibrary lib = OpenLibrary(app, library);
@@ -541,10 +675,13 @@ static int Main(int argc, char** argv) {
     return Report(Reworded(e, gotSubcommand, argc, argv, app, *run), 2);
   }
 
+  // A word kept from the parser before the subcommand is the driver's option mistyped.
+  if (!misread.words.empty() && misread.words.front() < misread.subcommand)
+    return Report(BeforeSubcommand(app, *run, argc, argv), 2);
   // --version stands alone: with a subcommand it would print one document and drop the other.
-  if (showVersion) return Report("--version stands alone, without a subcommand: tarvos --version", 2);
+  if (showVersion) return Report(standsAlone, 2);
   CLI::App& sub = *list ? *list : *run;
-  const std::vector<std::string> extras = sub.remaining();
+  const std::vector<std::string> extras = Unknown(sub.remaining(), misread);
   for (const auto& extra : extras)
     if (extra == "--library" || extra.starts_with("--library="))
       return Report(Reworded(CLI::ExtrasError(sub.get_name(), extras), true, argc, argv, app, *run), 2);
@@ -568,6 +705,9 @@ static int Main(int argc, char** argv) {
     };
     const bool containerUtf8 = input.Try([&] { user_text::CheckUtf8("the container name", container); });
     utf8("--set", sets);
+    const std::vector<std::string>& lists = componentsOption->results();
+    if (std::find_if(lists.begin(), lists.end(), [&](const std::string& l) { return l != lists.front(); }) != lists.end())
+      input.Add("--components is given twice");
     const bool componentsGiven =
         run->count("--components") > 0 && input.Try([&] { user_text::CheckUtf8("--components", components); });
     utf8("--connect", connections);
@@ -601,7 +741,7 @@ static int Main(int argc, char** argv) {
       if (!options.haveComponents) options.components.clear();
     }
     options.connections = connections;
-    std::unordered_set<std::string> optionNames, listNames;
+    std::unordered_map<std::string, std::string> optionNames, listNames;
     for (const auto& o : componentOptions) {
       auto eq = o.find('=');
       if (eq == std::string::npos || eq == 0) {
@@ -609,8 +749,9 @@ static int Main(int argc, char** argv) {
         continue;
       }
       const std::string name = o.substr(0, eq);
-      if (FirstTime(optionNames, name)) options.componentOptions.push_back({name, o.substr(eq + 1)});
-      else input.Add("--component-option " + user_text::Named(name) + " is given twice");
+      const Giving given = Given(optionNames, name, o);
+      if (given == Giving::First) options.componentOptions.push_back({name, o.substr(eq + 1)});
+      else if (given == Giving::Twice) input.Add("--component-option " + user_text::Named(name) + " is given twice");
     }
     for (const auto& l : componentLists) {
       input.Try([&] {
@@ -619,7 +760,10 @@ static int Main(int argc, char** argv) {
           throw UsageError("--component-list takes NAME=A,B,..., not " + user_text::Named(l));
         const std::string name = l.substr(0, eq);
         user_text::CheckNames("--component-list " + user_text::Named(l), {name});
-        if (!FirstTime(listNames, name)) throw UsageError("--component-list " + name + " is given twice");
+        if (const Giving given = Given(listNames, name, l); given != Giving::First) {
+          if (given == Giving::Again) return;
+          throw UsageError("--component-list " + name + " is given twice");
+        }
         std::vector<std::string> members = user_text::SplitList(l.substr(eq + 1));
         user_text::CheckNames("--component-list " + name, members);
         options.componentLists.push_back({name, std::move(members)});
