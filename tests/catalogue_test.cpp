@@ -278,7 +278,8 @@ std::string CatalogueFix(const std::vector<std::string>& rows, const std::vector
 TEST(CatalogueRows, TheRowsAreTheDeclarationsTheContainersCall) {
   std::vector<std::string> rows;
   for (const Row& row : kRows) rows.push_back(row.name);
-  EXPECT_EQ(CatalogueFix(rows, kDeclared), "");
+  const std::string fix = CatalogueFix(rows, kDeclared);
+  EXPECT_TRUE(fix.empty()) << fix;
 }
 
 // A row added, lost or renamed is named with the file and the line to edit, and only it.

@@ -148,14 +148,17 @@ std::optional<std::string> MissingRegistryRow(const std::string& type, const std
 
 // What makes the handle instances of a class that has none: the build writes them for the types
 // that the member rows of a registry's container hold, and for a header's VQ_HANDLE_EXTRAS. A
-// container of the tree that the registry lacks gets them with its row.
-std::string HandleInstancesFix(const std::string& type, const std::set<std::string>& registry = RegistryClasses()) {
+// container of the tree that the registry lacks gets them with its row, and so may the types it
+// held (`rowless`: such containers, found among the classes without handles).
+std::string HandleInstancesFix(const std::string& type, const std::set<std::string>& registry = RegistryClasses(),
+                               const std::string& rowless = "") {
   if (const std::optional<std::string> row = MissingRegistryRow(type, registry))
     return type + " is a container that models/registry.def has no row for: add " + *row +
            " there, and the build writes its handles with its exports";
   return "the library has no handle instances over " + type +
          ": the build writes them (cmake/handle_rows.cpp) for each type a member row of a container of "
-         "models/registry.def holds; a class none holds goes to VQ_HANDLE_EXTRAS in arrays/handle_extras.h";
+         "models/registry.def holds; a class none holds goes to VQ_HANDLE_EXTRAS in arrays/handle_extras.h" +
+         (rowless.empty() ? "" : "; one that" + rowless + " held comes back with its registry row, named above");
 }
 
 // The members of a class's two handle instances that a library's symbols, demangled, lack.
@@ -363,12 +366,19 @@ TEST_F(LibrarySymbols, TheOwnClassesHaveBothHandlesWithAllTheirMembersAndNoOther
   std::set<std::string> own;
   const std::vector<const char*> classes = TableRows(own_classes::kClasses, own_classes::kAddedClasses);
   const std::vector<const char*> arrays = TableRows(own_classes::kArrays, own_classes::kAddedArrays);
+  // The tables' containers without handles that the registry lacks: the types they alone held lack
+  // them too.
+  const std::set<std::string> registry = RegistryClasses();
+  std::string rowless;
+  for (const char* type : classes)
+    if (!MissingHandleMembers(s_symbols, TableClass(type)).empty() && MissingRegistryRow(type, registry))
+      rowless += std::string(rowless.empty() ? " " : " or ") + type;
   for (const auto* table : {&classes, &arrays})
     for (const char* type : *table) {
       const library_rows::OwnClass c = TableClass(type);
       EXPECT_TRUE(own.insert(c.type).second) << type << " is in the tables twice";
       const std::vector<std::string> missing = MissingHandleMembers(s_symbols, c);
-      EXPECT_EQ(missing, std::vector<std::string>{}) << HandleInstancesFix(type);
+      EXPECT_EQ(missing, std::vector<std::string>{}) << HandleInstancesFix(type, registry, rowless);
     }
   EXPECT_EQ(own.size(), classes.size() + arrays.size());
   std::set<std::string> others, types;
@@ -475,10 +485,15 @@ TEST(LibraryHandlesFix, AContainerTheRegistryLacksIsOfferedItsRowAnyOtherClassTh
   };
   for (const auto& c : cases) {
     const std::string fix = HandleInstancesFix(c.type, c.registry);
+    EXPECT_EQ(fix.find("comes back"), std::string::npos) << fix;
     SCOPED_TRACE(fix);
     EXPECT_NE(fix.find(c.said), std::string::npos) << c.said;
     EXPECT_EQ(fix.find(c.unsaid), std::string::npos) << c.unsaid;
   }
+  // A type that a container without its row held: its row may bring the type's handles back.
+  EXPECT_NE(HandleInstancesFix("VQ_ARRAY_II<VQ_REALVARIABLE>", without("VQ_LHHW"), " VQ_LHHW")
+                .find("VQ_HANDLE_EXTRAS in arrays/handle_extras.h; one that VQ_LHHW held comes back with its registry row"),
+            std::string::npos);
 }
 
 // A container whose array is of a type of the tests' own (the fixture's FIXMASS, two arrays of it)
