@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -243,8 +244,77 @@ const Row kRows[] = {
 #undef X
 };
 
+// The library's declarations as the containers that call them know them, written out here and not
+// taken from the catalogue, in its order.
+const std::vector<std::string> kDeclared{
+    "PDIVIDE", "PMINRAMP", "PMINRAMPA", "PQSPEC", "PRAMP", "PSIMPSON_INTEGRATION", "PDIENER_INTEGRATION", "PCONV",
+    "PEFFP", "PLIMIT_ABS", "PMIN", "PMULT2D", "PPROD", "PPROD1", "PPSPEC", "PSQRT", "PCHAIRX", "PL12CHAIRX",
+    "PLEVVES", "PVTVOL", "PHYDRA", "PHYDRAP", "PDISTL_FACT", "PDISTL_FEED", "PDISTL_QUAL", "PWETAREAVES", "PPIPINT",
+    "PPIPINT3", "PPIPMOM", "PPSONICH", "PPSONICHP", "PVISCCORR", "PPIPCBR", "PPSONIC", "PDPCONST", "PDPDZFR", "PHLD",
+    "PENTH_MOLAR", "PPUMPCURVE", "PUSRVAL", "PPCURVE", "PCRIT_PRESS", "PCRIT_TEMP", "PFKCALC", "PRKUSR", "PRKUSR1",
+    "PRKUSR2", "PRKUSR3", "PTWGKUSER", "PTGXKUSR", "PTGXKUS3", "PTBXUSR", "PTBXUSR1", "PTBXUSR2", "PTBXUSR3",
+    "PTBXQFLUX_USER", "PTBXDPDZ_USER", "PTBXHLD_USER", "PEQMRX", "PTBXPROFILE", "PRFAC",
+};
+
+// What to change for rows of procedures/catalogue.def that the declarations above lack, or for
+// declarations no row makes: each named, with the line to edit; "" where they agree.
+std::string CatalogueFix(const std::vector<std::string>& rows, const std::vector<std::string>& declared) {
+  const std::set<std::string> inRows(rows.begin(), rows.end()), known(declared.begin(), declared.end());
+  std::string fix;
+  for (const std::string& row : rows)
+    if (!known.count(row))
+      fix += "\nprocedures/catalogue.def: X(" + row + ", ...) is a row the tests do not know: add \"" + row +
+             "\", to kDeclared in tests/catalogue_test.cpp";
+  for (const std::string& name : declared)
+    if (!inRows.count(name))
+      fix += "\nprocedures/catalogue.def has no row X(" + name + ", ...): restore it, or take \"" + name +
+             "\", off kDeclared in tests/catalogue_test.cpp";
+  if (!fix.empty() && rows.size() != declared.size())
+    fix += "\nREADME.md: \"the library's " + std::to_string(declared.size()) + " procedure declarations\" becomes " +
+           std::to_string(rows.size());
+  return fix;
+}
+
+TEST(CatalogueRows, TheRowsAreTheDeclarationsTheContainersCall) {
+  std::vector<std::string> rows;
+  for (const Row& row : kRows) rows.push_back(row.name);
+  const std::string fix = CatalogueFix(rows, kDeclared);
+  EXPECT_TRUE(fix.empty()) << fix;
+}
+
+// A row added, lost or renamed is named with the file and the line to edit, and only it.
+TEST(CatalogueRows, ARowTheDeclarationsLackIsNamedWithWhatElseToChange) {
+  const std::vector<std::string> declared{"PDIVIDE", "PMINRAMP", "PRAMP"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows, said, unsaid;
+  } cases[] = {
+      {"added",
+       {"PDIVIDE", "PNEW", "PMINRAMP", "PRAMP"},
+       {"\nprocedures/catalogue.def: X(PNEW, ...) is a row the tests do not know: add \"PNEW\", to kDeclared in "
+        "tests/catalogue_test.cpp",
+        "\nREADME.md: \"the library's 3 procedure declarations\" becomes 4"},
+       {"PDIVIDE", "PMINRAMP", "PRAMP", "has no row"}},
+      {"lost",
+       {"PDIVIDE", "PRAMP"},
+       {"\nprocedures/catalogue.def has no row X(PMINRAMP, ...): restore it, or take \"PMINRAMP\", off kDeclared",
+        "becomes 2"},
+       {"PDIVIDE", "PRAMP", "do not know"}},
+      {"renamed",
+       {"PDIVIDE", "PMINRAMP2", "PRAMP"},
+       {"X(PMINRAMP2, ...) is a row the tests do not know", "has no row X(PMINRAMP, ...)"},
+       {"README.md", "PDIVIDE", "PRAMP"}},
+  };
+  for (const Case& c : cases) {
+    const std::string fix = CatalogueFix(c.rows, declared);
+    SCOPED_TRACE(std::string(c.name) + ":" + fix);
+    for (const std::string& said : c.said) EXPECT_NE(fix.find(said), std::string::npos) << said;
+    for (const std::string& unsaid : c.unsaid) EXPECT_EQ(fix.find(unsaid), std::string::npos) << unsaid;
+  }
+  EXPECT_EQ(CatalogueFix(declared, declared), "");
+}
+
 TEST_F(Catalogue, EveryDeclarationIsCountedBoundAndCalledAsItsRowSays) {
-  EXPECT_EQ(std::size(kRows), 61u);
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.name);
     TestProcsReset();

@@ -482,7 +482,13 @@ TEST(DriverLists, ManyListsAndOptionsStayCheap) {
       all.back().insert(all.back().end(), {flag, name + "=B"});
     }
   }
-  const std::vector<driver_support::Result> runs = driver_support::CheapestInTurns(all, 2, "/dev/null");
+  // Each kind of run at four times the flags within eight times the processor time.
+  auto linear = [](const std::vector<driver_support::Result>& r, std::size_t kind) {
+    return r[kind + 3].cpuSeconds / r[kind].cpuSeconds < 8.0;
+  };
+  const std::vector<driver_support::Result> runs = driver_support::CheapestInTurns(
+      all, 2, [&](const std::vector<driver_support::Result>& r) { return linear(r, 0) && linear(r, 1) && linear(r, 2); },
+      "/dev/null");
   std::vector<double> few, many;
   for (std::size_t k = 0; k < runs.size(); ++k) {
     const driver_support::Result& r = runs[k];
@@ -499,7 +505,7 @@ TEST(DriverLists, ManyListsAndOptionsStayCheap) {
   }
   const char* const kinds[] = {"the run", "a list given twice", "an option given twice"};
   for (std::size_t k = 0; k < few.size(); ++k)
-    EXPECT_LT(many[k] / few[k], 8.0) << kinds[k] << ": " << few[k] << " s for " << small << " lists, " << many[k]
+    EXPECT_TRUE(linear(runs, k)) << kinds[k] << ": " << few[k] << " s for " << small << " lists, " << many[k]
                                      << " s for " << large;
 }
 

@@ -25,6 +25,13 @@ extern char** environ;
 
 namespace driver_support {
 
+// Under the address sanitizer runs are slower and larger: sizes are smaller and memory is not measured.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 struct Result {
   int status;  // -1 when the driver did not exit (a signal)
   std::string out, err;
@@ -119,46 +126,56 @@ inline int Weighings() {
   return ++weighed;
 }
 
+// How many turns more a check found past its bound is weighed, at most, before it fails.
+inline constexpr int kMoreTurns = 2;
+
 // Costs weighed against each other are measured in turns (A B C, A B C, ...), each the least of its
 // turns: a load that comes and goes meets every one of them alike, and may make a run dearer, never
-// cheaper. Where `holds` is given, turns go on past `rounds`, up to `most`, while the least costs
-// fail it: a check that a fault fails fails every turn. What each cost shows in the test's record
-// (--gtest_output=xml), to see the margins a check has.
+// cheaper. After `rounds` turns the least costs are held to `holds`, the check's bound: past it,
+// they are weighed again, up to kMoreTurns turns more, before the check fails on them; a check that
+// a fault fails fails every turn. What each cost shows in the test's record (--gtest_output=xml),
+// to see the margins a check has.
 template <class Cost>
 std::vector<Cost> LeastInTurns(int rounds, std::size_t jobs, const std::function<Cost(std::size_t)>& job,
                                const std::function<double(const Cost&)>& seconds,
-                               const std::function<bool(const std::vector<Cost>&)>& holds = nullptr, int most = 0) {
+                               const std::function<bool(const std::vector<Cost>&)>& holds) {
   std::vector<Cost> least;
-  for (int round = 0; round < std::max(rounds, 1) || (holds && round < most && !holds(least)); ++round)
+  rounds = std::max(rounds, 1);
+  for (int round = 0; round < rounds || (round < rounds + kMoreTurns && !holds(least)); ++round)
     for (std::size_t j = 0; j < jobs; ++j) {
       Cost c = job(j);
       if (round == 0) least.push_back(std::move(c));
       else if (seconds(c) < seconds(least[j])) least[j] = std::move(c);
     }
-  if (jobs < 2) return least;  // a cost alone: the check that weighs it records it
   std::string shown;
   for (const Cost& c : least) shown += (shown.empty() ? "" : " ") + std::to_string(seconds(c));
   ::testing::Test::RecordProperty("least_seconds_" + std::to_string(Weighings()), shown);
   return least;
 }
 inline std::vector<double> LeastSecondsInTurns(int rounds, std::size_t jobs, const std::function<double(std::size_t)>& job,
-                                               const std::function<bool(const std::vector<double>&)>& holds = nullptr,
-                                               int most = 0) {
-  return LeastInTurns<double>(rounds, jobs, job, [](const double& s) { return s; }, holds, most);
+                                               const std::function<bool(const std::vector<double>&)>& holds) {
+  return LeastInTurns<double>(rounds, jobs, job, [](const double& s) { return s; }, holds);
 }
 
-// The cheapest run of the driver with each of these argument lists, by processor time, run in turns.
+// The cheapest run of the driver with each of these argument lists, by processor time, run in turns
+// and held to the check's bound.
 inline std::vector<Result> CheapestInTurns(const std::vector<std::vector<std::string>>& runs, int rounds,
+                                           const std::function<bool(const std::vector<Result>&)>& holds,
                                            const std::string& stdoutTo = "") {
   return LeastInTurns<Result>(
       rounds, runs.size(), [&](std::size_t j) { return RunDriver(runs[j], stdoutTo); },
-      [](const Result& r) { return r.cpuSeconds; });
+      [](const Result& r) { return r.cpuSeconds; }, holds);
 }
 
-// The cheapest of several runs of the driver with these arguments, by processor time. A cost is
-// weighed against another run's of the same test, measured in turns with it where both are dear.
+// The cheapest of several runs of the driver with these arguments, by processor time: a cost that
+// is no check alone, weighed by the check that holds it against another's.
 inline Result Cheapest(const std::vector<std::string>& args, int runs, const std::string& stdoutTo = "") {
-  return std::move(CheapestInTurns({args}, runs, stdoutTo).front());
+  Result least = RunDriver(args, stdoutTo);
+  for (int run = 1; run < runs; ++run) {
+    Result r = RunDriver(args, stdoutTo);
+    if (r.cpuSeconds < least.cpuSeconds) least = std::move(r);
+  }
+  return least;
 }
 
 // The cores this process may run on, as its affinity gives them (taskset), not the machine's.

@@ -12,11 +12,7 @@
 #include "driver_support.h"
 
 namespace driver_throws_test {
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
+using driver_support::kSanitized;
 
 // A run of the driver and the exceptions it threw, counted by the counter preloaded in it.
 struct Counted {

@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -109,12 +112,53 @@ std::string HandleArgument(const std::string& symbol, const std::string& handle)
   return arg;
 }
 
+std::set<std::string> RegistryClasses() {
+  return {
+#define X(NAME, CLASS, HEADER) #CLASS,
+#include "../models/registry.def"
+#undef X
+  };
+}
+
+// The registry row of a model or structure of the tree's models/ that the registry lacks, as the
+// row is written, or nothing for any other class. A container is found by its VQ_CONTAINER line
+// (`VQ_CONTAINER(VQ_NAME, "Model", "NAME", ...)`), or, made by a macro of its header that holds
+// one, by its line there (`MACRO(VQ_NAME, "NAME", ...)`).
+std::optional<std::string> MissingRegistryRow(const std::string& type, const std::set<std::string>& registry) {
+  if (registry.count(type) || !std::regex_match(type, std::regex("[A-Za-z_]\\w*"))) return std::nullopt;
+  const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path();
+  const std::regex own("VQ_CONTAINER(_AS_LISTED)?\\(\\s*" + type + "\\s*,\\s*\"(Model|Structure)\"\\s*,\\s*\"(\\w+)\""),
+      made("\\b(?!VQ_CONTAINER)\\w+\\(\\s*" + type + "\\s*,\\s*\"(\\w+)\"");
+  std::vector<std::pair<std::filesystem::path, std::string>> headers;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "models")) {
+    if (entry.path().extension() != ".h") continue;
+    std::ifstream in(entry.path());
+    headers.emplace_back(entry.path().lexically_relative(root),
+                         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  }
+  std::sort(headers.begin(), headers.end());
+  for (const auto& [pattern, group] : {std::pair{&own, 3}, std::pair{&made, 1}})
+    for (const auto& [header, text] : headers) {
+      std::smatch m;
+      if (text.find("VQ_CONTAINER(") == std::string::npos || !std::regex_search(text, m, *pattern)) continue;
+      return "X(" + m[group].str() + ", " + type + ", \"" + header.generic_string() + "\")";
+    }
+  return std::nullopt;
+}
+
 // What makes the handle instances of a class that has none: the build writes them for the types
-// that the member rows of a registry's container hold, and for a header's VQ_HANDLE_EXTRAS.
-std::string HandleInstancesFix(const std::string& type) {
+// that the member rows of a registry's container hold, and for a header's VQ_HANDLE_EXTRAS. A
+// container of the tree that the registry lacks gets them with its row, and so may the types it
+// held (`rowless`: such containers, found among the classes without handles).
+std::string HandleInstancesFix(const std::string& type, const std::set<std::string>& registry = RegistryClasses(),
+                               const std::string& rowless = "") {
+  if (const std::optional<std::string> row = MissingRegistryRow(type, registry))
+    return type + " is a container that models/registry.def has no row for: add " + *row +
+           " there, and the build writes its handles with its exports";
   return "the library has no handle instances over " + type +
          ": the build writes them (cmake/handle_rows.cpp) for each type a member row of a container of "
-         "models/registry.def holds; a class none holds goes to VQ_HANDLE_EXTRAS in arrays/handle_extras.h";
+         "models/registry.def holds; a class none holds goes to VQ_HANDLE_EXTRAS in arrays/handle_extras.h" +
+         (rowless.empty() ? "" : "; one that" + rowless + " held comes back with its registry row, named above");
 }
 
 // The members of a class's two handle instances that a library's symbols, demangled, lack.
@@ -214,21 +258,27 @@ std::map<std::string, std::string> HostExports() {
 // lack (each as demangled, "VQ_ARRAY_I<VQ_MASS, VQ_MASS>"): a class of the library's own is a row to
 // add, spelled as the tables spell it; a class the host's libraries export is the host's, which the
 // library made again.
+// For a class of the host's that the library makes again, the line that says so, or "" for any other.
+std::string HostsFix(const std::string& c, const std::map<std::string, std::string>& host) {
+  const auto exported = host.find("vtable for " + c);
+  if (exported == host.end()) return "";
+  const std::string row = "\"" + VQ_RowSpelling(c) + "\",";
+  return "\n" + VQ_RowSpelling(c) + " is the host's (" + exported->second +
+         " exports it), which the library makes again: take it off what makes it in the library (a "
+         "VQ_EXTERN_ARRAY list, VQ_HANDLE_EXTRAS) and the library uses the host's; only for a copy of the "
+         "library's own, put it on VQ_LIBRARY_HOST_ARRAYS (arrays/array_instances.h) and add " +
+         row + " to " + (c.rfind("VQ_ARRAY_", 0) == 0 ? "kAddedArrays" : "kAddedClasses") + " in tests/own_classes.h";
+}
+
 std::string TablesFix(const std::set<std::string>& classes, const std::map<std::string, std::string>& host) {
   std::string addClasses, addArrays, hosts;
   for (const std::string& c : classes) {
-    const std::string row = "\"" + VQ_RowSpelling(c) + "\",";
-    const bool array = c.rfind("VQ_ARRAY_", 0) == 0;
-    const auto exported = host.find("vtable for " + c);
-    if (exported == host.end()) {
-      (array ? addArrays : addClasses) += " " + row;
+    const std::string fix = HostsFix(c, host);
+    if (!fix.empty()) {
+      hosts += fix;
       continue;
     }
-    hosts += "\n" + VQ_RowSpelling(c) + " is the host's (" + exported->second +
-             " exports it), which the library makes again: take it off what makes it in the library (a "
-             "VQ_EXTERN_ARRAY list, VQ_HANDLE_EXTRAS) and the library uses the host's; only for a copy of the "
-             "library's own, put it on VQ_LIBRARY_HOST_ARRAYS (arrays/array_instances.h) and add " +
-             row + " to " + (array ? "kAddedArrays" : "kAddedClasses") + " in tests/own_classes.h";
+    (c.rfind("VQ_ARRAY_", 0) == 0 ? addArrays : addClasses) += " \"" + VQ_RowSpelling(c) + "\",";
   }
   std::string fix;
   if (!addClasses.empty()) fix += "\ntests/own_classes.h: add to kAddedClasses:" + addClasses;
@@ -244,6 +294,21 @@ std::vector<std::string> DeletingDestructors(const std::map<std::string, std::ui
     if (name.ends_with("D0Ev") && Demangle(name.c_str()).find("::~") != std::string::npos)
       out.push_back(name);
   return out;
+}
+
+// The lines of frame/exports.map's local list that keep these deleting destructors out of the
+// dynamic symbols, one for each form among them (a thunk's form names the thunk).
+std::string DeletingDestructorsFix(const std::vector<std::string>& found) {
+  std::set<std::string> lines;
+  for (const std::string& name : found)
+    for (const char* form : {"_ZTh", "_ZTv", "_ZN"})
+      if (name.rfind(form, 0) == 0) {
+        lines.insert(std::string(form) + "*D0Ev;");
+        break;
+      }
+  std::string fix;
+  for (const std::string& line : lines) fix += " " + line;
+  return fix.empty() ? "" : "frame/exports.map keeps deleting destructors local: add to its local: list" + fix;
 }
 
 class LibrarySymbols : public ::testing::Test {
@@ -301,12 +366,19 @@ TEST_F(LibrarySymbols, TheOwnClassesHaveBothHandlesWithAllTheirMembersAndNoOther
   std::set<std::string> own;
   const std::vector<const char*> classes = TableRows(own_classes::kClasses, own_classes::kAddedClasses);
   const std::vector<const char*> arrays = TableRows(own_classes::kArrays, own_classes::kAddedArrays);
+  // The tables' containers without handles that the registry lacks: the types they alone held lack
+  // them too.
+  const std::set<std::string> registry = RegistryClasses();
+  std::string rowless;
+  for (const char* type : classes)
+    if (!MissingHandleMembers(s_symbols, TableClass(type)).empty() && MissingRegistryRow(type, registry))
+      rowless += std::string(rowless.empty() ? " " : " or ") + type;
   for (const auto* table : {&classes, &arrays})
     for (const char* type : *table) {
       const library_rows::OwnClass c = TableClass(type);
       EXPECT_TRUE(own.insert(c.type).second) << type << " is in the tables twice";
       const std::vector<std::string> missing = MissingHandleMembers(s_symbols, c);
-      EXPECT_EQ(missing, std::vector<std::string>{}) << HandleInstancesFix(type);
+      EXPECT_EQ(missing, std::vector<std::string>{}) << HandleInstancesFix(type, registry, rowless);
     }
   EXPECT_EQ(own.size(), classes.size() + arrays.size());
   std::set<std::string> others, types;
@@ -381,6 +453,49 @@ TEST_F(LibrarySymbols, AClassTheTablesLackIsNamedAsTheRowToAddOrAsTheHosts) {
   EXPECT_EQ(TablesFix({}, s_host), "");
 }
 
+// A class without its handles: a model or structure of the tree that the registry lacks is offered
+// its registry row as the row is written, any other class VQ_HANDLE_EXTRAS.
+TEST(LibraryHandlesFix, AContainerTheRegistryLacksIsOfferedItsRowAnyOtherClassTheExtras) {
+  const std::set<std::string> registry = RegistryClasses();
+  auto without = [&](const std::string& type) {
+    std::set<std::string> r = registry;
+    EXPECT_EQ(r.erase(type), 1u) << type;
+    return r;
+  };
+  const struct {
+    std::string type;
+    std::set<std::string> registry;
+    std::string said, unsaid;
+  } cases[] = {
+      {"VQ_TEESPLITTER", without("VQ_TEESPLITTER"),
+       "VQ_TEESPLITTER is a container that models/registry.def has no row for: add "
+       "X(TEESPLITTER, VQ_TEESPLITTER, \"models/mixer/teesplitter.h\") there",
+       "VQ_HANDLE_EXTRAS"},
+      {"VQ_FRGLOBAL", without("VQ_FRGLOBAL"), "add X(FRGLOBAL, VQ_FRGLOBAL, \"models/polymer/frglobal.h\")",
+       "VQ_HANDLE_EXTRAS"},
+      // Made by a macro of its header.
+      {"VQ_VQ_VP_TUBRX_COOLANT1", without("VQ_VQ_VP_TUBRX_COOLANT1"),
+       "add X(VQ_VP_TUBRX_COOLANT1, VQ_VQ_VP_TUBRX_COOLANT1, \"models/reactor/tubular/coolant1_domain.h\")",
+       "VQ_HANDLE_EXTRAS"},
+      // A container of a row, a port and a shared type: their handles come from the build's rows.
+      {"VQ_TEESPLITTER", registry, "VQ_HANDLE_EXTRAS in arrays/handle_extras.h", "add X("},
+      {"VQ_MATERIALPORTTBX_SI", registry, "VQ_HANDLE_EXTRAS in arrays/handle_extras.h", "add X("},
+      {"VQ_CORRTYPES", registry, "VQ_HANDLE_EXTRAS in arrays/handle_extras.h", "add X("},
+      {"VQ_ARRAY_I<VQ_MASS>", registry, "VQ_HANDLE_EXTRAS in arrays/handle_extras.h", "add X("},
+  };
+  for (const auto& c : cases) {
+    const std::string fix = HandleInstancesFix(c.type, c.registry);
+    EXPECT_EQ(fix.find("comes back"), std::string::npos) << fix;
+    SCOPED_TRACE(fix);
+    EXPECT_NE(fix.find(c.said), std::string::npos) << c.said;
+    EXPECT_EQ(fix.find(c.unsaid), std::string::npos) << c.unsaid;
+  }
+  // A type that a container without its row held: its row may bring the type's handles back.
+  EXPECT_NE(HandleInstancesFix("VQ_ARRAY_II<VQ_REALVARIABLE>", without("VQ_LHHW"), " VQ_LHHW")
+                .find("VQ_HANDLE_EXTRAS in arrays/handle_extras.h; one that VQ_LHHW held comes back with its registry row"),
+            std::string::npos);
+}
+
 // A container whose array is of a type of the tests' own (the fixture's FIXMASS, two arrays of it)
 // brings the handles over that type in its own library, from its member rows alone: nothing is
 // listed anywhere else for it.
@@ -400,20 +515,24 @@ TEST_F(LibrarySymbols, WhatTheLibraryKeepsToItselfIsNotExported) {
   const auto own = OwnClassesOfTheRegistry();
   int handles = 0;
   for (const auto& [symbol, size] : s_symbols) {
-    EXPECT_EQ(symbol.find("VQ_Global<"), std::string::npos) << symbol;
-    EXPECT_EQ(symbol.find("operator new"), std::string::npos) << symbol;
-    EXPECT_EQ(symbol.find("operator delete"), std::string::npos) << symbol;
+    EXPECT_EQ(symbol.find("VQ_Global<"), std::string::npos)
+        << symbol << ": frame/exports.map keeps the global-parameter handles local (_ZN9VQ_GlobalI* and their tables)";
+    for (const char* op : {"operator new", "operator delete"})
+      EXPECT_EQ(symbol.find(op), std::string::npos)
+          << symbol << ": frame/exports.map keeps the allocation operators local (_ZN*nwEm, _ZN*dlEPv and their kin)";
     // Handles over the runtime's and the host's classes are theirs: the library compiles none.
     for (const char* handle : {"VQ_External", "VQ_Virtual"}) {
       std::string arg = HandleArgument(symbol, handle);
       if (arg.empty()) continue;
       ++handles;
-      EXPECT_TRUE(own.count(arg)) << symbol;
+      EXPECT_TRUE(own.count(arg)) << symbol << ": a handle over a class that no row of models/registry.def holds "
+                                  << "nor VQ_HANDLE_EXTRAS (arrays/handle_extras.h) names" << HostsFix(arg, s_host);
     }
   }
   EXPECT_GT(handles, 0);
   // The destructors are exported, their deleting forms are not.
-  EXPECT_EQ(DeletingDestructors(s_mangled), std::vector<std::string>{});
+  const std::vector<std::string> deleting = DeletingDestructors(s_mangled);
+  EXPECT_EQ(deleting, std::vector<std::string>{}) << DeletingDestructorsFix(deleting);
   EXPECT_TRUE(std::any_of(s_mangled.begin(), s_mangled.end(), [](const auto& s) { return s.first.ends_with("D1Ev"); }));
 }
 
@@ -424,6 +543,18 @@ TEST_F(LibrarySymbols, ADeletingDestructorIsToldFromTheOtherDestructors) {
       {"_ZN10VQ_ARRAY_II7VQ_MASSS0_ED0Ev", 0}, {"_ZN6VQ_BBH5HOLD0Ev", 0}, {"_ZN11VQ_ExternalI6VQ_BBHEC1Ev", 0}};
   EXPECT_EQ(DeletingDestructors(mangled),
             (std::vector<std::string>{"_ZN10VQ_ARRAY_II7VQ_MASSS0_ED0Ev", "_ZN6VQ_BBHD0Ev", "_ZThn8_N6VQ_BBHD0Ev"}));
+  // The fix names the map and the line for each form found, once each.
+  const struct {
+    std::vector<std::string> found;
+    std::string fix;
+  } cases[] = {
+      {{"_ZN10VQ_ARRAY_II7VQ_MASSS0_ED0Ev", "_ZN6VQ_BBHD0Ev"},
+       "frame/exports.map keeps deleting destructors local: add to its local: list _ZN*D0Ev;"},
+      {{"_ZN6VQ_BBHD0Ev", "_ZThn8_N6VQ_BBHD0Ev", "_ZTv0_n24_N6VQ_BBHD0Ev"},
+       "frame/exports.map keeps deleting destructors local: add to its local: list _ZN*D0Ev; _ZTh*D0Ev; _ZTv*D0Ev;"},
+      {{}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DeletingDestructorsFix(c.found), c.fix) << ::testing::PrintToString(c.found);
 }
 
 // What would keep the library loaded once a host closes it: a unique symbol, or the standard

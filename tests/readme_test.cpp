@@ -20,11 +20,7 @@
 namespace {
 namespace readme_test {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
+using driver_support::kSanitized;
 // The README's figures of time and memory are a Release build's, and hold in any optimised build
 // (RelWithDebInfo too): a build without the optimiser (Debug) or under the sanitizers spends its
 // time elsewhere. The build says which it is, since the tests' own code compiles unoptimised in
@@ -958,8 +954,8 @@ TEST_P(Readme, TheCommandGivesWhatTheReadmeSays) {
   const std::string label = Label(row);
   const driver_support::Result d = Checked(row).result;
   if (row.against) {
-    // A ratio found outside its bounds is weighed again, the two commands in turns, up to three
-    // turns, each the least of its turns: a loaded machine may make either dearer, never cheaper.
+    // A ratio found outside its bounds is weighed again, the two commands in turns, each the least of
+    // its turns: a loaded machine may make either dearer, never cheaper.
     const double written = row.cpuSeconds / row.against->cpuSeconds;
     int runs = 0;  // the first turn is the two runs checked
     auto seconds = [&](std::size_t j) {
@@ -969,7 +965,7 @@ TEST_P(Readme, TheCommandGivesWhatTheReadmeSays) {
     };
     const std::vector<double> least = driver_support::LeastSecondsInTurns(1, 2, seconds, [&](const std::vector<double>& s) {
       return s[0] / s[1] > written / kRatioTolerance && s[0] / s[1] < written * kRatioTolerance;
-    }, 3);
+    });
     const double ratio = least[0] / least[1];
     const std::string times = label + ": " + std::to_string(least[0]) + " s against " + std::to_string(least[1]) + " s";
     EXPECT_GT(ratio, written / kRatioTolerance) << times;

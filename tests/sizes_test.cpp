@@ -276,11 +276,7 @@ std::vector<std::string> Containers() {
   return names;
 }
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
+using driver_support::kSanitized;
 
 class Sizes : public ::testing::TestWithParam<std::string> {};
 
@@ -523,15 +519,44 @@ driver_support::Result CheapestRun(const std::vector<std::string>& run, int runs
   return driver_support::Cheapest(args, runs, stdoutTo);
 }
 
-// The driver's runs on the library with each of these arguments, each the cheapest of `rounds`, in turns.
-std::vector<driver_support::Result> CheapestRunsInTurns(const std::vector<std::vector<std::string>>& runs, int rounds,
-                                                        const std::string& stdoutTo = "") {
+// The driver's runs on the library with each of these arguments, each the cheapest of `rounds`, in
+// turns, and weighed again while they are past the check's bound.
+std::vector<driver_support::Result> CheapestRunsInTurns(
+    const std::vector<std::vector<std::string>>& runs, int rounds,
+    const std::function<bool(const std::vector<driver_support::Result>&)>& holds) {
   std::vector<std::vector<std::string>> all;
   for (const auto& run : runs) {
     all.push_back({"--library", TARVOS_LIBRARY});
     all.back().insert(all.back().end(), run.begin(), run.end());
   }
-  return driver_support::CheapestInTurns(all, rounds, stdoutTo);
+  return driver_support::CheapestInTurns(all, rounds, holds);
+}
+
+// Every check of a cost weighs through one helper: costs within the bound after their rounds are
+// not weighed again; past it they are, in turns, until they hold or kMoreTurns turns more have
+// run; and each job's cost is the least of its turns.
+TEST_F(Sizes, ACostPastItsBoundIsWeighedAgainInTurnsBeforeItFails) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> turns;  // each turn's costs, a job's each
+    std::vector<double> least;
+    int turnsRun;
+  };
+  const int more = driver_support::kMoreTurns;
+  const std::vector<Case> cases{
+      {"within at once", {{1, 1}, {2, 0.5}, {9, 9}}, {1, 0.5}, 2},
+      {"past, then within", {{1, 9}, {1, 8}, {1, 0.5}, {9, 9}}, {1, 0.5}, 3},
+      {"past every turn", {{1, 5}, {1, 4}, {1, 3}, {1, 2}, {1, 2}}, {1, 2}, 2 + more},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::size_t calls = 0;
+    const std::vector<double> least = driver_support::LeastSecondsInTurns(
+        2, 2, [&](std::size_t j) { return c.turns.at(calls++ / 2).at(j); },
+        [](const std::vector<double>& s) { return s[1] < s[0]; });
+    EXPECT_EQ(least, c.least);
+    EXPECT_EQ(calls, 2u * static_cast<std::size_t>(c.turnsRun));
+  }
 }
 
 // An accepted run that refusals are weighed against, and the least processor time it took so far.
@@ -548,22 +573,27 @@ struct Accepted {
 };
 
 // A refused run weighed in processor time (rusage) against `share` of an accepted run's: found
-// dearer, it is weighed again in turns with the accepted run, up to three turns. A loaded machine
-// may make either dearer, never cheaper, and a refusal that costs what it should not is dearer in
-// every turn. Its cheapest run, checked under the share.
+// dearer, it is weighed again in turns with the accepted run. A loaded machine may make either
+// dearer, never cheaper, and a refusal that costs what it should not is dearer in every turn. Its
+// cheapest run, checked under the share. The accepted run's first turn is its least so far.
 driver_support::Result WeighedRefusal(const std::vector<std::string>& run, Accepted& against, double share,
                                       const std::string& label) {
   if (against.least == 0) against.Measure();
-  driver_support::Result r = CheapestRun(run, 1);
-  for (int turn = 1; turn < 3 && r.cpuSeconds >= share * against.least; ++turn) {
-    driver_support::Result again = CheapestRun(run, 1);
-    if (again.cpuSeconds < r.cpuSeconds) r = std::move(again);
-    against.Measure();
-  }
-  ::testing::Test::RecordProperty("refused_" + std::to_string(driver_support::Weighings()),
-                                  std::to_string(r.cpuSeconds) + " of " + std::to_string(against.least));
-  EXPECT_LT(r.cpuSeconds, share * against.least) << label << r.seconds << " s wall, " << against.least << " s accepted";
-  return r;
+  bool first = true;
+  using driver_support::Result;
+  const std::vector<Result> least = driver_support::LeastInTurns<Result>(
+      1, 2,
+      [&](std::size_t j) {
+        if (j == 0) return CheapestRun(run, 1);
+        Result accepted{};
+        accepted.cpuSeconds = std::exchange(first, false) ? against.least : against.Measure();
+        return accepted;
+      },
+      [](const Result& r) { return r.cpuSeconds; },
+      [&](const std::vector<Result>& r) { return r[0].cpuSeconds < share * r[1].cpuSeconds; });
+  EXPECT_LT(least[0].cpuSeconds, share * least[1].cpuSeconds)
+      << label << least[0].seconds << " s wall, " << least[1].cpuSeconds << " s accepted";
+  return least[0];
 }
 
 // The driver's run refused for its size: exit 3, its one line, nothing on stdout and, outside the
@@ -690,12 +720,13 @@ Rounded Rounds(const ModelLibrary& lib, const std::string& name, const RunOption
   return r;
 }
 
-// The least of `rounds` runs of each of these, in turns, by processor time.
+// The least of `rounds` runs of each of these, in turns, by processor time, and weighed again while
+// they are past the check's bound.
 std::vector<Rounded> LeastRoundsInTurns(const ModelLibrary& lib, const std::string& name, const std::vector<RunOptions>& runs,
-                                        int rounds) {
+                                        int rounds, const std::function<bool(const std::vector<Rounded>&)>& holds) {
   return driver_support::LeastInTurns<Rounded>(
       rounds, runs.size(), [&](std::size_t j) { return Rounds(lib, name, runs[j]); },
-      [](const Rounded& r) { return r.cpuSeconds; });
+      [](const Rounded& r) { return r.cpuSeconds; }, holds);
 }
 
 // A run refused for a setting found bad, with nothing left that waits for an element, stops in
@@ -730,7 +761,10 @@ TEST_F(Sizes, ARefusedRunStopsOnceNoSettingWaits) {
       RunOptions& o = runs.emplace_back(c.options);
       o.settings.insert(first ? o.settings.begin() : o.settings.end(), UserSetting{"NOPE", "1"});
     }
-    const std::vector<Rounded> least = LeastRoundsInTurns(lib, c.container, runs, 3);
+    // Alone some 3 to 10 per cent of the run made.
+    auto cheap = [](const Rounded& refused, const Rounded& made) { return refused.cpuSeconds < made.cpuSeconds / 4; };
+    const std::vector<Rounded> least = LeastRoundsInTurns(
+        lib, c.container, runs, 3, [&](const std::vector<Rounded>& r) { return cheap(r[1], r[0]) && cheap(r[2], r[0]); });
     const Rounded& made = least[0];
     ASSERT_TRUE(made.refused.empty()) << c.container << ": " << made.refused.front();
     ASSERT_GT(made.rounds, 1u) << c.container;
@@ -740,8 +774,7 @@ TEST_F(Sizes, ARefusedRunStopsOnceNoSettingWaits) {
       ASSERT_EQ(refused.refused.size(), 1u);
       EXPECT_EQ(refused.refused[0].rfind("unknown member NOPE;", 0), 0u) << refused.refused[0];
       EXPECT_EQ(refused.rounds, 1u);
-      // Alone some 3 to 10 per cent of the run made.
-      EXPECT_LT(refused.cpuSeconds, made.cpuSeconds / 4) << refused.cpuSeconds << " s refused, " << made.cpuSeconds << " s made";
+      EXPECT_TRUE(cheap(refused, made)) << refused.cpuSeconds << " s refused, " << made.cpuSeconds << " s made";
     }
   }
   // STAGE(4) comes in a round, from the stage count: its setting waits for it, and the run with it
@@ -777,15 +810,16 @@ TEST_F(Sizes, UnknownMembersCostWhatTheirLinesCostWhateverTheirHolderHolds) {
     o.settings.push_back({"NSTAGE", "5"});
     for (int k = 0; k < n; ++k) o.settings.push_back({holder + ".NOSUCH" + std::to_string(k), "1"});
   }
-  const std::vector<Rounded> least = LeastRoundsInTurns(lib, "STRIPPER", runs, 3);
+  auto alike = [](const std::vector<Rounded>& r) { return r[0].cpuSeconds < 1.6 * r[1].cpuSeconds; };
+  const std::vector<Rounded> least = LeastRoundsInTurns(lib, "STRIPPER", runs, 3, alike);
   for (std::size_t h = 0; h < 2; ++h) {
     const Rounded& r = least[h];
     EXPECT_EQ(r.refused.size(), static_cast<std::size_t>(n)) << holders[h];
     const std::string first = "unknown member NOSUCH0 in " + holders[h] + ".NOSUCH0; " + holders[h] + " has the ";
     EXPECT_EQ(r.refused.empty() ? std::string::npos : r.refused.front().rfind(first, 0), 0u) << holders[h];
   }
-  const double many = least[0].cpuSeconds, one = least[1].cpuSeconds;
-  EXPECT_LT(many, 1.6 * one) << many << " s beneath STAGE(5), " << one << " s beneath STAGE(5).DEL_PL";
+  EXPECT_TRUE(alike(least)) << least[0].cpuSeconds << " s beneath STAGE(5), " << least[1].cpuSeconds
+                            << " s beneath STAGE(5).DEL_PL";
 }
 
 // Settings on elements an array lacks are each a line that offers the array's elements and the
@@ -803,14 +837,15 @@ TEST_F(Sizes, SettingsOnMissingElementsCostLinearInTheirNumber) {
     return args;
   };
   const int small = 500, large = 4 * small;
-  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({args(small), args(large)}, 3);
+  auto linear = [](const std::vector<driver_support::Result>& r) { return r[1].cpuSeconds / r[0].cpuSeconds < 8.0; };
+  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({args(small), args(large)}, 3, linear);
   for (const driver_support::Result& r : runs) {
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 11) << r.err.substr(0, 2000);
     EXPECT_EQ(r.err.rfind("tarvos: no such element: Y(D1); Y has the elements Y(C1), ", 0), 0u) << r.err.substr(0, 300);
   }
-  const double few = runs[0].cpuSeconds, many = runs[1].cpuSeconds;
-  EXPECT_LT(many / few, 8.0) << few << " s for " << small << " settings, " << many << " s for " << large;
+  EXPECT_TRUE(linear(runs)) << runs[0].cpuSeconds << " s for " << small << " settings, " << runs[1].cpuSeconds << " s for "
+                            << large;
 }
 
 // A run that names missing elements costs linear in how many its settings ask for: a pipe of five
@@ -824,10 +859,13 @@ TEST_F(Sizes, MissingElementsCostLinearInTheirNumber) {
   };
   // What the points add to a run given five, which names a few; alone the ratio is 3 to 5.
   const int small = kSanitized ? 3000 : 5000, large = 4 * small;
-  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({args(5), args(small), args(large)}, 3);
+  auto linear = [](const std::vector<driver_support::Result>& r) {
+    return (r[2].cpuSeconds - r[0].cpuSeconds) / (r[1].cpuSeconds - r[0].cpuSeconds) < 8.0;
+  };
+  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({args(5), args(small), args(large)}, 3, linear);
   for (const driver_support::Result& r : runs) EXPECT_EQ(r.status, 3) << r.err.substr(0, 300);
   const double none = runs[0].cpuSeconds, few = runs[1].cpuSeconds - none, many = runs[2].cpuSeconds - none;
-  EXPECT_LT(many / few, 8.0) << few << " s for " << small << ", " << many << " s for " << large;
+  EXPECT_TRUE(linear(runs)) << few << " s for " << small << ", " << many << " s for " << large;
 }
 
 // The connections of a multiport, made by --connect or named in its set, cost the same each
@@ -844,26 +882,30 @@ TEST_F(Sizes, AMultiportsConnectionsCostLinearInTheirNumber) {
     if (!byConnect) o.settings.push_back({"IN_F.ConnectionSet", names});
     return o;
   };
-  // The processor time each run takes, the least of three in turns.
-  auto seconds = [&](const std::vector<RunOptions>& runs) {
-    return driver_support::LeastSecondsInTurns(3, runs.size(), [&](std::size_t j) {
-      const double start = CpuSeconds();
-      HostRun host(lib.Create("REACTORBASE2"), runs[j]);
-      host.Drive();
-      const double spent = CpuSeconds() - start;
-      EXPECT_EQ(host.Errors(), std::vector<std::string>{}) << j;
-      return spent;
-    });
-  };
   // What the connections add to a run without them; the sanitizers' build, some ten times
   // slower, at a quarter of the sizes. Alone the ratio is 11 to 13 (the caches); a loaded machine
   // has been seen to add half as much again. A quadratic cost, some 64, still fails the bound.
+  auto linear = [](const std::vector<double>& s) { return (s[2] - s[0]) / (s[1] - s[0]) < 32.0; };
+  // The processor time each run takes, the least of three in turns.
+  auto seconds = [&](const std::vector<RunOptions>& runs) {
+    return driver_support::LeastSecondsInTurns(
+        3, runs.size(),
+        [&](std::size_t j) {
+          const double start = CpuSeconds();
+          HostRun host(lib.Create("REACTORBASE2"), runs[j]);
+          host.Drive();
+          const double spent = CpuSeconds() - start;
+          EXPECT_EQ(host.Errors(), std::vector<std::string>{}) << j;
+          return spent;
+        },
+        linear);
+  };
   const int small = kSanitized ? 125 : 500, large = 8 * small;
   for (bool byConnect : {true, false}) {
     const std::vector<double> least = seconds({options(true, 0), options(byConnect, small), options(byConnect, large)});
     const double none = least[0], few = least[1] - none, many = least[2] - none;
-    EXPECT_LT(many / few, 32.0) << (byConnect ? "--connect" : "ConnectionSet") << ": " << few
-                                                  << " s for " << small << ", " << many << " s for " << large;
+    EXPECT_TRUE(linear(least)) << (byConnect ? "--connect" : "ConnectionSet") << ": " << few << " s for " << small
+                               << ", " << many << " s for " << large;
   }
 }
 
@@ -1037,10 +1079,13 @@ TEST_F(Sizes, APeakIsTheDriversOwnHoweverLargeTheTestsProcess) {
 // the whole table cost sixteen times (2.4 s at 30,000 letters). And a name is sought only for a
 // line the run shows: four times as many unknown members cost about four times as much.
 TEST_F(Sizes, ANearNameCostsLinearInTheNamesLengthAndTheLinesShown) {
-  // The processor time of each run, the cheapest of three in turns.
-  auto least = [](const std::vector<std::vector<std::string>>& runs, int status, const std::string& shows) {
+  // The processor time of each run, the cheapest of three in turns; four times the size costs some
+  // four times as much.
+  auto linear = [](double smaller, double larger) { return larger / smaller < 6.0; };
+  auto least = [&](const std::vector<std::vector<std::string>>& runs, int status, const std::string& shows) {
     std::vector<double> seconds;
-    for (const driver_support::Result& r : CheapestRunsInTurns(runs, 3)) {
+    auto holds = [&](const std::vector<driver_support::Result>& r) { return linear(r[0].cpuSeconds, r[1].cpuSeconds); };
+    for (const driver_support::Result& r : CheapestRunsInTurns(runs, 3, holds)) {
       EXPECT_EQ(r.status, status) << r.err.substr(0, 300);
       EXPECT_NE(r.err.find(shows), std::string::npos) << r.err.substr(0, 300);  // the search was made
       seconds.push_back(r.cpuSeconds);
@@ -1055,7 +1100,7 @@ TEST_F(Sizes, ANearNameCostsLinearInTheNamesLengthAndTheLinesShown) {
   const int length = kSanitized ? 4000 : 10000;
   const std::vector<double> names = least({longName(length), longName(4 * length)}, 2, "; the nearest name is Y(BBBB");
   const double shorter = names[0], longer = names[1];
-  EXPECT_LT(longer / shorter, 6.0) << shorter << " s for " << length << " letters, " << longer << " s for four times";
+  EXPECT_TRUE(linear(shorter, longer)) << shorter << " s for " << length << " letters, " << longer << " s for four times";
 
   auto unknownMembers = [&](int n) {
     std::vector<std::string> args{"run", "STRIPPER", "--components", "A,B", "--set", "NSTAGE=5"};
@@ -1065,7 +1110,7 @@ TEST_F(Sizes, ANearNameCostsLinearInTheNamesLengthAndTheLinesShown) {
   const int members = kSanitized ? 1000 : 5000;
   const std::vector<double> lines = least({unknownMembers(members), unknownMembers(4 * members)}, 2, " more errors not shown");
   const double fewer = lines[0], more = lines[1];
-  EXPECT_LT(more / fewer, 6.0) << fewer << " s for " << members << " unknown members, " << more << " s for four times";
+  EXPECT_TRUE(linear(fewer, more)) << fewer << " s for " << members << " unknown members, " << more << " s for four times";
 }
 
 // A name many edits from every other, which no bound on a pair's edits settles, costs what a line
@@ -1084,13 +1129,14 @@ TEST_F(Sizes, ANameManyEditsFromEveryOtherCostsWhatALineCosts) {
                                     "--json"};
   };
   const std::size_t length = 20000;
-  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({args(length), args(4 * length)}, 3);
+  auto alike = [](const std::vector<driver_support::Result>& r) { return r[1].cpuSeconds / r[0].cpuSeconds < 6.0; };
+  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({args(length), args(4 * length)}, 3, alike);
   for (std::size_t k = 0; k < 2; ++k) {
     EXPECT_EQ(runs[k].status, 2) << runs[k].err.substr(0, 300);
     EXPECT_NE(runs[k].err.find("; the nearest name is Y(" + drawn(k ? 4 * length : length, 1).substr(0, 40)), std::string::npos) << k;
   }
-  const double shorter = runs[0].cpuSeconds, longer = runs[1].cpuSeconds;
-  EXPECT_LT(longer / shorter, 6.0) << shorter << " s for " << length << " letters, " << longer << " s for four times";
+  EXPECT_TRUE(alike(runs)) << runs[0].cpuSeconds << " s for " << length << " letters, " << runs[1].cpuSeconds
+                           << " s for four times";
 }
 
 // A near name among far ones costs what the line costs: ten names of 10,000 letters, each a base
@@ -1123,14 +1169,15 @@ TEST_F(Sizes, ANearNameAmongFarOnesCostsWhatTheLineCosts) {
     sought.insert(sought.end(), {"--set", "Y(" + addedOrDropped(base, 5) + ")=0.5"});
     far.insert(far.end(), {"--set", "Y(" + std::string(base.size(), digit) + ")=0.5"});
   }
-  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({far, sought}, 3);
+  auto alike = [](const std::vector<driver_support::Result>& r) { return r[1].cpuSeconds / r[0].cpuSeconds < 2.0; };
+  const std::vector<driver_support::Result> runs = CheapestRunsInTurns({far, sought}, 3, alike);
   const driver_support::Result &none = runs[0], &some = runs[1];
   EXPECT_EQ(some.status, 2) << some.err.substr(0, 300);
   std::size_t offered = 0;
   for (std::size_t at = 0; (at = some.err.find("; the nearest name is Y(" + near + ")\n", at)) != std::string::npos; ++at) ++offered;
   EXPECT_EQ(offered, 4u) << some.err.substr(0, 300);
   EXPECT_EQ(none.err.find("the nearest"), std::string::npos) << none.err.substr(0, 300);
-  EXPECT_LT(some.cpuSeconds / none.cpuSeconds, 2.0) << some.cpuSeconds << " s with a near name, " << none.cpuSeconds << " s with none";
+  EXPECT_TRUE(alike(runs)) << some.cpuSeconds << " s with a near name, " << none.cpuSeconds << " s with none";
 }
 
 // What a failed run was given and no model read costs what it was given: past the lines a run

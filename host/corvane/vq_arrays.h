@@ -146,11 +146,12 @@ VQ_ARRAY_FORM(VQ_ARRAY_SISS, VQ_BASE_SISS, (const char* a, int b, const char* c,
 #undef VQ_ARRAY_FORM
 
 // An array instance that a host library compiles and exports: a model library uses it as it is and
-// compiles none of it. The mark tells the model library's build which arrays are the host's.
-std::false_type VQ_HostArrayInstance(const void*);
+// compiles none of it. The mark tells the model library's build which arrays are the host's, and
+// the header that marks each, to name where a list of its own refuses one; null for any other.
+[[maybe_unused]] static consteval const char* VQ_HostArrayHeader(const void*) { return nullptr; }
 #define VQ_HOST_ARRAY(A)    \
   extern template class A; \
-  std::true_type VQ_HostArrayInstance(const A*);
+  [[maybe_unused]] static consteval const char* VQ_HostArrayHeader(const A*) { return __FILE__; }
 
 // A multiport over the port type T: one connection port per connection name, in CONNECTION.
 template <class T>
