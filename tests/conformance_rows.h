@@ -22,15 +22,29 @@ struct Setting {
 
 using Generator = std::vector<Setting> (*)();
 
+// A generator with the unit that gave it, as the tests' tree names it
+// ("tests/conformance_relief_rows.cpp"), so that a failing row names the file to edit.
+struct Source {
+  Generator generate;
+  std::string file;
+};
+
 // Every generator that a family's unit gave, in the order each unit defined them.
-inline std::vector<Generator>& Generators() {
-  static std::vector<Generator> all;
+inline std::vector<Source>& Generators() {
+  static std::vector<Source> all;
   return all;
 }
 
+// The path from its last "tests/" on: the compiler's own spelling of it depends on the build.
+inline std::string TestsPath(const std::string& path) {
+  std::size_t at = path.rfind("tests/");
+  return at == std::string::npos ? path : path.substr(at);
+}
+
 struct Rows {
-  Rows(std::initializer_list<Generator> generators) {
-    Generators().insert(Generators().end(), generators.begin(), generators.end());
+  // The file is the one that defines the Rows: a default argument is read where the call is.
+  Rows(std::initializer_list<Generator> generators, const char* file = __builtin_FILE()) {
+    for (Generator g : generators) Generators().push_back({g, TestsPath(file)});
   }
 };
 

@@ -27,32 +27,69 @@ const Setting kFixtureSettings[] = {
 std::vector<Setting> FixtureSettings() { return {std::begin(kFixtureSettings), std::end(kFixtureSettings)}; }
 const Rows kFixtureRows{FixtureSettings};
 
+// A row with the unit it comes from; empty for a container's run with its defaults.
+struct Row {
+  Setting setting;
+  std::string file;
+};
+
 // Made once a process, when a case first needs them: thousands of rows, a second to make under
-// the sanitizers, and every test process registers the cases.
-const std::vector<Setting>& AllRows() {
-  static const std::vector<Setting> rows = [] {
-    std::vector<Setting> all;
-    for (Generator generate : Generators())
-      for (Setting& s : generate()) all.push_back(std::move(s));
+// the sanitizers, and every test process registers the cases. A generator that throws gives no
+// rows here; EveryRowNamesAContainerOfOneOfTheLibraries fails naming its file.
+const std::vector<Row>& AllRows() {
+  static const std::vector<Row> rows = [] {
+    std::vector<Row> all;
+    for (const Source& source : Generators()) try {
+        for (Setting& s : source.generate()) all.push_back({std::move(s), source.file});
+      } catch (...) {
+      }
     return all;
   }();
   return rows;
 }
 
 // The runs of one container: its defaults alone, when it runs alone, then each row that names it.
-std::vector<Setting> Runs(const std::string& name, const std::vector<Setting>& rows) {
-  std::vector<Setting> runs;
+std::vector<Row> Runs(const std::string& name, const std::vector<Row>& rows) {
+  std::vector<Row> runs;
   if (RunsAlone(name)) {
-    runs.push_back({nullptr, {}});
-    runs.back().sets.push_back({"", name});  // the container with its defaults
-    for (auto& s : RunAloneSettings(name)) runs.back().sets.push_back(s);
+    runs.push_back({{nullptr, {}}, ""});
+    runs.back().setting.sets.push_back({"", name});  // the container with its defaults
+    for (auto& s : RunAloneSettings(name)) runs.back().setting.sets.push_back(s);
   }
-  for (const auto& s : rows)
-    if (name == s.container) {
-      runs.push_back(s);
-      runs.back().sets.insert(runs.back().sets.begin(), {"", name});
+  for (const Row& row : rows)
+    if (name == row.setting.container) {
+      runs.push_back(row);
+      runs.back().setting.sets.insert(runs.back().setting.sets.begin(), {"", name});
     }
   return runs;
+}
+
+// An option a container declares itself (a handle's is its holder's) and a value of its valid list
+// that it does not take by default: what tells its runs apart.
+struct OwnOption {
+  std::string name, other;
+};
+
+std::vector<OwnOption> OwnOptions(const VQ_Container& c) {
+  std::vector<OwnOption> options;
+  for (const VQ_Type* member : c.Properties()) {
+    const auto* p = dynamic_cast<const VQ_VarParam*>(member);
+    const WVValue* valid = p && member->RegisteredBy() == VQ_RegistrationForm::Type ? p->ValidList() : nullptr;
+    for (int k = 0; valid && k < valid->SetSize(); ++k) {
+      std::string value = valid->IsText() ? valid->String(k) : std::to_string(valid->Integer(k));
+      if (value == p->ValueText()) continue;
+      options.push_back({member->Name(), value});
+      break;
+    }
+  }
+  return options;
+}
+
+// The rows file a registry row's container belongs in: that of the family folder its header is in,
+// models/FAMILY/...
+std::string FamilyRowsFile(const std::string& header) {
+  std::size_t from = header.find('/') + 1, to = header.find('/', from);
+  return "tests/conformance_" + header.substr(from, to - from) + "_rows.cpp";
 }
 
 // The library's containers, by the registry the library is built from: a case each, so that the
@@ -66,16 +103,16 @@ std::vector<std::string> LibraryCases() {
 
 void Conform(const ModelLibrary& lib, const std::vector<std::string>& names) {
   VQ_ModelType::m_trace = true;
-  const std::vector<Setting>& rows = AllRows();
-  std::vector<Setting> runs;
+  const std::vector<Row>& rows = AllRows();
+  std::vector<Row> runs;
   for (const auto& name : names) {
-    std::vector<Setting> own = Runs(name, rows);
+    std::vector<Row> own = Runs(name, rows);
     EXPECT_FALSE(own.empty()) << name << " has no runs: neither alone nor in a row";
-    for (Setting& s : own) runs.push_back(std::move(s));
+    for (Row& r : own) runs.push_back(std::move(r));
   }
-  for (const Setting& run : runs) {
+  for (const auto& [run, file] : runs) {
     const std::string& name = run.sets.front().second;
-    std::string label = name;
+    std::string label = file.empty() ? name : file + ": " + name;
     RunOptions options;
     options.components = run.components;
     options.haveComponents = !run.components.empty();
@@ -132,18 +169,44 @@ const ModelLibrary& Library() {
 
 class Conformance : public ::testing::TestWithParam<std::string> {};
 
-// A row whose container neither library exports would never run.
+// A row whose container neither library exports would never run; a generator that throws gives none.
 TEST_F(Conformance, EveryRowNamesAContainerOfOneOfTheLibraries) {
   std::set<std::string> names;
   for (const char* library : {TARVOS_FIXTURE_LIBRARY, TARVOS_LIBRARY})
     for (const auto& name : ModelLibrary(library).ContainerNames()) names.insert(name);
   std::size_t rows = 0;
-  for (Generator generate : Generators())
-    for (const Setting& s : generate()) {
-      ++rows;
-      EXPECT_TRUE(names.count(s.container)) << s.container;
+  for (const Source& source : Generators()) try {
+      for (const Setting& s : source.generate()) {
+        ++rows;
+        EXPECT_TRUE(names.count(s.container)) << source.file << ": " << s.container << " is no container";
+      }
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << source.file << ": a generator threw " << e.what();
+    } catch (...) {
+      ADD_FAILURE() << source.file << ": a generator threw something other than a std::exception";
     }
   EXPECT_GT(rows, 300u);
+  EXPECT_EQ(AllRows().size(), rows);
+}
+
+// A container with an option of more than one value is run over rows that set it: its defaults
+// alone leave the other branches of its equations unbuilt. One without rows fails with the row to
+// paste.
+TEST_F(Conformance, EveryContainerWithOptionsHasRows) {
+  std::set<std::string> named;
+  for (const Row& row : AllRows()) named.insert(row.setting.container);
+  std::size_t withOptions = 0;
+  for (const library_rows::Row& row : library_rows::Rows()) {
+    VQ_Container* c = Library().Create(row.name);
+    TopReference held(c);
+    std::vector<OwnOption> options = OwnOptions(*c);
+    if (options.empty()) continue;
+    ++withOptions;
+    EXPECT_TRUE(named.count(row.name)) << FamilyRowsFile(row.header) << ": add a row for " << row.name
+                                       << ", such as {\"" << row.name << "\", {{\"" << options.front().name
+                                       << "\", \"" << options.front().other << "\"}}}";
+  }
+  EXPECT_GT(withOptions, 0u);
 }
 
 // The cases are the library's own exports, none missing and none it lacks, and each has runs.

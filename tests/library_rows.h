@@ -46,6 +46,7 @@ void AddOwn(OwnClasses& own) {
 struct Row {
   std::string name;
   void (*addOwn)(OwnClasses&);  // the container and every library type of its member list
+  std::string header;           // the row's header, "models/FAMILY/name.h"
 };
 
 // The rows in the order their units were initialised; the tests order them by the registry.
@@ -65,8 +66,8 @@ void AddWithMembers(OwnClasses& own) {
 }
 
 template <class C>
-bool Add(const char* name) {
-  Rows().push_back({name, &AddWithMembers<C>});
+bool Add(const char* name, const char* header) {
+  Rows().push_back({name, &AddWithMembers<C>, header});
   return true;
 }
 
