@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
+#include "missing_hint.h"
 #include "vq_handles.h"
 #include "vq_model.h"
 #include "vq_procedure.h"
@@ -233,12 +235,17 @@ void VQ_ModelType::SetGroupLimits(int group) {
 }
 
 namespace {
+vq_runtime::MissingHint g_missingHint = nullptr;
+
 // The error of a term that does not exist, apart from the check that every term passes.
 [[gnu::cold, gnu::noinline]] bool Missing(VQ_ModelType& model, const VQ_Containable& subject) {
-  model.Error("the equations need " + subject.Path() + ", which does not exist");
+  model.Error("the equations need " + subject.Path() + ", which does not exist" +
+              (g_missingHint ? g_missingHint(model, subject) : std::string()));
   return false;
 }
 }  // namespace
+
+vq_runtime::MissingHint vq_runtime::SetMissingHint(MissingHint hint) { return std::exchange(g_missingHint, hint); }
 
 // A term must be a member that exists: an array's stand-in for a missing element, or an element
 // the array has dropped, names the member and index in the error.
