@@ -314,10 +314,9 @@ std::string MissingTermHint(VQ_ModelType& model, const VQ_Containable& term) {
 }
 
 // The library says what makes the terms of its equations while it is loaded.
-const struct MissingHintInstalled {
-  MissingHintInstalled() : before(vq_runtime::SetMissingHint(&MissingTermHint)) {}
-  ~MissingHintInstalled() { vq_runtime::SetMissingHint(before); }
-  vq_runtime::MissingHint before;
+const struct MissingHintGiven {
+  MissingHintGiven() { vq_runtime::SetMissingHint(&MissingTermHint, true); }
+  ~MissingHintGiven() { vq_runtime::SetMissingHint(&MissingTermHint, false); }
 } kMissingHint;
 }  // namespace
 

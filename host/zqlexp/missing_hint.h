@@ -9,6 +9,7 @@ class VQ_ModelType;
 namespace vq_runtime {
 // The clause after the line's "which does not exist" (": it needs ..."), or "" where it knows none.
 using MissingHint = std::string (*)(VQ_ModelType& model, const VQ_Containable& term);
-// Gives the runtime a library's hint, or none (null); returns the one it had.
-MissingHint SetMissingHint(MissingHint hint);
+// A library's hint, given as it is loaded (on) and taken back as it is unloaded: the one given last
+// of those not taken back is asked, whatever order libraries close in.
+void SetMissingHint(MissingHint hint, bool on);
 }  // namespace vq_runtime

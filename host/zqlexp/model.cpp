@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
+#include <vector>
 
 #include "missing_hint.h"
 #include "vq_handles.h"
@@ -235,17 +235,25 @@ void VQ_ModelType::SetGroupLimits(int group) {
 }
 
 namespace {
-vq_runtime::MissingHint g_missingHint = nullptr;
+std::vector<vq_runtime::MissingHint>& MissingHints() {
+  static std::vector<vq_runtime::MissingHint> hints;
+  return hints;
+}
 
 // The error of a term that does not exist, apart from the check that every term passes.
 [[gnu::cold, gnu::noinline]] bool Missing(VQ_ModelType& model, const VQ_Containable& subject) {
+  const auto& hints = MissingHints();
   model.Error("the equations need " + subject.Path() + ", which does not exist" +
-              (g_missingHint ? g_missingHint(model, subject) : std::string()));
+              (hints.empty() ? std::string() : hints.back()(model, subject)));
   return false;
 }
 }  // namespace
 
-vq_runtime::MissingHint vq_runtime::SetMissingHint(MissingHint hint) { return std::exchange(g_missingHint, hint); }
+void vq_runtime::SetMissingHint(MissingHint hint, bool on) {
+  auto& hints = MissingHints();
+  if (on) hints.push_back(hint);
+  else std::erase(hints, hint);
+}
 
 // A term must be a member that exists: an array's stand-in for a missing element, or an element
 // the array has dropped, names the member and index in the error.
