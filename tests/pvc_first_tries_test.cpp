@@ -313,6 +313,35 @@ TEST(PvcFirstTries, AHintNeverAsksForWhatTheRunHolds) {
   }
 }
 
+// Lines that ask a list for different components each give the flag that adds them all, in the
+// order the lines ask, "...," for what the list holds: two such flags pasted are one.
+TEST(PvcFirstTries, EveryComponentLineGivesTheFlagOfAllThatTheRunAsks) {
+  const struct {
+    std::vector<std::string> args;
+    std::string flag;
+    std::size_t lines;  // at least, of those shown
+  } cases[] = {
+      {{"PVC_FRMECH", "--components", "A", "--set", "MONSET=X,Y"}, "(--components ...,X,Y)", 4},
+      {{"PVC", "--set", "MONOMER(1)=VCM", "--set", "INITIATOR(1)=INI", "--set", "FR_M(1).REACTION(TERM-COMB)=Yes",
+        "--component-option", "POLY-ATT=ZMOM,SFLOW"},
+       "(--components VCM,INI)", 5},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> run{"--library", kLibrary, "run"};
+    run.insert(run.end(), c.args.begin(), c.args.end());
+    const Result r = RunDriver(run);
+    EXPECT_EQ(r.status, 3) << c.args[0] << "\n" << r.err;
+    std::size_t asking = 0;
+    for (std::size_t from = 0, end; (end = r.err.find('\n', from)) != std::string::npos; from = end + 1) {
+      const std::string line = r.err.substr(from, end - from);
+      if (line.find("as a component (--components") == std::string::npos) continue;
+      ++asking;
+      EXPECT_TRUE(line.ends_with(c.flag)) << c.args[0] << ": " << line;
+    }
+    EXPECT_GE(asking, c.lines) << c.args[0] << "\n" << r.err;
+  }
+}
+
 // What a user who follows a run's lines as they are written gives the next try: every flag that a
 // hint gives, written " (FLAG)" after its words, pasted as it stands, all at once (a flag that two
 // lines give is pasted twice), "...," read as what the command gives the option or the list
