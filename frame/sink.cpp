@@ -260,7 +260,7 @@ std::vector<const char*> StandingOf(VQ_ModelType& model, const VQ_COMPONENTLISTN
 // a set that is the option's value ("POLY-ATT"'s attributes, "SEGMENTS"' segments), or one kept
 // from a selection (the site attributes of "POLY-ATT") where the index is a member that option
 // names and does not select; where the set is the components of its holder's list, the list must
-// take it. `standing(list)` gives StandingOf the model's list.
+// take it. `standingOf(list)` gives what StandingOf gives of the model and its list.
 template <class Standing>
 std::string SelectionOf(VQ_ModelType& model, const VQ_Type& array, const std::string& index, Standing&& standingOf) {
   const auto* matrix = dynamic_cast<const VQ_Matrix*>(&array);
