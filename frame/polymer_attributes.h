@@ -1,6 +1,7 @@
 // The polymer attributes that the simulation's global attribute sets hold, and the part of a
 // selection each set keeps: every model that carries polymer forms its sets from these.
 #pragma once
+#include "option_reads.h"
 #include "zqlexp.h"
 
 namespace vq_polymer {
@@ -20,6 +21,13 @@ inline VQ_StrSetValue Kept(const WVValue& a, const WVValue& b) {
   VQ_StrSetValue c(a);
   c *= b;
   return c;
+}
+
+// The attributes a model knows of an option's selection, noted as the members of the option it
+// reads, so that a member given that no model knows is said; handed back as given.
+inline const WVValue& Known(const char* option, const WVValue& attributes) {
+  vq_runtime::NoteOptionMembersRead(option, attributes);
+  return attributes;
 }
 
 }  // namespace vq_polymer

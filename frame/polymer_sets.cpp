@@ -48,13 +48,13 @@ void AssignPolymerSets(Assigner& A, int n, VQ_GENERICMODEL& model, const Members
   A.val(n + 4, p.SITES, VQ_IntSetValue(1, p.NSITES.v()));
   A.option(n + 5, p.POLYATTSEL, list, "POLY-ATT");
   A.option(n + 6, p.CATATTSEL, list, "CATA-ATT");
-  A.val(n + 7, p.ATTS, Kept(p.POLYATTSEL.v(), p.ATTSET.v()));
-  A.val(n + 8, p.SEGATTS, Kept(p.POLYATTSEL.v(), p.SEGATTSET.v()));
-  A.val(n + 9, p.SITEATTS, Kept(p.POLYATTSEL.v(), p.SITEATTSET.v()));
-  A.val(n + 10, p.SITESEGATTS, Kept(p.POLYATTSEL.v(), p.SITESEGATTSET.v()));
-  A.val(n + 11, p.CATATTS, Kept(p.CATATTSEL.v(), p.CATATTSET.v()));
-  A.val(n + 12, p.CATSITEATTS, Kept(p.CATATTSEL.v(), p.CATSITEATTSET.v()));
-  A.val(n + 13, p.POLSCALESET, Kept(VQ_StrSetValue("SFLOW\"SMOM\"SSFLOW\"SSMOM\"SZMOM\"ZMOM\""), p.POLYATTSEL.v()));
+  A.val(n + 7, p.ATTS, Kept(p.POLYATTSEL.v(), Known("POLY-ATT", p.ATTSET.v())));
+  A.val(n + 8, p.SEGATTS, Kept(p.POLYATTSEL.v(), Known("POLY-ATT", p.SEGATTSET.v())));
+  A.val(n + 9, p.SITEATTS, Kept(p.POLYATTSEL.v(), Known("POLY-ATT", p.SITEATTSET.v())));
+  A.val(n + 10, p.SITESEGATTS, Kept(p.POLYATTSEL.v(), Known("POLY-ATT", p.SITESEGATTSET.v())));
+  A.val(n + 11, p.CATATTS, Kept(p.CATATTSEL.v(), Known("CATA-ATT", p.CATATTSET.v())));
+  A.val(n + 12, p.CATSITEATTS, Kept(p.CATATTSEL.v(), Known("CATA-ATT", p.CATSITEATTSET.v())));
+  A.val(n + 13, p.POLSCALESET, Kept(Known("POLY-ATT", VQ_StrSetValue("SFLOW\"SMOM\"SSFLOW\"SSMOM\"SZMOM\"ZMOM\"")), p.POLYATTSEL.v()));
   const struct {
     const char* key;
     VQ_REALPARAMETER& scale;

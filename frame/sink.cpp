@@ -7,10 +7,12 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
 #include "assign.h"
+#include "missing_hint.h"
 
 namespace {
 // The host reads a loop-index term from an iterator standing on the member the term was made at.
@@ -111,6 +113,9 @@ void EquationSink::Absent(const VQ_Type& array, const std::string& index, const 
   const VQ_Type* at = &array;
   std::string key(reinterpret_cast<const char*>(&at), sizeof at);
   key += index;
+  // One element that two monomers each need made their own way (their segments' rates, both at the
+  // unnamed segment) is a line for each: what makes one does not make the other.
+  if (made) key += '\0' + *made;
   Hold(std::move(key), &array, index, made, nullptr);
 }
 
@@ -220,16 +225,50 @@ std::string MustTake(const VQ_COMPONENTLISTNAME& list, const char* option, const
   return ": \"" + std::string(option) + "\" must " + (selects ? "select " : "hold ") + member +
          " (--component-option " + option + "=" + (more ? "...," : "") + member + ")";
 }
-}  // namespace
+
+// The clause that says a name must be a component of the list that an array's index set is, with
+// the flag that adds it, as a value refused for want of the component says it.
+std::string MustBeComponent(VQ_COMPONENTLISTNAME& list, const std::string& name) {
+  const char* listName = list.v().v();
+  const bool defaultList = !listName || !*listName || std::string(listName) == "Default";
+  const std::string flag = defaultList ? "--components " : "--component-list " + std::string(listName) + "=";
+  return ": it needs " + name + " as a component (" + flag + (list.ComponentCount() > 0 ? "...," : "") + name + ")";
+}
+
+// The selection options whose value a set of the model holds as its selection statement gave it
+// (a user's value for the set overrides the option).
+std::vector<const char*> StandingOf(VQ_ModelType& model, const VQ_COMPONENTLISTNAME& list) {
+  std::vector<const char*> standing;
+  for (const char* option : SelectionOptions()) {
+    const WVValue* value = OptionValue(list, option);
+    for (VQ_Type* member : model.Properties()) {
+      // A selection the holder makes reaches a sub-model through an external; an unbound one is
+      // left as it is.
+      if (auto* external = dynamic_cast<VQ_ExternalBase*>(member)) member = external->IsBound() ? external->Resolved() : nullptr;
+      const char* by = member ? SelectingOption(*member) : nullptr;
+      const auto* set = by && std::string(by) == option ? dynamic_cast<const VQ_Set*>(member) : nullptr;
+      if (set && (value ? set->v() == *value : set->v().Texts().empty())) {
+        standing.push_back(option);
+        break;
+      }
+    }
+  }
+  return standing;
+}
 
 // Where an index the array lacks is one its set takes from an option, the option must take it:
 // a set that is the option's value ("POLY-ATT"'s attributes, "SEGMENTS"' segments), or one kept
 // from a selection (the site attributes of "POLY-ATT") where the index is a member that option
-// names and does not select.
-std::string EquationSink::Selection(const VQ_Type& array, const std::string& index) {
+// names and does not select; where the set is the components of its holder's list, the list must
+// take it. `standingOf(list)` gives what StandingOf gives of the model and its list.
+template <class Standing>
+std::string SelectionOf(VQ_ModelType& model, const VQ_Type& array, const std::string& index, Standing&& standingOf) {
   const auto* matrix = dynamic_cast<const VQ_Matrix*>(&array);
-  VQ_COMPONENTLISTNAME* list = m_model.ComponentListOf();
+  VQ_COMPONENTLISTNAME* list = model.ComponentListOf();
   if (!matrix || !list) return "";
+  // The array's own holder's list, which a handle's array (a holder's) need not share.
+  VQ_ModelType* holder = array.Owner() ? array.Owner()->AsModel() : nullptr;
+  VQ_COMPONENTLISTNAME* components = holder ? holder->ComponentListOf() : nullptr;
   std::size_t from = 0;
   for (int k = 0; k < matrix->Rank() && from <= index.size(); ++k) {
     const std::size_t comma = std::min(index.find(',', from), index.size());
@@ -238,11 +277,13 @@ std::string EquationSink::Selection(const VQ_Type& array, const std::string& ind
     const VQ_Set* set = matrix->IndexSet(k);
     // The empty name is no member an option could take.
     if (!set || !set->IsTextSet() || part == IndexText("") || (set->v() >= part.c_str())) continue;
+    // (The list's components are read already: the array is over them.)
+    if (components && set == &static_cast<VQ_STRINGSET&>(*components)) return MustBeComponent(*components, part);
     const char* option = SelectingOption(*set);
     if (option && list->Option(option).v() == set->v()) return MustTake(*list, option, part);
     option = OptionNaming(part.c_str());
     if (!option) continue;
-    const std::vector<const char*>& standing = Standing(*list);
+    const std::vector<const char*>& standing = standingOf(*list);
     if (std::find_if(standing.begin(), standing.end(), [&](const char* o) { return std::string(o) == option; }) ==
         standing.end())
       continue;
@@ -253,23 +294,42 @@ std::string EquationSink::Selection(const VQ_Type& array, const std::string& ind
   return "";
 }
 
+// The same of a term that the runtime finds missing in an equation a script wrote without asking
+// for its element (an array's stand-in, named as the element): its array and index from its name.
+std::string MissingTermHint(VQ_ModelType& model, const VQ_Containable& term) {
+  const std::string_view name = term.Name().view();
+  const std::size_t open = name.find('(');
+  VQ_Container* owner = term.Owner();
+  if (!owner || open == std::string_view::npos || name.back() != ')') return "";
+  VQ_Type* array = owner->Child(std::string(name.substr(0, open)).c_str());
+  if (auto* external = dynamic_cast<VQ_ExternalBase*>(array)) array = external->IsBound() ? external->Resolved() : nullptr;
+  if (!array) return "";
+  std::vector<const char*> standing;
+  bool found = false;
+  return SelectionOf(model, *array, std::string(name.substr(open + 1, name.size() - open - 2)),
+                     [&](const VQ_COMPONENTLISTNAME& list) -> const std::vector<const char*>& {
+                       if (!std::exchange(found, true)) standing = StandingOf(model, list);
+                       return standing;
+                     });
+}
+
+// The library says what makes the terms of its equations while it is loaded.
+const struct MissingHintGiven {
+  MissingHintGiven() { vq_runtime::SetMissingHint(&MissingTermHint, true); }
+  ~MissingHintGiven() { vq_runtime::SetMissingHint(&MissingTermHint, false); }
+} kMissingHint;
+}  // namespace
+
+std::string EquationSink::Selection(const VQ_Type& array, const std::string& index) {
+  return SelectionOf(m_model, array, index, [&](const VQ_COMPONENTLISTNAME& list) -> const std::vector<const char*>& {
+    return Standing(list);
+  });
+}
+
 const std::vector<const char*>& EquationSink::Standing(const VQ_COMPONENTLISTNAME& list) {
   if (m_missing->found) return m_missing->standing;
   m_missing->found = true;
-  for (const char* option : SelectionOptions()) {
-    const WVValue* value = OptionValue(list, option);
-    for (VQ_Type* member : m_model.Properties()) {
-      // A selection the holder makes reaches a sub-model through an external; an unbound one is
-      // left as it is.
-      if (auto* external = dynamic_cast<VQ_ExternalBase*>(member)) member = external->IsBound() ? external->Resolved() : nullptr;
-      const char* by = member ? SelectingOption(*member) : nullptr;
-      const auto* set = by && std::string(by) == option ? dynamic_cast<const VQ_Set*>(member) : nullptr;
-      if (set && (value ? set->v() == *value : set->v().Texts().empty())) {
-        m_missing->standing.push_back(option);
-        break;
-      }
-    }
-  }
+  m_missing->standing = StandingOf(m_model, list);
   return m_missing->standing;
 }
 

@@ -603,32 +603,39 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
     shown.insert(shown.begin(), kCatalystUnread);
     return shown;
   };
+  // Alone it knows the site attributes of the selection, and no others.
+  const std::string kScalarsUnknown =
+      "no model of this run reads the values ZMOM, SFLOW, SMOM of the component option POLY-ATT; they read ASEFLOW, "
+      "ASSFLOW, ASSMOM, ASTMOM, DSEFLOW, DSSFLOW, DSSMOM, DSTMOM, LSEFLOW, LSSFLOW, LSSMOM, LSTMOM and 7 more; the "
+      "nearest names are SZMOM for ZMOM, SSFLOW for SFLOW, SSMOM for SMOM";
+  auto scalarsNext = [&](std::vector<std::string> shown) {
+    shown.insert(shown.begin() + 1, kScalarsUnknown);
+    return shown;
+  };
   // A rate's balance names the other attributes' scales it needs beside a missing rate: every
   // attribute to select is met in one run.
   const std::string k = "ZIEGLERNATTA4";
   CheckMissing({
       {run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM"}),
-       capped(catalystFirst(lines(k, {{"RSITE(1,SZMOM)", "SZMOM"},
-                                      {"POLSCALES(SZMOM)", "SZMOM"},
-                                      {"POLSITE(1,SZMOM)", "SZMOM"},
-                                      {"POLSITE(2,SZMOM)", "SZMOM"},
-                                      {"RSITE(1,SSMOM)", "SSMOM"},
-                                      {"POLSCALES(SSMOM)", "SSMOM"},
-                                      {"POLSCALES(SSFLOW)", "SSFLOW"},
-                                      {"POLSCALES(LSSFLOW)", "LSSFLOW"},
-                                      {"POLSITESEG(SEG,1,SSFLOW)", "SSFLOW"}})),
-              "5 more errors not shown")},
+       capped(scalarsNext(catalystFirst(lines(k, {{"RSITE(1,SZMOM)", "SZMOM"},
+                                                  {"POLSCALES(SZMOM)", "SZMOM"},
+                                                  {"POLSITE(1,SZMOM)", "SZMOM"},
+                                                  {"POLSITE(2,SZMOM)", "SZMOM"},
+                                                  {"RSITE(1,SSMOM)", "SSMOM"},
+                                                  {"POLSCALES(SSMOM)", "SSMOM"},
+                                                  {"POLSCALES(SSFLOW)", "SSFLOW"},
+                                                  {"POLSCALES(LSSFLOW)", "LSSFLOW"}}))),
+              "6 more errors not shown")},
       {run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM", "--set", "SITEATTS=SZMOM"}),
-       capped(catalystFirst(lines(k, {{"POLSCALES(SZMOM)", "SZMOM"},
+       capped(scalarsNext(catalystFirst(lines(k, {{"POLSCALES(SZMOM)", "SZMOM"},
                  {"RSITE(1,SSMOM)", ""},
                  {"POLSCALES(SSMOM)", "SSMOM"},
                  {"POLSCALES(SSFLOW)", "SSFLOW"},
                  {"POLSCALES(LSSFLOW)", "LSSFLOW"},
                  {"POLSITESEG(SEG,1,SSFLOW)", "SSFLOW"},
                  {"POLSITESEG(SEG,2,SSFLOW)", "SSFLOW"},
-                 {"POLSITESEG(SEG,1,LSSFLOW)", "LSSFLOW"},
-                 {"RSITE(2,SSMOM)", ""}})),
-       "1 more error not shown")},
+                 {"POLSITESEG(SEG,1,LSSFLOW)", "LSSFLOW"}}))),
+       "2 more errors not shown")},
       {run(zn, {"--component-option", "POLY-ATT=SZMOM"}),
        catalystFirst(lines(k, {{"RSITE(1,SSMOM)", "SSMOM"},
                  {"POLSCALES(SSMOM)", "SSMOM"},
@@ -673,7 +680,8 @@ TEST(DriverInput, TheSitesTakeTheirAttributesFromTheSelection) {
   Check({
       // Alone it reads no catalyst from the list, and says so of the one given.
       {kLibrary, run(zn, {"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0, kNoCatalyst},
-      {kLibrary, run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0, kNoCatalyst},
+      {kLibrary, run(zn, {"--component-option", "POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0,
+       kNoCatalyst + "\ntarvos: warning: " + kScalarsUnknown},
       {kLibrary, run(plug, {"--component-option", "POLY-ATT=SZMOM,SSMOM,SSFLOW,LSSFLOW"}), 0, ""},
   });
 }

@@ -91,9 +91,10 @@ TEST(DriverLists, OptionsReachSubModelsAndStandIns) {
       {"FREERADICAL2 " POLYMER_LIST, {{15, "FRM.POLYATTSEL", "ZMOM,SFLOW,SMOM"}}},
       {"POLPLUG " POLYMER_LIST, {{14, "FR(1).FRM.SEGMENTS", "SEG"}, {15, "FR(1).FRM.POLYATTSEL", "ZMOM,SFLOW,SMOM"}}},
       {"POLPLUGPDE " POLYMER_LIST, {{15, "FR(1).FRM.POLYATTSEL", "ZMOM,SFLOW,SMOM"}}},
-      // The structure's stand-in counts the sites the list gives, as the model does.
+      // The structure's stand-in counts the sites the list gives, as the model does (which knows the
+      // site attributes of the selection, and no others).
       {"ZIEGLERNATTA4 --components M,P,SEG,CAT --component-option POLYMER=P --component-option SEGMENTS=SEG "
-       "--component-option POLY-ATT=ZMOM,SFLOW,SMOM,SZMOM,SSFLOW,SSMOM,LSSFLOW "
+       "--component-option POLY-ATT=SZMOM,SSFLOW,SSMOM,LSSFLOW "
        "--component-option SITES=2",
        {{53, "NSITES", "2"}, {45, "ZN.NSITES", "2"}}},
       // The least selection its sites build with: the site attributes its equations always address.
@@ -401,6 +402,52 @@ TEST(DriverLists, TheHoldersStructureIsItsSubModels) {
     EXPECT_FALSE(at[ref]->contains("members")) << ref << " shows the structure again";
     for (int i : {1, 2}) EXPECT_TRUE(at.count(std::string(sub) + ".ENTHS(" + std::to_string(i) + ")")) << sub << " " << i;
     EXPECT_FALSE(at.count(std::string(sub) + ".ENTHS(3)"));
+  }
+}
+
+// A member of an option that the run's models read for the attributes they know in it, given
+// where none of them knows it, is said as an unread option is: a warning after the document of a
+// run that is made, the first error line of one that fails, with the nearest member known. Each
+// model knows its own: a site attribute is the adaptor's and no mechanism's, a catalyst's none of
+// "POLY-ATT"'s; an option read whole ("SEGMENTS") is read in every member.
+TEST(DriverLists, AnOptionsMemberNoModelKnowsIsSaidWithTheNearestKnown) {
+  const std::string known = "they read CIS-FLOW, FRAGFLOW, HTHFLOW, LCB, LEFLOW, LSFLOW, LSMOM, SCB, SFLOW, SMOM, "
+                            "TDBFLOW, TMOM and 3 more";
+  const struct {
+    std::string args;
+    int status;
+    std::string first;  // the first line of stderr, "" for none
+  } cases[] = {
+      {"FRMECH --components A,B --component-option POLY-ATT=SFLOW,ZMOM,BOGUS", 0,
+       "tarvos: warning: no model of this run reads the value BOGUS of the component option POLY-ATT; " + known},
+      {"FRMECH --components A,B --component-option POLY-ATT=SFLOW,ZMOM,ZMOMX,SFLOWW", 0,
+       "tarvos: warning: no model of this run reads the values ZMOMX, SFLOWW of the component option POLY-ATT; " + known +
+           "; the nearest names are ZMOM for ZMOMX, SFLOW for SFLOWW"},
+      {"FRMECH --components A,B --component-option POLY-ATT=SFLOW,ZMOM,SZMOM", 0,
+       "tarvos: warning: no model of this run reads the value SZMOM of the component option POLY-ATT; " + known +
+           "; the nearest name is SMOM"},
+      {"FRMECH --components A,B --component-option POLY-ATT=SFLOW,ZMOOM", 3,
+       "tarvos: no model of this run reads the value ZMOOM of the component option POLY-ATT; " + known +
+           "; the nearest name is ZMOM"},
+      {"POLPLUG --components A,B --component-option POLY-ATT=SFLOW,ZMOM,SZMOM", 0, ""},
+      {"POLPLUG --components A,B --component-option POLY-ATT=SFLOW,ZMOM --component-option CATA-ATT=CPSFLOW,CPSFLOX", 0,
+       "tarvos: warning: no model of this run reads the value CPSFLOX of the component option CATA-ATT; they read "
+       "CDSFLOW, CIONFLOW, CISFLOW, CPSFLOW, CVSFLOW, P0FLOW, PT0FLOW; the nearest name is CPSFLOW"},
+      {"POLPLUG --components A,B --component-option POLY-ATT=SFLOW,ZMOM,CPSFLOW", 0,
+       "tarvos: warning: no model of this run reads the value CPSFLOW of the component option POLY-ATT; they read "
+       "ASEFLOW, ASSFLOW, ASSMOM, ASTMOM, CIS-FLOW, DSEFLOW, DSSFLOW, DSSMOM, DSTMOM, FRAGFLOW, HTHFLOW, LCB and 22 "
+       "more; the nearest name is ASSFLOW"},
+      {"FRMECH --components A,B --component-option POLY-ATT=SFLOW,ZMOM --component-option SEGMENTS=SEG,BOGUS", 0, ""},
+  };
+  for (const auto& c : cases) {
+    const Result r = Drive(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.first) << c.args;
+    // A warning leaves the run as it is: the document whole, the line after it and alone.
+    if (c.status == 0) {
+      EXPECT_NE(r.out.find("Counts: "), std::string::npos) << c.args;
+      EXPECT_EQ(r.err, c.first.empty() ? "" : c.first + "\n") << c.args;
+    }
   }
 }
 

@@ -444,12 +444,13 @@ TEST_F(PvcMechanism, FailsBothPassesWithoutTheHoldersElements) {
     for (std::size_t i = 0; i < errors.size(); ++i)
       EXPECT_NE(errors[i].find("need " + k.missing[i]), std::string::npos) << k.label << errors[i];
   }
-  // A species outside the component list has no rate, nor weight; and a selection the user gives
-  // the set itself, with no "ZMOM", is no option's: no hint names one.
+  // A species outside the component list has no rate, nor weight, which the list must take; and a
+  // selection the user gives the set itself, with no "ZMOM", is no option's: no hint names one.
   RunOptions o = Options({{"POLYATTSEL", "SFLOW"}, {"INISET", "I"}}, {"A"});
   Hosted<PVC> h(o);
   const std::string where = "VQ_PVC_FRMECH: the equations need ";
-  EXPECT_EQ(h.host().Errors(), (Texts{where + "RATES(I), which does not exist", where + "MWS(I), which does not exist",
+  const std::string component = ", which does not exist: it needs I as a component (--components ...,I)";
+  EXPECT_EQ(h.host().Errors(), (Texts{where + "RATES(I)" + component, where + "MWS(I)" + component,
                                       where + "RSCALAR(ZMOM), which does not exist",
                                       where + "POLSCALES(ZMOM), which does not exist"}));
 }

@@ -485,13 +485,45 @@ const std::vector<Row>& Rows() {
               "POLYMER=PVC --component-option SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM --set "
               "'MONOMER(1)=VCM' --set 'INITIATOR(1)=INI' --set 'SEGMON(VCM)=SEG' --set "
               "'FR_M(1).REACTION(CHAIN-INI)=Yes' --set 'FR_P(1).REACTION(CHAIN-INI)=Yes'",
-       .says = {"what makes it where the container knows (`FR_M(1).FRM.K_TC(TC,VCM,VCM), which does not exist: it "
-                "needs the component VCM as a monomer (MONOMER(1)=VCM) and termination by combination "
-                "(FR_M(1).REACTION(TERM-COMB)=Yes)`)"},
+       .says = {"what makes it where the container knows, of that only what the run lacks "
+                "(`FR_M(1).FRM.K_TC(TC,VCM,VCM), which does not exist: it needs termination by combination "
+                "(FR_M(1).REACTION(TERM-COMB)=Yes)`"},
        .status = 3,
-       .lines = {"tarvos: PVC: the equations need FR_M(1).FRM.K_TC(TC,VCM,VCM), which does not exist: it needs the "
-                 "component VCM as a monomer (MONOMER(1)=VCM) and termination by combination "
-                 "(FR_M(1).REACTION(TERM-COMB)=Yes)"}},
+       .lines = {"tarvos: PVC: the equations need FR_M(1).FRM.K_TC(TC,VCM,VCM), which does not exist: it needs "
+                 "termination by combination (FR_M(1).REACTION(TERM-COMB)=Yes)"},
+       .absent = {"as a monomer"}},
+      {.command = nullptr,
+       .run = "tarvos run PVC --components VCM,H2O,PVC,SEG,INI --set 'FR_M(1).REACTION(CHAIN-INI)=Yes'",
+       .says = {"and with no monomer VCM first `the component VCM as a monomer (MONOMER(1)=VCM) and`"},
+       .status = 3,
+       .lines = {"tarvos: PVC: the equations need FR_M(1).FRM.K_TC(TC,VCM,VCM), which does not exist: it needs VCM "
+                 "as a monomer (MONOMER(1)=VCM) and termination by combination (FR_M(1).REACTION(TERM-COMB)=Yes)"}},
+      {.command = "tarvos run PVC --set 'MONOMER(1)=VCM'",
+       .says = {"`the equations need MWC(VCM), which does not exist: it needs VCM as a component (--components VCM)`"},
+       .status = 3,
+       .lines = {"tarvos: PVC: the equations need MWC(VCM), which does not exist: it needs VCM as a component "
+                 "(--components VCM)"}},
+      {.command = kPvc,
+       .run = "tarvos run PVC --components VCM,H2O,PVC,SEG,INI --component-list Water=H2O --component-option "
+              "POLYMER=PVC --component-option SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM --set "
+              "'MONOMER(1)=VCM' --set 'INITIATOR(1)=INI' --set 'SEGMON(VCM)=SEG' --set "
+              "'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_M(1).REACTION(CHAIN-INI)=Yes' --set "
+              "'FR_P(1).REACTION(CHAIN-INI)=Yes' --set 'DBINITIATOR(1)=INI'",
+       .says = {"the fixture with `--set 'DBINITIATOR(1)=INI'` exits 3 with `the equations need\nDBAINI(\"\"), which "
+                "does not exist: INITYPE(INI) names no type: its valid value is \"INI\" (INITYPE(INI)=INI)`"},
+       .status = 3,
+       .lines = {"tarvos: PVC: the equations need DBAINI(\"\"), which does not exist: INITYPE(INI) names no type: its "
+                 "valid value is \"INI\" (INITYPE(INI)=INI)"}},
+      {.command = kPvc,
+       .run = "tarvos run PVC --components VCM,H2O,PVC,SEG,INI --component-list Water=H2O --component-option "
+              "POLYMER=PVC --component-option SEGMENTS=SEG --component-option POLY-ATT=ZMOM,SFLOW,SMOM --set "
+              "'MONOMER(1)=VCM' --set 'INITIATOR(1)=INI' --set 'SEGMON(VCM)=SEG' --set "
+              "'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_M(1).REACTION(CHAIN-INI)=Yes' --set "
+              "'FR_P(1).REACTION(CHAIN-INI)=Yes' --set 'DBINITIATOR(1)=INI' --set 'INITYPE(INI)=INI'",
+       .says = {"`FR_P(1).K0_ID(ID,INI)` with `it needs initiator decomposition\n(FR_P(1).REACTION(INIT-DEC)=Yes)`"},
+       .status = 3,
+       .lines = {"tarvos: PVC: the equations need FR_P(1).K0_ID(ID,INI), which does not exist: it needs initiator "
+                 "decomposition (FR_P(1).REACTION(INIT-DEC)=Yes)"}},
       {.command = "tarvos run FRMECH --components A,B",
        .says = {"`the equations need POLSCALES(SFLOW), which does not exist: \"POLY-ATT\" must select SFLOW "
                 "(--component-option POLY-ATT=SFLOW,ZMOM)`, then `RSCALAR(ZMOM)` and `POLSCALES(ZMOM)` with "
@@ -531,6 +563,23 @@ const std::vector<Row>& Rows() {
                 "CATA-ATT, CATALYST, POLY-ATT, POLYMER, SEGMENTS, SITES; the nearest name is POLY-ATT for POLYATT`"},
        .lines = {"tarvos: warning: no model of this run reads the component options POLYATT, KBASE; they read "
                  "CATA-ATT, CATALYST, POLY-ATT, POLYMER, SEGMENTS, SITES; the nearest name is POLY-ATT for POLYATT"}},
+      {.command = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW,ZMOM,BOGUS",
+       .says = {"builds and gives `tarvos: warning: no model of\nthis run reads the value BOGUS of the component option "
+                "POLY-ATT; they read CIS-FLOW, FRAGFLOW, HTHFLOW, LCB,\nLEFLOW, LSFLOW, LSMOM, SCB, SFLOW, SMOM, TDBFLOW, "
+                "TMOM and 3 more`"},
+       .lines = {"tarvos: warning: no model of this run reads the value BOGUS of the component option POLY-ATT; they "
+                 "read CIS-FLOW, FRAGFLOW, HTHFLOW, LCB, LEFLOW, LSFLOW, LSMOM, SCB, SFLOW, SMOM, TDBFLOW, TMOM and 3 "
+                 "more",
+                 "Counts: "},
+       .absent = {"nearest"}},
+      {.command = nullptr,
+       .run = "tarvos run FRMECH --components A,B --component-option POLY-ATT=SFLOW,ZMOOM",
+       .says = {"with `POLY-ATT=SFLOW,ZMOOM` the run\nfails, its lines beginning with that line for ZMOOM, which ends "
+                "`; the nearest name is ZMOM`"},
+       .status = 3,
+       .lines = {"tarvos: no model of this run reads the value ZMOOM of the component option POLY-ATT; they read "
+                 "CIS-FLOW, FRAGFLOW, HTHFLOW, LCB, LEFLOW, LSFLOW, LSMOM, SCB, SFLOW, SMOM, TDBFLOW, TMOM and 3 more; "
+                 "the nearest name is ZMOM"}},
       {.command = "tarvos run PSV_SIMPLE --components A,B",
        .says = {"gives `tarvos: warning: no model of this run reads the components that --components gives`"},
        .lines = {"tarvos: warning: no model of this run reads the components that --components gives",

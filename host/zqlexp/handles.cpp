@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "option_reads.h"
 #include "vq_handles.h"
 
 #define VQ_INSTANTIATE_RUNTIME_HANDLES(T) \
@@ -26,6 +27,7 @@ std::unordered_map<std::string, std::size_t> g_structureAt;
 std::unordered_map<std::string, VQ_NamedComponentList> g_componentLists;
 // What the models looked up: a few names each, asked for once a round or so.
 std::map<std::string, std::string> g_optionsRead, g_listsRead;
+std::map<std::string, std::map<std::string, std::string>> g_optionMembersRead;
 const VQ_Type* g_top = nullptr;  // the top container, shown by the name the host gave it
 std::string g_topName;
 unsigned int g_generation = 1;
@@ -109,6 +111,15 @@ void NoteOptionRead(const std::string& capitals, const char* name) {
 }
 
 const std::map<std::string, std::string>& ComponentOptionsRead() { return g_optionsRead; }
+
+void NoteOptionMembersRead(const char* option, const WVValue& members) {
+  std::map<std::string, std::string>& read = g_optionMembersRead[vq_fold::Folded(option)];
+  for (const std::string& member : members.Texts()) read.emplace(vq_fold::Folded(member.c_str()), member);
+}
+
+const std::map<std::string, std::map<std::string, std::string>>& ComponentOptionMembersRead() {
+  return g_optionMembersRead;
+}
 const std::map<std::string, std::string>& ComponentListsRead() { return g_listsRead; }
 
 bool ComponentsRead() { return g_componentsRead; }
@@ -128,6 +139,7 @@ void ResetSimulation() {
   VQ_Matrix::ForgetDerivations();
   g_componentLists.clear();
   g_optionsRead.clear();
+  g_optionMembersRead.clear();
   g_listsRead.clear();
   g_componentsRead = false;
   g_top = nullptr;

@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "missing_hint.h"
 #include "vq_handles.h"
 #include "vq_model.h"
 #include "vq_procedure.h"
@@ -233,12 +235,25 @@ void VQ_ModelType::SetGroupLimits(int group) {
 }
 
 namespace {
+std::vector<vq_runtime::MissingHint>& MissingHints() {
+  static std::vector<vq_runtime::MissingHint> hints;
+  return hints;
+}
+
 // The error of a term that does not exist, apart from the check that every term passes.
 [[gnu::cold, gnu::noinline]] bool Missing(VQ_ModelType& model, const VQ_Containable& subject) {
-  model.Error("the equations need " + subject.Path() + ", which does not exist");
+  const auto& hints = MissingHints();
+  model.Error("the equations need " + subject.Path() + ", which does not exist" +
+              (hints.empty() ? std::string() : hints.back()(model, subject)));
   return false;
 }
 }  // namespace
+
+void vq_runtime::SetMissingHint(MissingHint hint, bool on) {
+  auto& hints = MissingHints();
+  if (on) hints.push_back(hint);
+  else std::erase(hints, hint);
+}
 
 // A term must be a member that exists: an array's stand-in for a missing element, or an element
 // the array has dropped, names the member and index in the error.

@@ -38,8 +38,8 @@ void ReactorSelection(Assigner& A, M& m) {
   A.val(0, *m.POLYMER, list.Option("POLYMER").v());
   A.option(0, *m.SEGMENTS, list, "SEGMENTS");
   A.option(0, *m.POLYATTSEL, list, "POLY-ATT");
-  A.val(0, *m.ATTS, Kept((*m.POLYATTSEL).v(), VQ_StrSetValue(kScalarAttributes)));
-  A.val(0, *m.SEGATTS, Kept((*m.POLYATTSEL).v(), VQ_StrSetValue(kSegmentAttributes)));
+  A.val(0, *m.ATTS, Kept((*m.POLYATTSEL).v(), Known("POLY-ATT", VQ_StrSetValue(kScalarAttributes))));
+  A.val(0, *m.SEGATTS, Kept((*m.POLYATTSEL).v(), Known("POLY-ATT", VQ_StrSetValue(kSegmentAttributes))));
 }
 
 // Statements 1 to 8: the seven roles' internal sets, then that of special initiation.

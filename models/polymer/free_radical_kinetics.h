@@ -65,8 +65,8 @@ void KineticsAloneSets(Assigner& A, M& m) {
   if (m.Owner()) return;
   VQ_COMPONENTLISTNAME& list = m.ComponentList();
   const WVValue& selected = list.Option("POLY-ATT").v();
-  A.val(0, *m.ATTS, Kept(selected, VQ_StrSetValue(kScalarAttributes)));
-  A.val(0, *m.SEGATTS, Kept(selected, VQ_StrSetValue(kSegmentAttributes)));
+  A.val(0, *m.ATTS, Kept(selected, Known("POLY-ATT", VQ_StrSetValue(kScalarAttributes))));
+  A.val(0, *m.SEGATTS, Kept(selected, Known("POLY-ATT", VQ_StrSetValue(kSegmentAttributes))));
   A.option(0, *m.SEGMENTS, list, "SEGMENTS");
 }
 

@@ -126,8 +126,8 @@ void MechanismDefaults(Assigner& A, M& m) {
   A.val(13, m.POLYMER, list.Option("POLYMER").v());
   A.option(14, m.SEGMENTS, list, "SEGMENTS");
   A.option(15, m.POLYATTSEL, list, "POLY-ATT");
-  A.val(16, m.ATTS, Kept(m.POLYATTSEL.v(), (*m.ATTSET).v()));
-  A.val(17, m.SEGATTS, Kept(m.POLYATTSEL.v(), (*m.SEGATTSET).v()));
+  A.val(16, m.ATTS, Kept(m.POLYATTSEL.v(), Known("POLY-ATT", (*m.ATTSET).v())));
+  A.val(17, m.SEGATTS, Kept(m.POLYATTSEL.v(), Known("POLY-ATT", (*m.SEGATTSET).v())));
 }
 
 // Statements 18 to 28, the floor of the monomers where the mechanism has one, and the gas

@@ -103,11 +103,15 @@ void Assignments(Assigner& A, M& m) {
     const struct {
       VQ_STRINGSET& atts;
       const WVValue& selected;
+      const char* option;
       const char* all;
-    } split[] = {{*m.ATTS, polymer, kScalarAttributes},         {*m.SEGATTS, polymer, kSegmentAttributes},
-                 {*m.SITEATTS, polymer, kSiteAttributes},       {*m.SITESEGATTS, polymer, kSiteSegmentAttributes},
-                 {*m.CATATTS, catalyst, kCatalystAttributes},   {*m.CATSITEATTS, catalyst, kCatalystSiteAttributes}};
-    for (const auto& s : split) A.val(0, s.atts, Kept(s.selected, VQ_StrSetValue(s.all)));
+    } split[] = {{*m.ATTS, polymer, "POLY-ATT", kScalarAttributes},
+                 {*m.SEGATTS, polymer, "POLY-ATT", kSegmentAttributes},
+                 {*m.SITEATTS, polymer, "POLY-ATT", kSiteAttributes},
+                 {*m.SITESEGATTS, polymer, "POLY-ATT", kSiteSegmentAttributes},
+                 {*m.CATATTS, catalyst, "CATA-ATT", kCatalystAttributes},
+                 {*m.CATSITEATTS, catalyst, "CATA-ATT", kCatalystSiteAttributes}};
+    for (const auto& s : split) A.val(0, s.atts, Kept(s.selected, Known(s.option, VQ_StrSetValue(s.all))));
     A.option(0, *m.SEGMENTS, list, "SEGMENTS");
     A.val(0, *m.POLYMER, list.Option("POLYMER").v());
     A.val(0, *m.CATALYST, list.Option("CATALYST").v());

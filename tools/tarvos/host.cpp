@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <unordered_set>
 
+#include "option_reads.h"
 #include "vq_dimensions.h"
 
 namespace {
@@ -177,7 +178,8 @@ NearLine NotAnArray(const std::string& line, VQ_Type& holder, const std::string&
   }, "array"));
 }
 
-// The flags that lines of a run give for component options, "(--component-option NAME=VALUE)".
+// The flags that lines of a run give for component options, "(--component-option NAME=VALUE)", and
+// for the components of a list, "(--components VALUE)" and "(--component-list NAME=VALUE)".
 // Lines that ask one option for different members each give only their own, and a user who gives
 // two of them is told the option is given twice: each flag of a line shown asks instead for all
 // that the run's lines ask of that option, in the order they ask. A leading "...," (what the
@@ -211,7 +213,9 @@ class OptionFlags {
   }
 
  private:
-  static constexpr std::string_view kFlag = "(--component-option ", kHeld = "...";
+  static constexpr std::string_view kFlag = "(--component", kHeld = "...";
+  // The flags' beginnings after kFlag; the list's components have no name before their value.
+  static constexpr std::string_view kNamed[] = {"-option ", "-list "}, kComponents = "s ";
   struct Asked {
     bool held = false;
     std::vector<std::string> members;
@@ -221,13 +225,24 @@ class OptionFlags {
   template <class Flag>
   static void Each(const std::string& line, Flag&& flag) {
     for (std::size_t at = line.find(kFlag); at != std::string::npos; at = line.find(kFlag, at + 1)) {
-      const std::size_t name = at + kFlag.size();
-      const std::size_t eq = line.find('=', name), close = line.find(')', name);
-      if (eq == std::string::npos || close == std::string::npos || eq > close || eq == name) continue;
-      flag(line.substr(name, eq - name), std::string_view(line).substr(eq + 1, close - eq - 1), eq + 1, close);
+      const std::size_t after = at + kFlag.size(), close = line.find(')', after);
+      if (close == std::string::npos) continue;
+      if (line.compare(after, kComponents.size(), kComponents) == 0) {
+        const std::size_t value = after + kComponents.size();
+        flag(std::string(kComponents), std::string_view(line).substr(value, close - value), value, close);
+        continue;
+      }
+      for (std::string_view named : kNamed) {
+        if (line.compare(after, named.size(), named) != 0) continue;
+        const std::size_t name = after + named.size(), eq = line.find('=', name);
+        if (eq == std::string::npos || eq > close || eq == name) break;
+        // The kind of flag is part of the key: an option and a list may share a name.
+        flag(std::string(named) + line.substr(name, eq - name), std::string_view(line).substr(eq + 1, close - eq - 1),
+             eq + 1, close);
+      }
     }
   }
-  std::map<std::string, Asked> m_asked;  // by option, in capitals
+  std::map<std::string, Asked> m_asked;  // by the kind of flag and its option or list, in capitals
 };
 
 // An array's element path as a user writes it: Y(NAME) for a text index, Y(N) for an integer one.
@@ -1001,8 +1016,9 @@ std::vector<std::string> HostRun::ReportedErrors(const std::vector<std::string>&
 // beneath. 150,000 options no model reads are one line and a count.
 std::size_t HostRun::Unread(std::vector<std::string>& lines) const {
   std::size_t count = 0;
-  auto unread = [&](const char* what, const std::vector<const std::string*>& given,
-                    const std::map<std::string, std::string>& read, const char* none, const char* left) {
+  auto unread = [&](const std::string& what, const std::vector<const std::string*>& given,
+                    const std::map<std::string, std::string>& read, const char* none, const char* left,
+                    const std::string& of = "") {
     if (given.empty()) return;
     ++count;
     if (lines.size() >= kMaxErrorLines) return;
@@ -1020,7 +1036,7 @@ std::size_t HostRun::Unread(std::vector<std::string>& lines) const {
     }
     // A run refused before its models were all made knows only what they had read by then.
     std::string line = "no model of this run " + std::string(m_made ? "reads" : "read") + " the " + what +
-                       (given.size() == 1 ? " " : "s ") + Offered(shown, given.size()) +
+                       (given.size() == 1 ? " " : "s ") + Offered(shown, given.size()) + of +
                        (m_made ? "" : " before the run was refused") + "; they read " +
                        (names.empty() ? std::string(none) : Offered(names));
     if (!nearest.empty())
@@ -1032,6 +1048,19 @@ std::size_t HostRun::Unread(std::vector<std::string>& lines) const {
   for (const auto& [name, value] : m_options.componentOptions)
     if (!options.count(Upper(name))) given.push_back(&name);
   unread("component option", given, options, "no component option", nullptr);
+  // Of an option read for the names a model knows in it (the attributes of "POLY-ATT"), a member
+  // none knows is said as an option no model reads is, with the nearest member read.
+  const auto& members = vq_runtime::ComponentOptionMembersRead();
+  for (const auto& [name, value] : m_options.componentOptions) {
+    const auto read = members.find(vq_fold::Folded(name.c_str()));
+    if (read == members.end()) continue;
+    std::vector<std::string> unknown;
+    for (std::string& member : user_text::SplitList(value))
+      if (!read->second.count(vq_fold::Folded(member.c_str()))) unknown.push_back(std::move(member));
+    given.clear();
+    for (const std::string& member : unknown) given.push_back(&member);
+    unread("value", given, read->second, "no value", nullptr, " of the component option " + user_text::Named(name));
+  }
   // The default list is the one --components gives, which every run has: no name to offer.
   const auto& lists = vq_runtime::ComponentListsRead();
   given.clear();

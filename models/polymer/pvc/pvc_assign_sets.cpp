@@ -80,8 +80,8 @@ void Species(Assigner& A, P& m) {
   A.option(37, m.SEGMENTS, list, "SEGMENTS");
   A.val(38, m.NSEGS, SizeOfSet(m.SEGMENTS.v()));
   A.option(39, m.POLYATTSEL, list, "POLY-ATT");
-  A.val(40, m.ATTS, vq_polymer::Kept(m.POLYATTSEL.v(), (*m.ATTSET).v()));
-  A.val(41, m.SEGATTS, vq_polymer::Kept(m.POLYATTSEL.v(), (*m.SEGATTSET).v()));
+  A.val(40, m.ATTS, vq_polymer::Kept(m.POLYATTSEL.v(), vq_polymer::Known("POLY-ATT", (*m.ATTSET).v())));
+  A.val(41, m.SEGATTS, vq_polymer::Kept(m.POLYATTSEL.v(), vq_polymer::Known("POLY-ATT", (*m.SEGATTSET).v())));
   Role(A, 42, m.NINI, 1, m.INITIATOR, m.INISET, &P::UnionFn231852048, m);
   Role(A, 45, m.NAG, 0, m.AGENT, m.AGSET, &P::UnionFn231853928, m);
   Role(A, 48, m.NINH, 0, m.INHIBITOR, m.INHSET, &P::UnionFn231854168, m);

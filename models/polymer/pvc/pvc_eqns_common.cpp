@@ -6,6 +6,18 @@
 namespace vq_pvc {
 namespace {
 
+// What an initiator's data need where its type names none of them: the type, one of its valid values.
+std::string TypeNeeds(const VQ_VALIDSTRING& type) {
+  const std::vector<std::string> valid = type.ValidValues().Texts();
+  if (valid.empty()) return "it needs a type (" + type.Path() + "=Custom)";
+  std::string values;
+  constexpr std::size_t kShown = 12;
+  for (std::size_t k = 0; k < valid.size() && k < kShown; ++k) values += (k ? ", \"" : "\"") + valid[k] + "\"";
+  if (valid.size() > kShown) values += " and " + std::to_string(valid.size() - kShown) + " more";
+  return type.Path() + " names no type: " + (valid.size() == 1 ? "its valid value is " : "its valid values are ") +
+         values + " (" + type.Path() + "=" + valid.front() + ")";
+}
+
 // The element of a preset table named by an option's exact text; one that names none fails the
 // pass naming it, and the statement is left out.
 template <class Table>
@@ -82,11 +94,17 @@ void PressuresAndInitiators(Pvc& m, EquationSink& s) {
     VQ_VALIDSTRING* grade = s.Element(m.INITYPE, ini);
     if (!grade || s.Is(*grade, "Custom")) continue;
     VQ_PVC_FREERADICAL* p = s.Element(m.FR_P, 1);
-    auto* a = s.Element(m.DBAINI, s.Value(*grade));
-    auto* e = s.Element(m.DBEINI, s.Value(*grade));
-    if (!p || !a || !e) continue;
-    Eq(s, 79, 92, p->K0_ID("ID", ini) - *a);
-    Eq(s, 79, 93, p->AE_ID("ID", ini) - *e);
+    // The data are at the initiator's type: an unset one is to be given, one of its valid values.
+    auto type = [&] { return TypeNeeds(*grade); };
+    auto* a = s.ElementMadeBy(type, m.DBAINI, s.Value(*grade));
+    auto* e = s.ElementMadeBy(type, m.DBEINI, s.Value(*grade));
+    if (!p) continue;
+    auto decomposition = [&] { return "it needs initiator decomposition (" + p->Path() + ".REACTION(INIT-DEC)=Yes)"; };
+    auto* k0 = s.ElementMadeBy(decomposition, p->K0_ID, "ID", ini);
+    auto* ae = s.ElementMadeBy(decomposition, p->AE_ID, "ID", ini);
+    if (!a || !e || !k0 || !ae) continue;
+    Eq(s, 79, 92, *k0 - *a);
+    Eq(s, 79, 93, *ae - *e);
   }
   if (s.Is(m.INITIATORPARTITION, "Correlation"))
     for (VQ_StringSetIter i(initiators); i.Next();) Eq(s, 80, 94, R(-73.41) + m.KP2(s.Value(i)));

@@ -80,6 +80,23 @@ void DummyAndDensities(Pvc& m, EquationSink& s) {
   for (VQ_StringSetIter p(polymer); p.Next();) Eq(s, 3, 9, m.PHIP - m.XP(s.Value(p)) * m.RHOLP / m.RHOP);
 }
 
+namespace {
+// What the monomer phase's termination coefficient lacks: VCM as a monomer (and as a component,
+// where the list has none of that name) and termination by combination, each where not given.
+std::string TerminationNeeds(Pvc& m, Fr& own) {
+  std::string needs;
+  if (!(m.MONSET.v() >= "VCM")) {
+    const bool component = static_cast<VQ_STRINGSET&>(m.ComponentList()).v() >= "VCM";
+    needs = std::string(component ? "VCM" : "the component VCM") + " as a monomer (" + m.MONOMER.Path() + "(1)=VCM)";
+  }
+  const VQ_Type* on = own.REACTION.Find("TERM-COMB");
+  if (!on || !SameText(static_cast<const VQ_YESNOHIDE*>(on)->v(), "Yes"))
+    needs += (needs.empty() ? "" : " and ") + std::string("termination by combination (") + own.Path() +
+             ".REACTION(TERM-COMB)=Yes)";
+  return "it needs " + needs;
+}
+}  // namespace
+
 void KineticsCoupling(Pvc& m, EquationSink& s) {
   const WVValue& polymer = s.Value(m.POLYMER);
   const VQ_IntSetValue one("1\"");
@@ -88,14 +105,10 @@ void KineticsCoupling(Pvc& m, EquationSink& s) {
       if (Fr* e = s.Element(m.FR_P, s.Value(k))) Eq(s, 4, 10, e->XP - m.XMP(s.Value(p)));
   Fr* own = s.Element(m.FR_M, 1);
   // The monomer phase's termination coefficient exists with a monomer "VCM" and termination by
-  // combination on; otherwise the pass fails naming the element and the two values that make it.
+  // combination on; otherwise the pass fails naming the element and those of the two values that
+  // make it which the run lacks.
   if (own)
-    if (auto* ktc = s.ElementMadeBy(
-            [&] {
-              return "it needs the component VCM as a monomer (" + m.MONOMER.Path() +
-                     "(1)=VCM) and termination by combination (" + own->Path() + ".REACTION(TERM-COMB)=Yes)";
-            },
-            own->FRM.K_TC, "TC", "VCM", "VCM"))
+    if (auto* ktc = s.ElementMadeBy([&] { return TerminationNeeds(m, *own); }, own->FRM.K_TC, "TC", "VCM", "VCM"))
       Eq(s, 5, 11, R(1e-12) * m.KTC - R(1e-12) * *ktc);
   Fr* other = s.Element(m.FR_P, 1);
   if (own && other)

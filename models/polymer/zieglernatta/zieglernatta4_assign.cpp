@@ -54,6 +54,7 @@ void VQ_ZIEGLERNATTA4::AssignValues(Assigner& A) {
       },
       [&] {
         using vq_polymer::Kept;
+        using vq_polymer::Known;
         VQ_COMPONENTLISTNAME& list = ComponentList();
         A.val(53, NSITES, ValueToInt(list.Option("SITES").v()));
         A.val(54, SITES, VQ_IntSetValue(1, NSITES.v()));
@@ -65,10 +66,10 @@ void VQ_ZIEGLERNATTA4::AssignValues(Assigner& A) {
         segments -= (*ZN).TDBSEG.v();
         segments -= UnionFn174149984();
         A.val(59, SEGLIST, segments);
-        A.val(60, SITEATTS, Kept(POLYATTSEL.v(), (*SITEATTSET).v()));
-        A.val(61, SITESEGATTS, Kept(POLYATTSEL.v(), (*SITESEGATTSET).v()));
-        A.val(62, CATATTS, Kept(CATATTSEL.v(), (*CATATTSET).v()));
-        A.val(63, CATSITEATTS, Kept(CATATTSEL.v(), (*CATSITEATTSET).v()));
+        A.val(60, SITEATTS, Kept(POLYATTSEL.v(), Known("POLY-ATT", (*SITEATTSET).v())));
+        A.val(61, SITESEGATTS, Kept(POLYATTSEL.v(), Known("POLY-ATT", (*SITESEGATTSET).v())));
+        A.val(62, CATATTS, Kept(CATATTSEL.v(), Known("CATA-ATT", (*CATATTSET).v())));
+        A.val(63, CATSITEATTS, Kept(CATATTSEL.v(), Known("CATA-ATT", (*CATSITEATTSET).v())));
         Scales(A);
         StartValues(A);
       });
