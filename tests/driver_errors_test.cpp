@@ -628,6 +628,9 @@ TEST(DriverErrors, AnOptionBeforeTheSubcommandIsNamed) {
       {{"Version"}, "unknown subcommand Version (list or run); the nearest option is --version"},
       {{"verison"}, "unknown subcommand verison (list or run); the nearest option is --version"},
       {{"rnu", "PSV_SIMPLE"}, "unknown subcommand rnu (list or run); the nearest name is run"},
+      {{"rn", "PSV_SIMPLE"}, "unknown subcommand rn (list or run); the nearest name is run"},
+      {{"RU"}, "unknown subcommand RU (list or run); the nearest name is run"},
+      {{"r"}, "unknown subcommand r (list or run)"},
       {{"json"}, "unknown subcommand json (list or run)"},
   };
   for (const auto& c : cases) {
@@ -786,7 +789,8 @@ TEST(DriverErrors, TheCommandLineIsSaidInTheDriversWords) {
       // "help" before a word that is no subcommand names it as the subcommand asked for; "help" after
       // --version is a subcommand to it, as list is.
       {{"--library", kLibrary, "help", "bogus"}, {"unknown subcommand bogus (list or run)"}},
-      {{"--library", kLibrary, "help", "rn"}, {"unknown subcommand rn (list or run)"}},
+      {{"--library", kLibrary, "help", "rn"}, {"unknown subcommand rn (list or run); the nearest name is run"}},
+      {{"--library", kLibrary, "help", "ls"}, {"unknown subcommand ls (list or run)"}},
       {{"--library", kLibrary, "help", "rnu", "--json"}, {"unknown subcommand rnu (list or run); the nearest name is run"}},
       {{"--library", kLibrary, "help", "version"}, {"unknown subcommand version (list or run); the nearest option is --version"}},
       {{"--library", kLibrary, "--version", "help"}, {"--version stands alone, without a subcommand: tarvos --version"}},

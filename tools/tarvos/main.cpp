@@ -352,6 +352,11 @@ std::string BeforeSubcommand(const CLI::App& app, const CLI::App& run, int argc,
 // dashes, after "--", was given as no option.
 std::string NearestSubcommand(const std::string& word, const CLI::App& app) {
   if (std::string near = user_text::NearestName(word, {"list", "run"}); !near.empty()) return near;
+  // The subcommands are two short words: one of two letters is offered the one it is an edit from
+  // (rn, ru), which the rule of an edit for each three letters would leave unnamed.
+  if (word.size() == 2)
+    for (const char* sub : {"list", "run"})
+      if (user_text::Edits(word, sub, 1) <= 1) return std::string("; the nearest name is ") + sub;
   if (!word.empty() && word[0] == '-') return "";
   std::vector<std::string> bare = LongNames(app);
   for (std::string& name : bare) name.erase(0, 2);
