@@ -948,8 +948,7 @@ TEST(DriverErrors, ANameThatWouldPassUnseenShowsQuoted) {
       {{"PSV_VAP", "--components", "A,B", "--set", "Y(A)\u3000=1"}, 2, {"bad member path \"Y(A)\u3000\""}},
       {{"INLETMIXERFWD", "--connect", "IN_F(S1)\u00a0"}, 2, {"--connect takes PORT or MULTIPORT(NAME), not \"IN_F(S1)\u00a0\""}},
       {{"INLETMIXERFWD", "--connect", "IN_F ", "--connect", "in_f "}, 2,
-       {"--connect \"in_f \" is given twice",
-        "unknown member \"IN_F \"; INLETMIXERFWD has the members EPS, GLOBALPDRIVEN, NC, PDRIVEN, FIN, ZIN, HIN, PIN, IN_F; "
+       {"unknown member \"IN_F \"; INLETMIXERFWD has the members EPS, GLOBALPDRIVEN, NC, PDRIVEN, FIN, ZIN, HIN, PIN, IN_F; "
         "the nearest name is IN_F"}},
       // The forms of the options, and the words run does not know, echo what they were given so too.
       {{"PSV_SIMPLE", "--set", " "}, 2, {"--set takes PATH=VALUE, not \" \""}},

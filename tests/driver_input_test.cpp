@@ -759,7 +759,7 @@ TEST(DriverInput, AllBadInputAtOnceNamingWhatWouldBeRight) {
       // The command line's own checks first, then the connections, then the settings.
       {kLibrary, {"run", "PSV_SIMPLE", "--set", "nope", "--components", "A,a", "--connect", "Q", "--connect", "q", "--set",
                   "FLUXX=1", "--set", "MW=abc", "--set", "FLUX.SPEC=zz"},
-       {"--set takes PATH=VALUE, not nope", "--components: \"A\" and \"a\" differ only in case", "--connect q is given twice",
+       {"--set takes PATH=VALUE, not nope", "--components: \"A\" and \"a\" differ only in case",
         "unknown member Q" + psv, "unknown member FLUXX" + psv + nearFlux, "MW takes a real number, not \"abc\"",
         "FLUX.SPEC takes Free, Initial, Fixed or RateInitial, not \"zz\""}},
       // A list the dimensions cannot read ends the checks; an option left out does not.
@@ -871,6 +871,10 @@ TEST(DriverInput, AFlagGivenAgainWithItsTextIsOne) {
       {kLibrary, {"run", "PSV_SW", "--json", "--components", "A,B"}, {"--components=A,B"}, 0},
       {kLibrary, {"run", "PSV_VAP", "--components", "A", "--component-list", "L=A,B"}, {"--component-list", "L=A,B"}, 0},
       {kLibrary, {"run", "MATERIALSTREAMTWG", "--components", "A,B", "--connect", "IN_F"}, {"--connect", "IN_F"}, 0},
+      // A name in other letters is the same name, as a --set's path is the same path.
+      {kLibrary, {"run", "MATERIALSTREAMTWG", "--components", "A,B", "--connect", "IN_F"}, {"--connect", "in_f"}, 0},
+      {kLibrary, {"run", "PSV_SIMPLE", "--component-option", "X=1"}, {"--component-option", "x=1"}, 0},
+      {kLibrary, {"run", "PSV_VAP", "--components", "A", "--component-list", "L=A,B"}, {"--component-list", "l=A,B"}, 0},
       // The connections keep the order of their first flags.
       {kFixture, {"run", "FIXPORTS", "--json", "--connect", "FEEDS(S1)", "--connect", "FEEDS(S2)"}, {"--connect", "FEEDS(S1)"}, 0},
       // A refused flag given again is refused once, with the others.
@@ -893,7 +897,7 @@ TEST(DriverInput, AFlagGivenAgainWithItsTextIsOne) {
       {kLibrary, {"run", "PSV_SW", "--components", "A", "--components=A,B"}, 2, "--components is given twice"},
       {kLibrary, {"run", "PSV_SIMPLE", "--component-option", "X=1", "--component-option", "X=2"}, 2,
        "--component-option X is given twice"},
-      {kLibrary, {"run", "PSV_SIMPLE", "--component-option", "X=1", "--component-option", "x=1"}, 2,
+      {kLibrary, {"run", "PSV_SIMPLE", "--component-option", "X=1", "--component-option", "x=2"}, 2,
        "--component-option x is given twice"},
       {kLibrary, {"run", "PSV_VAP", "--components", "A", "--component-list", "L=A", "--component-list", "L=A,B"}, 2,
        "--component-list L is given twice"},
@@ -912,8 +916,6 @@ TEST(DriverInput, ConnectTakesPortsAndNamedMultiportConnections) {
          {kFixture, {"run", "FIXPORTS", "--connect", "feeds(S1)", "--connect", "FEEDS(S2)"}, 0, ""},
          {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "F"}, 2, "--connect F: F is no port"},
          {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "IN_F(S1)"}, 2, "--connect IN_F(S1): IN_F is no multiport"},
-         {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "IN_F", "--connect", "in_f"}, 2,
-          "--connect in_f is given twice"},
          {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "NOPE"}, 2, "unknown member NOPE"},
          {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "IN_F.T"}, 2, "--connect IN_F.T: IN_F.T is no port"},
          {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS"}, 2, "--connect FEEDS: a multiport takes MULTIPORT(NAME)"},

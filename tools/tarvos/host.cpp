@@ -491,14 +491,11 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
       m_input(std::move(m_options.errors)) {
   if (!m_top) throw std::runtime_error("the factory returned an object that is not a model");
   if (!m_options.container.empty()) vq_runtime::NameTop(*m_top, m_options.container);
-  // The same text again is one connection (pasted lines repeat their flags); the path in other
-  // letters is the connection given twice.
-  std::map<std::string, const std::string*> seen;
-  for (const std::string& text : m_options.connections) {
-    const auto [at, fresh] = seen.try_emplace(Upper(text), &text);
-    if (fresh) m_connections.push_back({text});
-    else if (*at->second != text) m_input.Add("--connect " + user_text::Named(text) + " is given twice");
-  }
+  // A connection given again, its path in any letter case as --set reads one, is one connection:
+  // pasted lines repeat their flags.
+  std::set<std::string> seen;
+  for (const std::string& text : m_options.connections)
+    if (seen.insert(Upper(text)).second) m_connections.push_back({text});
   // The dimensions read the component list: a bad one ends the run here, with what came before.
   if (!m_input.Try([this] { SetComponentLists(); })) m_input.ThrowAny();
 }

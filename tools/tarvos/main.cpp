@@ -30,13 +30,13 @@
 #include "print.h"
 
 namespace {
-// How an argument stands to those given before it under its name, without regard to case: the
-// first, the same text again (one giving: lines pasted whole repeat their flags), or another text,
-// which is the name given twice. A map keeps many flags linear.
+// How an argument stands to those given before it under its name, without regard to case (as a
+// --set's path): the first, the same value again (one giving: lines pasted whole repeat their
+// flags), or another value, which is the name given twice. A map keeps many flags linear.
 enum class Giving { First, Again, Twice };
-Giving Given(std::unordered_map<std::string, std::string>& seen, const std::string& name, const std::string& text) {
-  const auto [at, fresh] = seen.try_emplace(vq_fold::Folded(name.c_str()), text);
-  return fresh ? Giving::First : at->second == text ? Giving::Again : Giving::Twice;
+Giving Given(std::unordered_map<std::string, std::string>& seen, const std::string& name, const std::string& value) {
+  const auto [at, fresh] = seen.try_emplace(vq_fold::Folded(name.c_str()), value);
+  return fresh ? Giving::First : at->second == value ? Giving::Again : Giving::Twice;
 }
 
 // Where the driver looks for the library, in order.
@@ -754,7 +754,7 @@ static int Main(int argc, char** argv) {
         continue;
       }
       const std::string name = o.substr(0, eq);
-      const Giving given = Given(optionNames, name, o);
+      const Giving given = Given(optionNames, name, o.substr(eq + 1));
       if (given == Giving::First) options.componentOptions.push_back({name, o.substr(eq + 1)});
       else if (given == Giving::Twice) input.Add("--component-option " + user_text::Named(name) + " is given twice");
     }
@@ -765,7 +765,7 @@ static int Main(int argc, char** argv) {
           throw UsageError("--component-list takes NAME=A,B,..., not " + user_text::Named(l));
         const std::string name = l.substr(0, eq);
         user_text::CheckNames("--component-list " + user_text::Named(l), {name});
-        if (const Giving given = Given(listNames, name, l); given != Giving::First) {
+        if (const Giving given = Given(listNames, name, l.substr(eq + 1)); given != Giving::First) {
           if (given == Giving::Again) return;
           throw UsageError("--component-list " + name + " is given twice");
         }
