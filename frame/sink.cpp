@@ -230,14 +230,15 @@ std::string EquationSink::Selection(const VQ_Type& array, const std::string& ind
   const auto* matrix = dynamic_cast<const VQ_Matrix*>(&array);
   VQ_COMPONENTLISTNAME* list = m_model.ComponentListOf();
   if (!matrix || !list) return "";
-  std::size_t from = 0;
-  for (int k = 0; k < matrix->Rank() && from <= index.size(); ++k) {
-    const std::size_t comma = std::min(index.find(',', from), index.size());
-    const std::string part = index.substr(from, comma - from);
-    from = comma + 1;
+  // The index as its name spells it, read back a value each (a text "16,000 gal" is one).
+  std::vector<std::string> parts;
+  std::size_t at = 0;
+  vq_text::ReadIndices(index + ")", at, parts);
+  for (int k = 0; k < matrix->Rank() && static_cast<std::size_t>(k) < parts.size(); ++k) {
+    const std::string& part = parts[static_cast<std::size_t>(k)];
     const VQ_Set* set = matrix->IndexSet(k);
     // The empty name is no member an option could take.
-    if (!set || !set->IsTextSet() || part == IndexText("") || (set->v() >= part.c_str())) continue;
+    if (!set || !set->IsTextSet() || part.empty() || (set->v() >= part.c_str())) continue;
     const char* option = SelectingOption(*set);
     if (option && list->Option(option).v() == set->v()) return MustTake(*list, option, part);
     option = OptionNaming(part.c_str());
