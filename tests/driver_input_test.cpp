@@ -173,7 +173,7 @@ TEST(DriverInput, NamesMustStayAddressableInBothLists) {
       {kLibrary, {"run", "PSV_SW", "--component-list", "NC1\u200b=COAL"}, 2,
        "--component-list NC1\u200b=COAL: the name \"NC1\u200b\" begins or ends with a character that shows as nothing"},
       {kLibrary, {"run", "INLETMIXERFWD", "--connect", "IN_F(\u00a0S1)"}, 2,
-       "--connect IN_F(\u00a0S1): the name \"\u00a0S1\" begins or ends with white space"},
+       "--connect IN_F(\"\u00a0S1\"): the name \"\u00a0S1\" begins or ends with white space"},
       {kLibrary, {"run", "PSV_VAP", "--json", "--components", "A\u00a0B,C\u200bD", "--set", "Y(A\u00a0B)=0.5"}, 0, ""},
   });
 }
@@ -792,7 +792,7 @@ TEST(DriverInput, ConnectTakesPortsAndNamedMultiportConnections) {
          {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "NOPE"}, 2, "unknown member NOPE"},
          {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "IN_F.T"}, 2, "--connect IN_F.T: IN_F.T is no port"},
          {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS"}, 2, "--connect FEEDS: a multiport takes MULTIPORT(NAME)"},
-         {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS()"}, 2, "--connect FEEDS(): name 1 of the list is empty"},
+         {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS()"}, 2, "--connect FEEDS(\"\"): name 1 of the list is empty"},
          {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS(S1"}, 2, "--connect takes PORT or MULTIPORT(NAME)"}});
 }
 
