@@ -252,16 +252,7 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
 // line that names the bound, and nothing is printed; a type that gives none holds nothing back.
 TEST(DriverInput, AValuePastItsTypesBoundIsRefusedNamingTheBound) {
   const std::vector<std::string> domain{"run", "DOMAINREV"};
-  // The VCM fixture, by its flags.
-  std::vector<std::string> pvc{"run", "PVC", "--components", ""};
-  for (const auto& c : pvc_fixture::kComponents) pvc.back() += (pvc.back().empty() ? "" : ",") + c;
-  for (const auto& [name, members] : pvc_fixture::kLists) {
-    std::string list = name + "=";
-    for (std::size_t k = 0; k < members.size(); ++k) list += (k ? "," : "") + members[k];
-    pvc.insert(pvc.end(), {"--component-list", list});
-  }
-  for (const auto& [name, value] : pvc_fixture::kOptions) pvc.insert(pvc.end(), {"--component-option", name + "=" + value});
-  for (const auto& [path, value] : pvc_fixture::kSettings) pvc.insert(pvc.end(), {"--set", path + "=" + value});
+  const std::vector<std::string> pvc = pvc_fixture::DriverArguments();
   const std::vector<std::string> mass{"run", "FIXMASS", "--set", "TANKS=1,2"};
   const struct {
     const std::string& library;
