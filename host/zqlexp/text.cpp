@@ -21,9 +21,6 @@ constexpr bool Ascending(const Range* r, std::size_t n) {
   return true;
 }
 static_assert(Ascending(kUnseen, std::size(kUnseen)), "the ranges ascend, apart, each first to last");
-
-// A byte that a name may begin or end with and still be seen: ASCII's printable characters but the space.
-bool Seen(char c) { return c > 0x20 && c < 0x7F; }
 }  // namespace
 
 bool Unseen(char32_t c) {
@@ -41,14 +38,6 @@ char32_t AtEnd(std::string_view text, bool last) {
   }
   const std::size_t n = Utf8Length(text, at);
   return n > 0 && (!last || at + n == text.size()) ? CodePoint(text, at, n) : kNone;
-}
-
-// Every element is named so as it is made: an index of letters and digits is settled by its bytes.
-bool NeedsQuotes(std::string_view index) {
-  if (index.empty()) return true;
-  if (index.find_first_of(",().\"") != std::string_view::npos) return true;
-  auto unseen = [index](bool last) { return !Seen(last ? index.back() : index.front()) && UnseenAtEnd(index, last); };
-  return unseen(false) || unseen(true);
 }
 
 void AppendIndex(std::string& out, std::string_view index) {

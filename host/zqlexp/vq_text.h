@@ -48,8 +48,20 @@ inline bool UnseenAtEnd(std::string_view text, bool last) { return Unseen(AtEnd(
 
 // An index as an element's name spells it: in double quotes, each double quote within written
 // twice, where it would not read back bare (it is empty, holds one of , ( ) . " or begins or ends
-// with a character that shows as nothing); else as it is.
-bool NeedsQuotes(std::string_view index);
+// with a character that shows as nothing); else as it is. Every element is named so as it is
+// made: an index of letters and digits is settled inline, by a test of each byte (the five that
+// need quotes lie between '"' and '.') and of its two ends.
+inline bool NeedsQuotes(std::string_view index) {
+  if (index.empty()) return true;
+  constexpr unsigned kQuoted = 1u << ('"' - '"') | 1u << ('(' - '"') | 1u << (')' - '"') | 1u << (',' - '"') |
+                               1u << ('.' - '"');
+  for (const char c : index) {
+    const unsigned at = static_cast<unsigned char>(c) - static_cast<unsigned>('"');
+    if (at <= '.' - '"' && (kQuoted >> at & 1u)) return true;
+  }
+  auto seen = [](char c) { return c > 0x20 && c < 0x7F; };  // ASCII's printable characters but the space
+  return (!seen(index.front()) && UnseenAtEnd(index, false)) || (!seen(index.back()) && UnseenAtEnd(index, true));
+}
 void AppendIndex(std::string& out, std::string_view index);
 std::string Index(std::string_view index);
 
