@@ -269,14 +269,15 @@ std::string SelectionOf(VQ_ModelType& model, const VQ_Type& array, const std::st
   // The array's own holder's list, which a handle's array (a holder's) need not share.
   VQ_ModelType* holder = array.Owner() ? array.Owner()->AsModel() : nullptr;
   VQ_COMPONENTLISTNAME* components = holder ? holder->ComponentListOf() : nullptr;
-  std::size_t from = 0;
-  for (int k = 0; k < matrix->Rank() && from <= index.size(); ++k) {
-    const std::size_t comma = std::min(index.find(',', from), index.size());
-    const std::string part = index.substr(from, comma - from);
-    from = comma + 1;
+  // The index as its name spells it, read back a value each (a text "16,000 gal" is one).
+  std::vector<std::string> parts;
+  std::size_t at = 0;
+  vq_text::ReadIndices(index + ")", at, parts);
+  for (int k = 0; k < matrix->Rank() && static_cast<std::size_t>(k) < parts.size(); ++k) {
+    const std::string& part = parts[static_cast<std::size_t>(k)];
     const VQ_Set* set = matrix->IndexSet(k);
     // The empty name is no member an option could take.
-    if (!set || !set->IsTextSet() || part == IndexText("") || (set->v() >= part.c_str())) continue;
+    if (!set || !set->IsTextSet() || part.empty() || (set->v() >= part.c_str())) continue;
     // (The list's components are read already: the array is over them.)
     if (components && set == &static_cast<VQ_STRINGSET&>(*components)) return MustBeComponent(*components, part);
     const char* option = SelectingOption(*set);

@@ -82,10 +82,10 @@ ProcedureMaker Proc(int mode, VQ_COMPONENTLISTNAME& list) {
           mode, &list};
 }
 
-// The indices of an element as its name shows them, each one: an empty name as "", so that
-// ("", SFLOW) does not read as the one index (SFLOW).
+// The indices of an element as its name shows them, each one as the runtime spells it: an empty
+// name as "", so that ("", SFLOW) does not read as the one index (SFLOW), and "16,000 gal" quoted.
 inline std::string IndexText(long long i) { return std::to_string(i); }
-inline std::string IndexText(const char* name) { return name && *name ? name : "\"\""; }
+inline std::string IndexText(const char* name) { return vq_text::Index(name ? name : ""); }
 template <class... Ix>
   requires(sizeof...(Ix) > 1)
 std::string IndexText(Ix... ix) {

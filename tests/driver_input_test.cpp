@@ -173,7 +173,7 @@ TEST(DriverInput, NamesMustStayAddressableInBothLists) {
       {kLibrary, {"run", "PSV_SW", "--component-list", "NC1\u200b=COAL"}, 2,
        "--component-list NC1\u200b=COAL: the name \"NC1\u200b\" begins or ends with a character that shows as nothing"},
       {kLibrary, {"run", "INLETMIXERFWD", "--connect", "IN_F(\u00a0S1)"}, 2,
-       "--connect IN_F(\u00a0S1): the name \"\u00a0S1\" begins or ends with white space"},
+       "--connect IN_F(\"\u00a0S1\"): the name \"\u00a0S1\" begins or ends with white space"},
       {kLibrary, {"run", "PSV_VAP", "--json", "--components", "A\u00a0B,C\u200bD", "--set", "Y(A\u00a0B)=0.5"}, 0, ""},
   });
 }
@@ -315,16 +315,7 @@ TEST(DriverInput, ValuesTheContainerCannotHoldAndTheNumberRule) {
 // line that names the bound, and nothing is printed; a type that gives none holds nothing back.
 TEST(DriverInput, AValuePastItsTypesBoundIsRefusedNamingTheBound) {
   const std::vector<std::string> domain{"run", "DOMAINREV"};
-  // The VCM fixture, by its flags.
-  std::vector<std::string> pvc{"run", "PVC", "--components", ""};
-  for (const auto& c : pvc_fixture::kComponents) pvc.back() += (pvc.back().empty() ? "" : ",") + c;
-  for (const auto& [name, members] : pvc_fixture::kLists) {
-    std::string list = name + "=";
-    for (std::size_t k = 0; k < members.size(); ++k) list += (k ? "," : "") + members[k];
-    pvc.insert(pvc.end(), {"--component-list", list});
-  }
-  for (const auto& [name, value] : pvc_fixture::kOptions) pvc.insert(pvc.end(), {"--component-option", name + "=" + value});
-  for (const auto& [path, value] : pvc_fixture::kSettings) pvc.insert(pvc.end(), {"--set", path + "=" + value});
+  const std::vector<std::string> pvc = pvc_fixture::DriverArguments();
   const std::vector<std::string> mass{"run", "FIXMASS", "--set", "TANKS=1,2"};
   const struct {
     const std::string& library;
@@ -919,7 +910,7 @@ TEST(DriverInput, ConnectTakesPortsAndNamedMultiportConnections) {
          {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "NOPE"}, 2, "unknown member NOPE"},
          {kLibrary, {"run", "MATERIALSTREAMTWG", "--connect", "IN_F.T"}, 2, "--connect IN_F.T: IN_F.T is no port"},
          {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS"}, 2, "--connect FEEDS: a multiport takes MULTIPORT(NAME)"},
-         {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS()"}, 2, "--connect FEEDS(): name 1 of the list is empty"},
+         {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS()"}, 2, "--connect FEEDS(\"\"): name 1 of the list is empty"},
          {kFixture, {"run", "FIXPORTS", "--connect", "FEEDS(S1"}, 2, "--connect takes PORT or MULTIPORT(NAME)"}});
 }
 

@@ -361,8 +361,8 @@ TEST_F(PvcAssign, InitiatorGradesAgainstAnInitiatorOfItsOwn) {
   const Sets grade = {{"DBINITIATOR(1)", "Laurox(79)"}, {"INITYPE(INI)", "LAUROX(79)"},
                       {"FR_P(1).REACTION(INIT-DEC)", "Yes"}};
   const auto r = Round(Vcm(grade));
-  EXPECT_EQ(r.at(339), Texts{"339 DBAINI(Laurox(79))=392000000000000"});
-  EXPECT_EQ(r.at(341), Texts{"341 DBAINI(LILADOX 33(65))=3.02e+15 refused"});
+  EXPECT_EQ(r.at(339), Texts{"339 DBAINI(\"Laurox(79)\")=392000000000000"});
+  EXPECT_EQ(r.at(341), Texts{"341 DBAINI(\"LILADOX 33(65)\")=3.02e+15 refused"});
   EXPECT_EQ(r.at(433), Texts{"433 FR_P(1).K0_ID(ID,INI).SPEC=Free"});
   EXPECT_EQ(r.at(434), Texts{"434 FR_P(1).AE_ID(ID,INI).SPEC=Free"});
   EXPECT_EQ(r.count(431), 0u);

@@ -31,4 +31,17 @@ inline Sets Settings(const Sets& more = {}) {
   all.insert(all.end(), more.begin(), more.end());
   return all;
 }
+// The driver's arguments for the fixture: "run", "PVC" and its flags.
+inline std::vector<std::string> DriverArguments() {
+  std::vector<std::string> args{"run", "PVC", "--components", ""};
+  for (const auto& c : kComponents) args.back() += (args.back().empty() ? "" : ",") + c;
+  for (const auto& [name, members] : kLists) {
+    std::string list = name + "=";
+    for (std::size_t k = 0; k < members.size(); ++k) list += (k ? "," : "") + members[k];
+    args.insert(args.end(), {"--component-list", list});
+  }
+  for (const auto& [name, value] : kOptions) args.insert(args.end(), {"--component-option", name + "=" + value});
+  for (const auto& [path, value] : kSettings) args.insert(args.end(), {"--set", path + "=" + value});
+  return args;
+}
 }  // namespace pvc_fixture

@@ -112,6 +112,7 @@ const std::string kPolplugZnNoCvsflow = kPolplugZnMonomer +
                                         "--component-option POLYMER=POL --component-option SITES=1 --component-option "
                                         "POLY-ATT=LSEFLOW,LSSFLOW,SSFLOW,SZMOM,SSMOM --component-option "
                                         "CATA-ATT=CPSFLOW,CDSFLOW";
+const std::string kPvcVessel = std::string(kPvc) + " --set 'DBVSTD(\"16,000 gal\")=50'";
 const char kMkalor[] =
     "tarvos run MKALORSTREAM --components A --component-option TRUE-COMP=Yes --component-option CHEMISTRY=C1 "
     "--set POLYMERPROP=Yes --set VALIDPHASES=Liquid-Only";
@@ -610,6 +611,24 @@ const std::vector<Row>& Rows() {
        .says = {"names both"},
        .status = 2,
        .lines = {"Y(A) takes a real number, not \"x\"", "no such element: Y(C); Y has the elements Y(A), Y(B)"}},
+      // An index that a path holds only in quotes, shown so and read back so.
+      {.command = nullptr,
+       .run = kPvcVessel.c_str(),
+       .says = {"with the VCM fixture's flags, `--set 'DBVSTD(\"16,000 gal\")=50'` records "
+                "`(user): 0  DBVSTD(\"16,000 gal\") := 50`"},
+       .lines = {"  (user): 0  DBVSTD(\"16,000 gal\") := 50", "    DBVSTD(\"16,000 gal\")  parameter VQ_VOLUME_PARAM  = 50"}},
+      {.command = "tarvos run PVC --components A,B,VCM --set 'DBVSTD(16,000 gal)=1'",
+       .says = {"names an element of two indices, `16` and `000 gal`, and exits 2 with `no such element: "
+                "DBVSTD(16,000 gal); DBVSTD has the elements DBVSTD(\"16,000 gal\"), DBVSTD(1600 gal), ...` and `the "
+                "nearest name is DBVSTD(\"16,000 gal\")`"},
+       .status = 2,
+       .lines = {"tarvos: no such element: DBVSTD(16,000 gal); DBVSTD has the elements DBVSTD(\"16,000 gal\"), "
+                 "DBVSTD(1600 gal), DBVSTD(2200 gal), DBVSTD(\"24,000 gal\"), ",
+                 "; the nearest name is DBVSTD(\"16,000 gal\")"}},
+      {.command = "tarvos run PSV_VAP --components A,B --set 'Y( C)=1'",
+       .says = {"says `no such element: Y(\" C\"); Y has the elements Y(A), Y(B)`"},
+       .status = 2,
+       .lines = {"tarvos: no such element: Y(\" C\"); Y has the elements Y(A), Y(B)"}},
       // What the driver refuses. The README quotes these lines without a command: the test gives one.
       {.command = nullptr,
        .run = "tarvos run REACTORBASE2 --set SOLIDSPRESENT=maybe",

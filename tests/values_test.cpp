@@ -371,6 +371,55 @@ TEST(Names, KeepTheirTextAtEveryLengthThroughCopiesMovesAndReassignment) {
   EXPECT_EQ(sizeof(VQ_Name), 16u);
 }
 
+// An index is spelled in quotes exactly where it would not read back bare, and every spelling,
+// in a list of indices as a path holds it, reads back the index it spells.
+TEST(Names, AnIndexIsQuotedExactlyWhereItWouldNotReadBackBare) {
+  const struct {
+    std::string index, spelled;
+  } cases[] = {
+      {"A", "A"}, {"16000 gal", "16000 gal"}, {"-1", "-1"}, {"a=b", "a=b"}, {"\xc3\x89" "AU", "\xc3\x89" "AU"},
+      {"A\u200bB", "A\u200bB"},  // within a name a mark is one of its letters
+      {"", "\"\""}, {"16,000 gal", "\"16,000 gal\""}, {"A(B)", "\"A(B)\""}, {"(", "\"(\""}, {"1.5", "\"1.5\""},
+      {"\"", "\"\"\"\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {" A", "\" A\""}, {"A\t", "\"A\t\""},
+      {"A\u00a0", "\"A\u00a0\""}, {"WATER\u200e", "\"WATER\u200e\""}, {"\ufeffA", "\"\ufeffA\""},
+  };
+  std::string list;
+  std::vector<std::string> all;
+  for (const auto& c : cases) {
+    EXPECT_EQ(vq_text::Index(c.index), c.spelled) << c.index;
+    list += (list.empty() ? "" : ",") + c.spelled;
+    all.push_back(c.index);
+    std::vector<std::string> read;
+    std::size_t at = 0;
+    const std::string one = c.spelled + ")";
+    EXPECT_TRUE(vq_text::ReadIndices(one, at, read)) << c.spelled;
+    EXPECT_EQ(read, std::vector<std::string>{c.index}) << c.spelled;
+    EXPECT_EQ(at, one.size()) << c.spelled;
+  }
+  std::vector<std::string> read;
+  std::size_t at = 2;
+  const std::string path = "X(" + list + ").Y";
+  ASSERT_TRUE(vq_text::ReadIndices(path, at, read));
+  EXPECT_EQ(read, all);
+  EXPECT_EQ(path.substr(at), ".Y");
+  // Bare, an index runs to a comma or its own closing parenthesis, and a quote within it is its own.
+  const struct {
+    std::string text;
+    std::vector<std::string> indices;  // none where the text does not read
+  } bare[] = {
+      {")", {""}}, {"A,B)", {"A", "B"}}, {"A(B,C))", {"A(B,C)"}}, {"A\"B\")", {"A\"B\""}}, {" A , B)", {" A ", " B"}},
+      {"A", {}}, {"A(B)", {}}, {"\"A", {}}, {"\"A\"B)", {}}, {"\"A\"\")", {}}, {"A,\"B\" )", {}},
+  };
+  for (const auto& c : bare) {
+    std::vector<std::string> got;
+    std::size_t from = 0;
+    EXPECT_EQ(vq_text::ReadIndices(c.text, from, got), !c.indices.empty()) << c.text;
+    if (!c.indices.empty()) {
+      EXPECT_EQ(got, c.indices) << c.text;
+    }
+  }
+}
+
 TEST(Helpers, ValueToInt) {
   VQ_StrSetValue texts("3\"7\"");
   VQ_IntSetValue ints("9\"4\"");

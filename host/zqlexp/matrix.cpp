@@ -14,6 +14,7 @@
 
 #include "vq_dimensions.h"
 #include "vq_matrix.h"
+#include "vq_text.h"
 
 namespace {
 // The key of a missing element: each index value folded, texts ended by a NUL, integers in 4 bytes.
@@ -130,7 +131,8 @@ void VQ_Matrix::KeysAt(std::size_t position, VQ_IndexRef* keys) const {
   }
 }
 
-// "ARRAY(A,B)": made at once, as arrays over thousands of components name every element so.
+// "ARRAY(A,B)": made at once, as arrays over thousands of components name every element so. A
+// text index that would not read back bare is spelled in quotes (vq_text): ARRAY("16,000 gal").
 VQ_Name VQ_Matrix::ElementName(const VQ_IndexRef* keys) const {
   VQ_Name::Part parts[2 * VQ_IndexKinds::kMost + 2];
   char digits[VQ_IndexKinds::kMost][12];
@@ -139,8 +141,9 @@ VQ_Name VQ_Matrix::ElementName(const VQ_IndexRef* keys) const {
   for (std::size_t d = 0; d < m_textIndex.size(); ++d) {
     parts[n++] = {d ? "," : "(", 1};
     if (keys[d].text) {
-      const char* s = keys[d].s ? keys[d].s : "";
-      parts[n++] = {s, std::strlen(s)};
+      const std::string_view s = keys[d].s ? keys[d].s : "";
+      if (vq_text::NeedsQuotes(s)) return SpelledName(keys);
+      parts[n++] = {s.data(), s.size()};
     } else {
       const auto r = std::to_chars(digits[d], digits[d] + sizeof digits[d], keys[d].i);
       parts[n++] = {digits[d], static_cast<std::size_t>(r.ptr - digits[d])};
@@ -148,6 +151,17 @@ VQ_Name VQ_Matrix::ElementName(const VQ_IndexRef* keys) const {
   }
   parts[n++] = m_textIndex.size() ? VQ_Name::Part{")", 1} : VQ_Name::Part{"()", 2};
   return VQ_Name::Joined(parts, n);
+}
+
+VQ_Name VQ_Matrix::SpelledName(const VQ_IndexRef* keys) const {
+  std::string name(Name().view());
+  for (std::size_t d = 0; d < m_textIndex.size(); ++d) {
+    name += d ? ',' : '(';
+    if (keys[d].text) vq_text::AppendIndex(name, keys[d].s ? keys[d].s : "");
+    else name += std::to_string(keys[d].i);
+  }
+  name += m_textIndex.size() ? ")" : "()";
+  return VQ_Name(name);
 }
 
 VQ_Type* VQ_Matrix::Adopt(VQ_Type* element, const VQ_IndexRef* keys, bool absent) {

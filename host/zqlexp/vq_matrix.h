@@ -129,6 +129,7 @@ class VQ_Matrix : public VQ_Type, protected VQ_SetObserver {
   [[gnu::noinline]] VQ_Type* LookupAcross(const VQ_IndexRef* keys) const;  // Lookup over several indices
   [[gnu::noinline]] VQ_Type& AbsentElement(const VQ_IndexRef* keys);      // the stand-in for a missing one
   VQ_Name ElementName(const VQ_IndexRef* keys) const;
+  [[gnu::cold, gnu::noinline]] VQ_Name SpelledName(const VQ_IndexRef* keys) const;  // one with a quoted index
   std::size_t Extent(std::size_t d) const;                   // members of index d when the elements were made
   void KeysAt(std::size_t position, VQ_IndexRef* keys) const;  // the index values of an element
   VQ_Type* Adopt(VQ_Type* element, const VQ_IndexRef* keys, bool absent);

@@ -7,4 +7,5 @@
 #include "vq_object.h"
 #include "vq_procedure.h"
 #include "vq_runtime.h"
+#include "vq_text.h"
 #include "vq_values.h"

@@ -491,6 +491,10 @@ HostRun::HostRun(VQ_Container* top, RunOptions options)
       m_input(std::move(m_options.errors)) {
   if (!m_top) throw std::runtime_error("the factory returned an object that is not a model");
   if (!m_options.container.empty()) vq_runtime::NameTop(*m_top, m_options.container);
+  // Paths are held with their indices spelled as element names spell them, so that every line
+  // shows an index as it would read back, and two spellings of one index are one path.
+  for (UserSetting& s : m_options.settings) s.path = user_text::PathSpelled(s.path);
+  for (std::string& text : m_options.connections) text = user_text::PathSpelled(text);
   // A connection given again, its path in any letter case as --set reads one, is one connection:
   // pasted lines repeat their flags.
   std::set<std::string> seen;
@@ -617,7 +621,8 @@ VQ_Type* HostRun::Find(const std::string& path, std::string& attribute, bool& mi
   attribute.clear();
   if (route) route->clear();
   VQ_Type* cur = m_top;
-  std::vector<std::string> parts = Split(path, '.');
+  std::vector<user_text::PathPart> parts;
+  if (!user_text::ReadPath(path, parts)) throw UsageError("bad member path " + user_text::Named(path));
   bool throughReference = false;
   // The route is kept where the member's own path is another: through a structure reference, or
   // to a global, whose path is its name alone.
@@ -626,24 +631,17 @@ VQ_Type* HostRun::Find(const std::string& path, std::string& attribute, bool& mi
     return cur;
   };
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    std::string part = parts[i];
-    if (part.empty()) throw UsageError("bad member path " + user_text::Named(path));
-    if (i + 1 == parts.size() && i > 0 && dynamic_cast<VQ_VarParam*>(cur)) {
+    const user_text::PathPart& part = parts[i];
+    if (part.text.empty()) throw UsageError("bad member path " + user_text::Named(path));
+    if (i + 1 == parts.size() && i > 0 && !part.indexed && dynamic_cast<VQ_VarParam*>(cur)) {
       for (const char* a : kAttributes)
-        if (Upper(part) == a) {
+        if (Upper(std::string(part.name)) == a) {
           attribute = a;
           return reached(i);
         }
     }
     if (route && i > 0 && AsReference(cur)) throughReference = true;
-    std::string name = part;
-    std::vector<std::string> indices;
-    auto open = part.find('(');
-    if (open != std::string::npos) {
-      if (part.back() != ')') throw UsageError("bad member path " + user_text::Named(path));
-      name = part.substr(0, open);
-      indices = Split(part.substr(open + 1, part.size() - open - 2), ',');
-    }
+    const std::string name(part.name);
     VQ_Type* next = cur->Child(name.c_str());
     const std::string in = name == path ? "" : " in " + user_text::Named(path);
     if (!next && m_waitForNames) {
@@ -655,18 +653,16 @@ VQ_Type* HostRun::Find(const std::string& path, std::string& attribute, bool& mi
         return nullptr;
       }
     }
+    // Where part i begins in the path: its holder is the path before it, as the user wrote it.
+    const std::size_t start = static_cast<std::size_t>(part.text.data() - path.data());
     if (!next) {
       // The line names what there is: the holder as the user wrote it, the top by its name.
-      std::size_t holder = 0;
-      for (std::size_t k = 0; k < i; ++k) holder += parts[k].size() + 1;
-      const std::string shown = i == 0 ? Where(*m_top) : path.substr(0, holder - 1);
+      const std::string shown = i == 0 ? Where(*m_top) : path.substr(0, start - 1);
       // A path through an array goes on from one of its elements: the line gives the path's form
       // through an element (whose members may be made only in the rounds).
       if (auto* array = dynamic_cast<VQ_Matrix*>(cur)) {
-        std::string rest;
-        for (std::size_t k = i; k < parts.size(); ++k) rest += "." + parts[k];
         throw UsageError("unknown member " + user_text::Named(name) + in + "; " + shown + " is an array: an element's path is " +
-                         ElementForm(shown, *array) + rest);
+                         ElementForm(shown, *array) + path.substr(start - 1));
       }
       unknown.emplace(Beneath("unknown member " + user_text::Named(name) + in, *cur, shown, name));
       return nullptr;
@@ -674,20 +670,18 @@ VQ_Type* HostRun::Find(const std::string& path, std::string& attribute, bool& mi
     if (route) *route += (i ? "." : "") + std::string(next->Name().view());
     next = next->Resolved();  // a handle stands for its target
     // An array first: a type test across libraries compares type names, and most paths index arrays.
-    if (!indices.empty() && !dynamic_cast<VQ_Matrix*>(next)) {
+    if (part.indexed && !dynamic_cast<VQ_Matrix*>(next)) {
       if (dynamic_cast<VQ_MULTIPORT_BaseType*>(next)) {
         // A multiport's connections are the elements of its CONNECTION array.
         std::string fixed = path;
-        std::size_t start = 0;
-        for (std::size_t k = 0; k < i; ++k) start += parts[k].size() + 1;
-        fixed.replace(start, part.size(), name + ".CONNECTION" + part.substr(open));
+        fixed.replace(start, part.text.size(), name + ".CONNECTION" + std::string(part.text.substr(name.size())));
         throw UsageError(name + in + " is a multiport: a connection's path is " + fixed);
       }
       unknown.emplace(NotAnArray(name + in + " is no array", *cur, name));
       return nullptr;
     }
-    if (!indices.empty()) {
-      VQ_Type* element = next->FindElement(indices);
+    if (part.indexed) {
+      VQ_Type* element = next->FindElement(part.indices);
       if (!element) {
         missingElement = true;
         return nullptr;
@@ -949,33 +943,35 @@ void HostRun::VerifySettings() {
 // What there is where a path's element is not: the first element on the path that is missing, and
 // those its array has, as the user wrote the array's path.
 NearLine HostRun::NoSuchElement(const std::string& line, const std::string& path) const try {
-  for (std::size_t open = path.find('('); open != std::string::npos; open = path.find('(', open + 1)) {
-    const std::size_t close = path.find(')', open);
-    if (close == std::string::npos) break;
+  std::vector<user_text::PathPart> parts;
+  if (!user_text::ReadPath(path, parts)) return NearLine(line);
+  for (const user_text::PathPart& part : parts) {
+    if (!part.indexed) continue;
+    const std::size_t open = static_cast<std::size_t>(part.text.data() - path.data()) + part.name.size();
     std::string attribute;
     bool missing = false;
     auto* array = dynamic_cast<VQ_Matrix*>(Resolve(path.substr(0, open), attribute, missing));
     if (missing || !array) return NearLine(line);
-    Resolve(path.substr(0, close + 1), attribute, missing);
+    Resolve(path.substr(0, open + part.text.size() - part.name.size()), attribute, missing);
     if (!missing) continue;
     const std::string shown = path.substr(0, open);
     const std::vector<VQ_Type*>& elements = array->Elements();
     if (elements.empty()) return NearLine(line + "; " + shown + " has no elements");
+    // An element's indices as its name spells them, within their parentheses (an array's own name holds none).
+    auto indices = [](const VQ_Type& element) {
+      const std::string_view name = element.Name().view();
+      const std::size_t from = std::min(name.find('('), name.size() - 1) + 1;
+      return name.substr(from, name.size() - from - 1);
+    };
     std::vector<std::string> names;
-    for (std::size_t k = 0; k < elements.size() && k < kOffered; ++k) {
-      const std::string_view name = elements[k]->Name().view();
-      names.push_back(shown + std::string(name.substr(std::min(name.find('('), name.size()))));
-    }
-    // Elements are told apart by their indices: the nearest is found among those, every one of
-    // them. The line is added as it is made, the array as it stands.
-    auto near = [array, shown, given = path.substr(open + 1, close - open - 1)] {
-      std::vector<std::string> indices;
-      for (const VQ_Type* element : array->Elements()) {
-        const std::string_view name = element->Name().view();
-        const std::string_view index = name.substr(std::min(name.find('('), name.size()));
-        indices.emplace_back(index.substr(index.empty() ? 0 : 1, index.size() < 2 ? 0 : index.size() - 2));
-      }
-      const std::string nearest = user_text::Nearest(given, indices);
+    for (std::size_t k = 0; k < elements.size() && k < kOffered; ++k)
+      names.push_back(shown + "(" + std::string(indices(*elements[k])) + ")");
+    // Elements are told apart by their indices, spelled as their names spell them: the nearest is
+    // found among those, every one of them. The line is added as it is made, the array as it stands.
+    auto near = [array, shown, indices, given = user_text::IndicesSpelled(part)] {
+      std::vector<std::string> all;
+      for (const VQ_Type* element : array->Elements()) all.emplace_back(indices(*element));
+      const std::string nearest = user_text::Nearest(given, all);
       return nearest.empty() ? std::string() : "; the nearest name is " + shown + "(" + nearest + ")";
     };
     return NearLine(line + "; " + shown + (elements.size() == 1 ? " has the element " : " has the elements ") +
@@ -1126,16 +1122,16 @@ bool HostRun::ApplySettings() {
 VQ_GlobalStructureRefBase* HostRun::ReferenceAt(const std::string& path, bool& known) const try {
   known = true;
   VQ_Type* cur = m_top;
-  for (const std::string& part : Split(path, '.')) {
-    if (part.empty() || AsReference(cur)) return nullptr;
-    const auto open = part.find('(');
-    if (open != std::string::npos && part.back() != ')') return nullptr;
-    VQ_Type* next = cur->Child(part.substr(0, open).c_str());
+  std::vector<user_text::PathPart> parts;
+  if (!user_text::ReadPath(path, parts)) return nullptr;
+  for (const user_text::PathPart& part : parts) {
+    if (part.text.empty() || AsReference(cur)) return nullptr;
+    VQ_Type* next = cur->Child(std::string(part.name).c_str());
     if (!next) return nullptr;
     next = next->Resolved();
-    if (open != std::string::npos) {
+    if (part.indexed) {
       if (!dynamic_cast<VQ_Matrix*>(next)) return nullptr;
-      next = next->FindElement(Split(part.substr(open + 1, part.size() - open - 2), ','));
+      next = next->FindElement(part.indices);
       known = next != nullptr;
       if (!next) return nullptr;
     }
@@ -1251,14 +1247,16 @@ void HostRun::StopAtRefusedSize() const {
 VQ_Type* HostRun::ConnectionTarget(const std::string& text, std::string& name, bool& missingElement) const {
   name.clear();
   std::string attribute;
-  const std::size_t last = text.rfind('.') + 1;  // 0 when the path has one part
-  if (const std::size_t open = text.find('(', last); open != std::string::npos) {
-    if (text.back() != ')') throw UsageError("--connect takes PORT or MULTIPORT(NAME), not " + user_text::Named(text));
-    const std::string head = text.substr(0, open);
+  std::vector<user_text::PathPart> parts;
+  if (!user_text::ReadPath(text, parts))
+    throw UsageError("--connect takes PORT or MULTIPORT(NAME), not " + user_text::Named(text));
+  if (const user_text::PathPart& last = parts.back(); last.indexed) {
+    const std::string head = text.substr(0, static_cast<std::size_t>(last.name.data() - text.data()) + last.name.size());
     VQ_Type* holder = Resolve(head, attribute, missingElement);
     if (missingElement) return nullptr;
     if (dynamic_cast<VQ_MULTIPORT_BaseType*>(holder) && attribute.empty()) {
-      name = text.substr(open + 1, text.size() - open - 2);
+      // A name is one index: more are a name with commas, which the name rule refuses.
+      for (std::size_t k = 0; k < last.indices.size(); ++k) name += (k ? "," : "") + last.indices[k];
       user_text::CheckNames("--connect " + text, {name});
       return holder;
     }

@@ -14,6 +14,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "vq_text.h"
+
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -42,80 +44,20 @@ bool DecimalSyntax(const std::string& t, bool real, bool& nonZero) {
   return i == n;
 }
 
-// Length of the UTF-8 sequence that starts at s[i], 0 when none does (overlong forms, surrogates
-// and code points past U+10FFFF are not UTF-8).
-std::size_t Utf8Length(const std::string& s, std::size_t i) {
-  auto at = [&](std::size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
-  auto cont = [&](std::size_t k) { return (at(k) & 0xC0u) == 0x80u; };
-  unsigned c = at(i);
-  if (c < 0x80) return 1;
-  if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
-  if (c >= 0xE0 && c <= 0xEF) {
-    unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
-    return at(i + 1) >= lo && at(i + 1) <= hi && cont(i + 2) ? 3 : 0;
-  }
-  if (c >= 0xF0 && c <= 0xF4) {
-    unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
-    return at(i + 1) >= lo && at(i + 1) <= hi && cont(i + 2) && cont(i + 3) ? 4 : 0;
-  }
-  return 0;
-}
+// What a character is, as the runtime reads it where it spells an element's index: one rule for
+// the names a line echoes and the indices a path holds.
+using vq_text::AtEnd;
+using vq_text::CodePoint;
+using vq_text::kNone;
+using vq_text::Unseen;
+using vq_text::UnseenAtEnd;
+using vq_text::Utf8Length;
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
-// The code point of the UTF-8 sequence of n bytes at s[i].
-char32_t CodePoint(const std::string& s, std::size_t i, std::size_t n) {
-  static constexpr unsigned char kLead[] = {0, 0x7F, 0x1F, 0x0F, 0x07};  // a first byte's bits, by length
-  char32_t c = static_cast<unsigned char>(s[i]) & kLead[n];
-  for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
-  return c;
-}
-
-// Code points that show as nothing or as blank space: Unicode's white space, the format characters
-// and those a reader is to ignore (joiners, marks of direction, variation selectors, tags), and the
-// fillers that stand blank for a letter.
-struct Range {
-  char32_t first, last;
-};
-constexpr Range kUnseen[] = {
-    {0x0009, 0x000D}, {0x0020, 0x0020}, {0x0085, 0x0085},   {0x00A0, 0x00A0},   {0x00AD, 0x00AD},
-    {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5},
-    {0x180B, 0x180F}, {0x2000, 0x200F}, {0x2028, 0x202F},   {0x205F, 0x206F},   {0x2800, 0x2800},
-    {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
-    {0xFFF0, 0xFFFB}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
-};
-constexpr bool Ascending(const Range* r, std::size_t n) {
-  for (std::size_t k = 0; k < n; ++k)
-    if (r[k].first > r[k].last || (k > 0 && r[k - 1].last + 1 >= r[k].first)) return false;
-  return true;
-}
-static_assert(Ascending(kUnseen, std::size(kUnseen)), "the ranges ascend, apart, each first to last");
-
-bool Unseen(char32_t c) {
-  const Range* after = std::upper_bound(std::begin(kUnseen), std::end(kUnseen), c,
-                                        [](char32_t code, const Range& r) { return code < r.first; });
-  return after != std::begin(kUnseen) && c <= (after - 1)->last;
-}
 
 // Code points that a line would not survive printed as they are: the C1 controls (U+0085 among
 // them, a line's end) and the line and paragraph separators.
 bool BreaksLine(char32_t c) { return (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
-
-// The character a text begins with (`last` false) or ends with, or kNone where that end is a
-// byte that is not UTF-8 (it shows, as \xNN) or the text is empty.
-constexpr char32_t kNone = 0xFFFFFFFF;
-char32_t AtEnd(const std::string& text, bool last) {
-  if (text.empty()) return kNone;
-  std::size_t at = 0;
-  if (last) {
-    at = text.size() - 1;
-    while (at > 0 && text.size() - at < 4 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-  }
-  const std::size_t n = Utf8Length(text, at);
-  return n > 0 && (!last || at + n == text.size()) ? CodePoint(text, at, n) : kNone;
-}
-
-bool UnseenAtEnd(const std::string& text, bool last) { return Unseen(AtEnd(text, last)); }
 
 // Unicode's white space: of the characters that show as nothing, those a reader takes for a gap.
 bool WhiteSpace(char32_t c) {
@@ -275,6 +217,44 @@ void ShownLines::End() {
   m_line += '\n';
   m_out.write(m_line.data(), static_cast<std::streamsize>(m_line.size()));
   m_line.clear();
+}
+
+bool ReadPath(std::string_view path, std::vector<PathPart>& parts) {
+  parts.clear();
+  for (std::size_t i = 0;; ++i) {
+    PathPart part;
+    const std::size_t from = i;
+    i = std::min(path.find_first_of(".(", i), path.size());
+    part.name = path.substr(from, i - from);
+    if (i < path.size() && path[i] == '(') {
+      part.indexed = true;
+      if (!vq_text::ReadIndices(path, ++i, part.indices) || (i < path.size() && path[i] != '.')) return false;
+    }
+    part.text = path.substr(from, i - from);
+    parts.push_back(std::move(part));
+    if (i >= path.size()) return true;
+  }
+}
+
+std::string IndicesSpelled(const PathPart& part) {
+  std::string out;
+  for (std::size_t k = 0; k < part.indices.size(); ++k) {
+    if (k) out += ',';
+    vq_text::AppendIndex(out, part.indices[k]);
+  }
+  return out;
+}
+
+std::string PathSpelled(const std::string& path) {
+  std::vector<PathPart> parts;
+  if (!ReadPath(path, parts)) return path;
+  std::string out;
+  for (const PathPart& part : parts) {
+    if (&part != &parts.front()) out += '.';
+    out += part.name;
+    if (part.indexed) out += "(" + IndicesSpelled(part) + ")";
+  }
+  return out;
 }
 
 std::string RealRefusal(const std::string& where, const std::string& text, double& value) {

@@ -86,6 +86,22 @@ std::string Quoted(const std::string& text);
 // A name of the user's as a line echoes it: in double quotes where it is empty or begins or ends
 // with white space (which would pass unseen), else as it is.
 std::string Named(const std::string& name);
+// A member path as the user writes it: parts joined by dots, each a name and, for an array's
+// element, its indices in parentheses, read as element names spell them (vq_text::ReadIndices): a
+// dot or a comma within an index's parentheses or quotes is the index's.
+struct PathPart {
+  std::string_view text;  // as written
+  std::string_view name;
+  bool indexed = false;
+  std::vector<std::string> indices;  // as read, quotes taken off
+};
+// The parts of a path, or false where its parentheses or quotes do not read; an empty part (of
+// "A..B") is one with no text.
+bool ReadPath(std::string_view path, std::vector<PathPart>& parts);
+// The indices of a part as an element's name spells them, "16,000 gal" quoted: `"16,000 gal"`.
+std::string IndicesSpelled(const PathPart& part);
+// A path with each index spelled so, where the path reads; else as it is given.
+std::string PathSpelled(const std::string& path);
 // Numbers: the whole text, nothing trimmed, decimal digits with an optional sign (a real also with
 // a fraction and an exponent). Hexadecimal, infinities and NaN are refused, and so is a number out
 // of range: an integer outside 32 bits, a real beyond the double range or so small that it would
