@@ -262,6 +262,8 @@ TEST(DriverArrays, AnIndexIsShownQuotedWhereItWouldNotReadBareAndEveryFormThatRe
       {"a mark that shows as nothing", "T(\"WATER\u200e\")", "T(WATER\u200e)"},
       {"nothing", "T(\"\")", "T()"},
       {"letters alone", "T(PLAIN)", "T(\"plain\")"},
+      // A setting's path ends at its first "=" outside the parentheses.
+      {"an equals sign", "T(a=b)", "T(\"a=b\")"},
   };
   const std::vector<std::string> run{"--library", TARVOS_FIXTURE_LIBRARY, "run", "FIXNAMES", "--components", "A"};
   const driver_support::Result text = driver_support::RunDriver(run), json = driver_support::RunDriver(With(run, {"--json"}));
@@ -298,7 +300,7 @@ TEST(DriverArrays, AnIndexIsShownQuotedWhereItWouldNotReadBareAndEveryFormThatRe
       {{"--set", "NEED=say \"hi\"!"}, 3, "FIXNAMES: the equations need T(\"say \"\"hi\"\"!\"), which does not exist"},
       {{"--set", "T(16,000 gal)=1"}, 2,
        "no such element: T(16,000 gal); T has the elements T(\"16,000 gal\"), T(\"A(B)\"), T(\"1.5\"), T(\"say \"\"hi\"\"\"), "
-       "T(\" lead\"), T(\"trail \"), T(\"WATER\u200e\"), T(\"\"), T(PLAIN); the nearest name is T(\"16,000 gal\")"},
+       "T(\" lead\"), T(\"trail \"), T(\"WATER\u200e\"), T(\"\"), T(PLAIN), T(a=b); the nearest name is T(\"16,000 gal\")"},
       {{"--set", "T(\"1.5)=1"}, 2, "bad member path T(\"1.5)"},
       {{"--set", "T(\"1.5\"x)=1"}, 2, "bad member path T(\"1.5\"x)"},
       {{"--set", "T(1.5)(2)=1"}, 2, "bad member path T(1.5)(2)"},
@@ -330,7 +332,7 @@ TEST(DriverArrays, APathIsEchoedWithItsIndicesSpelledAsTheDocumentsSpellThem) {
 }
 
 // --connect reads a port element's quoted index as --set does, and two spellings of one index are
-// one connection; a multiport's name may be quoted too.
+// one connection, given once; a multiport's name may be quoted too.
 TEST(DriverArrays, ConnectReadsAQuotedIndexOfAPortElement) {
   const std::vector<std::string> run{"--library", TARVOS_FIXTURE_LIBRARY, "run", "FIXNAMES", "--components", "A", "--json"};
   const driver_support::Result r =
@@ -340,9 +342,10 @@ TEST(DriverArrays, ConnectReadsAQuotedIndexOfAPortElement) {
   const auto document = nlohmann::json::parse(r.out);
   for (const std::string port : {"P(\"16,000 gal\")", "P(\"say \"\"hi\"\"\")", "P(\"A(B)\")", "P(\"\")"})
     EXPECT_TRUE(UserRecord(document, port + ".CONNECTED", "VALUE", "true")) << port;
+  const driver_support::Result once = driver_support::RunDriver(With(run, {"--connect", "P(\"A(B)\")"}));
   const driver_support::Result twice = driver_support::RunDriver(With(run, {"--connect", "P(\"A(B)\")", "--connect", "p(A(B))"}));
-  EXPECT_EQ(twice.status, 2);
-  EXPECT_EQ(twice.err, "tarvos: --connect p(\"A(B)\") is given twice\n");
+  EXPECT_EQ(twice.status, 0) << twice.err;
+  EXPECT_EQ(twice.out, once.out);
   const driver_support::Result missing = driver_support::RunDriver(With(run, {"--connect", "P(1.5.x)"}));
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err.rfind("tarvos: --connect P(\"1.5.x\"): no such element; P has the elements P(\"16,000 gal\"), ", 0), 0u)

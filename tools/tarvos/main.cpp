@@ -734,7 +734,7 @@ static int Main(int argc, char** argv) {
     // those the container's members show bad.
     RunOptions options;
     for (const auto& s : sets) {
-      auto eq = s.find('=');
+      const std::size_t eq = user_text::PathEnd(s);
       if (eq == std::string::npos || eq == 0) input.Add("--set takes PATH=VALUE, not " + user_text::Named(s));
       else options.settings.push_back({s.substr(0, eq), s.substr(eq + 1)});
     }

@@ -245,6 +245,15 @@ std::string IndicesSpelled(const PathPart& part) {
   return out;
 }
 
+std::size_t PathEnd(std::string_view setting) {
+  std::vector<std::string> indices;
+  for (std::size_t i = setting.find_first_of("(="); i != std::string_view::npos; i = setting.find_first_of("(=", i)) {
+    if (setting[i] == '=') return i;
+    if (!vq_text::ReadIndices(setting, ++i, indices)) break;
+  }
+  return setting.find('=');
+}
+
 std::string PathSpelled(const std::string& path) {
   std::vector<PathPart> parts;
   if (!ReadPath(path, parts)) return path;

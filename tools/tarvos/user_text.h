@@ -102,6 +102,9 @@ bool ReadPath(std::string_view path, std::vector<PathPart>& parts);
 std::string IndicesSpelled(const PathPart& part);
 // A path with each index spelled so, where the path reads; else as it is given.
 std::string PathSpelled(const std::string& path);
+// Where a PATH=VALUE's path ends: at its first "=" outside an index's parentheses (an index may
+// hold one, X("a=b")), or where the parentheses do not read at its first "=".
+std::size_t PathEnd(std::string_view setting);
 // Numbers: the whole text, nothing trimmed, decimal digits with an optional sign (a real also with
 // a fraction and an exponent). Hexadecimal, infinities and NaN are refused, and so is a number out
 // of range: an integer outside 32 bits, a real beyond the double range or so small that it would
