@@ -217,7 +217,8 @@ TEST(PvcFirstTries, TwoMonomersSegmentsAreJoinedInOneFlagAndEachRateIsAtItsOwn) 
   // The monomers in the order FR.MONOMER names them, which is MONSET's, and the segments of A and B.
   for (const auto& [first, second] : {Two{"A", "B"}, Two{"B", "A"}})
     for (const auto& [a, b] : {Two{"SA", "SB"}, Two{"SB", "SA"}}) {
-      auto segment = [&](const std::string& monomer) { return monomer == "A" ? a : b; };
+      // (Captured through references of their own: clang 14 captures no structured binding.)
+      auto segment = [&a = a, &b = b](const std::string& monomer) { return monomer == "A" ? a : b; };
       // In the order the equations meet them: MONSET's first monomer's segment first.
       const std::string joined = segment(first) + "," + segment(second);
       const std::string doc = WalkTries(
